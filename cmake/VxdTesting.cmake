@@ -1,0 +1,21 @@
+# vxd_add_test(<name> SOURCES <files...> [LIBS <targets...>] [LABELS <labels...>] [RESOURCE_LOCK <names...>])
+# One QtTest executable per class or behaviour, run offscreen by CTest.
+function(vxd_add_test name)
+    cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;RESOURCE_LOCK" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
+    target_compile_definitions(${name} PRIVATE
+        VXD_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
+        VXD_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        VXD_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;QT_FATAL_WARNINGS=0"
+        TIMEOUT 300)
+    if(T_LABELS)
+        set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+    endif()
+    if(T_RESOURCE_LOCK)
+        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${T_RESOURCE_LOCK}")
+    endif()
+endfunction()

@@ -1,0 +1,39 @@
+#include "AvrTtyHandler.h"
+
+#include "GpioPinController.h"
+
+#include <QDebug>
+
+AvrTtyHandler::AvrTtyHandler(const QString &path, TtyHandler::TTY_BAUDRATE baudRate, QObject *parent)
+    : QObject(parent)
+{
+    // The port lives as long as the program and has no Qt parent.
+    m_port = new TtyHandler(path, baudRate, true, 0, nullptr);
+    connect(m_port, SIGNAL(readyRead()), this, SLOT(AvrDataReceived()));
+    m_selectLine = new GpioPinController(QStringLiteral("138"), this);
+    sendAvrByteArray(IoAvr, QByteArray("a"));
+    sendAvrByteArray(MeasurementAvr, QByteArray("a"));
+}
+
+void AvrTtyHandler::sendAvrByteArray(AVR_ID id, QByteArray data)
+{
+    // No pause between switching the line and writing: the multiplexer follows
+    // the GPIO at once.
+    if (id == IoAvr || id == MeasurementAvr)
+        m_selectLine->setValue(QString::number(int(id)));
+    m_lastSelected = int(id);
+    m_port->sendByteArray(data);
+}
+
+void AvrTtyHandler::AvrDataReceived()
+{
+    const QByteArray data = m_port->readAll();
+    if (data.isEmpty())
+        return;
+    if (m_lastSelected == IoAvr)
+        emit ioAvrDataReceived(data);
+    else if (m_lastSelected == MeasurementAvr)
+        emit MeasurementAvrDataReceived(data);
+    else
+        qDebug() << "unknown: " << data.toHex();
+}

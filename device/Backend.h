@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+
+class AvrTtyHandler;
+class BackendPrivate;
+class TestResultManager;
+class TestSequenceManager;
+
+// The process-wide registry of the device services and the two data stores.
+// The first instance() call creates every service in a fixed order; afterwards
+// the registry only hands out pointers. No service constructor may call
+// instance(): the pointer is stored only once the whole construction returned.
+class Backend : public QObject
+{
+public:
+    static Backend *instance();
+
+    AvrTtyHandler *avrTty() const;
+    TestSequenceManager *testSequenceManager() const;
+    TestResultManager *testResultManager() const;
+
+private:
+    Backend();
+    ~Backend() override;
+
+    static Backend *ms_instance;
+    BackendPrivate *d;
+};

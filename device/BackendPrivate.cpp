@@ -1,0 +1,29 @@
+#include "BackendPrivate.h"
+
+#include "AvrTtyHandler.h"
+#include "TestResultManager.h"
+#include "TestSequenceManager.h"
+
+// The order is observable: each step may send bytes or run shell commands, and
+// later steps find the earlier services running.
+BackendPrivate::BackendPrivate()
+{
+    // 1. Bluetooth favourites (creates the module driver on /dev/ttyAPP3), parent this.
+    // 2. REM controller.
+
+    // 3. The shared serial line: sends "a" to the IO and then to the measurement microcontroller.
+    m_avrTty = new AvrTtyHandler(QStringLiteral("/dev/ttyAPP1"), TtyHandler::Baud115200, nullptr);
+
+    // 4. Measurement controller, then its wiring to the serial line:
+    //    MeasurementAvrDataReceived(QByteArray) -> AvrDataReceived(QByteArray).
+    // 6. ioAvrDataReceived(QByteArray) -> REM controller's AvrDataReceived(QByteArray).
+    // 7. Language settings, initialised (installs the stored translation).
+    // 8. Test-code catalogue.
+    // 9. Date and time settings.
+
+    // 10, 11. The two stores; each creates its data directories.
+    m_testSequenceManager = new TestSequenceManager(nullptr);
+    m_testResultManager = new TestResultManager(nullptr);
+
+    // 12. USB drive controller (offers the internal transfer drive at once).
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+
+class AvrTtyHandler;
+class TestResultManager;
+class TestSequenceManager;
+
+// Holds one pointer per service, each set once by the constructor and never
+// changed; none of the services is ever deleted.
+class BackendPrivate : public QObject
+{
+public:
+    BackendPrivate();
+
+    AvrTtyHandler *avrTty() const { return m_avrTty; }
+    TestSequenceManager *testSequenceManager() const { return m_testSequenceManager; }
+    TestResultManager *testResultManager() const { return m_testResultManager; }
+
+private:
+    AvrTtyHandler *m_avrTty = nullptr;
+    TestSequenceManager *m_testSequenceManager = nullptr;
+    TestResultManager *m_testResultManager = nullptr;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The one place where the program meets the machine's file system and shell.
+//
+// On the instrument every device and data path is used as written
+// ("/dev/ttyAPP1", "/sys/class/gpio/gpio138/value", "/mnt/data/testResults").
+// On a desktop or in a test the environment variable VXD218_ROOT names a
+// directory that stands in for "/": every absolute path is resolved under it,
+// so the simulated instrument can provide pseudo-terminals, GPIO files and
+// data directories without touching the real machine.
+namespace Platform {
+
+// Name of the environment variable that holds the root directory.
+inline constexpr const char *RootVariable = "VXD218_ROOT";
+
+// The root directory ("" on the instrument).
+QString rootDirectory();
+
+// Resolves an absolute device or data path under the root directory.
+// Relative paths are returned unchanged.
+QString path(const QString &absolutePath);
+QByteArray nativePath(const QString &absolutePath);
+
+// Runs a shell command line the way the instrument does with QProcess::execute:
+// split at blanks into a program and its arguments, found through PATH, run to
+// its end while the caller waits. Returns the exit status, -2 when the program
+// could not be started and -1 when it crashed.
+int execute(const QString &commandLine);
+
+// Runs a command line through /bin/sh (the way system() does) and returns its
+// exit status, or -1 when no shell could be started.
+int system(const QString &commandLine);
+
+} // namespace Platform

@@ -1,0 +1,29 @@
+#include "SimulatedInstrument.h"
+
+#include "SimulatedAvrLine.h"
+#include "SimulatedMicrocontroller.h"
+#include "SimulatedRoot.h"
+
+SimulatedInstrument::SimulatedInstrument(const QString &rootDirectory, QObject *parent)
+    : QObject(parent)
+    , m_root(std::make_unique<SimulatedRoot>(rootDirectory))
+{
+    m_avrLine = new SimulatedAvrLine(m_root.get(), this);
+    m_io = new SimulatedMicrocontroller(this);
+    m_measurement = new SimulatedMicrocontroller(this);
+    m_avrLine->setMicrocontroller(0, m_io);
+    m_avrLine->setMicrocontroller(1, m_measurement);
+}
+
+SimulatedInstrument::~SimulatedInstrument()
+{
+    delete m_avrLine;
+    m_avrLine = nullptr;
+}
+
+bool SimulatedInstrument::start()
+{
+    if (!m_root->isValid())
+        return false;
+    return m_avrLine->open();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class SimulatedAvrLine;
+class SimulatedMicrocontroller;
+class SimulatedRoot;
+
+// The whole simulated instrument around one root directory: the shared
+// microcontroller line with its two microcontrollers, the GPIO lines and the
+// shell-command stand-ins. Tests and the desktop program use the same peers.
+class SimulatedInstrument : public QObject
+{
+    Q_OBJECT
+public:
+    // Uses the given root directory, or a fresh temporary one when empty.
+    explicit SimulatedInstrument(const QString &rootDirectory = QString(), QObject *parent = nullptr);
+    ~SimulatedInstrument() override;
+
+    // Opens every peer; false when a pseudo-terminal could not be made.
+    bool start();
+
+    SimulatedRoot *root() const { return m_root.get(); }
+    SimulatedAvrLine *avrLine() const { return m_avrLine; }
+    SimulatedMicrocontroller *ioMicrocontroller() const { return m_io; }
+    SimulatedMicrocontroller *measurementMicrocontroller() const { return m_measurement; }
+
+private:
+    std::unique_ptr<SimulatedRoot> m_root;
+    SimulatedAvrLine *m_avrLine = nullptr;
+    SimulatedMicrocontroller *m_io = nullptr;
+    SimulatedMicrocontroller *m_measurement = nullptr;
+};

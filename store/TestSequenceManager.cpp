@@ -1,0 +1,16 @@
+#include "TestSequenceManager.h"
+
+#include "Platform.h"
+
+#include <QDir>
+
+TestSequenceManager::TestSequenceManager(QObject *parent)
+    : QObject(parent)
+{
+    // Starts with an empty sequence; a directory that cannot be made is not reported.
+    for (const char *dir : { "/mnt/data/testSequences", "/mnt/data/refGraphs" }) {
+        const QString path = Platform::path(QLatin1String(dir));
+        if (!QDir(path).exists())
+            QDir().mkpath(path);
+    }
+}

@@ -1,0 +1,108 @@
+#include "AvrTtyHandler.h"
+#include "SimulatedAvrLine.h"
+#include "SimulatedMicrocontroller.h"
+#include "TestRoot.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+class tst_AvrTtyHandler : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void constructionSelectsIoThenMeasurementAndSendsStartBytes();
+    void inputIsCreditedToTheMicrocontrollerSelectedLast();
+    void sendToUnknownIdLeavesLineAndDropsInput();
+    void chunksArePassedOnUnframed();
+    void missingLineStillBuildsASilentHandler();
+
+private:
+    std::unique_ptr<TestRoot> m_root;
+};
+
+void tst_AvrTtyHandler::init()
+{
+    m_root = std::make_unique<TestRoot>();
+    QVERIFY(m_root->startPeers());
+}
+
+void tst_AvrTtyHandler::cleanup()
+{
+    m_root.reset();
+}
+
+void tst_AvrTtyHandler::constructionSelectsIoThenMeasurementAndSendsStartBytes()
+{
+    SimulatedAvrLine *line = m_root->instrument()->avrLine();
+    AvrTtyHandler avr("/dev/ttyAPP1", TtyHandler::Baud115200);
+    QCOMPARE(m_root->root()->gpioTrace(138), QByteArray("01"));
+    QTRY_COMPARE(line->received(), QByteArray("aa"));
+    QCOMPARE(avr.lastSelected(), int(AvrTtyHandler::MeasurementAvr));
+    QCOMPARE(bool(avr.port()->portSettings().c_cflag & CRTSCTS), true);
+}
+
+void tst_AvrTtyHandler::inputIsCreditedToTheMicrocontrollerSelectedLast()
+{
+    AvrTtyHandler avr("/dev/ttyAPP1", TtyHandler::Baud115200);
+    QSignalSpy io(&avr, SIGNAL(ioAvrDataReceived(QByteArray)));
+    QSignalSpy meas(&avr, SIGNAL(MeasurementAvrDataReceived(QByteArray)));
+    SimulatedAvrLine *line = m_root->instrument()->avrLine();
+
+    avr.sendAvrByteArray(AvrTtyHandler::MeasurementAvr, "[m]");
+    QTRY_COMPARE(m_root->instrument()->measurementMicrocontroller()->received().right(3), QByteArray("[m]"));
+    line->send("M1");
+    QTRY_COMPARE(meas.count(), 1);
+    QCOMPARE(meas.at(0).at(0).toByteArray(), QByteArray("M1"));
+
+    // The measurement microcontroller answers late, after the IO one was selected.
+    avr.sendAvrByteArray(AvrTtyHandler::IoAvr, "[1]");
+    QTRY_COMPARE(m_root->instrument()->ioMicrocontroller()->received().right(3), QByteArray("[1]"));
+    line->send("late");
+    QTRY_COMPARE(io.count(), 1);
+    QCOMPARE(io.at(0).at(0).toByteArray(), QByteArray("late"));
+    QCOMPARE(meas.count(), 1);
+    QCOMPARE(m_root->root()->gpioTrace(138), QByteArray("0110"));
+}
+
+void tst_AvrTtyHandler::sendToUnknownIdLeavesLineAndDropsInput()
+{
+    AvrTtyHandler avr("/dev/ttyAPP1", TtyHandler::Baud115200);
+    QSignalSpy io(&avr, SIGNAL(ioAvrDataReceived(QByteArray)));
+    QSignalSpy meas(&avr, SIGNAL(MeasurementAvrDataReceived(QByteArray)));
+    avr.sendAvrByteArray(AvrTtyHandler::AVR_ID(2), "xy");
+    QCOMPARE(m_root->root()->gpioTrace(138), QByteArray("01"));
+    QTRY_COMPARE(m_root->instrument()->avrLine()->received(), QByteArray("aaxy"));
+
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("unknown:.*4142"));
+    m_root->instrument()->avrLine()->send("AB");
+    QTRY_VERIFY(avr.port()->bytesAvailable() == 0 && io.count() == 0 && meas.count() == 0);
+    QTest::qWait(20);
+    QCOMPARE(io.count() + meas.count(), 0);
+}
+
+void tst_AvrTtyHandler::chunksArePassedOnUnframed()
+{
+    AvrTtyHandler avr("/dev/ttyAPP1", TtyHandler::Baud115200);
+    QSignalSpy meas(&avr, SIGNAL(MeasurementAvrDataReceived(QByteArray)));
+    m_root->instrument()->avrLine()->send("[abc");
+    QTRY_COMPARE(meas.count(), 1);
+    m_root->instrument()->avrLine()->send("d][e");
+    QTRY_COMPARE(meas.count(), 2);
+    QCOMPARE(meas.at(0).at(0).toByteArray() + meas.at(1).at(0).toByteArray(), QByteArray("[abcd][e"));
+}
+
+void tst_AvrTtyHandler::missingLineStillBuildsASilentHandler()
+{
+    m_root->instrument()->avrLine()->close();
+    AvrTtyHandler avr("/dev/ttyAPP1", TtyHandler::Baud115200);
+    QVERIFY(!avr.port()->isPortOpen());
+    // The select line is still switched as usual.
+    QCOMPARE(m_root->root()->gpioTrace(138), QByteArray("01"));
+    avr.sendAvrByteArray(AvrTtyHandler::IoAvr, "[1]");
+    QCOMPARE(avr.lastSelected(), int(AvrTtyHandler::IoAvr));
+}
+
+QTEST_GUILESS_MAIN(tst_AvrTtyHandler)
+#include "tst_avrttyhandler.moc"

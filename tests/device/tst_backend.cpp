@@ -1,0 +1,86 @@
+#include "AvrTtyHandler.h"
+#include "Backend.h"
+#include "SimulatedAvrLine.h"
+#include "SimulatedMicrocontroller.h"
+#include "TestResultManager.h"
+#include "TestRoot.h"
+#include "TestSequenceManager.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QtTest>
+
+// The registry is a process-wide singleton: one test program builds it once,
+// either against the simulated instrument or with no devices at all.
+class tst_Backend : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void createsEveryServiceOnceAndHandsOutTheSameRegistry();
+    void startBytesAndSelectLineFollowTheCreationOrder();
+    void storesCreateTheirDataDirectoriesUnderTheRoot();
+    void lineInputReachesTheServiceOfTheSelectedMicrocontroller();
+
+private:
+    std::unique_ptr<TestRoot> m_root;
+    Backend *m_backend = nullptr;
+};
+
+void tst_Backend::initTestCase()
+{
+    m_root = std::make_unique<TestRoot>();
+#ifndef VXD_NO_DEVICES
+    QVERIFY(m_root->startPeers());
+#endif
+    m_backend = Backend::instance();
+    QVERIFY(m_backend);
+}
+
+void tst_Backend::createsEveryServiceOnceAndHandsOutTheSameRegistry()
+{
+    QCOMPARE(Backend::instance(), m_backend);
+    QVERIFY(m_backend->avrTty());
+    QVERIFY(m_backend->testSequenceManager());
+    QVERIFY(m_backend->testResultManager());
+    QCOMPARE(Backend::instance()->avrTty(), m_backend->avrTty());
+}
+
+void tst_Backend::startBytesAndSelectLineFollowTheCreationOrder()
+{
+    QCOMPARE(m_root->root()->gpioTrace(138).left(2), QByteArray("01"));
+#ifndef VXD_NO_DEVICES
+    SimulatedInstrument *sim = m_root->instrument();
+    QTRY_COMPARE(sim->avrLine()->received().left(2), QByteArray("aa"));
+    QVERIFY(m_backend->avrTty()->port()->isPortOpen());
+#else
+    QVERIFY(!m_backend->avrTty()->port()->isPortOpen());
+#endif
+}
+
+void tst_Backend::storesCreateTheirDataDirectoriesUnderTheRoot()
+{
+    for (const char *dir : { "/mnt/data/testSequences", "/mnt/data/refGraphs", "/mnt/data/testResults" })
+        QVERIFY2(QDir(m_root->root()->path(dir)).exists(), dir);
+    QCOMPARE(m_backend->testSequenceManager()->sequenceName(), QString());
+    QCOMPARE(m_backend->testSequenceManager()->equipmentClass(), 0);
+}
+
+void tst_Backend::lineInputReachesTheServiceOfTheSelectedMicrocontroller()
+{
+#ifdef VXD_NO_DEVICES
+    QSKIP("no serial line in this configuration");
+#else
+    AvrTtyHandler *avr = m_backend->avrTty();
+    QSignalSpy meas(avr, SIGNAL(MeasurementAvrDataReceived(QByteArray)));
+    QSignalSpy io(avr, SIGNAL(ioAvrDataReceived(QByteArray)));
+    avr->sendAvrByteArray(AvrTtyHandler::IoAvr, "[5]");
+    QTRY_VERIFY(m_root->instrument()->ioMicrocontroller()->received().endsWith("[5]"));
+    m_root->instrument()->avrLine()->send("X");
+    QTRY_COMPARE(io.count(), 1);
+    QCOMPARE(meas.count(), 0);
+#endif
+}
+
+QTEST_GUILESS_MAIN(tst_Backend)
+#include "tst_backend.moc"
