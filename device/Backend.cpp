@@ -26,5 +26,6 @@ Backend::~Backend()
 }
 
 AvrTtyHandler *Backend::avrTty() const { return d->avrTty(); }
+DateTimeSettings *Backend::dateTimeSettings() const { return d->dateTimeSettings(); }
 TestSequenceManager *Backend::testSequenceManager() const { return d->testSequenceManager(); }
 TestResultManager *Backend::testResultManager() const { return d->testResultManager(); }

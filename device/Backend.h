@@ -4,6 +4,7 @@
 
 class AvrTtyHandler;
 class BackendPrivate;
+class DateTimeSettings;
 class TestResultManager;
 class TestSequenceManager;
 
@@ -17,6 +18,7 @@ public:
     static Backend *instance();
 
     AvrTtyHandler *avrTty() const;
+    DateTimeSettings *dateTimeSettings() const;
     TestSequenceManager *testSequenceManager() const;
     TestResultManager *testResultManager() const;
 

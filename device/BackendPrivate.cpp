@@ -1,6 +1,7 @@
 #include "BackendPrivate.h"
 
 #include "AvrTtyHandler.h"
+#include "DateTimeSettings.h"
 #include "TestResultManager.h"
 #include "TestSequenceManager.h"
 
@@ -19,7 +20,9 @@ BackendPrivate::BackendPrivate()
     // 6. ioAvrDataReceived(QByteArray) -> REM controller's AvrDataReceived(QByteArray).
     // 7. Language settings, initialised (installs the stored translation).
     // 8. Test-code catalogue.
+
     // 9. Date and time settings.
+    m_dateTimeSettings = new DateTimeSettings(nullptr);
 
     // 10, 11. The two stores; each creates its data directories.
     m_testSequenceManager = new TestSequenceManager(nullptr);

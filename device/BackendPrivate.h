@@ -3,6 +3,7 @@
 #include <QObject>
 
 class AvrTtyHandler;
+class DateTimeSettings;
 class TestResultManager;
 class TestSequenceManager;
 
@@ -14,10 +15,12 @@ public:
     BackendPrivate();
 
     AvrTtyHandler *avrTty() const { return m_avrTty; }
+    DateTimeSettings *dateTimeSettings() const { return m_dateTimeSettings; }
     TestSequenceManager *testSequenceManager() const { return m_testSequenceManager; }
     TestResultManager *testResultManager() const { return m_testResultManager; }
 
 private:
+    DateTimeSettings *m_dateTimeSettings = nullptr;
     AvrTtyHandler *m_avrTty = nullptr;
     TestSequenceManager *m_testSequenceManager = nullptr;
     TestResultManager *m_testResultManager = nullptr;

@@ -1,5 +1,6 @@
 #include "AvrTtyHandler.h"
 #include "Backend.h"
+#include "DateTimeSettings.h"
 #include "SimulatedAvrLine.h"
 #include "SimulatedMicrocontroller.h"
 #include "TestResultManager.h"
@@ -41,6 +42,7 @@ void tst_Backend::createsEveryServiceOnceAndHandsOutTheSameRegistry()
 {
     QCOMPARE(Backend::instance(), m_backend);
     QVERIFY(m_backend->avrTty());
+    QVERIFY(m_backend->dateTimeSettings());
     QVERIFY(m_backend->testSequenceManager());
     QVERIFY(m_backend->testResultManager());
     QCOMPARE(Backend::instance()->avrTty(), m_backend->avrTty());
