@@ -5,6 +5,7 @@
 class AvrTtyHandler;
 class BackendPrivate;
 class DateTimeSettings;
+class HFLeakageTestDetails;
 class TestResultManager;
 class TestSequenceManager;
 
@@ -19,6 +20,7 @@ public:
 
     AvrTtyHandler *avrTty() const;
     DateTimeSettings *dateTimeSettings() const;
+    HFLeakageTestDetails *leakageDetails() const;
     TestSequenceManager *testSequenceManager() const;
     TestResultManager *testResultManager() const;
 

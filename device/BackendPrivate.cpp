@@ -2,6 +2,7 @@
 
 #include "AvrTtyHandler.h"
 #include "DateTimeSettings.h"
+#include "HFLeakageTestDetails.h"
 #include "TestResultManager.h"
 #include "TestSequenceManager.h"
 
@@ -19,7 +20,9 @@ BackendPrivate::BackendPrivate()
     //    MeasurementAvrDataReceived(QByteArray) -> AvrDataReceived(QByteArray).
     // 6. ioAvrDataReceived(QByteArray) -> REM controller's AvrDataReceived(QByteArray).
     // 7. Language settings, initialised (installs the stored translation).
+
     // 8. Test-code catalogue.
+    m_leakageDetails = new HFLeakageTestDetails(nullptr);
 
     // 9. Date and time settings.
     m_dateTimeSettings = new DateTimeSettings(nullptr);

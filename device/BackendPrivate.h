@@ -4,6 +4,7 @@
 
 class AvrTtyHandler;
 class DateTimeSettings;
+class HFLeakageTestDetails;
 class TestResultManager;
 class TestSequenceManager;
 
@@ -16,11 +17,13 @@ public:
 
     AvrTtyHandler *avrTty() const { return m_avrTty; }
     DateTimeSettings *dateTimeSettings() const { return m_dateTimeSettings; }
+    HFLeakageTestDetails *leakageDetails() const { return m_leakageDetails; }
     TestSequenceManager *testSequenceManager() const { return m_testSequenceManager; }
     TestResultManager *testResultManager() const { return m_testResultManager; }
 
 private:
     DateTimeSettings *m_dateTimeSettings = nullptr;
+    HFLeakageTestDetails *m_leakageDetails = nullptr;
     AvrTtyHandler *m_avrTty = nullptr;
     TestSequenceManager *m_testSequenceManager = nullptr;
     TestResultManager *m_testResultManager = nullptr;

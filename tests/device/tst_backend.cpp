@@ -43,6 +43,7 @@ void tst_Backend::createsEveryServiceOnceAndHandsOutTheSameRegistry()
     QCOMPARE(Backend::instance(), m_backend);
     QVERIFY(m_backend->avrTty());
     QVERIFY(m_backend->dateTimeSettings());
+    QVERIFY(m_backend->leakageDetails());
     QVERIFY(m_backend->testSequenceManager());
     QVERIFY(m_backend->testResultManager());
     QCOMPARE(Backend::instance()->avrTty(), m_backend->avrTty());

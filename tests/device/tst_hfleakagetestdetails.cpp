@@ -1,0 +1,348 @@
+#include "HFLeakageTestDetails.h"
+
+#include <QImage>
+#include <QTranslator>
+#include <QtTest>
+
+using TestCode = HFLeakageTestDetails::TestCode;
+
+// The catalogue as a table of the codes whose answers differ in kind, its
+// consistency with the code strings over all 29 codes, the over-current
+// judgement with its limits and counters, and the detail panel.
+class tst_HFLeakageTestDetails : public QObject
+{
+    Q_OBJECT
+private slots:
+    void answersEachKindOfCode_data();
+    void answersEachKindOfCode();
+    void rowsAgreeWithTheirCodeStrings();
+    void appliesTheLimitOfTheLoadBand_data();
+    void appliesTheLimitOfTheLoadBand();
+    void tripsOnlyOnConsecutiveReadingsAboveTheLimit_data();
+    void tripsOnlyOnConsecutiveReadingsAboveTheLimit();
+    void countersAreSeparateAndStartAfreshWithEachTest();
+    void powerCodeFollowsPolarityCutAndSection_data();
+    void powerCodeFollowsPolarityCutAndSection();
+    void detailPanelMarksCutYellowAndOtherwiseBlue_data();
+    void detailPanelMarksCutYellowAndOtherwiseBlue();
+    void detailPanelComparesTranslatedTexts();
+
+private:
+    HFLeakageTestDetails m_details;
+};
+
+void tst_HFLeakageTestDetails::answersEachKindOfCode_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("string");
+    QTest::addColumn<QString>("figure");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("esu");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("polarity");
+    QTest::addColumn<QString>("cutCoag");
+    QTest::addColumn<int>("cutCoagStatus");
+    QTest::addColumn<int>("monoBipolar");
+    QTest::addColumn<QString>("electrode");
+    QTest::addColumn<int>("configId");
+    QTest::addColumn<int>("loadStatus");
+
+    const QString a = "MEASUREMENT OF OUTPUT POWER BI-POLAR OUTPUT";
+    const QString b = "MEASUREMENT OF OUTPUT POWER MONO-POLAR OUTPUT";
+    const QString c = "MEASUREMENT OF H.F. LEAKAGE CURRENT FROM A BIPOLAR ELECTRODE";
+    const QString d = "MEASUREMENT OF H.F. LEAKAGE CURRENT WITH NEUTRAL ELECTRODE ISOLATED FROM EARTH AT HIGH FREQUENCY";
+    const QString e = "MEASUREMENT OF H.F. LEAKAGE CURRENT WITH NEUTRAL ELECTRODE REFERENCED TO EARTH AND LOAD FROM ACTIVE ELECTRODE TO EARTH";
+    const QString f = "MEASUREMENT OF H.F. LEAKAGE CURRENT WITH NEUTRAL ELECTRODE REFERENCED TO EARTH AND LOAD BETWEEN ELECTRODES";
+    const QString user = "USER SET LOAD RESISTANCE";
+    const QString iso = "EARTH ISOLATED ESU";
+    const QString ref = "EARTH REFERENCED ESU";
+
+    // Power codes: internal and external load, bipolar and monopolar, cut and coag.
+    QTest::newRow("0110 bipolar cut") << 0 << "0110" << "106" << a << user << "BI-POLAR ELECTRODE" << "BIPOLAR" << "CUT" << 0 << 1 << "BOTH ELECTRODES" << 0 << 0;
+    QTest::newRow("0220 monopolar coag") << 3 << "0220" << "105" << b << user << "MONO-POLAR ELECTRODE" << "MONOPOLAR" << "COAG" << 1 << 0 << "ACTIVE AND NEUTRAL ELECTRODE" << 0 << 0;
+    QTest::newRow("0112 external bipolar cut") << 4 << "0112" << "106" << a << user << "BI-POLAR ELECTRODE" << "BIPOLAR" << "CUT" << 0 << 1 << "BOTH ELECTRODES" << 0 << 0;
+    QTest::newRow("0222 external monopolar coag") << 7 << "0222" << "105" << b << user << "MONO-POLAR ELECTRODE" << "MONOPOLAR" << "COAG" << 1 << 0 << "ACTIVE AND NEUTRAL ELECTRODE" << 0 << 0;
+    // HF leakage: each figure, isolated and referenced, first/second electrode.
+    QTest::newRow("1111 fig 104 first") << 8 << "1111" << "104" << c << iso << "BIPOLAR ELECTRODE" << "BIPOLAR" << "CUT" << 0 << 2 << "FIRST ELECTRODE" << 128 << 1;
+    QTest::newRow("1122 fig 104 second coag") << 11 << "1122" << "104" << c << iso << "BIPOLAR ELECTRODE" << "BIPOLAR" << "COAG" << 1 << 2 << "SECOND ELECTRODE" << 168 << 1;
+    QTest::newRow("1211 fig 103 no load") << 12 << "1211" << "103" << d << iso << "MONO-POLAR ELECTRODE" << "MONOPOLAR" << "CUT" << 0 << 2 << "ACTIVE ELECTRODE" << 130 << 0;
+    QTest::newRow("1222 fig 103 neutral coag") << 15 << "1222" << "103" << d << iso << "MONO-POLAR ELECTRODE" << "MONOPOLAR" << "COAG" << 1 << 2 << "NEUTRAL ELECTRODE" << 170 << 0;
+    QTest::newRow("2111 referenced bipolar") << 16 << "2111" << "104" << c << ref << "BIPOLAR ELECTRODE" << "BIPOLAR" << "CUT" << 0 << 2 << "FIRST ELECTRODE" << 129 << 1;
+    QTest::newRow("2211 fig 102") << 20 << "2211" << "102" << e << ref << "MONO-POLAR ELECTRODE" << "MONOPOLAR" << "CUT" << 0 << 2 << "ACTIVE ELECTRODE" << 131 << 1;
+    QTest::newRow("2222 fig 101 coag") << 23 << "2222" << "101" << f << ref << "MONO-POLAR ELECTRODE" << "MONOPOLAR" << "COAG" << 1 << 2 << "NEUTRAL ELECTRODE" << 171 << 1;
+    // Additional configurations: no figure, the byte of "1211", isolated
+    // although the string begins with 2.
+    QTest::newRow("2113 additional") << 24 << "2113" << "n/a" << c << iso << "BIPOLAR ELECTRODE" << "BIPOLAR" << "CUT" << 0 << 2 << "FIRST ELECTRODE" << 130 << 1;
+    QTest::newRow("2114 additional no load") << 25 << "2114" << "n/a" << c << iso << "BIPOLAR ELECTRODE" << "BIPOLAR" << "CUT" << 0 << 2 << "FIRST ELECTRODE" << 130 << 0;
+    QTest::newRow("2223 additional coag") << 28 << "2223" << "n/a" << f << ref << "MONO-POLAR ELECTRODE" << "MONOPOLAR" << "COAG" << 1 << 2 << "NEUTRAL ELECTRODE" << 130 << 1;
+    // Out of range: answered, never refused.
+    for (int code : { 29, -1, 1000 })
+        QTest::newRow(qPrintable(QString("out of range %1").arg(code))) << code << "?" << "?" << "?" << "?" << "?" << "?" << "?" << 2 << 2 << "?" << 0 << 0;
+}
+
+void tst_HFLeakageTestDetails::answersEachKindOfCode()
+{
+    QFETCH(int, code);
+    const TestCode c = TestCode(code);
+    QTEST(m_details.testCodeToString(c), "string");
+    QTEST(m_details.testCodeIECFigureNumber(c), "figure");
+    QTEST(m_details.testCodeDescriptionString(c), "description");
+    QTEST(m_details.testCodeESUString(c), "esu");
+    QTEST(m_details.testCodeModeString(c), "mode");
+    QTEST(m_details.testCodeModeString2(c), "polarity");
+    QTEST(m_details.testCodeCutCoagString(c), "cutCoag");
+    QTEST(m_details.testCodeCutCoagStatus(c), "cutCoagStatus");
+    QTEST(m_details.testCodeMonoBipolarStatus(c), "monoBipolar");
+    QTEST(m_details.testCodeElectrodeString(c), "electrode");
+    QTEST(m_details.testCodeToConfigId(c), "configId");
+    QTEST(m_details.testCodeToLoadStatus(c), "loadStatus");
+    QCOMPARE(m_details.testCodeToDetail(c).size(), QSize(281, 130));
+    if (code < 0 || code > 28)
+        QVERIFY(m_details.testCodeToDiagram(c).isNull());
+}
+
+// Every row against what its code string says: a slip in any one of the 29
+// rows shows here even where the kind table has no row for it.
+void tst_HFLeakageTestDetails::rowsAgreeWithTheirCodeStrings()
+{
+    QSet<QString> seen;
+    for (int code = 0; code < HFLeakageTestDetails::TestCodeCount; ++code) {
+        const TestCode c = TestCode(code);
+        const QString s = m_details.testCodeToString(c);
+        const QByteArray where = QString("code %1 \"%2\"").arg(code).arg(s).toLatin1();
+        QVERIFY2(s.size() == 4 && !seen.contains(s), where);
+        seen.insert(s);
+        const bool coag = s[2] == '2';
+        QVERIFY2(m_details.testCodeCutCoagStatus(c) == (coag ? 1 : 0), where);
+        QVERIFY2(m_details.testCodeCutCoagString(c) == (coag ? "COAG" : "CUT"), where);
+        if (code <= 7) {
+            const bool monopolar = s[1] == '2';
+            QVERIFY2(s[0] == '0', where);
+            QVERIFY2(m_details.testCodeMonoBipolarStatus(c) == (monopolar ? 0 : 1), where);
+            QVERIFY2(m_details.testCodeModeString2(c) == (monopolar ? "MONOPOLAR" : "BIPOLAR"), where);
+            QVERIFY2((s[3] == '2') == (code >= 4), where);  // external load
+            QVERIFY2(m_details.testCodeToConfigId(c) == 0, where);
+            QVERIFY2(m_details.testCodeToLoadStatus(c) == 0, where);
+            continue;
+        }
+        QVERIFY2(m_details.testCodeMonoBipolarStatus(c) == 2, where);
+        if (code <= 23) {
+            const bool referenced = s[0] == '2';
+            const bool monopolar = s[1] == '2';
+            const bool second = s[3] == '2';
+            const int config = 0x80 | (referenced ? 0x01 : 0) | (monopolar ? 0x02 : 0)
+                | (coag ? 0x08 : 0) | (second ? 0x20 : 0);
+            QVERIFY2(m_details.testCodeToConfigId(c) == config, where);
+            QVERIFY2(m_details.testCodeESUString(c) == (referenced ? "EARTH REFERENCED ESU" : "EARTH ISOLATED ESU"), where);
+            QVERIFY2(m_details.testCodeModeString2(c) == (monopolar ? "MONOPOLAR" : "BIPOLAR"), where);
+            QVERIFY2(m_details.testCodeIECFigureNumber(c) != "n/a", where);
+        } else {
+            QVERIFY2(m_details.testCodeToConfigId(c) == 0x82, where);
+            QVERIFY2(m_details.testCodeIECFigureNumber(c) == "n/a", where);
+        }
+        // Only the monopolar earth-isolated codes and "2114" run without the load.
+        const bool withoutLoad = (code >= 12 && code <= 15) || code == 25;
+        QVERIFY2(m_details.testCodeToLoadStatus(c) == (withoutLoad ? 0 : 1), where);
+    }
+}
+
+void tst_HFLeakageTestDetails::appliesTheLimitOfTheLoadBand_data()
+{
+    QTest::addColumn<int>("load");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("highDutyCycleLimit");
+
+    QTest::newRow("HF 200 ohm capped at 300") << 200 << 8 << 300 << 300;
+    QTest::newRow("HF 2560 ohm below the cap") << 2560 << 8 << 274 << 217;
+    QTest::newRow("HF 1279 ohm capped") << 1279 << 23 << 300 << 300;
+    QTest::newRow("power 2560") << 2560 << 2 << 274 << 217;
+    QTest::newRow("power 1280 band edge") << 1280 << 2 << 465 << 367;
+    QTest::newRow("power 1279 band edge") << 1279 << 2 << 801 << 633;
+    QTest::newRow("power 160") << 160 << 0 << 1549 << 1225;
+    QTest::newRow("power 159") << 159 << 0 << 3000 << 2372;
+    QTest::newRow("power 25 ohm keeps its band") << 25 << 3 << 4899 << 3873;
+    QTest::newRow("power 15 ohm held on the 5-ohm grid") << 15 << 2 << 6000 << 4743;
+    QTest::newRow("power 10 ohm") << 10 << 2 << 6554 << 5184;
+    QTest::newRow("power 5 ohm") << 5 << 2 << 6000 << 4743;
+    QTest::newRow("power 0 ohm") << 0 << 1 << 6000 << 4743;
+    QTest::newRow("external load at 10 ohm") << 10 << 6 << 8000 << 8000;
+    QTest::newRow("external load at 5000 ohm") << 5000 << 4 << 8000 << 8000;
+    QTest::newRow("out of range above as HF") << 100 << 29 << 300 << 300;
+    QTest::newRow("out of range below as power") << 100 << -1 << 3000 << 2372;
+}
+
+void tst_HFLeakageTestDetails::appliesTheLimitOfTheLoadBand()
+{
+    QFETCH(int, load);
+    QFETCH(int, code);
+    QFETCH(int, limit);
+    QFETCH(int, highDutyCycleLimit);
+    const TestCode c = TestCode(code);
+
+    // A current exactly at the limit never counts, however often.
+    HFLeakageTestDetails details;
+    QVERIFY(!details.isOverCurrentLimit(load, float(limit), c));
+    QVERIFY(!details.isOverCurrentLimit(load, float(limit), c));
+    QVERIFY(!details.isOverCurrentLimit(load, limit + 0.5f, c));
+    QVERIFY(details.isOverCurrentLimit(load, limit + 0.5f, c));
+
+    int applied = -1;
+    QVERIFY(!details.isOverHighDutyCycleCurrentLimit(load, float(highDutyCycleLimit), c, applied));
+    QCOMPARE(applied, highDutyCycleLimit);
+    QVERIFY(!details.isOverHighDutyCycleCurrentLimit(load, highDutyCycleLimit + 0.5f, c, applied));
+    QVERIFY(details.isOverHighDutyCycleCurrentLimit(load, highDutyCycleLimit + 0.5f, c, applied));
+    QCOMPARE(applied, highDutyCycleLimit);
+}
+
+void tst_HFLeakageTestDetails::tripsOnlyOnConsecutiveReadingsAboveTheLimit_data()
+{
+    QTest::addColumn<QList<float>>("readings");
+    QTest::addColumn<QList<bool>>("expected");
+    // Code 8 at 200 ohms: limit 300 mA.
+    QTest::newRow("two in a row") << QList<float> { 310, 310 } << QList<bool> { false, true };
+    QTest::newRow("every further one") << QList<float> { 310, 310, 320, 400 } << QList<bool> { false, true, true, true };
+    QTest::newRow("interrupted") << QList<float> { 310, 290, 310 } << QList<bool> { false, false, false };
+    QTest::newRow("at the limit") << QList<float> { 300, 300, 300 } << QList<bool> { false, false, false };
+    QTest::newRow("trip, drop, again") << QList<float> { 310, 310, 300, 310, 310 } << QList<bool> { false, true, false, false, true };
+}
+
+void tst_HFLeakageTestDetails::tripsOnlyOnConsecutiveReadingsAboveTheLimit()
+{
+    QFETCH(QList<float>, readings);
+    QFETCH(QList<bool>, expected);
+    HFLeakageTestDetails details;
+    QList<bool> results;
+    for (float current : readings)
+        results << details.isOverCurrentLimit(200, current, TestCode(8));
+    QCOMPARE(results, expected);
+}
+
+void tst_HFLeakageTestDetails::countersAreSeparateAndStartAfreshWithEachTest()
+{
+    HFLeakageTestDetails details;
+    int limit = 0;
+    const TestCode hf = TestCode(8);
+
+    // One over-limit reading of each check: neither trips, and one check's
+    // reading does not count for the other.
+    QVERIFY(!details.isOverCurrentLimit(200, 310, hf));
+    QVERIFY(!details.isOverHighDutyCycleCurrentLimit(200, 310, hf, limit));
+
+    // Without a reset the next test's first over-limit reading trips at once...
+    {
+        HFLeakageTestDetails carried;
+        QVERIFY(!carried.isOverCurrentLimit(200, 310, hf));
+        QVERIFY(carried.isOverCurrentLimit(200, 310, hf));
+    }
+    // ...with the reset at test start it takes two again, for both checks.
+    details.resetOverCurrentCounters();
+    QVERIFY(!details.isOverCurrentLimit(200, 310, hf));
+    QVERIFY(!details.isOverHighDutyCycleCurrentLimit(200, 310, hf, limit));
+    QVERIFY(details.isOverCurrentLimit(200, 310, hf));
+    QVERIFY(details.isOverHighDutyCycleCurrentLimit(200, 310, hf, limit));
+}
+
+void tst_HFLeakageTestDetails::powerCodeFollowsPolarityCutAndSection_data()
+{
+    QTest::addColumn<bool>("monopolar");
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("bipolar cut continuous") << false << true << 2 << "0110";
+    QTest::newRow("bipolar coag graph") << false << false << 0 << "0120";
+    QTest::newRow("monopolar cut continuous") << true << true << 2 << "0210";
+    QTest::newRow("monopolar coag HF section") << true << false << 1 << "0220";
+    QTest::newRow("bipolar cut external") << false << true << 3 << "0112";
+    QTest::newRow("bipolar coag external") << false << false << 3 << "0122";
+    QTest::newRow("monopolar cut external") << true << true << 3 << "0212";
+    QTest::newRow("monopolar coag external") << true << false << 3 << "0222";
+    QTest::newRow("unknown section is internal") << true << false << 7 << "0220";
+}
+
+void tst_HFLeakageTestDetails::powerCodeFollowsPolarityCutAndSection()
+{
+    QFETCH(bool, monopolar);
+    QFETCH(bool, cut);
+    QFETCH(int, section);
+    const TestCode c = m_details.getPowerTestCodeFromSettings(monopolar, cut, section);
+    QTEST(m_details.testCodeToString(c), "code");
+    QCOMPARE(m_details.testCodeMonoBipolarStatus(c), monopolar ? 0 : 1);
+    QCOMPARE(m_details.testCodeCutCoagStatus(c), cut ? 0 : 1);
+}
+
+static int countColour(const QImage &image, const QRect &area, QRgb colour)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff);
+    return n;
+}
+
+void tst_HFLeakageTestDetails::detailPanelMarksCutYellowAndOtherwiseBlue_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("yellow");
+    QTest::newRow("cut power code") << 0 << true;
+    QTest::newRow("coag power code") << 1 << false;
+    QTest::newRow("cut HF code") << 8 << true;
+    QTest::newRow("coag HF code") << 28 << false;
+    QTest::newRow("out of range") << 29 << false;
+}
+
+void tst_HFLeakageTestDetails::detailPanelMarksCutYellowAndOtherwiseBlue()
+{
+    QFETCH(int, code);
+    QFETCH(bool, yellow);
+    const QImage panel = m_details.testCodeToDetail(TestCode(code)).toImage();
+    QCOMPARE(panel.size(), QSize(281, 130));
+    // Frame and background.
+    for (const QPoint &p : { QPoint(0, 65), QPoint(280, 65), QPoint(140, 0), QPoint(140, 129) })
+        QCOMPARE(panel.pixel(p) & 0xffffff, 0x000000u);
+    QCOMPARE(panel.pixel(2, 2) & 0xffffff, 0xffffffu);
+    // Four black bullets at y + 3 of the lines at 70, 83, 96, 109.
+    for (int y : { 73, 86, 99, 112 })
+        QCOMPARE(countColour(panel, QRect(4, y, 15, 6), qRgb(0, 0, 0)), 15 * 6);
+    // The cut/coag box behind the word of the third bullet line.
+    const QRect box(22, 96, 30, 12);
+    const int yellowPixels = countColour(panel, box, qRgb(255, 255, 0));
+    const int bluePixels = countColour(panel, box, qRgb(0, 0, 255));
+    QVERIFY2(yellow ? (yellowPixels > 50 && bluePixels == 0) : (bluePixels > 50 && yellowPixels == 0),
+             qPrintable(QString("yellow %1 blue %2").arg(yellowPixels).arg(bluePixels)));
+    // The electrode line is written in red, the description in blue.
+    QVERIFY(countColour(panel, QRect(22, 109, 200, 13), qRgb(255, 0, 0)) > 0);
+    QVERIFY(countColour(panel, QRect(4, 31, 273, 39), qRgb(0, 0, 255)) > 0);
+}
+
+// A translation that renders every catalogue text in lower case.
+class LowerCaseTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char * = nullptr, int = -1) const override
+    {
+        if (qstrcmp(context, "HFLeakageTestDetails") != 0)
+            return QString();
+        return QString::fromLatin1(sourceText).toLower();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+void tst_HFLeakageTestDetails::detailPanelComparesTranslatedTexts()
+{
+    LowerCaseTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QString word = m_details.testCodeCutCoagString(TestCode(8));
+    const QImage cut = m_details.testCodeToDetail(TestCode(8)).toImage();
+    const QImage coag = m_details.testCodeToDetail(TestCode(10)).toImage();
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(word, QStringLiteral("cut"));
+    const QRect box(22, 96, 20, 12);
+    QVERIFY(countColour(cut, box, qRgb(255, 255, 0)) > 30);
+    QCOMPARE(countColour(cut, box, qRgb(0, 0, 255)), 0);
+    QVERIFY(countColour(coag, box, qRgb(0, 0, 255)) > 30);
+}
+
+QTEST_MAIN(tst_HFLeakageTestDetails)
+#include "tst_hfleakagetestdetails.moc"
