@@ -1,0 +1,399 @@
+#include "Canvas.h"
+#include "ScreenBase.h"
+#include "ScreenTestSupport.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace ScreenTest;
+
+namespace {
+// A screen whose content holds one input widget, to see where the focus goes.
+class EditScreen : public RecordingScreen
+{
+public:
+    EditScreen()
+    {
+        auto *content = new QFrame(this);
+        content->setWindowTitle(QStringLiteral("Edit"));
+        auto *layout = new QVBoxLayout(content);
+        edit = new QLineEdit(content);
+        layout->addWidget(edit);
+        setScreenWidget(content);
+    }
+    QLineEdit *edit = nullptr;
+};
+}
+
+class tst_ScreenBase : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void formHasTheScreenGeometry();
+    void nestedScreensReturnTheirCodesInOrderAndRestoreFocus();
+    void everyKeyReachesSoftKeyPressedWithItsCode_data();
+    void everyKeyReachesSoftKeyPressedWithItsCode();
+    void onlyTheScreenOnTopAnswersItsSoftKeys();
+    void enableFlagsGateTheKeyEventKeys_data();
+    void enableFlagsGateTheKeyEventKeys();
+    void lastDoneBeforeTheLoopReturnsWins();
+    void doneWithoutARunningLoopIsIgnored();
+    void screenDestroyedWhileRunningReturnsMinusOneAndLeavesTheStack();
+    void coveredScreenDestroyedUnderARunningOneReturnsAfterIt();
+    void removingACoveredScreenLeavesTheTopOneShownAndFocused();
+    void softKeyTextKeepsTheShortcutAndReplacesTheIcon();
+    void disabledSoftKeyAnswersNeitherTouchNorKey();
+    void softKeyIconIsShownAtItsOwnSize();
+    void screenWithoutParentHandsTheActiveWindowBack();
+
+private:
+    std::unique_ptr<Canvas> m_canvas;
+    std::unique_ptr<RecordingScreen> m_bottom;
+};
+
+void tst_ScreenBase::init()
+{
+    m_canvas = makeCanvas();
+    QVERIFY(QTest::qWaitForWindowActive(m_canvas.get()));
+    // The first screen is only added, as at start-up, and never runs.
+    m_bottom = std::make_unique<RecordingScreen>();
+    m_canvas->addScreen(m_bottom.get());
+}
+
+void tst_ScreenBase::cleanup()
+{
+    m_bottom.reset();
+    m_canvas.reset();
+    QCOMPARE(Canvas::instance(), nullptr);
+}
+
+void tst_ScreenBase::formHasTheScreenGeometry()
+{
+    RecordingScreen screen;
+    QCOMPARE(screen.size(), QSize(281, 208));
+    QCOMPARE(screen.titleLabel()->geometry(), QRect(0, 0, 281, 20));
+    auto *content = screen.findChild<QFrame *>(QStringLiteral("screen"));
+    QVERIFY(content);
+    QCOMPARE(content->geometry(), QRect(0, 20, 281, 160));
+    QCOMPARE(screen.findChild<QWidget *>(QStringLiteral("mask"))->isHidden(), true);
+    QCOMPARE(screen.softKey(ScreenBase::F1)->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(screen.softKey(ScreenBase::F4)->shortcut(), QKeySequence(Qt::Key_F4));
+    QCOMPARE(screen.softKey(ScreenBase::F7), nullptr);
+    QCOMPARE(screen.softKey(ScreenBase::RotKey), nullptr);
+
+    // The soft keys share the bottom row, each a quarter wide.
+    screen.show();
+    QTRY_VERIFY(screen.isVisible());
+    const QRect f1 = screen.softKey(ScreenBase::F1)->geometry();
+    const QRect f4 = screen.softKey(ScreenBase::F4)->geometry();
+    QCOMPARE(f1.height(), 28);
+    QCOMPARE(f1.left(), 0);
+    QCOMPARE(f4.right(), 280);
+    QVERIFY(qAbs(f1.width() - f4.width()) <= 1);
+}
+
+void tst_ScreenBase::nestedScreensReturnTheirCodesInOrderAndRestoreFocus()
+{
+    EditScreen first;
+    RecordingScreen second;
+    second.exitCodes.insert(ScreenBase::F2, 5);
+    QList<int> returned;
+
+    first.onKey = [&](ScreenBase::SoftKey key) {
+        if (key != ScreenBase::F1)
+            return;
+        QVERIFY(first.edit->hasFocus());
+        later([&] {
+            QVERIFY(second.isVisible());
+            QVERIFY(!first.isVisible());
+            QCOMPARE(m_canvas->screens().last(), &second);
+            pressKey(Qt::Key_F2);
+        });
+        returned << second.exec();
+        // Back on top with the focus where it was.
+        QVERIFY(first.isVisible());
+        QVERIFY(!second.isVisible());
+        QVERIFY(first.edit->hasFocus());
+        first.done(2);
+    };
+    later([] { pressKey(Qt::Key_F1); });
+    returned << first.exec();
+
+    QCOMPARE(returned, (QList<int>{ 5, 2 }));
+    QCOMPARE(first.keys, (QList<ScreenBase::SoftKey>{ ScreenBase::F1 }));
+    QCOMPARE(second.keys, (QList<ScreenBase::SoftKey>{ ScreenBase::F2 }));
+    QCOMPARE(m_canvas->screens(), (QList<ScreenBase *>{ m_bottom.get() }));
+    QVERIFY(m_bottom->isVisible());
+}
+
+void tst_ScreenBase::everyKeyReachesSoftKeyPressedWithItsCode_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("touch");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("F1 key") << int(Qt::Key_F1) << false << int(ScreenBase::F1);
+    QTest::newRow("F2 key") << int(Qt::Key_F2) << false << int(ScreenBase::F2);
+    QTest::newRow("F3 key") << int(Qt::Key_F3) << false << int(ScreenBase::F3);
+    QTest::newRow("F4 key") << int(Qt::Key_F4) << false << int(ScreenBase::F4);
+    QTest::newRow("F1 touch") << int(Qt::Key_F1) << true << int(ScreenBase::F1);
+    QTest::newRow("F2 touch") << int(Qt::Key_F2) << true << int(ScreenBase::F2);
+    QTest::newRow("F3 touch") << int(Qt::Key_F3) << true << int(ScreenBase::F3);
+    QTest::newRow("F4 touch") << int(Qt::Key_F4) << true << int(ScreenBase::F4);
+    QTest::newRow("green key") << int(Qt::Key_F6) << false << int(ScreenBase::F6);
+    QTest::newRow("red key") << int(Qt::Key_F7) << false << int(ScreenBase::F7);
+    QTest::newRow("encoder push") << int(Qt::Key_Escape) << false << int(ScreenBase::RotKey);
+}
+
+void tst_ScreenBase::everyKeyReachesSoftKeyPressedWithItsCode()
+{
+    QFETCH(int, key);
+    QFETCH(bool, touch);
+    QFETCH(int, expected);
+
+    EditScreen screen;
+    screen.onKey = [&](ScreenBase::SoftKey) { screen.done(10 + screen.keys.size()); };
+    later([&] {
+        // The key travels from the focused input widget up to the screen.
+        QVERIFY(screen.edit->hasFocus());
+        if (touch) {
+            QPushButton *button = screen.softKey(ScreenBase::SoftKey(key - Qt::Key_F1));
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            pressKey(Qt::Key(key));
+        }
+    });
+    QCOMPARE(screen.exec(), 11);
+    QCOMPARE(screen.keys, (QList<ScreenBase::SoftKey>{ ScreenBase::SoftKey(expected) }));
+    QVERIFY(m_bottom->keys.isEmpty());
+}
+
+void tst_ScreenBase::onlyTheScreenOnTopAnswersItsSoftKeys()
+{
+    RecordingScreen screen;
+    screen.exitCodes.insert(ScreenBase::F1, 1);
+    later([] { pressKey(Qt::Key_F1); });
+    QCOMPARE(screen.exec(), 1);
+    QVERIFY(m_bottom->keys.isEmpty());
+
+    // With the screen gone, the bottom screen's keys answer again.
+    pressKey(Qt::Key_F3);
+    QTRY_COMPARE(m_bottom->keys, (QList<ScreenBase::SoftKey>{ ScreenBase::F3 }));
+}
+
+void tst_ScreenBase::enableFlagsGateTheKeyEventKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("flag"); // 0 F6, 1 F7, 2 RotKey
+    QTest::newRow("green") << int(Qt::Key_F6) << 0;
+    QTest::newRow("red") << int(Qt::Key_F7) << 1;
+    QTest::newRow("push") << int(Qt::Key_Escape) << 2;
+}
+
+void tst_ScreenBase::enableFlagsGateTheKeyEventKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, flag);
+    RecordingScreen screen;
+    auto setFlag = [&](bool on) {
+        if (flag == 0)
+            screen.setF6Enabled(on);
+        else if (flag == 1)
+            screen.setF7Enabled(on);
+        else
+            screen.setRotKeyEnabled(on);
+    };
+    screen.exitCodes.insert(ScreenBase::F4, 0);
+    later([&] {
+        setFlag(false);
+        pressKey(Qt::Key(key));
+        QCOMPARE(screen.keys.size(), 0);
+        // Other keys are not affected.
+        pressKey(Qt::Key_F6 == key ? Qt::Key_F7 : Qt::Key_F6);
+        QCOMPARE(screen.keys.size(), 1);
+        setFlag(true);
+        pressKey(Qt::Key(key));
+        QCOMPARE(screen.keys.size(), 2);
+        // Unknown keys do nothing.
+        pressKey(Qt::Key_A);
+        pressKey(Qt::Key_F5);
+        pressKey(Qt::Key_F4);
+    });
+    QCOMPARE(screen.exec(), 0);
+    QCOMPARE(screen.keys.size(), 3);
+    QCOMPARE(int(screen.keys.at(1)), flag + int(ScreenBase::F6));
+}
+
+void tst_ScreenBase::lastDoneBeforeTheLoopReturnsWins()
+{
+    RecordingScreen screen;
+    bool handlerRanToItsEnd = false;
+    screen.onKey = [&](ScreenBase::SoftKey) {
+        screen.done(1);
+        screen.done(3);
+        handlerRanToItsEnd = true;
+    };
+    later([] { pressKey(Qt::Key_F6); });
+    QCOMPARE(screen.exec(), 3);
+    QVERIFY(handlerRanToItsEnd);
+    QVERIFY(!screen.isRunning());
+}
+
+void tst_ScreenBase::doneWithoutARunningLoopIsIgnored()
+{
+    RecordingScreen screen;
+    screen.done(7);
+    m_bottom->done(7);
+    QVERIFY(!screen.isRunning());
+    // A stray call before exec() does not end the next run at once.
+    bool ranInside = false;
+    later([&] {
+        ranInside = true;
+        QVERIFY(screen.isRunning());
+        screen.done(4);
+    });
+    QCOMPARE(screen.exec(), 4);
+    QVERIFY(ranInside);
+    QVERIFY(m_bottom->isVisible());
+}
+
+void tst_ScreenBase::screenDestroyedWhileRunningReturnsMinusOneAndLeavesTheStack()
+{
+    QPointer<RecordingScreen> screen = new RecordingScreen;
+    later([&] {
+        QCOMPARE(m_canvas->screens().size(), 2);
+        delete screen.data();
+    });
+    QCOMPARE(screen->exec(), -1);
+    QVERIFY(screen.isNull());
+    QCOMPARE(m_canvas->screens(), (QList<ScreenBase *>{ m_bottom.get() }));
+    QVERIFY(m_bottom->isVisible());
+    // The bottom screen still answers its keys.
+    pressKey(Qt::Key_F2);
+    QTRY_COMPARE(m_bottom->keys, (QList<ScreenBase::SoftKey>{ ScreenBase::F2 }));
+}
+
+void tst_ScreenBase::coveredScreenDestroyedUnderARunningOneReturnsAfterIt()
+{
+    QPointer<RecordingScreen> covered = new RecordingScreen;
+    RecordingScreen top;
+    top.exitCodes.insert(ScreenBase::F4, 9);
+    int topCode = 0;
+    // The top screen is run from a timer while the covered one runs, as a
+    // measurement signal would; a timer then destroys the covered screen.
+    later([&] {
+        later([&] {
+            delete covered.data();
+            // The running screen stays shown and keeps its keys.
+            QVERIFY(top.isVisible());
+            pressKey(Qt::Key_F4);
+        });
+        topCode = top.exec();
+    });
+    QCOMPARE(covered->exec(), -1);
+    QCOMPARE(topCode, 9);
+    QCOMPARE(m_canvas->screens(), (QList<ScreenBase *>{ m_bottom.get() }));
+    QVERIFY(m_bottom->isVisible());
+}
+
+void tst_ScreenBase::removingACoveredScreenLeavesTheTopOneShownAndFocused()
+{
+    EditScreen covered;
+    EditScreen top;
+    m_canvas->addScreen(&covered);
+    m_canvas->addScreen(&top);
+    top.edit->setFocus();
+    QVERIFY(top.edit->hasFocus());
+    m_canvas->removeScreen(&covered);
+    QVERIFY(covered.isHidden());
+    QVERIFY(top.isVisible());
+    QVERIFY(top.edit->hasFocus());
+    QCOMPARE(m_canvas->screens(), (QList<ScreenBase *>{ m_bottom.get(), &top }));
+    m_canvas->removeScreen(&top);
+    QVERIFY(m_bottom->isVisible());
+}
+
+void tst_ScreenBase::softKeyTextKeepsTheShortcutAndReplacesTheIcon()
+{
+    RecordingScreen screen;
+    QPushButton *f2 = screen.softKey(ScreenBase::F2);
+    screen.setSoftKeyIcon(ScreenBase::F2, QIcon(QStringLiteral(":/arrow_left.png")));
+    QVERIFY(!f2->icon().isNull());
+    // A text with a mnemonic would otherwise replace the shortcut.
+    screen.setSoftKeyText(ScreenBase::F2, QStringLiteral("&Save"));
+    QCOMPARE(f2->shortcut(), QKeySequence(Qt::Key_F2));
+    screen.setSoftKeyText(ScreenBase::F2, QString());
+    QVERIFY(f2->icon().isNull());
+    QVERIFY(f2->text().isEmpty());
+    QCOMPARE(f2->shortcut(), QKeySequence(Qt::Key_F2));
+
+    // An icon added to a text: the key shows both.
+    screen.setSoftKeyText(ScreenBase::F1, QStringLiteral("Back"));
+    screen.setSoftKeyIcon(ScreenBase::F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    QCOMPARE(screen.softKey(ScreenBase::F1)->text(), QStringLiteral("Back"));
+    QVERIFY(!screen.softKey(ScreenBase::F1)->icon().isNull());
+
+    // The green and red keys and the push have no button.
+    screen.setSoftKeyText(ScreenBase::F6, QStringLiteral("x"));
+    screen.setSoftKeyIcon(ScreenBase::RotKey, QIcon(QStringLiteral(":/arrow_left.png")));
+
+    screen.exitCodes.insert(ScreenBase::F2, 2);
+    later([] { pressKey(Qt::Key_F2); });
+    QCOMPARE(screen.exec(), 2);
+}
+
+void tst_ScreenBase::disabledSoftKeyAnswersNeitherTouchNorKey()
+{
+    RecordingScreen screen;
+    screen.softKey(ScreenBase::F3)->setEnabled(false);
+    screen.exitCodes.insert(ScreenBase::F4, 4);
+    later([&] {
+        QTest::mouseClick(screen.softKey(ScreenBase::F3), Qt::LeftButton);
+        pressKey(Qt::Key_F3);
+        // Long enough for an animated click to have arrived.
+        QTest::qWait(300);
+        pressKey(Qt::Key_F4);
+    });
+    QCOMPARE(screen.exec(), 4);
+    QCOMPARE(screen.keys, (QList<ScreenBase::SoftKey>{ ScreenBase::F4 }));
+}
+
+void tst_ScreenBase::softKeyIconIsShownAtItsOwnSize()
+{
+    RecordingScreen screen;
+    screen.setSoftKeyIcon(ScreenBase::F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    QCOMPARE(screen.softKey(ScreenBase::F1)->iconSize(), QSize(35, 21));
+
+    // A missing image has no size: the key keeps its icon size.
+    const QSize before = screen.softKey(ScreenBase::F2)->iconSize();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("soft key icon without a size"));
+    screen.setSoftKeyIcon(ScreenBase::F2, QIcon(QStringLiteral(":/no-such-image.png")));
+    QCOMPARE(screen.softKey(ScreenBase::F2)->iconSize(), before);
+    screen.setSoftKeyIcon(ScreenBase::F3, QIcon());
+    QCOMPARE(screen.softKey(ScreenBase::F3)->iconSize(), before);
+}
+
+void tst_ScreenBase::screenWithoutParentHandsTheActiveWindowBack()
+{
+    RecordingScreen window(nullptr);
+    window.exitCodes.insert(ScreenBase::F4, 1);
+    later([&] {
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(window.pos(), m_canvas->pos());
+        pressKey(Qt::Key_F4);
+    });
+    QCOMPARE(window.exec(), 1);
+    QVERIFY(window.isHidden());
+    QTRY_COMPARE(QApplication::activeWindow(), m_canvas.get());
+    // The soft keys of the screen below work again.
+    pressKey(Qt::Key_F1);
+    QTRY_COMPARE(m_bottom->keys, (QList<ScreenBase::SoftKey>{ ScreenBase::F1 }));
+}
+
+QTEST_MAIN(tst_ScreenBase)
+#include "tst_screenbase.moc"

@@ -1,0 +1,178 @@
+#include "ScreenBasePrivate.h"
+
+#include "MessageWidget.h"
+
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPropertyAnimation>
+
+namespace {
+const int SlideDuration = 200;
+}
+
+ScreenBasePrivate::ScreenBasePrivate(ScreenBase *screen)
+    : QObject(screen)
+    , screen(screen)
+{
+    ui.setupUi(screen);
+    ui.mask->hide();
+    // Created after the form so that it lies above title, content and soft keys.
+    message = new MessageWidget(screen);
+    message->hide();
+
+    connect(ui.buttonF1, SIGNAL(clicked()), this, SLOT(buttonF1Pressed()));
+    connect(ui.buttonF2, SIGNAL(clicked()), this, SLOT(buttonF2Pressed()));
+    connect(ui.buttonF3, SIGNAL(clicked()), this, SLOT(buttonF3Pressed()));
+    connect(ui.buttonF4, SIGNAL(clicked()), this, SLOT(buttonF4Pressed()));
+}
+
+ScreenBasePrivate::~ScreenBasePrivate() = default;
+
+void ScreenBasePrivate::keyPressed(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (message->isHidden()) {
+        if (key == Qt::Key_F6 && f6Enabled)
+            screen->softKeyPressed(ScreenBase::F6);
+        else if (key == Qt::Key_F7 && f7Enabled)
+            screen->softKeyPressed(ScreenBase::F7);
+        else if (key == Qt::Key_Escape && rotKeyEnabled)
+            screen->softKeyPressed(ScreenBase::RotKey);
+        return;
+    }
+    // A panel is open or still sliding down: only a green/red panel takes keys.
+    if (messageKind != GreenRedMessage)
+        return;
+    if (key == Qt::Key_F6 && f6Enabled)
+        answer(ScreenBase::GreenPressed);
+    else if (key == Qt::Key_F7 && f7Enabled)
+        answer(ScreenBase::RedPressed);
+}
+
+void ScreenBasePrivate::answer(int code)
+{
+    returnCode = code;
+    hideMessage();
+}
+
+void ScreenBasePrivate::buttonF1Pressed()
+{
+    if (messageKind == NoMessage)
+        screen->softKeyPressed(ScreenBase::F1);
+}
+
+void ScreenBasePrivate::buttonF2Pressed()
+{
+    if (messageKind == NoMessage)
+        screen->softKeyPressed(ScreenBase::F2);
+}
+
+void ScreenBasePrivate::buttonF3Pressed()
+{
+    if (messageKind == NoMessage)
+        screen->softKeyPressed(ScreenBase::F3);
+    else if (messageKind == QuestionMessage)
+        answer(ScreenBase::QuestionAnsweredF3);
+}
+
+void ScreenBasePrivate::buttonF4Pressed()
+{
+    switch (messageKind) {
+    case NoMessage:
+        screen->softKeyPressed(ScreenBase::F4);
+        break;
+    case StandardMessage:
+        answer(ScreenBase::MessageAcknowledged);
+        break;
+    case QuestionMessage:
+        answer(ScreenBase::QuestionAnsweredF4);
+        break;
+    case ProgressMessage:
+        answer(ScreenBase::ProgressCancelled);
+        break;
+    default:
+        break;
+    }
+}
+
+void ScreenBasePrivate::restoreSavedFlags()
+{
+    f7Enabled = savedF7;
+    f6Enabled = savedF6;
+}
+
+void ScreenBasePrivate::beginMessage(int kind)
+{
+    // A green/red panel that is replaced before it closed hands the green and
+    // red key flags back, so that a missing label does not disable its key
+    // for the rest of the screen's life.
+    if (messageKind == GreenRedMessage)
+        restoreSavedFlags();
+
+    // A panel still sliding down must not hide the new one when its slide
+    // ends. Its answer is still reported, from the event loop as always.
+    for (const QPointer<QPropertyAnimation> &slide : qAsConst(m_slidesDown)) {
+        if (!slide)
+            continue;
+        disconnect(slide, nullptr, this, nullptr);
+        slide->stop();
+        const auto code = ScreenBase::MessageReturnCode(returnCode);
+        QMetaObject::invokeMethod(this, [this, code] { emit messageReturned(code); }, Qt::QueuedConnection);
+    }
+    m_slidesDown.clear();
+
+    messageKind = kind;
+    returnCode = ScreenBase::MessagePending;
+}
+
+void ScreenBasePrivate::slideUp(bool mask)
+{
+    message->show();
+    message->setFocus();
+    ui.mask->setVisible(mask);
+
+    if (m_slideUp)
+        m_slideUp->stop();
+    const int w = screen->width();
+    const int h = screen->height();
+    const int panelHeight = message->sizeHint().height();
+    auto *slide = new QPropertyAnimation(message, "geometry", message);
+    slide->setDuration(SlideDuration);
+    slide->setEasingCurve(QEasingCurve::Linear);
+    slide->setStartValue(QRect(0, h, w, panelHeight));
+    slide->setEndValue(QRect(0, h - panelHeight, w, panelHeight));
+    m_slideUp = slide;
+    slide->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void ScreenBasePrivate::hideMessage()
+{
+    const bool wasGreenRed = messageKind == GreenRedMessage;
+    messageKind = NoMessage;
+    const int panelHeight = message->sizeHint().height();
+    if (wasGreenRed)
+        restoreSavedFlags();
+
+    // The slide up of a panel answered at once would fight the slide down.
+    if (m_slideUp)
+        m_slideUp->stop();
+    const int w = screen->width();
+    const int h = screen->height();
+    auto *slide = new QPropertyAnimation(message, "geometry", message);
+    slide->setDuration(SlideDuration);
+    slide->setEasingCurve(QEasingCurve::InCubic);
+    slide->setStartValue(QRect(0, h - panelHeight, w, panelHeight));
+    slide->setEndValue(QRect(0, h, w, panelHeight));
+    connect(slide, SIGNAL(finished()), this, SLOT(animationFinished()));
+    m_slidesDown.append(slide);
+    slide->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void ScreenBasePrivate::animationFinished()
+{
+    m_slidesDown.removeAll(qobject_cast<QPropertyAnimation *>(sender()));
+    m_slidesDown.removeAll(nullptr);
+    message->hide();
+    ui.mask->hide();
+    emit messageReturned(ScreenBase::MessageReturnCode(returnCode));
+}
