@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QKeyEvent>
+#include <QList>
+#include <QWidget>
+
+// A stand-in for the screen that holds a form: it records every key that the
+// form's widgets leave unaccepted, as a screen would receive it.
+class KeyRecorder : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QList<int> keys;
+    int count(int key) const { return keys.count(key); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        keys.append(event->key());
+        event->ignore();
+    }
+};

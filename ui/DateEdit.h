@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDateEdit>
+
+// A date field worked by the encoder: the wheel steps the section under the
+// cursor, the push moves on to the next widget. Every other key is swallowed,
+// so the green and red keys and the push do not reach the screen while it has
+// the focus.
+class DateEdit : public QDateEdit
+{
+public:
+    explicit DateEdit(QWidget* parent = nullptr);
+    ~DateEdit() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
