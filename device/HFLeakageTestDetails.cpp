@@ -124,6 +124,9 @@ constexpr int HFLeakageLimitCap = 300;
 HFLeakageTestDetails::HFLeakageTestDetails(QObject *parent)
     : QObject(parent)
 {
+    // The diagrams live in a static library: naming their initialiser here
+    // registers them and keeps the linker from dropping them.
+    Q_INIT_RESOURCE(vxd_diagrams);
 }
 
 QString HFLeakageTestDetails::testCodeToString(TestCode code) const
