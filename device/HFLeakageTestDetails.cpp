@@ -201,6 +201,8 @@ QPixmap HFLeakageTestDetails::testCodeToDiagram(TestCode code) const
 QPixmap HFLeakageTestDetails::testCodeToDetail(TestCode code) const
 {
     QPixmap pixmap(PanelWidth, PanelHeight);
+    // A new pixmap holds whatever memory it got; no pixel may show that.
+    pixmap.fill(Qt::white);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
 
