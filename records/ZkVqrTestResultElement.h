@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ZkVqrStatusBytes.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <QString>
+
+namespace Zk {
+
+// The result of one step of a test sequence. Derived classes add their
+// readings as public members; users switch on id and use the concrete class.
+class VqrTestResultElement
+{
+public:
+    VqrTestResultElement() = default;
+    // Virtual so the owners of a list can free the elements they drop.
+    virtual ~VqrTestResultElement();
+
+    virtual int getStatus() const;   // 1 pass, 2 fail, 3 skipped, 4 info
+    virtual float getResultLimit() const;
+    virtual float getResult() const;
+    virtual ResultACDC getResultACDC() const;
+    virtual int getResultRelation() const;
+    virtual TestConditions getTestConditions() const;
+    virtual PatientConnectionType getPatientConnection() const;
+    virtual PatientConnectionType getPatientAuxConnection() const;
+    virtual QString getCustomName() const;
+    virtual QString getCustomUnits() const;
+    // Writes length and id when withHeader is true; a derived class then writes its payload.
+    virtual void serialize(QDataStream &out, bool withHeader);
+    // Reads length and id when withHeader is true; a derived class then reads its payload.
+    virtual void unserialize(QDataStream &in, bool withHeader);
+    virtual QDebug dump(QDebug debug) const;
+
+    quint8 length = 0;   // bytes in an element list, the two header bytes included
+    quint8 id = 0;
+
+protected:
+    VqrTestResultElement(const VqrTestResultElement &) = default;
+    VqrTestResultElement &operator=(const VqrTestResultElement &) = default;
+};
+
+} // namespace Zk

@@ -1,0 +1,443 @@
+#pragma once
+
+#include "ZkVqrStrings.h"
+#include "ZkVqrTestResultElement.h"
+
+// The result element classes, one per stored layout. Readings are declared in
+// stored order, the status and condition bytes after them (the ESU elements of
+// this instrument store their status byte first). A signed reading is stored
+// as the Patval of its magnitude with its sign in bit 3 of the status byte.
+// Each fixed-size class always writes its own Length, so an element can never
+// frame a list wrongly whatever its length member was set to.
+
+namespace Zk {
+
+// Id 1: a visual inspection, verdict only.
+class VqrTestResultElementVisualTest : public VqrTestResultElement
+{
+public:
+    static constexpr quint8 Length = 3;
+    VqrTestResultElementVisualTest() { length = Length; }
+    int getStatus() const override;
+    void serialize(QDataStream &out, bool withHeader) override;
+    void unserialize(QDataStream &in, bool withHeader) override;
+    QDebug dump(QDebug debug) const override;
+
+    VqrResultStatusByte status;
+};
+
+// Ids 17, 18, 21: earth bond resistance against a limit.
+class VqrTestResultElementResistanceTest : public VqrTestResultElement
+{
+public:
+    static constexpr quint8 Length = 7;
+    VqrTestResultElementResistanceTest() { length = Length; }
+    int getStatus() const override;
+    float getResultLimit() const override;
+    float getResult() const override;
+    ResultACDC getResultACDC() const override;
+    int getResultRelation() const override;
+    void serialize(QDataStream &out, bool withHeader) override;
+    void unserialize(QDataStream &in, bool withHeader) override;
+    QDebug dump(QDebug debug) const override;
+
+    float Result = 0.0f;   // signed
+    float Limit = 0.0f;
+    VqrResultStatusByte status;
+};
+
+// Ids 32 to 35, 46, 47: insulation resistance against a limit.
+class VqrTestResultElementInsulationTest : public VqrTestResultElement
+{
+public:
+    static constexpr quint8 Length = 7;
+    VqrTestResultElementInsulationTest() { length = Length; }
+    int getStatus() const override;
+    float getResultLimit() const override;
+    float getResult() const override;
+    ResultACDC getResultACDC() const override;
+    int getResultRelation() const override;
+    void serialize(QDataStream &out, bool withHeader) override;
+    void unserialize(QDataStream &in, bool withHeader) override;
+    QDebug dump(QDebug debug) const override;
+
+    float Result = 0.0f;   // signed
+    float Limit = 0.0f;
+    VqrResultStatusByte status;
+};
+
+// Ids 48 to 51, 64, 66, 67, 69, 70, 80, 83: earth, enclosure and equipment leakage.
+class VqrTestResultElementLeakageTest : public VqrTestResultElement
+{
+public:
+    static constexpr quint8 Length = 8;
+    VqrTestResultElementLeakageTest() { length = Length; }
+    int getStatus() const override;
+    float getResultLimit() const override;
+    float getResult() const override;
+    ResultACDC getResultACDC() const override;
+    int getResultRelation() const override;
+    TestConditions getTestConditions() const override;
+    PatientConnectionType getPatientConnection() const override;
+    void serialize(QDataStream &out, bool withHeader) override;
+    void unserialize(QDataStream &in, bool withHeader) override;
+    QDebug dump(QDebug debug) const override;
+
+    float Result = 0.0f;   // signed
+    float Limit = 0.0f;
+    VqrResultStatusByte status;
+    VqrResultConditionByte conditionByte { 15, 0 };
+};
+
+// Ids 71, 72, 81, 82, 84, 85, 96, 98 to 100, 112, 114, 115: applied-part and patient leakage.
+class VqrTestResultElementApLeakageTest : public VqrTestResultElement
+{
+public:
+    static constexpr quint8 Length = 8;
+    VqrTestResultElementApLeakageTest() { length = Length; }
+    int getStatus() const override;
+    float getResultLimit() const override;
+    float getResult() const override;
+    ResultACDC getResultACDC() const override;
+    int getResultRelation() const override;
+    TestConditions getTestConditions() const override;
+    PatientConnectionType getPatientConnection() const override;
+    void serialize(QDataStream &out, bool withHeader) override;
+    void unserialize(QDataStream &in, bool withHeader) override;
+    QDebug dump(QDebug debug) const override;
+
+    float Result = 0.0f;   // signed
+    float Limit = 0.0f;
+    VqrResultStatusByte status;
+    VqrResultConditionByte conditionByte { 15, 0 };
+};
+
+// Id 113: leakage between applied parts, with the auxiliary connection type.
+class VqrTestResultElementApApLeakageTest : public VqrTestResultElement
+{
+public:
+    static constexpr quint8 Length = 9;
+    VqrTestResultElementApApLeakageTest() { length = Length; }
+    int getStatus() const override;
+    float getResultLimit() const override;
+    float getResult() const override;
+    ResultACDC getResultACDC() const override;
+    int getResultRelation() const override;
+    TestConditions getTestConditions() const override;
+    PatientConnectionType getPatientConnection() const override;
+    PatientConnectionType getPatientAuxConnection() const override;
+    void serialize(QDataStream &out, bool withHeader) override;
+    void unserialize(QDataStream &in, bool withHeader) override;
+    QDebug dump(QDebug debug) const override;
+
+    float Result = 0.0f;   // signed
+    float Limit = 0.0f;
+    VqrResultStatusByte status;
+    VqrResultConditionByte conditionByte { 15, 0 };
+    VqrResultConditionByte2 conditionByte2;
+};
+
+// Ids 144, 146 to 149: one value without a limit (load, mains voltages, load current).
+class VqrTestResultElementSingleTest : public VqrTestResultElement
+{
+public:
+    static constexpr quint8 Length = 5;
+    VqrTestResultElementSingleTest() { length = Length; }
+    int getStatus() const override;
+    float getResult() const override;
+    ResultACDC getResultACDC() const override;
+    int getResultRelation() const override;
+    void serialize(QDataStream &out, bool withHeader) override;
+    void unserialize(QDataStream &in, bool withHeader) override;
+    QDebug dump(QDebug debug) const override;
+
+    float Result = 0.0f;   // signed
+    VqrResultStatusByte status;
+};
+
+// Id 145: the IEC wiring code; 1 is a pass. Only its low byte is stored.
+class VqrTestResultElementIECWiringTest : public VqrTestResultElement
+{
+public:
+    static constexpr quint8 Length = 3;
+    VqrTestResultElementIECWiringTest() { length = Length; }
+    int getStatus() const override;
+    float getResult() const override;
+    void serialize(QDataStream &out, bool withHeader) override;
+    void unserialize(QDataStream &in, bool withHeader) override;
+    QDebug dump(QDebug debug) const override;
+
+    quint32 Result = 0;
+};
+
+// Id 224: the REM alarm points on the rising and falling ramp, ohms.
+class VqrTestResultElementESAREMTest : public VqrTestResultElement
+{
+public:
+    static constexpr quint8 Length = 7;
+    VqrTestResultElementESAREMTest() { length = Length; }
+    int getStatus() const override;
+    void serialize(QDataStream &out, bool withHeader) override;
+    void unserialize(QDataStream &in, bool withHeader) override;
+    QDebug dump(QDebug debug) const override;
+
+    quint16 UpResult = 0;
+    quint16 DownResult = 0;
+    VqrResultStatusByte status;
+};
+
+// Id 225: HF leakage current (mA) at a power setting, load and test code.
+class VqrTestResultElementHfTest : public VqrTestResultElement
+{
+public:
+    static constexpr quint8 Length = 11;
+    VqrTestResultElementHfTest() { length = Length; }
+    int getStatus() const override;
+    float getResult() const override;
+    void serialize(QDataStream &out, bool withHeader) override;
+    void unserialize(QDataStream &in, bool withHeader) override;
+    QDebug dump(QDebug debug) const override;
+
+    quint16 EsuPowerSetting = 0;
+    quint16 LoadResistance = 0;
+    quint16 Result = 0;
+    quint16 TestConfig = 0;
+    VqrResultStatusByte status;
+};
+
+// Id 226: continuous power test without the peak-to-peak voltage.
+class VqrTestResultElementContPowerTest : public VqrTestResultElement
+{
+public:
+    static constexpr quint8 Length = 17;
+    VqrTestResultElementContPowerTest() { length = Length; }
+    int getStatus() const override;
+    float getResult() const override;
+    void serialize(QDataStream &out, bool withHeader) override;
+    void unserialize(QDataStream &in, bool withHeader) override;
+    QDebug dump(QDebug debug) const override;
+
+    quint16 EsuPowerSetting = 0;
+    quint16 LoadResistance = 0;
+    quint16 WattResult = 0;
+    quint16 mARmsResult = 0;
+    quint16 RmsVoltsResult = 0;
+    quint16 PeakVoltsResult = 0;
+    float CFResult = 0.0f;
+    VqrResultStatusByte status;
+};
+
+// Id 227: one load point of a graph power test without the peak-to-peak voltage.
+class VqrTestResultElementGraphPowerTest : public VqrTestResultElement
+{
+public:
+    static constexpr quint8 Length = 22;
+    VqrTestResultElementGraphPowerTest() { length = Length; }
+    int getStatus() const override;
+    float getResult() const override;
+    void serialize(QDataStream &out, bool withHeader) override;
+    void unserialize(QDataStream &in, bool withHeader) override;
+    QDebug dump(QDebug debug) const override;
+
+    quint16 EsuPowerSetting = 0;
+    quint16 LoadResistance = 0;
+    quint16 WattResult = 0;
+    quint16 mARmsResult = 0;
+    quint16 RmsVoltsResult = 0;
+    quint16 PeakVoltsResult = 0;
+    float CFResult = 0.0f;
+    quint16 UpperLimit = 0;
+    quint16 LowerLimit = 0;
+    quint8 u8NumResults = 0;
+    VqrResultStatusByte status;
+};
+
+// Id 228: external-load power test without the peak-to-peak voltage.
+class VqrTestResultElementExtPowerTest : public VqrTestResultElement
+{
+public:
+    static constexpr quint8 Length = 17;
+    VqrTestResultElementExtPowerTest() { length = Length; }
+    int getStatus() const override;
+    float getResult() const override;
+    void serialize(QDataStream &out, bool withHeader) override;
+    void unserialize(QDataStream &in, bool withHeader) override;
+    QDebug dump(QDebug debug) const override;
+
+    quint16 EsuPowerSetting = 0;
+    float LoadResistance = 0.0f;
+    quint16 WattResult = 0;
+    quint16 mARmsResult = 0;
+    quint16 RmsVoltsResult = 0;
+    quint16 PeakVoltsResult = 0;
+    float CFResult = 0.0f;
+    VqrResultStatusByte status;
+};
+
+// Id 238: continuous power test with the peak-to-peak voltage.
+class VqrTestResultElementContPowerTestP2P : public VqrTestResultElement
+{
+public:
+    static constexpr quint8 Length = 19;
+    VqrTestResultElementContPowerTestP2P() { length = Length; }
+    int getStatus() const override;
+    float getResult() const override;
+    void serialize(QDataStream &out, bool withHeader) override;
+    void unserialize(QDataStream &in, bool withHeader) override;
+    QDebug dump(QDebug debug) const override;
+
+    quint16 EsuPowerSetting = 0;
+    quint16 LoadResistance = 0;
+    quint16 WattResult = 0;
+    quint16 mARmsResult = 0;
+    quint16 RmsVoltsResult = 0;
+    float PeakVoltsResult = 0.0f;   // signed
+    float Peak2PeakVoltsResult = 0.0f;
+    float CFResult = 0.0f;
+    VqrResultStatusByte status;
+};
+
+// Id 239: one load point of a graph power test with the peak-to-peak voltage.
+class VqrTestResultElementGraphPowerTestP2P : public VqrTestResultElement
+{
+public:
+    static constexpr quint8 Length = 24;
+    VqrTestResultElementGraphPowerTestP2P() { length = Length; }
+    int getStatus() const override;
+    float getResult() const override;
+    void serialize(QDataStream &out, bool withHeader) override;
+    void unserialize(QDataStream &in, bool withHeader) override;
+    QDebug dump(QDebug debug) const override;
+
+    quint16 EsuPowerSetting = 0;
+    quint16 LoadResistance = 0;
+    quint16 WattResult = 0;
+    quint16 mARmsResult = 0;
+    quint16 RmsVoltsResult = 0;
+    float PeakVoltsResult = 0.0f;   // signed
+    float Peak2PeakVoltsResult = 0.0f;
+    float CFResult = 0.0f;
+    quint16 UpperLimit = 0;
+    quint16 LowerLimit = 0;
+    quint8 u8NumResults = 0;
+    VqrResultStatusByte status;
+};
+
+// Id 240: external-load power test with the peak-to-peak voltage.
+class VqrTestResultElementExtPowerTestP2P : public VqrTestResultElement
+{
+public:
+    static constexpr quint8 Length = 19;
+    VqrTestResultElementExtPowerTestP2P() { length = Length; }
+    int getStatus() const override;
+    float getResult() const override;
+    void serialize(QDataStream &out, bool withHeader) override;
+    void unserialize(QDataStream &in, bool withHeader) override;
+    QDebug dump(QDebug debug) const override;
+
+    quint16 EsuPowerSetting = 0;
+    float LoadResistance = 0.0f;
+    quint16 WattResult = 0;
+    quint16 mARmsResult = 0;
+    quint16 RmsVoltsResult = 0;
+    float PeakVoltsResult = 0.0f;   // signed
+    float Peak2PeakVoltsResult = 0.0f;
+    float CFResult = 0.0f;
+    VqrResultStatusByte status;
+};
+
+// Id 241: continuous current test, judged in mA.
+class VqrTestResultElementContCurrentTestP2P : public VqrTestResultElement
+{
+public:
+    static constexpr quint8 Length = 19;
+    VqrTestResultElementContCurrentTestP2P() { length = Length; }
+    int getStatus() const override;
+    float getResult() const override;
+    void serialize(QDataStream &out, bool withHeader) override;
+    void unserialize(QDataStream &in, bool withHeader) override;
+    QDebug dump(QDebug debug) const override;
+
+    quint16 EsuPowerSetting = 0;
+    quint16 LoadResistance = 0;
+    quint16 WattResult = 0;
+    quint16 mARmsResult = 0;
+    quint16 RmsVoltsResult = 0;
+    float PeakVoltsResult = 0.0f;   // signed
+    float Peak2PeakVoltsResult = 0.0f;
+    float CFResult = 0.0f;
+    VqrResultStatusByte status;
+};
+
+// Id 242: one load point of a graph current test, limits in mA.
+class VqrTestResultElementGraphCurrentTestP2P : public VqrTestResultElement
+{
+public:
+    static constexpr quint8 Length = 24;
+    VqrTestResultElementGraphCurrentTestP2P() { length = Length; }
+    int getStatus() const override;
+    float getResult() const override;
+    void serialize(QDataStream &out, bool withHeader) override;
+    void unserialize(QDataStream &in, bool withHeader) override;
+    QDebug dump(QDebug debug) const override;
+
+    quint16 EsuPowerSetting = 0;
+    quint16 LoadResistance = 0;
+    quint16 WattResult = 0;
+    quint16 mARmsResult = 0;
+    quint16 RmsVoltsResult = 0;
+    float PeakVoltsResult = 0.0f;   // signed
+    float Peak2PeakVoltsResult = 0.0f;
+    float CFResult = 0.0f;
+    quint16 UpperLimit = 0;
+    quint16 LowerLimit = 0;
+    quint8 u8NumResults = 0;
+    VqrResultStatusByte status;
+};
+
+// Id 243: external-load current test, judged in mA.
+class VqrTestResultElementExtCurrentTestP2P : public VqrTestResultElement
+{
+public:
+    static constexpr quint8 Length = 19;
+    VqrTestResultElementExtCurrentTestP2P() { length = Length; }
+    int getStatus() const override;
+    float getResult() const override;
+    void serialize(QDataStream &out, bool withHeader) override;
+    void unserialize(QDataStream &in, bool withHeader) override;
+    QDebug dump(QDebug debug) const override;
+
+    quint16 EsuPowerSetting = 0;
+    float LoadResistance = 0.0f;
+    quint16 WattResult = 0;
+    quint16 mARmsResult = 0;
+    quint16 RmsVoltsResult = 0;
+    float PeakVoltsResult = 0.0f;   // signed
+    float Peak2PeakVoltsResult = 0.0f;
+    float CFResult = 0.0f;
+    VqrResultStatusByte status;
+};
+
+// Id 253: a named manual check with pass or fail and an optional value.
+// Its length is the bytes it takes as written, counted anew at each write.
+class VqrTestResultElementUserTest : public VqrTestResultElement
+{
+public:
+    VqrTestResultElementUserTest() { length = 7; }
+    int getStatus() const override;
+    float getResult() const override;
+    ResultACDC getResultACDC() const override;
+    int getResultRelation() const override;
+    QString getCustomName() const override;
+    QString getCustomUnits() const override;
+    void serialize(QDataStream &out, bool withHeader) override;
+    void unserialize(QDataStream &in, bool withHeader) override;
+    QDebug dump(QDebug debug) const override;
+
+    VqrMaxLengthString<201> TestName;    // at most 200 characters stored
+    VqrMaxLengthString<26> TestUnits;    // at most 25 characters stored
+    float Result = 0.0f;                 // signed
+    VqrResultStatusByte status;
+};
+
+} // namespace Zk
