@@ -28,5 +28,6 @@ Backend::~Backend()
 AvrTtyHandler *Backend::avrTty() const { return d->avrTty(); }
 DateTimeSettings *Backend::dateTimeSettings() const { return d->dateTimeSettings(); }
 HFLeakageTestDetails *Backend::leakageDetails() const { return d->leakageDetails(); }
+BluetoothFavourites *Backend::bluetoothFavourties() const { return d->bluetoothFavourties(); }
 TestSequenceManager *Backend::testSequenceManager() const { return d->testSequenceManager(); }
 TestResultManager *Backend::testResultManager() const { return d->testResultManager(); }

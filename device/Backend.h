@@ -4,6 +4,7 @@
 
 class AvrTtyHandler;
 class BackendPrivate;
+class BluetoothFavourites;
 class DateTimeSettings;
 class HFLeakageTestDetails;
 class TestResultManager;
@@ -21,6 +22,7 @@ public:
     AvrTtyHandler *avrTty() const;
     DateTimeSettings *dateTimeSettings() const;
     HFLeakageTestDetails *leakageDetails() const;
+    BluetoothFavourites *bluetoothFavourties() const;
     TestSequenceManager *testSequenceManager() const;
     TestResultManager *testResultManager() const;
 

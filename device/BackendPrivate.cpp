@@ -1,6 +1,7 @@
 #include "BackendPrivate.h"
 
 #include "AvrTtyHandler.h"
+#include "BluetoothFavourites.h"
 #include "DateTimeSettings.h"
 #include "HFLeakageTestDetails.h"
 #include "TestResultManager.h"
@@ -10,7 +11,10 @@
 // later steps find the earlier services running.
 BackendPrivate::BackendPrivate()
 {
-    // 1. Bluetooth favourites (creates the module driver on /dev/ttyAPP3), parent this.
+    // 1. Bluetooth favourites: creates the module driver on /dev/ttyAPP3 and
+    //    switches the module to multiplexed frames.
+    m_bluetoothFavourites = new BluetoothFavourites(this);
+
     // 2. REM controller.
 
     // 3. The shared serial line: sends "a" to the IO and then to the measurement microcontroller.

@@ -3,6 +3,7 @@
 #include <QObject>
 
 class AvrTtyHandler;
+class BluetoothFavourites;
 class DateTimeSettings;
 class HFLeakageTestDetails;
 class TestResultManager;
@@ -18,10 +19,12 @@ public:
     AvrTtyHandler *avrTty() const { return m_avrTty; }
     DateTimeSettings *dateTimeSettings() const { return m_dateTimeSettings; }
     HFLeakageTestDetails *leakageDetails() const { return m_leakageDetails; }
+    BluetoothFavourites *bluetoothFavourties() const { return m_bluetoothFavourites; }
     TestSequenceManager *testSequenceManager() const { return m_testSequenceManager; }
     TestResultManager *testResultManager() const { return m_testResultManager; }
 
 private:
+    BluetoothFavourites *m_bluetoothFavourites = nullptr;
     DateTimeSettings *m_dateTimeSettings = nullptr;
     HFLeakageTestDetails *m_leakageDetails = nullptr;
     AvrTtyHandler *m_avrTty = nullptr;

@@ -1,6 +1,7 @@
 #include "SimulatedInstrument.h"
 
 #include "SimulatedAvrLine.h"
+#include "SimulatedBluetoothModule.h"
 #include "SimulatedMicrocontroller.h"
 #include "SimulatedRoot.h"
 
@@ -13,17 +14,21 @@ SimulatedInstrument::SimulatedInstrument(const QString &rootDirectory, QObject *
     m_measurement = new SimulatedMicrocontroller(this);
     m_avrLine->setMicrocontroller(0, m_io);
     m_avrLine->setMicrocontroller(1, m_measurement);
+    m_bluetooth = new SimulatedBluetoothModule(m_root.get(), this);
 }
 
 SimulatedInstrument::~SimulatedInstrument()
 {
+    // The peers use the root, which goes before the Qt children would.
     delete m_avrLine;
     m_avrLine = nullptr;
+    delete m_bluetooth;
+    m_bluetooth = nullptr;
 }
 
 bool SimulatedInstrument::start()
 {
     if (!m_root->isValid())
         return false;
-    return m_avrLine->open();
+    return m_avrLine->open() && m_bluetooth->open();
 }

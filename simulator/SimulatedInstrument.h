@@ -5,12 +5,14 @@
 #include <memory>
 
 class SimulatedAvrLine;
+class SimulatedBluetoothModule;
 class SimulatedMicrocontroller;
 class SimulatedRoot;
 
 // The whole simulated instrument around one root directory: the shared
-// microcontroller line with its two microcontrollers, the GPIO lines and the
-// shell-command stand-ins. Tests and the desktop program use the same peers.
+// microcontroller line with its two microcontrollers, the Bluetooth module,
+// the GPIO lines and the shell-command stand-ins. Tests and the desktop
+// program use the same peers.
 class SimulatedInstrument : public QObject
 {
     Q_OBJECT
@@ -24,12 +26,14 @@ public:
 
     SimulatedRoot *root() const { return m_root.get(); }
     SimulatedAvrLine *avrLine() const { return m_avrLine; }
+    SimulatedBluetoothModule *bluetoothModule() const { return m_bluetooth; }
     SimulatedMicrocontroller *ioMicrocontroller() const { return m_io; }
     SimulatedMicrocontroller *measurementMicrocontroller() const { return m_measurement; }
 
 private:
     std::unique_ptr<SimulatedRoot> m_root;
     SimulatedAvrLine *m_avrLine = nullptr;
+    SimulatedBluetoothModule *m_bluetooth = nullptr;
     SimulatedMicrocontroller *m_io = nullptr;
     SimulatedMicrocontroller *m_measurement = nullptr;
 };

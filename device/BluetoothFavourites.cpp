@@ -1,0 +1,193 @@
+#include "BluetoothFavourites.h"
+
+#include "BlueToothManager.h"
+
+#include <QDebug>
+#include <QSettings>
+#include <QTimer>
+
+namespace {
+const QString settingsKeyComputerId = QStringLiteral("BluetoothFavourites/Computer/Id");
+const QString settingsKeyComputerName = QStringLiteral("BluetoothFavourites/Computer/Name");
+const QString settingsKeyBarCodeId = QStringLiteral("BluetoothFavourites/BarCode/Id");
+const QString settingsKeyBarCodeName = QStringLiteral("BluetoothFavourites/BarCode/Name");
+const QByteArray nullDeviceId;
+
+QString idKey(BluetoothFavourites::Peripheral peripheral)
+{
+    switch (peripheral) {
+    case BluetoothFavourites::Computer: return settingsKeyComputerId;
+    case BluetoothFavourites::BarCode: return settingsKeyBarCodeId;
+    }
+    return QString();
+}
+
+QString nameKey(BluetoothFavourites::Peripheral peripheral)
+{
+    switch (peripheral) {
+    case BluetoothFavourites::Computer: return settingsKeyComputerName;
+    case BluetoothFavourites::BarCode: return settingsKeyBarCodeName;
+    }
+    return QString();
+}
+} // namespace
+
+BluetoothFavourites::BluetoothFavourites(QObject *parent)
+    : QObject(parent)
+{
+    m_manager = new BlueToothManager(QStringLiteral("/dev/ttyAPP3"), true, 0, this);
+    connect(m_manager, SIGNAL(packetReceived(QByteArray)), this, SLOT(processRxPacket(QByteArray)));
+    connect(m_manager, SIGNAL(btModuleHasReset()), this, SLOT(btReset()));
+
+    // Set up before the event loop runs, so every answer is cut as frames.
+    m_manager->setMuxModeActive(true);
+    m_manager->setEchoOff();
+    m_manager->closeAllBTLinks();
+
+    m_searchTimer = new QTimer(this);
+    m_searchTimer->setObjectName(QStringLiteral("searchTimer"));
+    m_searchTimer->setSingleShot(false);
+    connect(m_searchTimer, SIGNAL(timeout()), this, SLOT(btTimerTimeout()));
+    m_nameIndex = 0;
+
+    m_scanTimer = new QTimer(this);
+    m_scanTimer->setObjectName(QStringLiteral("scanSilenceTimer"));
+    m_scanTimer->setSingleShot(true);
+    m_scanTimer->setInterval(scanSilenceMs);
+    connect(m_scanTimer, SIGNAL(timeout()), this, SLOT(scanSilenceTimeout()));
+}
+
+void BluetoothFavourites::searchDevices()
+{
+    m_foundDevices.clear();
+    m_nameIndex = 0;
+    // Every search runs its full time, also one started while another runs.
+    m_searchTicks = 0;
+    emit deviceMapChanged();
+    m_manager->sendBTInquiry(5);
+    m_searchTimer->start(1000);
+}
+
+void BluetoothFavourites::btTimerTimeout()
+{
+    if (++m_searchTicks < blueToothSearchTime)
+        return;
+    m_searchTicks = 0;
+    m_searchTimer->stop();
+    emit searchFinished();
+}
+
+void BluetoothFavourites::connectDevice(BluetoothFavourites::Peripheral peripheral)
+{
+    BlueToothManager::BT_CONNECTION_TYPE type;
+    switch (peripheral) {
+    case Computer: type = BlueToothManager::OPP; break;
+    case BarCode: type = BlueToothManager::RFCOMM; break;
+    default:
+        qWarning() << "BluetoothFavourites: no favourite of kind" << int(peripheral);
+        return;
+    }
+    QSettings settings;
+    BT_DEVICE device;
+    device.address = settings.value(idKey(peripheral), QByteArray()).toByteArray();
+    device.name = settings.value(nameKey(peripheral), QString()).toString().toLocal8Bit();
+    m_manager->callBTDevice(device, type);
+}
+
+void BluetoothFavourites::disconnectDevices()
+{
+    m_manager->closeAllBTLinks();
+}
+
+QByteArray BluetoothFavourites::deviceId(BluetoothFavourites::Peripheral peripheral) const
+{
+    const QString key = idKey(peripheral);
+    if (key.isEmpty())
+        return nullDeviceId;
+    return QSettings().value(key, QByteArray()).toByteArray();
+}
+
+QString BluetoothFavourites::deviceName(BluetoothFavourites::Peripheral peripheral) const
+{
+    const QString key = nameKey(peripheral);
+    if (key.isEmpty())
+        return QString();
+    return QSettings().value(key, QString()).toString();
+}
+
+void BluetoothFavourites::setDeviceId(BluetoothFavourites::Peripheral peripheral, const QByteArray &id)
+{
+    const QString key = idKey(peripheral);
+    if (!key.isEmpty())
+        QSettings().setValue(key, id);
+}
+
+void BluetoothFavourites::setDeviceName(BluetoothFavourites::Peripheral peripheral, const QString &name)
+{
+    const QString key = nameKey(peripheral);
+    if (!key.isEmpty())
+        QSettings().setValue(key, name);
+}
+
+void BluetoothFavourites::setBluetoothName(QString name)
+{
+    m_manager->setName(name);
+}
+
+void BluetoothFavourites::processRxPacket(QByteArray rxPacket)
+{
+    if (rxPacket.isEmpty())
+        return;
+    switch (rxPacket.at(0)) {
+    case BlueToothManager::BtData: {
+        const QByteArray data = rxPacket.mid(1);
+        emit btDataReceived(data);
+        collectScanPiece(data);
+        break;
+    }
+    case BlueToothManager::BtDeviceFound: {
+        // Each NAME answer appends one device to the driver's list and reports
+        // it once, so the index follows the list from the start of a search.
+        const int index = m_nameIndex++;
+        if (index >= m_manager->getDeviceList().size()) {
+            qWarning() << "BluetoothFavourites: found-device report" << index << "has no listed device";
+            break;
+        }
+        const BT_DEVICE &device = m_manager->getDeviceFromList(index);
+        m_foundDevices.insert(device.address, QString::fromLocal8Bit(device.name));
+        emit deviceMapChanged();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void BluetoothFavourites::collectScanPiece(const QByteArray &piece)
+{
+    m_scanTimer->start();
+    if (m_scanOverflow)
+        return;
+    if (m_scan.size() + piece.size() > maxScanLength) {
+        // Part of a code is worse than none: the whole scan is discarded.
+        m_scanOverflow = true;
+        m_scan.clear();
+        return;
+    }
+    m_scan.append(piece);
+}
+
+void BluetoothFavourites::scanSilenceTimeout()
+{
+    if (m_scanOverflow)
+        qWarning() << "BluetoothFavourites: scan longer than" << maxScanLength << "bytes discarded";
+    else if (!m_scan.isEmpty())
+        emit barCodeScanned(m_scan);
+    m_scan.clear();
+    m_scanOverflow = false;
+}
+
+void BluetoothFavourites::btReset()
+{
+    qDebug() << "BT RESET";
+}

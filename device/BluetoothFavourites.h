@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+class BlueToothManager;
+class QTimer;
+
+// The program's way to Bluetooth: owns the module driver, sets the module up
+// at start-up, searches for devices, remembers a favourite computer and a
+// favourite bar-code scanner in the settings store, calls a favourite, passes
+// on what a connected peripheral sends and sets the name under which the
+// instrument is seen.
+class BluetoothFavourites : public QObject
+{
+    Q_OBJECT
+public:
+    enum Peripheral { Computer = 0, BarCode = 1 };
+
+    // Ticks of the 1000 ms search timer in one search.
+    static constexpr int blueToothSearchTime = 45;
+    // A scan ends after this long without a further piece from the scanner.
+    static constexpr int scanSilenceMs = 200;
+    // Longest scan kept; a scanner that never falls silent cannot grow it further.
+    static constexpr int maxScanLength = 256;
+
+    explicit BluetoothFavourites(QObject *parent = nullptr);
+
+    const QMap<QByteArray, QString> &devices() const { return m_foundDevices; }
+    void searchDevices();
+    void connectDevice(BluetoothFavourites::Peripheral peripheral);
+    void disconnectDevices();
+
+    QByteArray deviceId(BluetoothFavourites::Peripheral peripheral) const;
+    QString deviceName(BluetoothFavourites::Peripheral peripheral) const;
+    void setDeviceId(BluetoothFavourites::Peripheral peripheral, const QByteArray &id);
+    void setDeviceName(BluetoothFavourites::Peripheral peripheral, const QString &name);
+
+    // Sends "SET BT NAME <name>": the name other devices see the instrument under.
+    void setBluetoothName(QString name);
+
+signals:
+    void deviceMapChanged();
+    void searchFinished();
+    // Every piece of data from a connected peripheral, as it arrives.
+    void btDataReceived(QByteArray data);
+    // The pieces of one scan joined, once the scanner has been silent for
+    // scanSilenceMs.
+    void barCodeScanned(QByteArray code);
+
+public slots:
+    void processRxPacket(QByteArray rxPacket);
+    void btReset();
+    void btTimerTimeout();
+
+private slots:
+    void scanSilenceTimeout();
+
+private:
+    void collectScanPiece(const QByteArray &piece);
+
+    QMap<QByteArray, QString> m_foundDevices;
+    BlueToothManager *m_manager = nullptr;
+    QTimer *m_searchTimer = nullptr;
+    int m_nameIndex = 0;
+    int m_searchTicks = 0;
+    QTimer *m_scanTimer = nullptr;
+    QByteArray m_scan;
+    bool m_scanOverflow = false;
+};
