@@ -1,7 +1,10 @@
 #include "AvrTtyHandler.h"
 #include "Backend.h"
+#include "BlueToothManager.h"
+#include "BluetoothFavourites.h"
 #include "DateTimeSettings.h"
 #include "SimulatedAvrLine.h"
+#include "SimulatedBluetoothModule.h"
 #include "SimulatedMicrocontroller.h"
 #include "TestResultManager.h"
 #include "TestRoot.h"
@@ -20,6 +23,7 @@ private slots:
     void initTestCase();
     void createsEveryServiceOnceAndHandsOutTheSameRegistry();
     void startBytesAndSelectLineFollowTheCreationOrder();
+    void bluetoothFavouritesComeFirstAndSetTheModuleUp();
     void storesCreateTheirDataDirectoriesUnderTheRoot();
     void lineInputReachesTheServiceOfTheSelectedMicrocontroller();
 
@@ -44,6 +48,8 @@ void tst_Backend::createsEveryServiceOnceAndHandsOutTheSameRegistry()
     QVERIFY(m_backend->avrTty());
     QVERIFY(m_backend->dateTimeSettings());
     QVERIFY(m_backend->leakageDetails());
+    QVERIFY(m_backend->bluetoothFavourties());
+    QCOMPARE(Backend::instance()->bluetoothFavourties(), m_backend->bluetoothFavourties());
     QVERIFY(m_backend->testSequenceManager());
     QVERIFY(m_backend->testResultManager());
     QCOMPARE(Backend::instance()->avrTty(), m_backend->avrTty());
@@ -58,6 +64,25 @@ void tst_Backend::startBytesAndSelectLineFollowTheCreationOrder()
     QVERIFY(m_backend->avrTty()->port()->isPortOpen());
 #else
     QVERIFY(!m_backend->avrTty()->port()->isPortOpen());
+#endif
+}
+
+void tst_Backend::bluetoothFavouritesComeFirstAndSetTheModuleUp()
+{
+    BluetoothFavourites *favourites = m_backend->bluetoothFavourties();
+    // Owned by the registry's private part, the only service with a Qt parent.
+    QVERIFY(favourites->parent());
+    QCOMPARE(m_root->root()->exportTrace(), QByteArray("22"));
+    auto *manager = favourites->findChild<BlueToothManager *>();
+    QVERIFY(manager);
+    QVERIFY(manager->isMuxModeActive());
+#ifndef VXD_NO_DEVICES
+    QCOMPARE(m_root->root()->gpioTrace(22), QByteArray("0"));
+    QTRY_VERIFY(m_root->instrument()->bluetoothModule()->isMuxMode());
+    QTRY_COMPARE(m_root->instrument()->bluetoothModule()->commands().size(), 2);
+    QCOMPARE(m_root->instrument()->bluetoothModule()->echoMode(), 5);
+#else
+    QVERIFY(!manager->port()->isPortOpen());
 #endif
 }
 
