@@ -18,5 +18,5 @@ void VqrElementList::loadPayload(QDataStream &in, QBuffer &payload, int size)
     QByteArray &bytes = payload.buffer();
     bytes.resize(size);
     Zk::VqrUtils::readRawZeroFilled(in, bytes.data(), size);
-    payload.open(QIODevice::ReadOnly);
+    payload.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }

@@ -606,9 +606,11 @@ void tst_VqrTestResultElements::shorterPayloadReadsZerosAndIsReported()
 
 void tst_VqrTestResultElements::listCutInsideAnElementKeepsOnlyTheBytesPresent()
 {
-    const QByteArray whole = QByteArray::fromHex("03 01 01 07 E0 01 96 00 FA 00");
+    // The element before the cut has bytes where the cut one has none: none
+    // of them may show through.
+    const QByteArray whole = QByteArray::fromHex("07 E0 02 11 11 22 22 07 E0 01 96 00 FA 00");
     QDataStream::Status status;
-    const QList<Zk::VqrTestResultElement *> back = read(whole.left(7), &status);
+    const QList<Zk::VqrTestResultElement *> back = read(whole.left(7 + 5), &status);
     QCOMPARE(status, QDataStream::ReadPastEnd);
     QCOMPARE(back.size(), 2);
     auto *rem = dynamic_cast<Zk::VqrTestResultElementESAREMTest *>(back.at(1));

@@ -1,0 +1,214 @@
+#include "RecordMutator.h"
+#include "VqrElementList.h"
+#include "ZkVqrTestResultElements.h"
+#include "ZkVqrTestResultFactory.h"
+#include "ZkVqrTransferRecords.h"
+
+#include <QtTest>
+
+// Truncated and randomly damaged copies of valid record bytes fed to the
+// readers. Run under the sanitizers, a read out of bounds, an uninitialised
+// byte or an endless loop fails the test; the checks below ask that damage
+// shows in the stream status and that whatever was read writes back as a list
+// that reads again unchanged.
+class tst_VqrElementListRobustness : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void truncatedListsReadOnlyWhatIsThere();
+    void mutatedListsReadSafelyAndRewriteCleanly();
+    void damagedStartOfTransferReadsSafely();
+
+private:
+    QList<Zk::VqrTestResultElement *> read(const QByteArray &bytes, QDataStream::Status *status = nullptr);
+    QByteArray write(const QList<Zk::VqrTestResultElement *> &elements);
+
+    QByteArray m_validList;
+    QList<quint8> m_validIds;
+    QList<Zk::VqrTestResultElement *> m_owned;
+};
+
+namespace {
+
+const QList<int> ResultIds = { 1, 17, 18, 21, 32, 33, 34, 35, 46, 47, 48, 49, 50, 51, 64, 66, 67, 69, 70, 71, 72,
+                               80, 81, 82, 83, 84, 85, 96, 98, 99, 100, 112, 113, 114, 115, 144, 145, 146, 147,
+                               148, 149, 224, 225, 226, 227, 228, 238, 239, 240, 241, 242, 243, 253 };
+
+// Fixed seeds: every run feeds the same copies.
+constexpr quint32 PayloadSeed = 0x5EED0001;
+constexpr quint32 MutationSeed = 0x5EED0002;
+constexpr int Mutations = 4000;
+
+QList<quint8> idsOf(const QList<Zk::VqrTestResultElement *> &elements)
+{
+    QList<quint8> ids;
+    for (const Zk::VqrTestResultElement *element : elements)
+        ids.append(element->id);
+    return ids;
+}
+
+// Damaged bytes produce unknown ids and clamped readings; their debug lines
+// are expected here and would only flood the log.
+void quietDebug(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg)
+        fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
+
+void tst_VqrElementListRobustness::initTestCase()
+{
+    qInstallMessageHandler(quietDebug);
+
+    // One element of every result id with random readings, read once and
+    // written again so that the list is in the form the writers produce.
+    QRandomGenerator random(PayloadSeed);
+    QByteArray raw;
+    for (int id : ResultIds) {
+        std::unique_ptr<Zk::VqrTestResultElement> element(Zk::VqrTestResultFactory::createElement(quint8(id)));
+        QVERIFY(element);
+        if (id == 253) {
+            const QByteArray payload = QByteArray("Insulation check\0kOhm\0", 22) + QByteArray::fromHex("10 27 09");
+            raw.append(char(2 + payload.size()));
+            raw.append(char(id));
+            raw.append(payload);
+        } else {
+            raw.append(char(element->length));
+            raw.append(char(id));
+            for (int i = 2; i < element->length; ++i)
+                raw.append(char(random.bounded(256)));
+        }
+    }
+    QDataStream::Status status;
+    const QList<Zk::VqrTestResultElement *> elements = read(raw, &status);
+    QCOMPARE(status, QDataStream::Ok);
+    QCOMPARE(elements.size(), ResultIds.size());
+    m_validList = write(elements);
+    m_validIds = idsOf(elements);
+    QCOMPARE(read(m_validList, &status).size(), ResultIds.size());
+    QCOMPARE(status, QDataStream::Ok);
+    cleanup();
+}
+
+void tst_VqrElementListRobustness::cleanup()
+{
+    qDeleteAll(m_owned);
+    m_owned.clear();
+}
+
+QList<Zk::VqrTestResultElement *> tst_VqrElementListRobustness::read(const QByteArray &bytes,
+                                                                     QDataStream::Status *status)
+{
+    QDataStream in(bytes);
+    in.setByteOrder(QDataStream::LittleEndian);
+    QList<Zk::VqrTestResultElement *> elements;
+    in >> elements;
+    m_owned += elements;
+    if (status)
+        *status = in.status();
+    return elements;
+}
+
+QByteArray tst_VqrElementListRobustness::write(const QList<Zk::VqrTestResultElement *> &elements)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << elements;
+    return bytes;
+}
+
+void tst_VqrElementListRobustness::truncatedListsReadOnlyWhatIsThere()
+{
+    const QList<int> boundaries = RecordMutator::entryOffsets(m_validList);
+    for (const QByteArray &prefix : RecordMutator::truncations(m_validList)) {
+        QDataStream::Status status;
+        const QList<Zk::VqrTestResultElement *> elements = read(prefix, &status);
+        const bool atBoundary = boundaries.contains(prefix.size());
+        QVERIFY2((status == QDataStream::Ok) == atBoundary,
+                 qPrintable(QStringLiteral("cut at %1: status %2").arg(prefix.size()).arg(status)));
+        // The elements read are the leading ones of the valid list, one of them
+        // perhaps cut short, and never more.
+        const QList<quint8> ids = idsOf(elements);
+        QCOMPARE(ids, m_validIds.mid(0, ids.size()));
+        const int whole = int(std::upper_bound(boundaries.begin(), boundaries.end(), prefix.size()) - boundaries.begin());
+        QVERIFY(ids.size() == whole || ids.size() == whole - 1);
+        cleanup();
+    }
+}
+
+void tst_VqrElementListRobustness::mutatedListsReadSafelyAndRewriteCleanly()
+{
+    RecordMutator mutator(MutationSeed);
+    QList<int> hotSpots;
+    for (int offset : RecordMutator::entryOffsets(m_validList))
+        hotSpots << offset << offset + 1;
+    mutator.setHotSpots(hotSpots);
+
+    int damagedReported = 0;
+    for (int i = 0; i < Mutations; ++i) {
+        const QByteArray damaged = mutator.mutate(m_validList);
+        const QString what = QStringLiteral("copy %1 (seed %2): %3").arg(i).arg(mutator.seed()).arg(mutator.lastEdits());
+
+        QDataStream::Status status;
+        const QList<Zk::VqrTestResultElement *> elements = read(damaged, &status);
+        if (status != QDataStream::Ok)
+            ++damagedReported;
+        QVERIFY2(elements.size() <= damaged.size() / 2 + 1, qPrintable(what));
+        for (const Zk::VqrTestResultElement *element : elements)
+            QVERIFY2(element && ResultIds.contains(element->id), qPrintable(what));
+
+        // What was read writes back as a clean list that reads again the same.
+        const QByteArray rewritten = write(elements);
+        const QList<Zk::VqrTestResultElement *> again = read(rewritten, &status);
+        QVERIFY2(status == QDataStream::Ok, qPrintable(what));
+        QVERIFY2(idsOf(again) == idsOf(elements), qPrintable(what));
+        QVERIFY2(write(again) == rewritten, qPrintable(what));
+        cleanup();
+    }
+    // The damage is mostly visible to the caller (the rest are edits that
+    // leave a well-formed list, such as a changed reading).
+    QVERIFY2(damagedReported > Mutations / 4, qPrintable(QString::number(damagedReported)));
+}
+
+void tst_VqrElementListRobustness::damagedStartOfTransferReadsSafely()
+{
+    Zk::VqrStartOfTransfer record;
+    record.testerType = "VXD-218";
+    record.testerSerialNumber = "1234567";
+    record.numberOfRecords = 12;
+    record.calibrationDate = QDate(2026, 3, 5);
+    record.firmwareVersion = QStringLiteral("8.04");
+    QByteArray valid;
+    {
+        QDataStream out(&valid, QIODevice::WriteOnly);
+        out.setByteOrder(QDataStream::LittleEndian);
+        out << record;
+    }
+
+    auto readRecord = [](const QByteArray &bytes, QDataStream::Status *status) {
+        QDataStream in(bytes);
+        in.setByteOrder(QDataStream::LittleEndian);
+        Zk::VqrStartOfTransfer back;
+        in >> back.header >> back;
+        *status = in.status();
+        QVERIFY(in.device()->pos() <= bytes.size());
+    };
+
+    for (const QByteArray &prefix : RecordMutator::truncations(valid)) {
+        QDataStream::Status status;
+        readRecord(prefix, &status);
+        QCOMPARE(status, QDataStream::ReadPastEnd);
+    }
+    RecordMutator mutator(MutationSeed + 1);
+    for (int i = 0; i < 1000; ++i) {
+        QDataStream::Status status;
+        readRecord(mutator.mutate(valid), &status);
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_VqrElementListRobustness)
+#include "tst_vqrelementlistrobustness.moc"
