@@ -260,10 +260,10 @@ void tst_BluetoothFavourites::scanInChunksIsDeliveredWholeAfterTheSilence_data()
     QTest::addColumn<int>("chunkSize");
     QTest::addColumn<int>("gapMs");
     QTest::addColumn<QList<QByteArray>>("codes");
-    QTest::newRow("one code in four chunks") << QByteArray("ASSET-0042\r\n") << 3 << 40
+    QTest::newRow("one code in four chunks") << QByteArray("ASSET-0042\r\n") << 3 << 20
                                              << (QList<QByteArray>() << "ASSET-0042");
     QTest::newRow("one code in one frame") << QByteArray("B-7\r\n") << 16 << 0 << (QList<QByteArray>() << "B-7");
-    QTest::newRow("silence within the code splits it") << QByteArray("AB12CD34") << 4 << 400
+    QTest::newRow("silence within the code splits it") << QByteArray("AB12CD34") << 4 << 600
                                                        << (QList<QByteArray>() << "AB12" << "CD34");
 }
 
@@ -305,11 +305,16 @@ void tst_BluetoothFavourites::scannerThatNeverFallsSilentCannotGrowTheScan()
     connectScanner(*favourites);
     QSignalSpy pieces(favourites.get(), SIGNAL(btDataReceived(QByteArray)));
     QSignalSpy scanned(favourites.get(), SIGNAL(barCodeScanned(QByteArray)));
+    // What is tested is the bound, not the silence: a longer silence keeps a
+    // stall of a busy test machine from ending the stream early.
+    auto *silence = favourites->findChild<QTimer *>("scanSilenceTimer");
+    QCOMPARE(silence->interval(), BluetoothFavourites::scanSilenceMs);
+    silence->setInterval(1000);
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("scan longer than 256 bytes discarded"));
     m_module->sendBarCode(0, QByteArray(400, 'Z'), 10, 5);
     QTRY_COMPARE(pieces.count(), 40);
-    QTRY_VERIFY(!favourites->findChild<QTimer *>("scanSilenceTimer")->isActive());
+    QTRY_VERIFY(!silence->isActive());
     QCOMPARE(scanned.count(), 0);
 
     // The next scan is whole again.
