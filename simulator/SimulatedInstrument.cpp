@@ -4,6 +4,7 @@
 #include "SimulatedBluetoothModule.h"
 #include "SimulatedMicrocontroller.h"
 #include "SimulatedRoot.h"
+#include "SimulatedRotaryEncoder.h"
 
 SimulatedInstrument::SimulatedInstrument(const QString &rootDirectory, QObject *parent)
     : QObject(parent)
@@ -15,6 +16,7 @@ SimulatedInstrument::SimulatedInstrument(const QString &rootDirectory, QObject *
     m_avrLine->setMicrocontroller(0, m_io);
     m_avrLine->setMicrocontroller(1, m_measurement);
     m_bluetooth = new SimulatedBluetoothModule(m_root.get(), this);
+    m_rotaryEncoder = std::make_unique<SimulatedRotaryEncoder>(m_root.get());
 }
 
 SimulatedInstrument::~SimulatedInstrument()
@@ -30,5 +32,5 @@ bool SimulatedInstrument::start()
 {
     if (!m_root->isValid())
         return false;
-    return m_avrLine->open() && m_bluetooth->open();
+    return m_avrLine->open() && m_bluetooth->open() && m_rotaryEncoder->create();
 }

@@ -8,9 +8,11 @@ class SimulatedAvrLine;
 class SimulatedBluetoothModule;
 class SimulatedMicrocontroller;
 class SimulatedRoot;
+class SimulatedRotaryEncoder;
 
 // The whole simulated instrument around one root directory: the shared
 // microcontroller line with its two microcontrollers, the Bluetooth module,
+// the rotary encoder's input device,
 // the GPIO lines and the shell-command stand-ins. Tests and the desktop
 // program use the same peers.
 class SimulatedInstrument : public QObject
@@ -29,6 +31,7 @@ public:
     SimulatedBluetoothModule *bluetoothModule() const { return m_bluetooth; }
     SimulatedMicrocontroller *ioMicrocontroller() const { return m_io; }
     SimulatedMicrocontroller *measurementMicrocontroller() const { return m_measurement; }
+    SimulatedRotaryEncoder *rotaryEncoder() const { return m_rotaryEncoder.get(); }
 
 private:
     std::unique_ptr<SimulatedRoot> m_root;
@@ -36,4 +39,5 @@ private:
     SimulatedBluetoothModule *m_bluetooth = nullptr;
     SimulatedMicrocontroller *m_io = nullptr;
     SimulatedMicrocontroller *m_measurement = nullptr;
+    std::unique_ptr<SimulatedRotaryEncoder> m_rotaryEncoder;
 };

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ScreenBase.h"
+
+class ScreenInfoPrivate;
+
+// The generic full-screen message: a main text, an explanatory text and a
+// fixed set of soft keys chosen by a type. exec() returns the number of the
+// labelled soft key that was pressed.
+class ScreenInfo : public ScreenBase
+{
+    Q_OBJECT
+public:
+    enum Type {
+        BackType = 0,      // back arrow on F1, returns 0
+        NoButtonsType = 1, // no key ends the screen
+        OkType = 2,        // "OK" on F3, returns 2
+        YesNoType = 3      // "NO" on F2 returns 1, "YES" on F4 returns 3
+    };
+    Q_ENUM(Type)
+
+    explicit ScreenInfo(QWidget *parent = nullptr);
+    ~ScreenInfo() override;
+
+    // Any other value gives the keys of BackType.
+    void setType(ScreenInfo::Type type);
+    void setText(const QString &text);
+    void setInformativeText(const QString &text);
+    void setAlignment(Qt::Alignment alignment);
+
+protected:
+    void softKeyPressed(ScreenBase::SoftKey key) override;
+
+private:
+    ScreenInfoPrivate *d;
+};

@@ -1,0 +1,11 @@
+#include "ScreenInfoPrivate.h"
+
+ScreenInfoPrivate::ScreenInfoPrivate(QWidget *parent)
+    : QFrame(parent)
+{
+    ui.setupUi(this);
+    ui.textLabel->hide();
+    ui.informativeTextLabel->hide();
+}
+
+ScreenInfoPrivate::~ScreenInfoPrivate() = default;
