@@ -21,6 +21,9 @@ void ScreenBase::initResources()
 {
     static const bool registered = [] {
         registerIcons();
+        // Receivers connected across a queue, and signal spies, need the type by name.
+        qRegisterMetaType<ScreenBase::MessageReturnCode>("ScreenBase::MessageReturnCode");
+        qRegisterMetaType<ScreenBase::SoftKey>("ScreenBase::SoftKey");
         return true;
     }();
     Q_UNUSED(registered)

@@ -1,0 +1,145 @@
+#include "Canvas.h"
+#include "ScreenInfo.h"
+#include "ScreenTestSupport.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace ScreenTest;
+
+namespace {
+const int NotEnded = 99;
+
+// Presses the key, and ends the screen with NotEnded once an animated click
+// would long have arrived; a key that ends the screen makes that a no-op.
+int runPressing(ScreenInfo &info, Qt::Key key)
+{
+    later([key] { pressKey(key); });
+    // Local, so that it cannot end a later run.
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &info, [&info] { info.done(NotEnded); });
+    timeout.start(400);
+    return info.exec();
+}
+}
+
+class tst_ScreenInfo : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void labelledKeysEndTheScreenWithTheirNumber_data();
+    void labelledKeysEndTheScreenWithTheirNumber();
+    void typeSetLastDecidesTheKeys();
+    void backTypeShowsTheArrowAtItsOwnSize();
+    void textsStayHiddenUntilGiven();
+
+private:
+    std::unique_ptr<Canvas> m_canvas;
+};
+
+void tst_ScreenInfo::init()
+{
+    m_canvas = makeCanvas();
+    QVERIFY(QTest::qWaitForWindowActive(m_canvas.get()));
+}
+
+void tst_ScreenInfo::cleanup()
+{
+    m_canvas.reset();
+}
+
+void tst_ScreenInfo::labelledKeysEndTheScreenWithTheirNumber_data()
+{
+    QTest::addColumn<int>("type"); // -1: setType never called
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+    const int yesNo = ScreenInfo::YesNoType;
+    QTest::newRow("yes/no: YES") << yesNo << int(Qt::Key_F4) << 3;
+    QTest::newRow("yes/no: NO") << yesNo << int(Qt::Key_F2) << 1;
+    QTest::newRow("yes/no: blank F1") << yesNo << int(Qt::Key_F1) << NotEnded;
+    QTest::newRow("yes/no: blank F3") << yesNo << int(Qt::Key_F3) << NotEnded;
+    QTest::newRow("yes/no: green") << yesNo << int(Qt::Key_F6) << NotEnded;
+    QTest::newRow("yes/no: red") << yesNo << int(Qt::Key_F7) << NotEnded;
+    QTest::newRow("yes/no: push") << yesNo << int(Qt::Key_Escape) << NotEnded;
+    QTest::newRow("ok: OK") << int(ScreenInfo::OkType) << int(Qt::Key_F3) << 2;
+    QTest::newRow("ok: F4") << int(ScreenInfo::OkType) << int(Qt::Key_F4) << NotEnded;
+    QTest::newRow("back: arrow") << int(ScreenInfo::BackType) << int(Qt::Key_F1) << 0;
+    QTest::newRow("back: F2") << int(ScreenInfo::BackType) << int(Qt::Key_F2) << NotEnded;
+    QTest::newRow("type 7 is back") << 7 << int(Qt::Key_F1) << 0;
+    QTest::newRow("no buttons: F1") << int(ScreenInfo::NoButtonsType) << int(Qt::Key_F1) << NotEnded;
+    QTest::newRow("no buttons: F4") << int(ScreenInfo::NoButtonsType) << int(Qt::Key_F4) << NotEnded;
+    QTest::newRow("no type: F4") << -1 << int(Qt::Key_F4) << NotEnded;
+}
+
+void tst_ScreenInfo::labelledKeysEndTheScreenWithTheirNumber()
+{
+    QFETCH(int, type);
+    QFETCH(int, key);
+    QFETCH(int, expected);
+    ScreenInfo info(Canvas::instance());
+    if (type >= 0)
+        info.setType(ScreenInfo::Type(type));
+    info.setText(QStringLiteral("Are you sure?"));
+    QCOMPARE(runPressing(info, Qt::Key(key)), expected);
+}
+
+void tst_ScreenInfo::typeSetLastDecidesTheKeys()
+{
+    ScreenInfo info(Canvas::instance());
+    info.setType(ScreenInfo::YesNoType);
+    QCOMPARE(info.softKey(ScreenBase::F2)->text(), QStringLiteral("NO"));
+    QCOMPARE(info.softKey(ScreenBase::F4)->text(), QStringLiteral("YES"));
+    info.setType(ScreenInfo::BackType);
+    QVERIFY(info.softKey(ScreenBase::F2)->text().isEmpty());
+    QVERIFY(info.softKey(ScreenBase::F4)->text().isEmpty());
+    QCOMPARE(runPressing(info, Qt::Key_F4), NotEnded);
+    QCOMPARE(runPressing(info, Qt::Key_F1), 0);
+
+    // Back to yes/no: the arrow is gone from F1.
+    info.setType(ScreenInfo::YesNoType);
+    QVERIFY(info.softKey(ScreenBase::F1)->icon().isNull());
+    QCOMPARE(runPressing(info, Qt::Key_F1), NotEnded);
+    // A label set by the caller makes its key answer.
+    info.setSoftKeyText(ScreenBase::F3, QStringLiteral("Skip"));
+    QCOMPARE(runPressing(info, Qt::Key_F3), 2);
+}
+
+void tst_ScreenInfo::backTypeShowsTheArrowAtItsOwnSize()
+{
+    ScreenInfo info(Canvas::instance());
+    info.softKey(ScreenBase::F1)->setText(QStringLiteral("kept"));
+    info.setType(ScreenInfo::BackType);
+    QPushButton *f1 = info.softKey(ScreenBase::F1);
+    QCOMPARE(f1->iconSize(), QSize(35, 21));
+    QCOMPARE(f1->icon().pixmap(f1->iconSize()).size(), QSize(35, 21));
+    QCOMPARE(f1->text(), QStringLiteral("kept"));
+}
+
+void tst_ScreenInfo::textsStayHiddenUntilGiven()
+{
+    ScreenInfo info(Canvas::instance());
+    QCOMPARE(info.titleLabel()->text(), QStringLiteral("Message"));
+    auto *text = info.findChild<QLabel *>(QStringLiteral("textLabel"));
+    auto *informative = info.findChild<QLabel *>(QStringLiteral("informativeTextLabel"));
+    QVERIFY(text && informative);
+    info.setInformativeText(QStringLiteral("The memory is 96 % full."));
+    info.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    later([&] {
+        QVERIFY(!text->isVisible());
+        QVERIFY(informative->isVisible());
+        QCOMPARE(informative->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QCOMPARE(informative->font().pixelSize(), 12);
+        info.setText(QStringLiteral("Warning"));
+        QVERIFY(text->isVisible());
+        QCOMPARE(text->font().pixelSize(), 20);
+        info.done(5);
+    });
+    QCOMPARE(info.exec(), 5);
+}
+
+QTEST_MAIN(tst_ScreenInfo)
+#include "tst_screeninfo.moc"
