@@ -1,0 +1,333 @@
+#include "Canvas.h"
+#include "ScreenMenu.h"
+#include "ScreenTestSupport.h"
+#include "WheelInput.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace ScreenTest;
+
+namespace {
+
+// A menu as the program's menus derive it: it records every key and passes it
+// on to the base menu; some keys end it.
+class TestMenu : public ScreenMenu
+{
+public:
+    explicit TestMenu(QWidget* parent = Canvas::instance())
+        : ScreenMenu(parent)
+    {
+    }
+
+    QList<ScreenBase::SoftKey> keys;
+    QMap<ScreenBase::SoftKey, int> exitCodes;
+
+    QListWidget* list() const { return findChild<QListWidget*>(QStringLiteral("listWidget")); }
+
+protected:
+    void softKeyPressed(ScreenBase::SoftKey key) override
+    {
+        keys.append(key);
+        ScreenMenu::softKeyPressed(key);
+        if (exitCodes.contains(key))
+            done(exitCodes.value(key));
+    }
+};
+
+QStringList items(int count)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list << QStringLiteral("Item %1").arg(i);
+    return list;
+}
+
+} // namespace
+
+using KeyList = QList<ScreenBase::SoftKey>;
+using Bindings = QList<QPair<int, int>>;
+
+// List menus: the highlight moved by the wheel one row per event with
+// wrap-around, soft keys bound to rows, and the green key and the push
+// pressing the soft key bound to the highlighted row.
+class tst_ScreenMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void formStartsWithTitleListAndHiddenMessage();
+    void wheelMovesHighlightOneRowPerEvent_data();
+    void wheelMovesHighlightOneRowPerEvent();
+    void softKeyHighlightsLowestBoundRow_data();
+    void softKeyHighlightsLowestBoundRow();
+    void greenKeyAndPushPressLabelledBoundKey_data();
+    void greenKeyAndPushPressLabelledBoundKey();
+    void itemSizeSetsRowsAndFontSize_data();
+    void itemSizeSetsRowsAndFontSize();
+    void touchHighlightsWithoutChoosing();
+    void rowOutsideTheListHighlightsNothing();
+
+private:
+    std::unique_ptr<Canvas> m_canvas;
+    std::unique_ptr<RecordingScreen> m_bottom;
+};
+
+void tst_ScreenMenu::init()
+{
+    m_canvas = makeCanvas();
+    QVERIFY(QTest::qWaitForWindowActive(m_canvas.get()));
+    m_bottom = std::make_unique<RecordingScreen>();
+    m_canvas->addScreen(m_bottom.get());
+}
+
+void tst_ScreenMenu::cleanup()
+{
+    m_bottom.reset();
+    m_canvas.reset();
+}
+
+void tst_ScreenMenu::formStartsWithTitleListAndHiddenMessage()
+{
+    TestMenu menu;
+    menu.setMenuItems(items(3));
+    QCOMPARE(menu.titleLabel()->text(), QStringLiteral("Menu"));
+    auto* message = menu.findChild<QLabel*>(QStringLiteral("messageLabel"));
+    QVERIFY(message);
+    QCOMPARE(menu.currentIndex(), 0);
+
+    bool messageShownWhileRunning = true;
+    bool listHasFocus = false;
+    later([&] {
+        messageShownWhileRunning = message->isVisible();
+        listHasFocus = menu.list()->hasFocus();
+        menu.setMessageText(QStringLiteral("Choose one"));
+        menu.setMessageVisible(true);
+        menu.done(0);
+    });
+    QCOMPARE(menu.exec(), 0);
+
+    QVERIFY(!messageShownWhileRunning);
+    QVERIFY(listHasFocus);
+    QCOMPARE(message->text(), QStringLiteral("Choose one"));
+    QVERIFY(!message->isHidden());
+}
+
+void tst_ScreenMenu::wheelMovesHighlightOneRowPerEvent_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QList<int>>("deltas");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("forward") << 4 << 0 << QList<int>{120} << 1;
+    QTest::newRow("forward from the last row to row 0") << 4 << 3 << QList<int>{120} << 0;
+    QTest::newRow("backward from row 0 to the last row") << 4 << 0 << QList<int>{-120} << 3;
+    QTest::newRow("delta 0 counts as backward") << 4 << 2 << QList<int>{0} << 1;
+    QTest::newRow("a burst of three detents moves one row") << 4 << 0 << QList<int>{360} << 1;
+    QTest::newRow("a burst larger than the list moves one row") << 4 << 3 << QList<int>{120 * 50} << 0;
+    QTest::newRow("round the list") << 3 << 1 << QList<int>{120, 120, 120} << 1;
+    QTest::newRow("one item, forward") << 1 << 0 << QList<int>{120} << 0;
+    QTest::newRow("one item, backward") << 1 << 0 << QList<int>{-120} << 0;
+    QTest::newRow("no highlight, forward") << 4 << -1 << QList<int>{120} << 0;
+    QTest::newRow("no highlight, backward") << 4 << -1 << QList<int>{-120} << 3;
+    QTest::newRow("empty list") << 0 << -1 << QList<int>{120, -120} << -1;
+}
+
+void tst_ScreenMenu::wheelMovesHighlightOneRowPerEvent()
+{
+    QFETCH(int, count);
+    QFETCH(int, start);
+    QFETCH(QList<int>, deltas);
+    QFETCH(int, expected);
+    TestMenu menu;
+    menu.setMenuItems(items(count));
+    menu.setCurrentIndex(start);
+
+    int row = -2;
+    bool highlighted = false;
+    later([&] {
+        for (int delta : deltas)
+            turnEncoder(delta);
+        row = menu.currentIndex();
+        highlighted = row >= 0 && menu.list()->item(row)->isSelected();
+        menu.done(0);
+    });
+    QCOMPARE(menu.exec(), 0);
+
+    QCOMPARE(row, expected);
+    QCOMPARE(highlighted, expected >= 0);
+    QVERIFY(menu.keys.isEmpty());
+}
+
+void tst_ScreenMenu::softKeyHighlightsLowestBoundRow_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<Bindings>("bindings");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+
+    const int f2 = ScreenBase::F2;
+    const int f4 = ScreenBase::F4;
+    QTest::newRow("row bound to F4") << 5 << Bindings{{0, f2}, {3, f4}} << int(Qt::Key_F4) << 3;
+    QTest::newRow("rows 1 and 3 bound to F2") << 5 << Bindings{{3, f2}, {1, f2}} << int(Qt::Key_F2) << 1;
+    QTest::newRow("F3 without a binding") << 5 << Bindings{{3, f2}} << int(Qt::Key_F3) << 0;
+    QTest::newRow("rebinding a row replaces its key")
+        << 5 << Bindings{{2, f2}, {2, f4}, {4, f2}} << int(Qt::Key_F2) << 4;
+    QTest::newRow("bindings outlive an emptied list") << 0 << Bindings{{2, f2}} << int(Qt::Key_F2) << -1;
+}
+
+void tst_ScreenMenu::softKeyHighlightsLowestBoundRow()
+{
+    QFETCH(int, count);
+    QFETCH(Bindings, bindings);
+    QFETCH(int, key);
+    QFETCH(int, expected);
+    TestMenu menu;
+    menu.setMenuItems(items(5));
+    for (const auto& binding : bindings)
+        menu.mapItemIndexToSoftKey(binding.first, QStringLiteral("K%1").arg(binding.first),
+            ScreenBase::SoftKey(binding.second));
+    menu.setMenuItems(items(count));
+
+    int row = -2;
+    later([&] {
+        pressKey(Qt::Key(key));
+        // The shortcut's click arrives after its animation.
+        QTRY_COMPARE(menu.keys.size(), 1);
+        row = menu.currentIndex();
+        menu.done(0);
+    });
+    QCOMPARE(menu.exec(), 0);
+
+    QCOMPARE(row, expected);
+}
+
+void tst_ScreenMenu::greenKeyAndPushPressLabelledBoundKey_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<KeyList>("expected");
+
+    // Rows: 0 bound to F1 showing only the back arrow, 1 bound to F3 with a
+    // label, 2 bound to F4 with a label, 3 without a binding.
+    using S = ScreenBase;
+    QTest::newRow("green key on a labelled row") << 1 << int(Qt::Key_F6) << KeyList{S::F6, S::F3};
+    QTest::newRow("push on a labelled row") << 2 << int(Qt::Key_Escape) << KeyList{S::RotKey, S::F4};
+    QTest::newRow("green key on the back arrow") << 0 << int(Qt::Key_F6) << KeyList{S::F6};
+    QTest::newRow("push on the back arrow") << 0 << int(Qt::Key_Escape) << KeyList{S::RotKey};
+    QTest::newRow("green key on an unbound row") << 3 << int(Qt::Key_F6) << KeyList{S::F6};
+    QTest::newRow("green key without a highlight") << -1 << int(Qt::Key_F6) << KeyList{S::F6};
+    QTest::newRow("red key on a labelled row") << 1 << int(Qt::Key_F7) << KeyList{S::F7};
+}
+
+void tst_ScreenMenu::greenKeyAndPushPressLabelledBoundKey()
+{
+    QFETCH(int, row);
+    QFETCH(int, key);
+    QFETCH(KeyList, expected);
+    TestMenu menu;
+    menu.setMenuItems(items(4));
+    // Binding sets the key's text and removes its icon; the back arrow goes
+    // on afterwards, as the menus with a back row do.
+    menu.mapItemIndexToSoftKey(0, QString(), ScreenBase::F1);
+    menu.setSoftKeyIcon(ScreenBase::F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    menu.mapItemIndexToSoftKey(1, QStringLiteral("Edit"), ScreenBase::F3);
+    menu.mapItemIndexToSoftKey(2, QStringLiteral("New"), ScreenBase::F4);
+    menu.setCurrentIndex(row);
+
+    later([&] {
+        pressKey(Qt::Key(key));
+        if (expected.size() > 1)
+            QTRY_COMPARE(menu.keys, expected);
+        else
+            QTest::qWait(250);
+        menu.done(0);
+    });
+    QCOMPARE(menu.exec(), 0);
+
+    QCOMPARE(menu.keys, expected);
+    // The bound key also moved the highlight onto its own row.
+    QCOMPARE(menu.currentIndex(), row);
+}
+
+void tst_ScreenMenu::itemSizeSetsRowsAndFontSize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("spacing");
+    QTest::addColumn<QString>("fontSize");
+
+    QTest::newRow("start-up size") << QSize() << 0 << "font-size: 15px;";
+    QTest::newRow("200 x 25, no spacing") << QSize(200, 25) << 0 << "font-size: 20px;";
+    QTest::newRow("200 x 18") << QSize(200, 18) << 0 << "font-size: 13px;";
+    QTest::newRow("height 12, smallest with a font size") << QSize(200, 12) << 0 << "font-size: 7px;";
+    QTest::newRow("height 11, no font size") << QSize(200, 11) << 0 << "font-size: 15px;";
+}
+
+void tst_ScreenMenu::itemSizeSetsRowsAndFontSize()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, spacing);
+    QFETCH(QString, fontSize);
+    TestMenu menu;
+    menu.setMenuItems(items(3));
+    if (size.isValid())
+        menu.setItemSize(size, spacing);
+    const QSize expectedSize = size.isValid() ? size : QSize(200, 20);
+    const int expectedSpacing = size.isValid() ? spacing : 5;
+
+    QRect first;
+    QRect second;
+    later([&] {
+        first = menu.list()->visualItemRect(menu.list()->item(0));
+        second = menu.list()->visualItemRect(menu.list()->item(1));
+        menu.done(0);
+    });
+    menu.exec();
+
+    // A list lays its rows out across its whole width; the height is the item's.
+    QCOMPARE(first.height(), expectedSize.height());
+    QCOMPARE(second.top() - first.bottom() - 1, 2 * expectedSpacing);
+    // The last font size appended is the one in force.
+    const QString sheet = menu.list()->styleSheet();
+    QVERIFY2(sheet.endsWith(fontSize), qPrintable(sheet));
+    QVERIFY(sheet.contains(QStringLiteral("selection-background-color: rgb(180, 245, 160);")));
+}
+
+void tst_ScreenMenu::touchHighlightsWithoutChoosing()
+{
+    TestMenu menu;
+    menu.setMenuItems(items(4));
+    menu.mapItemIndexToSoftKey(2, QStringLiteral("Open"), ScreenBase::F2);
+
+    int row = -2;
+    later([&] {
+        QListWidget* list = menu.list();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+            list->visualItemRect(list->item(2)).center());
+        row = menu.currentIndex();
+        QTest::qWait(150);
+        menu.done(0);
+    });
+    menu.exec();
+
+    QCOMPARE(row, 2);
+    QVERIFY(menu.keys.isEmpty());
+}
+
+void tst_ScreenMenu::rowOutsideTheListHighlightsNothing()
+{
+    TestMenu menu;
+    menu.setMenuItems(items(3));
+    menu.setCurrentIndex(7);
+    QCOMPARE(menu.currentIndex(), -1);
+    QVERIFY(menu.list()->selectedItems().isEmpty());
+}
+
+QTEST_MAIN(tst_ScreenMenu)
+#include "tst_screenmenu.moc"

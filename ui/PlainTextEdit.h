@@ -1,0 +1,32 @@
+#pragma once
+
+#include "WheelTabable.h"
+
+#include <QPlainTextEdit>
+
+// A multi-line text field worked by the encoder, like LineEdit: the push opens
+// the text entry screen, limited to this field's own maximum length. In edit
+// mode the wheel scrolls the text.
+class PlainTextEdit : public QPlainTextEdit, public WheelTabable
+{
+public:
+    explicit PlainTextEdit(QWidget* parent = nullptr);
+    ~PlainTextEdit() override;
+
+    void setWheelMode(WheelTabable::WheelMode mode, bool locked) override;
+    void setMaxLength(int length);
+    int getMaxLength() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    WheelTabable::WheelMode m_wheelMode = NavigateMode;
+    bool m_locked = false;
+    // The text entry screen's own default, until the form sets a length.
+    int m_maxLength = 32767;
+};
