@@ -1,0 +1,183 @@
+#include "Canvas.h"
+#include "ScreenKeyboard.h"
+#include "ScreenTestSupport.h"
+#include "VirtualKeyboard.h"
+#include "WheelInput.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace ScreenTest;
+
+namespace {
+
+// Plays a script on the running text entry screen: '>' and '<' turn the
+// encoder one detent forward or back, 'P' pushes it, 'I', 'D', 'S' and 'K'
+// press F1 (Insert), F2 (Delete), F3 (Shift) and F4 (Keyboard); a number
+// before a character repeats it.
+void play(const QString& script, ScreenKeyboard* screen)
+{
+    static const QHash<QChar, ScreenBase::SoftKey> softKeys{{QLatin1Char('I'), ScreenBase::F1},
+        {QLatin1Char('D'), ScreenBase::F2}, {QLatin1Char('S'), ScreenBase::F3}, {QLatin1Char('K'), ScreenBase::F4}};
+    int repeat = 0;
+    for (const QChar c : script) {
+        if (c.isDigit()) {
+            repeat = repeat * 10 + c.digitValue();
+            continue;
+        }
+        for (int i = 0; i < qMax(repeat, 1); ++i) {
+            if (c == QLatin1Char('>')) {
+                turnEncoder(120);
+            } else if (c == QLatin1Char('<')) {
+                turnEncoder(-120);
+            } else if (c == QLatin1Char('P')) {
+                pressKey(Qt::Key_Escape);
+            } else {
+                const ScreenBase::SoftKey key = softKeys.value(c);
+                // The shortcut's click arrives after its animation.
+                QSignalSpy clicked(screen->softKey(key), &QAbstractButton::clicked);
+                pressKey(Qt::Key(Qt::Key_F1 + key));
+                QVERIFY(clicked.wait(2000));
+            }
+        }
+        repeat = 0;
+    }
+}
+
+} // namespace
+
+// The text entry screen: text typed with the wheel and the push or F1,
+// deleted with F2, case and layout switched with F3 and F4, accepted with
+// the green key and cancelled with the red key, at its length limit.
+class tst_ScreenKeyboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void formShowsFieldKeyboardAndHints();
+    void typedTextIsAcceptedOrCancelled_data();
+    void typedTextIsAcceptedOrCancelled();
+    void wheelOnTheFieldMovesTheKeyboardOnly();
+
+private:
+    std::unique_ptr<Canvas> m_canvas;
+    std::unique_ptr<RecordingScreen> m_bottom;
+};
+
+void tst_ScreenKeyboard::init()
+{
+    m_canvas = makeCanvas();
+    QVERIFY(QTest::qWaitForWindowActive(m_canvas.get()));
+    m_bottom = std::make_unique<RecordingScreen>();
+    m_canvas->addScreen(m_bottom.get());
+}
+
+void tst_ScreenKeyboard::cleanup()
+{
+    m_bottom.reset();
+    m_canvas.reset();
+}
+
+void tst_ScreenKeyboard::formShowsFieldKeyboardAndHints()
+{
+    ScreenKeyboard screen(Canvas::instance());
+
+    QCOMPARE(screen.titleLabel()->text(), QStringLiteral("Insert Text"));
+    QCOMPARE(screen.softKey(ScreenBase::F1)->text(), QStringLiteral("Insert"));
+    QCOMPARE(screen.softKey(ScreenBase::F2)->text(), QStringLiteral("Delete"));
+    QCOMPARE(screen.softKey(ScreenBase::F3)->text(), QStringLiteral("Shift"));
+    QCOMPARE(screen.softKey(ScreenBase::F4)->text(), QStringLiteral("Keyboard"));
+    QCOMPARE(screen.findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("GREEN Button: OK"));
+    QCOMPARE(screen.findChild<QLabel*>(QStringLiteral("label_2"))->text(), QStringLiteral("RED button: Cancel"));
+    auto* field = screen.findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+    QCOMPARE(field->maxLength(), 32767);
+    QVERIFY(field->text().isEmpty());
+    QCOMPARE(screen.findChild<VirtualKeyboard*>()->focusPolicy(), Qt::WheelFocus);
+
+    bool fieldHasFocus = false;
+    later([&] {
+        fieldHasFocus = field->hasFocus();
+        pressKey(Qt::Key_F7);
+    });
+    QCOMPARE(screen.exec(), 1);
+    QVERIFY(fieldHasFocus);
+}
+
+void tst_ScreenKeyboard::typedTextIsAcceptedOrCancelled_data()
+{
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+
+    const int green = Qt::Key_F6;
+    const int red = Qt::Key_F7;
+    QTest::newRow("push on the first key") << -1 << "P" << green << 0 << "0";
+    QTest::newRow("F1 inserts like the push") << -1 << ">I>P" << green << 0 << "12";
+    QTest::newRow("one back is Space") << -1 << "P<P" << green << 0 << "0 ";
+    QTest::newRow("forward from 9 is Q") << -1 << "10>P" << green << 0 << "Q";
+    QTest::newRow("shift, then back") << -1 << "11>SPSP" << green << 0 << "wW";
+    QTest::newRow("E becomes C on the alphabetical layout") << -1 << "12>KP" << green << 0 << "C";
+    QTest::newRow("F4 from lower case gives alphabetical lower, again qwerty upper") << -1 << "12>SKPKP" << green << 0
+                                                                                     << "cE";
+    QTest::newRow("F2 deletes the last character") << -1 << "PP>PD" << green << 0 << "00";
+    QTest::newRow("F2 on an empty text") << -1 << "DD" << green << 0 << "";
+    QTest::newRow("tenth key of a short row inserts nothing") << -1 << "K29>PKPI>P" << green << 0 << "TZ";
+    QTest::newRow("accepted at the limit of 25") << 25 << "26P" << green << 0 << QString(25, QLatin1Char('0'));
+    QTest::newRow("at the limit, F2 removes the 25th") << 25 << "26P>PD" << green << 0 << QString(24, QLatin1Char('0'));
+    QTest::newRow("limit of 0") << 0 << "3P" << green << 0 << "";
+    QTest::newRow("cancelled") << -1 << "3P" << red << 1 << "000";
+}
+
+void tst_ScreenKeyboard::typedTextIsAcceptedOrCancelled()
+{
+    QFETCH(int, maxLength);
+    QFETCH(QString, script);
+    QFETCH(int, key);
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    ScreenKeyboard screen(Canvas::instance());
+    if (maxLength >= 0)
+        screen.setTextMaxLength(maxLength);
+    later([&] {
+        play(script, &screen);
+        pressKey(Qt::Key(key));
+    });
+    QCOMPARE(screen.exec(), code);
+    // The opener reads the text in either case and keeps its own on cancel.
+    QCOMPARE(screen.getText(), text);
+    QVERIFY(m_bottom->keys.isEmpty());
+}
+
+void tst_ScreenKeyboard::wheelOnTheFieldMovesTheKeyboardOnly()
+{
+    ScreenKeyboard screen(Canvas::instance());
+    screen.setText(QStringLiteral("ABC"));
+    auto* field = screen.findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+    auto* keyboard = screen.findChild<VirtualKeyboard*>();
+
+    QChar key;
+    bool delivered = false;
+    later([&] {
+        field->setCursorPosition(1);
+        delivered = sendWheel(field, 120);
+        key = keyboard->getCurrentKey();
+        pressKey(Qt::Key_F6);
+    });
+    QCOMPARE(screen.exec(), 0);
+
+    QVERIFY(delivered);
+    QCOMPARE(key, QChar('1'));
+    QCOMPARE(field->text(), QStringLiteral("ABC"));
+    QCOMPARE(field->cursorPosition(), 1);
+}
+
+QTEST_MAIN(tst_ScreenKeyboard)
+#include "tst_screenkeyboard.moc"
