@@ -9,7 +9,9 @@
 class WheelTabable
 {
 public:
-    enum WheelMode {
+    // A fixed underlying type: a mode read from elsewhere may hold any value,
+    // and the widgets handle one outside the two modes.
+    enum WheelMode : int {
         NavigateMode = 0,
         EditMode = 1
     };
