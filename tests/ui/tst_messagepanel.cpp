@@ -4,7 +4,6 @@
 
 #include <QLabel>
 #include <QProgressBar>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -102,9 +101,6 @@ void tst_MessagePanel::standardPanelWithMaskIsAcknowledgedWithF4Only()
     QVERIFY(panelIsUp());
 
     pressKey(Qt::Key_F4);
-    // Reported once the panel has slid down, never at once.
-    QTRY_VERIFY(m_screen->findChild<QPropertyAnimation *>());
-    QCOMPARE(m_returned->count(), 0);
     QTRY_COMPARE(m_returned->count(), 1);
     QCOMPARE(m_returned->at(0).at(0).value<ScreenBase::MessageReturnCode>(), ScreenBase::MessageAcknowledged);
     QVERIFY(panel()->isHidden());

@@ -44,6 +44,7 @@ private slots:
     void enableFlagsGateTheKeyEventKeys();
     void lastDoneBeforeTheLoopReturnsWins();
     void doneWithoutARunningLoopIsIgnored();
+    void secondExecOfARunningScreenIsRefused();
     void screenDestroyedWhileRunningReturnsMinusOneAndLeavesTheStack();
     void coveredScreenDestroyedUnderARunningOneReturnsAfterIt();
     void removingACoveredScreenLeavesTheTopOneShownAndFocused();
@@ -260,6 +261,22 @@ void tst_ScreenBase::doneWithoutARunningLoopIsIgnored()
     QCOMPARE(screen.exec(), 4);
     QVERIFY(ranInside);
     QVERIFY(m_bottom->isVisible());
+}
+
+void tst_ScreenBase::secondExecOfARunningScreenIsRefused()
+{
+    RecordingScreen screen;
+    int inner = 0;
+    later([&] {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("already running"));
+        inner = screen.exec();
+        // The first run goes on, on top of the stack, once only.
+        QCOMPARE(m_canvas->screens(), (QList<ScreenBase *>{ m_bottom.get(), &screen }));
+        screen.done(6);
+    });
+    QCOMPARE(screen.exec(), 6);
+    QCOMPARE(inner, -1);
+    QCOMPARE(m_canvas->screens(), (QList<ScreenBase *>{ m_bottom.get() }));
 }
 
 void tst_ScreenBase::screenDestroyedWhileRunningReturnsMinusOneAndLeavesTheStack()
