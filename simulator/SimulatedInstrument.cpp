@@ -2,6 +2,7 @@
 
 #include "SimulatedAvrLine.h"
 #include "SimulatedBluetoothModule.h"
+#include "SimulatedMeasurementMicrocontroller.h"
 #include "SimulatedMicrocontroller.h"
 #include "SimulatedRoot.h"
 #include "SimulatedRotaryEncoder.h"
@@ -12,7 +13,7 @@ SimulatedInstrument::SimulatedInstrument(const QString &rootDirectory, QObject *
 {
     m_avrLine = new SimulatedAvrLine(m_root.get(), this);
     m_io = new SimulatedMicrocontroller(this);
-    m_measurement = new SimulatedMicrocontroller(this);
+    m_measurement = new SimulatedMeasurementMicrocontroller(this);
     m_avrLine->setMicrocontroller(0, m_io);
     m_avrLine->setMicrocontroller(1, m_measurement);
     m_bluetooth = new SimulatedBluetoothModule(m_root.get(), this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SimulatedMeasurementMicrocontroller.h"
+
 #include <QObject>
 
 #include <memory>
@@ -30,7 +32,7 @@ public:
     SimulatedAvrLine *avrLine() const { return m_avrLine; }
     SimulatedBluetoothModule *bluetoothModule() const { return m_bluetooth; }
     SimulatedMicrocontroller *ioMicrocontroller() const { return m_io; }
-    SimulatedMicrocontroller *measurementMicrocontroller() const { return m_measurement; }
+    SimulatedMeasurementMicrocontroller *measurementMicrocontroller() const { return m_measurement; }
     SimulatedRotaryEncoder *rotaryEncoder() const { return m_rotaryEncoder.get(); }
 
 private:
@@ -38,6 +40,6 @@ private:
     SimulatedAvrLine *m_avrLine = nullptr;
     SimulatedBluetoothModule *m_bluetooth = nullptr;
     SimulatedMicrocontroller *m_io = nullptr;
-    SimulatedMicrocontroller *m_measurement = nullptr;
+    SimulatedMeasurementMicrocontroller *m_measurement = nullptr;
     std::unique_ptr<SimulatedRotaryEncoder> m_rotaryEncoder;
 };

@@ -1,0 +1,318 @@
+#include "SimulatedMeasurementMicrocontroller.h"
+
+#include <QTimer>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace {
+
+const char kStart = '[';
+const char kEnd = ']';
+const int kCommandSize = 8;
+// Written apart so that the host reads each piece on its own.
+const int kSplitGapMs = 15;
+
+void appendFloat(QByteArray &bytes, float value)
+{
+    quint32 raw = 0;
+    std::memcpy(&raw, &value, sizeof raw);
+    char le[4];
+    qToLittleEndian(raw, le);
+    bytes.append(le, 4);
+}
+
+float floatAt(const QByteArray &bytes, int offset)
+{
+    const quint32 raw = qFromLittleEndian<quint32>(bytes.constData() + offset);
+    float value = 0.f;
+    std::memcpy(&value, &raw, sizeof value);
+    return value;
+}
+
+QByteArray padded(const QByteArray &text, int size)
+{
+    QByteArray bytes = text.left(size);
+    bytes.append(QByteArray(size - bytes.size(), '\0'));
+    return bytes;
+}
+
+} // namespace
+
+SimulatedMeasurementMicrocontroller::SimulatedMeasurementMicrocontroller(QObject *parent)
+    : SimulatedMicrocontroller(parent)
+{
+    setVersion(2.5f, "SN-00001", "CT001");
+}
+
+void SimulatedMeasurementMicrocontroller::setRms(float rms, float current, float power)
+{
+    m_rms[0] = rms;
+    m_rms[1] = current;
+    m_rms[2] = power;
+}
+
+void SimulatedMeasurementMicrocontroller::setPeak(float vPos, float vNeg, float crestFactor, float impedance)
+{
+    m_peak[0] = vPos;
+    m_peak[1] = vNeg;
+    m_peak[2] = crestFactor;
+    m_peak[3] = impedance;
+}
+
+void SimulatedMeasurementMicrocontroller::setCrestFactor(float crestFactor)
+{
+    m_crestFactor = crestFactor;
+}
+
+void SimulatedMeasurementMicrocontroller::setEepromStatus(char status)
+{
+    m_eepromStatus = status;
+}
+
+void SimulatedMeasurementMicrocontroller::setHardwareStatus(char status)
+{
+    m_hardwareStatus = status;
+}
+
+void SimulatedMeasurementMicrocontroller::setVersion(float version, const QByteArray &serial,
+                                                     const QByteArray &ctSerial)
+{
+    // 8 characters and a terminating NUL, 5 characters and a terminating NUL.
+    m_versionPayload.clear();
+    appendFloat(m_versionPayload, version);
+    m_versionPayload.append(padded(serial.left(8), 9));
+    m_versionPayload.append(padded(ctSerial.left(5), 6));
+}
+
+void SimulatedMeasurementMicrocontroller::setTextVersion(const QByteArray &versionText, const QByteArray &serialBytes)
+{
+    m_versionPayload = padded(versionText, 4) + serialBytes;
+}
+
+void SimulatedMeasurementMicrocontroller::setAnswerPayload(char commandId, const QByteArray &payload)
+{
+    m_payloadOverride.insert(commandId, payload);
+}
+
+void SimulatedMeasurementMicrocontroller::clearAnswerPayload(char commandId)
+{
+    m_payloadOverride.remove(commandId);
+}
+
+char SimulatedMeasurementMicrocontroller::xorOf(const QByteArray &bytes)
+{
+    char x = 0;
+    for (char c : bytes)
+        x ^= c;
+    return x;
+}
+
+QByteArray SimulatedMeasurementMicrocontroller::command(char commandId, const QByteArray &data)
+{
+    QByteArray bytes;
+    bytes.append(kStart);
+    bytes.append(commandId);
+    bytes.append(padded(data, 4));
+    bytes.append('\0');
+    bytes.append(kEnd);
+    bytes[6] = xorOf(bytes);
+    return bytes;
+}
+
+QByteArray SimulatedMeasurementMicrocontroller::packet(char commandId, const QByteArray &payload) const
+{
+    QByteArray bytes;
+    bytes.append(kStart);
+    bytes.append(commandId);
+    bytes.append(payload);
+    bytes.append('\0');
+    bytes.append(kEnd);
+    bytes[bytes.size() - 2] = xorOf(bytes);
+    return bytes;
+}
+
+QByteArray SimulatedMeasurementMicrocontroller::answerPacket(char commandId) const
+{
+    auto override = m_payloadOverride.constFind(commandId);
+    if (override != m_payloadOverride.constEnd())
+        return packet(commandId, override.value());
+
+    QByteArray payload;
+    switch (commandId) {
+    case '6':
+        for (float v : m_rms)
+            appendFloat(payload, v);
+        break;
+    case 'A':
+        for (float v : m_peak)
+            appendFloat(payload, v);
+        break;
+    case '9':
+        appendFloat(payload, m_crestFactor);
+        break;
+    case 'E':
+        payload = QByteArray(1, m_eepromStatus) + QByteArray(3, '\0');
+        break;
+    case 'H':
+        payload = QByteArray(1, m_hardwareStatus) + QByteArray(3, '\0');
+        break;
+    case 'V':
+        payload = m_versionPayload;
+        break;
+    default:
+        return QByteArray();
+    }
+    return packet(commandId, payload);
+}
+
+void SimulatedMeasurementMicrocontroller::injectFailure(Failure failure, int times, char commandId)
+{
+    if (times == 0)
+        return;
+    m_injections.append({ failure, times, commandId });
+}
+
+void SimulatedMeasurementMicrocontroller::clearFailures()
+{
+    m_injections.clear();
+}
+
+SimulatedMeasurementMicrocontroller::Failure SimulatedMeasurementMicrocontroller::takeFailure(char commandId)
+{
+    for (int i = 0; i < m_injections.size(); ++i) {
+        Injection &injection = m_injections[i];
+        if (injection.commandId != 0 && injection.commandId != commandId)
+            continue;
+        const Failure failure = injection.failure;
+        if (injection.times > 0 && --injection.times == 0)
+            m_injections.removeAt(i);
+        return failure;
+    }
+    return NoFailure;
+}
+
+QByteArray SimulatedMeasurementMicrocontroller::commandIds() const
+{
+    QByteArray ids;
+    for (const QByteArray &c : m_commands)
+        ids.append(c.at(1));
+    return ids;
+}
+
+void SimulatedMeasurementMicrocontroller::clearLog()
+{
+    m_commands.clear();
+    m_hostVerdicts.clear();
+    m_malformed = 0;
+    m_startBytes = 0;
+    clearReceived();
+}
+
+void SimulatedMeasurementMicrocontroller::receive(const QByteArray &bytes)
+{
+    m_input.append(bytes);
+    while (!m_input.isEmpty()) {
+        const char first = m_input.at(0);
+        if (first != kStart) {
+            // Outside a command the host sends only its verdict on an answer
+            // and, at start-up, the start byte.
+            m_input.remove(0, 1);
+            if (first == 'Y' || first == 'N') {
+                m_hostVerdicts.append(first);
+                emit hostVerdictReceived(first);
+            } else if (first == 'a') {
+                ++m_startBytes;
+            }
+            continue;
+        }
+        if (m_input.size() < kCommandSize)
+            return;
+        const QByteArray frame = m_input.left(kCommandSize);
+        m_input.remove(0, kCommandSize);
+        if (frame.at(kCommandSize - 1) != kEnd || xorOf(frame) != 0) {
+            ++m_malformed;
+            reply("N");
+            continue;
+        }
+        handleCommand(frame);
+    }
+}
+
+void SimulatedMeasurementMicrocontroller::handleCommand(const QByteArray &frame)
+{
+    m_commands.append(frame);
+    emit commandReceived(frame);
+
+    const char id = frame.at(1);
+    QByteArray answer;
+    switch (id) {
+    case '8':
+    case 'x':
+        m_load = floatAt(frame, 2);
+        m_externalLoad = (id == 'x');
+        answer = "Y";
+        break;
+    case 'N':
+    case 'F':
+    case '5':
+        answer = "Y";
+        break;
+    default:
+        answer = answerPacket(id);
+        break;
+    }
+    if (answer.isEmpty()) {
+        // A command this firmware does not know.
+        reply("N");
+        return;
+    }
+
+    switch (takeFailure(id)) {
+    case NoFailure:
+        reply("Y");
+        reply(answer);
+        break;
+    case StaySilent:
+        break;
+    case AckOnly:
+        reply("Y");
+        break;
+    case Refuse:
+        reply("N");
+        break;
+    case AckThenRefuse:
+        reply("YN");
+        break;
+    case AnswerLate:
+        sendLater("Y" + answer, m_lateDelayMs);
+        break;
+    case WrongChecksum:
+        if (answer.size() > 2)
+            answer[answer.size() - 2] = char(answer.at(answer.size() - 2) ^ 0x01);
+        reply("Y" + answer);
+        break;
+    case SplitAnswer:
+        sendSplit("Y" + answer);
+        break;
+    case GlueAnswers:
+        reply("Y" + answer + "Y" + answer);
+        break;
+    case Garbage:
+        reply(QByteArray("\x00\xA5\x13?", 4) + "Y" + answer);
+        break;
+    }
+}
+
+void SimulatedMeasurementMicrocontroller::sendLater(const QByteArray &bytes, int delayMs)
+{
+    QTimer::singleShot(delayMs, this, [this, bytes] { reply(bytes); });
+}
+
+void SimulatedMeasurementMicrocontroller::sendSplit(const QByteArray &bytes)
+{
+    const int chunks = qMin(m_splitChunks, bytes.size());
+    const int size = (bytes.size() + chunks - 1) / chunks;
+    for (int i = 0, offset = 0; offset < bytes.size(); ++i, offset += size)
+        sendLater(bytes.mid(offset, size), i * kSplitGapMs);
+}

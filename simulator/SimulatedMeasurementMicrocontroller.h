@@ -1,0 +1,144 @@
+#pragma once
+
+#include "SimulatedMicrocontroller.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QVector>
+
+// The measurement microcontroller behind the shared line, speaking its
+// protocol byte for byte.
+//
+// A command is 8 bytes: "[", the command id, four data bytes, a checksum that
+// makes the XOR of all eight bytes 0, and "]". A well-formed command is
+// acknowledged with "Y" and then answered:
+//   "8", "x"                 a second "Y" once the load is set (data: the load
+//                            as a little-endian float)
+//   "N", "F", "5"            a second "Y" (on period, off period, stop)
+//   "6", "A", "9", "E", "H", "V"
+//                            an answer packet "[", id, payload, checksum, "]"
+//                            built from the configured values
+// A command whose framing or checksum is wrong is refused with "N". Single
+// bytes outside a command are the host's verdict on an answer ("Y" taken,
+// "N" refused) or the start byte "a".
+//
+// Failure modes, injected for the next commands (see injectFailure):
+//   StaySilent      no reply at all: the host's acknowledgement time-out
+//   AckOnly         acknowledges, then never answers: the answer time-out
+//   Refuse          refuses a well-formed command with "N"
+//   AckThenRefuse   acknowledges, then sends "N" where the answer belongs
+//   AnswerLate      acknowledgement and answer come lateDelay() ms late
+//   WrongChecksum   the answer packet's checksum byte is wrong
+//   SplitAnswer     acknowledgement and answer arrive in splitChunks() pieces,
+//                   written apart
+//   GlueAnswers     acknowledgement and answer written twice in one chunk,
+//                   as a microcontroller that repeats itself
+//   Garbage         garbage bytes written in front of the acknowledgement
+// A board that is not there at all is the line closed (SimulatedAvrLine::close).
+class SimulatedMeasurementMicrocontroller : public SimulatedMicrocontroller
+{
+    Q_OBJECT
+public:
+    enum Failure {
+        NoFailure,
+        StaySilent,
+        AckOnly,
+        Refuse,
+        AckThenRefuse,
+        AnswerLate,
+        WrongChecksum,
+        SplitAnswer,
+        GlueAnswers,
+        Garbage,
+    };
+    Q_ENUM(Failure)
+
+    explicit SimulatedMeasurementMicrocontroller(QObject *parent = nullptr);
+
+    // Values the answers carry.
+    void setRms(float rms, float current, float power);
+    void setPeak(float vPos, float vNeg, float crestFactor, float impedance);
+    void setCrestFactor(float crestFactor);
+    void setEepromStatus(char status);
+    void setHardwareStatus(char status);
+    // The fixed 23-byte version answer: float version, a serial number of up
+    // to 8 characters (9 bytes) and a CT serial number of up to 5 (6 bytes).
+    void setVersion(float version, const QByteArray &serial, const QByteArray &ctSerial);
+    // The other version answer: four ASCII bytes of version text followed by
+    // the serial number bytes as given (any length).
+    void setTextVersion(const QByteArray &versionText, const QByteArray &serialBytes);
+    // Answers command id with exactly this payload (between the id and the
+    // checksum), whatever the configured values say; an empty override is
+    // removed with clearAnswerPayload.
+    void setAnswerPayload(char commandId, const QByteArray &payload);
+    void clearAnswerPayload(char commandId);
+
+    // The answer packet the microcontroller sends for a command id now.
+    QByteArray answerPacket(char commandId) const;
+    // A complete command with its checksum, as the host must send it.
+    static QByteArray command(char commandId, const QByteArray &data = QByteArray(4, '\0'));
+    static char xorOf(const QByteArray &bytes);
+
+    // The failure applies to the next `times` well-formed commands (every one
+    // while times is negative) whose id is commandId (any id while 0).
+    void injectFailure(Failure failure, int times = 1, char commandId = 0);
+    void clearFailures();
+    void setLateDelay(int milliseconds) { m_lateDelayMs = milliseconds; }
+    int lateDelay() const { return m_lateDelayMs; }
+    void setSplitChunks(int chunks) { m_splitChunks = qMax(2, chunks); }
+    int splitChunks() const { return m_splitChunks; }
+
+    // What the host sent: every well-formed command in order, the host's
+    // verdicts on answers ("Y"/"N") in order, and the refused commands.
+    QVector<QByteArray> commands() const { return m_commands; }
+    QByteArray commandIds() const;
+    QByteArray hostVerdicts() const { return m_hostVerdicts; }
+    int malformedCommands() const { return m_malformed; }
+    int startBytes() const { return m_startBytes; }
+    void clearLog();
+
+    // The load set by the last "8" or "x" command, and whether it was "x".
+    float load() const { return m_load; }
+    bool externalLoad() const { return m_externalLoad; }
+
+signals:
+    void commandReceived(const QByteArray &command);
+    void hostVerdictReceived(char verdict);
+
+protected:
+    void receive(const QByteArray &bytes) override;
+
+private:
+    void handleCommand(const QByteArray &command);
+    Failure takeFailure(char commandId);
+    QByteArray packet(char commandId, const QByteArray &payload) const;
+    void sendLater(const QByteArray &bytes, int delayMs);
+    void sendSplit(const QByteArray &bytes);
+
+    struct Injection {
+        Failure failure;
+        int times;
+        char commandId;
+    };
+
+    QByteArray m_input;
+    QVector<QByteArray> m_commands;
+    QByteArray m_hostVerdicts;
+    int m_malformed = 0;
+    int m_startBytes = 0;
+
+    float m_rms[3] = { 0.f, 0.f, 0.f };
+    float m_peak[4] = { 0.f, 0.f, 0.f, 0.f };
+    float m_crestFactor = 0.f;
+    char m_eepromStatus = 0;
+    char m_hardwareStatus = 'K';
+    QByteArray m_versionPayload;
+    QHash<char, QByteArray> m_payloadOverride;
+
+    QVector<Injection> m_injections;
+    int m_lateDelayMs = 300;
+    int m_splitChunks = 3;
+
+    float m_load = 0.f;
+    bool m_externalLoad = false;
+};
