@@ -29,5 +29,6 @@ AvrTtyHandler *Backend::avrTty() const { return d->avrTty(); }
 DateTimeSettings *Backend::dateTimeSettings() const { return d->dateTimeSettings(); }
 HFLeakageTestDetails *Backend::leakageDetails() const { return d->leakageDetails(); }
 BluetoothFavourites *Backend::bluetoothFavourties() const { return d->bluetoothFavourties(); }
+MeasurementBoardController *Backend::measurementController() const { return d->measurementController(); }
 TestSequenceManager *Backend::testSequenceManager() const { return d->testSequenceManager(); }
 TestResultManager *Backend::testResultManager() const { return d->testResultManager(); }

@@ -7,6 +7,7 @@ class BackendPrivate;
 class BluetoothFavourites;
 class DateTimeSettings;
 class HFLeakageTestDetails;
+class MeasurementBoardController;
 class TestResultManager;
 class TestSequenceManager;
 
@@ -23,6 +24,7 @@ public:
     DateTimeSettings *dateTimeSettings() const;
     HFLeakageTestDetails *leakageDetails() const;
     BluetoothFavourites *bluetoothFavourties() const;
+    MeasurementBoardController *measurementController() const;
     TestSequenceManager *testSequenceManager() const;
     TestResultManager *testResultManager() const;
 

@@ -4,6 +4,7 @@
 #include "BluetoothFavourites.h"
 #include "DateTimeSettings.h"
 #include "HFLeakageTestDetails.h"
+#include "MeasurementBoardController.h"
 #include "TestResultManager.h"
 #include "TestSequenceManager.h"
 
@@ -20,8 +21,12 @@ BackendPrivate::BackendPrivate()
     // 3. The shared serial line: sends "a" to the IO and then to the measurement microcontroller.
     m_avrTty = new AvrTtyHandler(QStringLiteral("/dev/ttyAPP1"), TtyHandler::Baud115200, nullptr);
 
-    // 4. Measurement controller, then its wiring to the serial line:
-    //    MeasurementAvrDataReceived(QByteArray) -> AvrDataReceived(QByteArray).
+    // 4. Measurement controller (switches both relay lines off), then its
+    //    wiring to the serial line.
+    m_measurementController = new MeasurementBoardController(nullptr);
+    QObject::connect(m_avrTty, SIGNAL(MeasurementAvrDataReceived(QByteArray)), m_measurementController,
+                     SLOT(AvrDataReceived(QByteArray)));
+
     // 6. ioAvrDataReceived(QByteArray) -> REM controller's AvrDataReceived(QByteArray).
     // 7. Language settings, initialised (installs the stored translation).
 

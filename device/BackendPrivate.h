@@ -6,6 +6,7 @@ class AvrTtyHandler;
 class BluetoothFavourites;
 class DateTimeSettings;
 class HFLeakageTestDetails;
+class MeasurementBoardController;
 class TestResultManager;
 class TestSequenceManager;
 
@@ -20,6 +21,7 @@ public:
     DateTimeSettings *dateTimeSettings() const { return m_dateTimeSettings; }
     HFLeakageTestDetails *leakageDetails() const { return m_leakageDetails; }
     BluetoothFavourites *bluetoothFavourties() const { return m_bluetoothFavourites; }
+    MeasurementBoardController *measurementController() const { return m_measurementController; }
     TestSequenceManager *testSequenceManager() const { return m_testSequenceManager; }
     TestResultManager *testResultManager() const { return m_testResultManager; }
 
@@ -28,6 +30,7 @@ private:
     DateTimeSettings *m_dateTimeSettings = nullptr;
     HFLeakageTestDetails *m_leakageDetails = nullptr;
     AvrTtyHandler *m_avrTty = nullptr;
+    MeasurementBoardController *m_measurementController = nullptr;
     TestSequenceManager *m_testSequenceManager = nullptr;
     TestResultManager *m_testResultManager = nullptr;
 };

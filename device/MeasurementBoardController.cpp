@@ -2,7 +2,10 @@
 
 #include "AvrTtyHandler.h"
 #include "Backend.h"
+#if __has_include("BluetoothFavourites.h") // TEMP until the favourites land
 #include "BluetoothFavourites.h"
+#define VXD_HAVE_BT 1
+#endif
 #include "GpioPinController.h"
 #include "HFLeakageTestDetails.h"
 #include "SharedDefaults.h"
@@ -110,10 +113,13 @@ MeasurementBoardController::MeasurementBoardController(QObject *parent)
     m_coagRelay = new GpioPinController(QStringLiteral("17"), this);
     setCutCoagRelays(CUT_COAG_OFF, CUT_COAG_OFF);
 
+    // Precise: the on and off times are the duty cycle the ESU is tested at.
     m_startDelayTimer = new QTimer(this);
     m_startDelayTimer->setSingleShot(true);
+    m_startDelayTimer->setTimerType(Qt::PreciseTimer);
     m_onOffTimer = new QTimer(this);
     m_onOffTimer->setSingleShot(true);
+    m_onOffTimer->setTimerType(Qt::PreciseTimer);
 
     connect(m_commandTimer, SIGNAL(timeout()), this, SIGNAL(sendNextCommand()));
     connect(this, SIGNAL(sendNextCommand()), this, SLOT(sendCommand()));
@@ -593,7 +599,11 @@ void MeasurementBoardController::handleVersionAnswer(const QByteArray &packet)
     for (char c : serial)
         if (c >= 0x20 && c <= 0x7E)
             printable.append(QLatin1Char(c));
+#ifdef VXD_HAVE_BT
     Backend::instance()->bluetoothFavourties()->setBluetoothName(QStringLiteral("Zelvo Ost-Varne %1").arg(printable));
+#else
+    qDebug() << "TEMP bt name" << printable;
+#endif
 
     emit versionDataReceived(version, QString::fromLatin1(serial), QString::fromLatin1(ctSerial));
 }

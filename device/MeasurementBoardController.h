@@ -85,6 +85,9 @@ public:
     int graphPointIndex() const { return m_sweep.pointIndex(); }
     // Commands waiting; the head is the one in flight.
     QVector<QByteArray> queuedCommands() const { return m_commandQueue; }
+    // Received bytes kept for an answer not yet complete (at most one answer's
+    // worth once a chunk has been parsed, whatever the line delivers).
+    int pendingInputBytes() const { return m_rxBuffer.size(); }
 
 signals:
     void txFailed();

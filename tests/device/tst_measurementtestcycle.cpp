@@ -1,0 +1,470 @@
+// A test run from the settings store to its readings: relays, on/off cycle,
+// holds and stops, and the graph sweep, against the simulated measurement
+// board on a real pseudo-terminal through the event loop. The on, off and
+// start-delay times are settings and are kept short here; the protocol's own
+// time-outs are not touched.
+#include "MeasurementRig.h"
+
+#include "HFLeakageTestDetails.h"
+#include "SharedDefaults.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+using Mcu = SimulatedMeasurementMicrocontroller;
+using Section = MeasurementBoardController::SECTION;
+
+class tst_MeasurementTestCycle : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void eachSectionSendsItsExactCommandsFromTheSettings_data();
+    void eachSectionSendsItsExactCommandsFromTheSettings();
+    void continuousTestSwitchesTheRelayOfItsCodeThroughTheCycle_data();
+    void continuousTestSwitchesTheRelayOfItsCodeThroughTheCycle();
+    void splitOrGarbledReadingIsTakenWhole_data();
+    void splitOrGarbledReadingIsTakenWhole();
+    void graphSweepSetsEachPointOfTheGridAndTellsTheLoadItSet();
+    void releasedGraphTestGoesOnFromTheNextPointWithoutTheCarry();
+    void releasedContinuousTestStartsAgainFromTheSettings();
+    void stopFromAReadingSlotIsSentAcknowledgedAndNothingFollows_data();
+    void stopFromAReadingSlotIsSentAcknowledgedAndNothingFollows();
+    void startDelayNotShorterThanTheOnTimeStillEndsTheOnPeriod_data();
+    void startDelayNotShorterThanTheOnTimeStillEndsTheOnPeriod();
+    void onOffTimerEnabledTwiceStepsTheCycleOnce();
+    void testStartResetsTheOverCurrentCountersAndAHoldDoesNot();
+    void loadIncrementNotAboveZeroIsRefusedBeforeAnyDivision_data();
+    void loadIncrementNotAboveZeroIsRefusedBeforeAnyDivision();
+
+private:
+    static void setCycle(const QString &group, int onTime, int offTime, int startDelay);
+    static QString groupOf(int section);
+    MeasurementRig m_rig;
+};
+
+void tst_MeasurementTestCycle::initTestCase()
+{
+    m_rig.start();
+}
+
+void tst_MeasurementTestCycle::init()
+{
+    m_rig.prepare();
+    m_rig.mcu->setRms(10.f, 250.f, 2500.f);
+    m_rig.mcu->setPeak(400.f, -380.f, 1.41f, 200.f);
+}
+
+void tst_MeasurementTestCycle::cleanup()
+{
+    m_rig.finish();
+}
+
+QString tst_MeasurementTestCycle::groupOf(int section)
+{
+    switch (section) {
+    case 0: return Group_CurrentGraphPowerTest;
+    case 1: return Group_CurrentHFTest;
+    case 2: return Group_CurrentContPowerTest;
+    default: return Group_CurrentExtPowerTest;
+    }
+}
+
+void tst_MeasurementTestCycle::setCycle(const QString &group, int onTime, int offTime, int startDelay)
+{
+    QSettings s;
+    s.setValue(group + "/OnTime", onTime);
+    s.setValue(group + "/OffTime", offTime);
+    s.setValue(group + "/StartDelay", startDelay);
+}
+
+void tst_MeasurementTestCycle::eachSectionSendsItsExactCommandsFromTheSettings_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<int>("testCode");  // -1: not in the settings store
+    QTest::addColumn<double>("load");   // < 0: not in the settings store
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<QVariantList>("reading");
+
+    const QVariantList power { 10.f, 250.f, 2500.f };
+    const QVariantList leakage { 0.f, 10.f, 0.f };
+    // Set-load "8" or "x" with the load as a little-endian float; on-time "N"
+    // with "R"/"H"/"X", the load flag and the relay configuration byte; RMS
+    // "6" with the section's mode byte and the configuration byte; peak "A".
+    QTest::newRow("graph power test, empty store") << 0 << -1 << -1.0
+        << QStringList { "5b380000c842b45d", "5b4e520000001a5d", "5b3600000000305d", "5b4100000000475d" } << power;
+    QTest::newRow("HF leakage test, empty store") << 1 << -1 << -1.0
+        << QStringList { "5b3800004843355d", "5b4e48018000815d", "5b3601800000b15d" } << leakage;
+    QTest::newRow("continuous power test, empty store") << 2 << -1 << -1.0
+        << QStringList { "5b3800004843355d", "5b4e520000001a5d", "5b3602000000325d", "5b4100000000475d" } << power;
+    QTest::newRow("external-load power test, empty store") << 3 << -1 << -1.0
+        << QStringList { "5b78000000007e5d", "5b4e58000000105d", "5b3602000000325d", "5b4100000000475d" } << power;
+    QTest::newRow("HF leakage 2222 at 150 ohms") << 1 << 23 << 150.0
+        << QStringList { "5b38000016436b5d", "5b4e4801ab00aa5d", "5b3601ab00009a5d" } << leakage;
+    QTest::newRow("HF leakage 1212, no load") << 1 << 13 << 200.0
+        << QStringList { "5b3800004843355d", "5b4e4800a200a25d", "5b3601a20000935d" } << leakage;
+    QTest::newRow("external load of 250 ohms") << 3 << 6 << 250.0
+        << QStringList { "5b7800007a43475d", "5b4e58000000105d", "5b3602000000325d", "5b4100000000475d" } << power;
+}
+
+void tst_MeasurementTestCycle::eachSectionSendsItsExactCommandsFromTheSettings()
+{
+    QFETCH(int, section);
+    QFETCH(int, testCode);
+    QFETCH(double, load);
+    QFETCH(QStringList, commands);
+    QFETCH(QVariantList, reading);
+
+    const QString group = groupOf(section);
+    QSettings s;
+    if (testCode >= 0)
+        s.setValue(group + "/TestCode", testCode);
+    if (load >= 0)
+        s.setValue(group + (section == 1 ? "/TestLoad" : "/StartLoad"), load);
+    s.setValue(group + "/StartDelay", 20);
+
+    QSignalSpy rms(m_rig.controller, SIGNAL(rmsDataReceived(float, float, float)));
+    QVERIFY(m_rig.controller->startTest(Section(section)));
+    QTRY_VERIFY(rms.count() >= 1);
+    QCOMPARE(rms.at(0), reading);
+    QCOMPARE(m_rig.controller->testPhase(), int(MeasurementBoardController::PhaseMeasuring));
+    m_rig.controller->stopTest();
+    QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
+
+    const QStringList sent = m_rig.commandsHex();
+    QCOMPARE(sent.mid(0, commands.size()), commands);
+    QCOMPARE(sent.last(), QString("5b3500000000335d"));
+    // The HF leakage test asks for RMS readings only.
+    QCOMPARE(m_rig.mcu->commandIds().contains('A'), section != 1);
+}
+
+void tst_MeasurementTestCycle::continuousTestSwitchesTheRelayOfItsCodeThroughTheCycle_data()
+{
+    QTest::addColumn<int>("testCode");
+    QTest::addColumn<QByteArray>("cutTrace");
+    QTest::addColumn<QByteArray>("coagTrace");
+
+    // On, off at the end of the on time, on again, then off by the stop and
+    // once more by the link reset it makes.
+    QTest::newRow("0210, cut") << 2 << QByteArray("10100") << QByteArray("00000");
+    QTest::newRow("0220, coag") << 3 << QByteArray("00000") << QByteArray("10100");
+    QTest::newRow("code out of range, neither") << 99 << QByteArray("00000") << QByteArray("00000");
+}
+
+void tst_MeasurementTestCycle::continuousTestSwitchesTheRelayOfItsCodeThroughTheCycle()
+{
+    QFETCH(int, testCode);
+    QFETCH(QByteArray, cutTrace);
+    QFETCH(QByteArray, coagTrace);
+    const int relay = (testCode == 3) ? 17 : 142;
+    const char on = (testCode == 99) ? '0' : '1';
+
+    QSettings().setValue(Key_CurrentContPowerTest_TestCode, testCode);
+    setCycle(Group_CurrentContPowerTest, 1, 1, 100);
+    QByteArray relayDuringReadings;
+    QByteArray relaysAtOffTimeOut;
+    QSignalSpy rms(m_rig.controller, SIGNAL(rmsDataReceived(float, float, float)));
+    QSignalSpy offTimeOut(m_rig.controller, SIGNAL(offTimerTimeout()));
+    auto c1 = connect(m_rig.controller, &MeasurementBoardController::rmsDataReceived, this,
+                      [&] { relayDuringReadings.append(m_rig.fs->gpioValue(relay)); });
+    auto c2 = connect(m_rig.controller, &MeasurementBoardController::offTimerTimeout, this, [&] {
+        relaysAtOffTimeOut.append(m_rig.fs->gpioValue(142));
+        relaysAtOffTimeOut.append(m_rig.fs->gpioValue(17));
+    });
+
+    QVERIFY(m_rig.controller->startTest(MeasurementBoardController::ContinuousPowerTest));
+    QTRY_VERIFY(rms.count() >= 1);
+    QTRY_COMPARE_WITH_TIMEOUT(offTimeOut.count(), 1, 3000);
+    const int readingsOfFirstPeriod = rms.count();
+    QTRY_VERIFY(rms.count() > readingsOfFirstPeriod);
+    m_rig.controller->stopTest();
+    QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
+    disconnect(c1);
+    disconnect(c2);
+
+    QCOMPARE(m_rig.relayTrace(142), cutTrace);
+    QCOMPARE(m_rig.relayTrace(17), coagTrace);
+    QCOMPARE(relayDuringReadings, QByteArray(relayDuringReadings.size(), on));
+    QCOMPARE(relaysAtOffTimeOut, QByteArray("00"));
+    // Load, on time, readings for the rest of the on time; off time, the load
+    // again, on time, readings; the stop.
+    const QString ids = QString::fromLatin1(m_rig.mcu->commandIds());
+    QVERIFY2(QRegularExpression("^8N(6A)+6?F8N(6A)+6?5$").match(ids).hasMatch(), qPrintable(ids));
+    QCOMPARE(m_rig.mcu->load(), 200.f);
+}
+
+void tst_MeasurementTestCycle::splitOrGarbledReadingIsTakenWhole_data()
+{
+    QTest::addColumn<int>("failure");
+    QTest::newRow("RMS answer in three chunks") << int(Mcu::SplitAnswer);
+    QTest::newRow("RMS answer after garbage") << int(Mcu::Garbage);
+    QTest::newRow("RMS answer glued to a repeat") << int(Mcu::GlueAnswers);
+}
+
+void tst_MeasurementTestCycle::splitOrGarbledReadingIsTakenWhole()
+{
+    QFETCH(int, failure);
+    setCycle(Group_CurrentContPowerTest, 5, 5, 20);
+    m_rig.mcu->injectFailure(Mcu::Failure(failure), 1, '6');
+    QSignalSpy rms(m_rig.controller, SIGNAL(rmsDataReceived(float, float, float)));
+    QVERIFY(m_rig.controller->startTest(MeasurementBoardController::ContinuousPowerTest));
+    QTRY_VERIFY(rms.count() >= 2);
+    QCOMPARE(rms.at(0), (QVariantList { 10.f, 250.f, 2500.f }));
+    // One reading per RMS request: a repeated answer is not a second reading.
+    QCOMPARE(m_rig.mcu->commandIds().left(4), QByteArray("8N6A"));
+    QCOMPARE(m_rig.mcu->hostVerdicts().left(2), QByteArray("YY"));
+}
+
+void tst_MeasurementTestCycle::graphSweepSetsEachPointOfTheGridAndTellsTheLoadItSet()
+{
+    QSettings s;
+    s.setValue(Key_CurrentGraphPowerTest_StartLoad, 100.0);
+    s.setValue(Key_CurrentGraphPowerTest_EndLoad, 1000);
+    s.setValue(Key_CurrentGraphPowerTest_TestPoints, 4);
+    s.setValue(Key_LoadIncrement, 10);
+    setCycle(Group_CurrentGraphPowerTest, 1, 1, 50);
+
+    QVector<float> loadsOfPoints;
+    QVector<float> loadsOnBoard;
+    QSignalSpy rms(m_rig.controller, SIGNAL(rmsDataReceived(float, float, float)));
+    QSignalSpy applied(m_rig.controller, SIGNAL(loadApplied(float)));
+    auto c = connect(m_rig.controller, &MeasurementBoardController::peakDataReceived, this, [&] {
+        loadsOfPoints << m_rig.controller->appliedLoad();
+        loadsOnBoard << m_rig.mcu->load();
+        // The graph screen stops the test when it has its points.
+        if (loadsOfPoints.size() == 4)
+            m_rig.controller->stopTest();
+    });
+
+    QVERIFY(m_rig.controller->startTest(MeasurementBoardController::GraphPowerTest));
+    QTRY_COMPARE_WITH_TIMEOUT(loadsOfPoints.size(), 4, 15000);
+    disconnect(c);
+    QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
+
+    const QVector<float> grid { 100.f, 400.f, 700.f, 1000.f };
+    QCOMPARE(loadsOfPoints, grid);
+    QCOMPARE(loadsOnBoard, grid);
+    QCOMPARE(applied.count(), 4);
+    // One RMS and one peak reading per on period.
+    QCOMPARE(rms.count(), 4);
+    const QString ids = QString::fromLatin1(m_rig.mcu->commandIds());
+    QCOMPARE(ids, QString("8N6AF8N6AF8N6AF8N6A5"));
+    QStringList loads;
+    for (const QByteArray &c : m_rig.mcu->commands())
+        if (c.at(1) == '8')
+            loads << QString::fromLatin1(c.toHex());
+    QCOMPARE(loads, (QStringList { "5b380000c842b45d", "5b380000c843b55d", "5b3800002f44555d", "5b3800007a44005d" }));
+}
+
+void tst_MeasurementTestCycle::releasedGraphTestGoesOnFromTheNextPointWithoutTheCarry()
+{
+    // 0 to 100 in 7 points on a grid of 5: 0, 15, 35, 50, 65, ... without a
+    // hold; held right after the point at 15 the carry of -1.67 is forgotten
+    // and the points go on 35, 50, 70.
+    QSettings s;
+    s.setValue(Key_CurrentGraphPowerTest_StartLoad, 0.0);
+    s.setValue(Key_CurrentGraphPowerTest_EndLoad, 100);
+    s.setValue(Key_CurrentGraphPowerTest_TestPoints, 7);
+    s.setValue(Key_LoadIncrement, 5);
+    setCycle(Group_CurrentGraphPowerTest, 1, 1, 50);
+
+    QVector<float> loadsOfPoints;
+    auto c = connect(m_rig.controller, &MeasurementBoardController::peakDataReceived, this,
+                     [&] { loadsOfPoints << m_rig.controller->appliedLoad(); });
+    QVERIFY(m_rig.controller->startTest(MeasurementBoardController::GraphPowerTest));
+    QTRY_COMPARE_WITH_TIMEOUT(loadsOfPoints.size(), 2, 6000);
+
+    m_rig.controller->setHold(true);
+    QVERIFY(m_rig.controller->isOnHold());
+    QCOMPARE(m_rig.controller->testPhase(), int(MeasurementBoardController::PhaseStopped));
+    QCOMPARE(m_rig.fs->gpioValue(142), '0');
+    QCOMPARE(m_rig.controller->currentLoad(), 35.0);
+    QTRY_VERIFY(m_rig.mcu->commandIds().endsWith('5'));
+
+    m_rig.controller->setHold(false);
+    QVERIFY(!m_rig.controller->isOnHold());
+    QTRY_COMPARE_WITH_TIMEOUT(loadsOfPoints.size(), 5, 10000);
+    disconnect(c);
+    QCOMPARE(loadsOfPoints, (QVector<float> { 0.f, 15.f, 35.f, 50.f, 70.f }));
+    QCOMPARE(m_rig.controller->graphPointIndex(), 5);
+}
+
+void tst_MeasurementTestCycle::releasedContinuousTestStartsAgainFromTheSettings()
+{
+    setCycle(Group_CurrentContPowerTest, 5, 5, 20);
+    QSignalSpy rms(m_rig.controller, SIGNAL(rmsDataReceived(float, float, float)));
+    QVERIFY(m_rig.controller->startTest(MeasurementBoardController::ContinuousPowerTest));
+    QTRY_VERIFY(rms.count() >= 1);
+
+    m_rig.controller->setHold(true);
+    QCOMPARE(m_rig.fs->gpioValue(142), '0');
+    QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
+    QSettings().setValue(Key_CurrentContPowerTest_StartLoad, 250.0);
+    m_rig.mcu->clearLog();
+
+    m_rig.controller->setHold(false);
+    QTRY_COMPARE(m_rig.fs->gpioValue(142), '1');
+    QCOMPARE(m_rig.commandsHex().mid(0, 2), (QStringList { "5b3800007a43075d", "5b4e520000001a5d" }));
+}
+
+void tst_MeasurementTestCycle::stopFromAReadingSlotIsSentAcknowledgedAndNothingFollows_data()
+{
+    QTest::addColumn<bool>("onPeak");
+    QTest::addColumn<bool>("hold");
+    QTest::addColumn<bool>("firstStopLost");
+    QTest::addColumn<QString>("tail");
+
+    QTest::newRow("stop on an RMS reading") << false << false << false << "65";
+    QTest::newRow("stop on a peak reading") << true << false << false << "A5";
+    QTest::newRow("hold on an RMS reading") << false << true << false << "65";
+    // The stop is a command like any other: its first send lost, it is resent.
+    QTest::newRow("stop on an RMS reading, first stop lost") << false << false << true << "655";
+    QTest::newRow("stop on a peak reading, first stop lost") << true << false << true << "A55";
+}
+
+void tst_MeasurementTestCycle::stopFromAReadingSlotIsSentAcknowledgedAndNothingFollows()
+{
+    QFETCH(bool, onPeak);
+    QFETCH(bool, hold);
+    QFETCH(bool, firstStopLost);
+    QFETCH(QString, tail);
+
+    setCycle(Group_CurrentContPowerTest, 5, 5, 20);
+    if (firstStopLost)
+        m_rig.mcu->injectFailure(Mcu::StaySilent, 1, '5');
+    bool acted = false;
+    auto act = [&] {
+        if (acted)
+            return;
+        acted = true;
+        if (hold)
+            m_rig.controller->setHold(true);
+        else
+            m_rig.controller->stopTest();
+    };
+    QMetaObject::Connection c;
+    if (onPeak)
+        c = connect(m_rig.controller, &MeasurementBoardController::peakDataReceived, this, act);
+    else
+        c = connect(m_rig.controller, &MeasurementBoardController::rmsDataReceived, this, act);
+
+    QVERIFY(m_rig.controller->startTest(MeasurementBoardController::ContinuousPowerTest));
+    QTRY_VERIFY(acted);
+    disconnect(c);
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle), 3000);
+    QCOMPARE(m_rig.controller->testPhase(), int(MeasurementBoardController::PhaseStopped));
+    QCOMPARE(m_rig.fs->gpioValue(142), '0');
+    QCOMPARE(m_rig.fs->gpioValue(17), '0');
+
+    // Nothing goes out after the stop, also not later.
+    QTest::qWait(300);
+    const QString ids = QString::fromLatin1(m_rig.mcu->commandIds());
+    QVERIFY2(ids.startsWith("8N") && ids.endsWith(tail), qPrintable(ids));
+    QCOMPARE(ids.count('5'), tail.count('5'));
+    QCOMPARE(m_rig.mcu->hostVerdicts(), QByteArray(ids.count(QRegularExpression("[6A]")), 'Y'));
+}
+
+void tst_MeasurementTestCycle::startDelayNotShorterThanTheOnTimeStillEndsTheOnPeriod_data()
+{
+    QTest::addColumn<int>("startDelay");
+    QTest::newRow("start delay equal to the on time") << 1000;
+    QTest::newRow("start delay longer than the on time") << 3000;
+}
+
+void tst_MeasurementTestCycle::startDelayNotShorterThanTheOnTimeStillEndsTheOnPeriod()
+{
+    QFETCH(int, startDelay);
+    setCycle(Group_CurrentContPowerTest, 1, 5, startDelay);
+    if (startDelay > 1000)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not shorter than on time"));
+    QSignalSpy rms(m_rig.controller, SIGNAL(rmsDataReceived(float, float, float)));
+
+    QVERIFY(m_rig.controller->startTest(MeasurementBoardController::ContinuousPowerTest));
+    QTRY_COMPARE(m_rig.fs->gpioValue(142), '1');
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig.fs->gpioValue(142), '0', 2000);
+    QCOMPARE(m_rig.controller->testPhase(), int(MeasurementBoardController::PhaseOff));
+    QTRY_VERIFY(m_rig.mcu->commandIds().contains('F'));
+    QCOMPARE(rms.count(), 0);
+    // The start delay does not come back during the off time.
+    QTest::qWait(qMax(0, startDelay - 1000) + 200);
+    QCOMPARE(m_rig.controller->testPhase(), int(MeasurementBoardController::PhaseOff));
+    QCOMPARE(m_rig.fs->gpioValue(142), '0');
+}
+
+void tst_MeasurementTestCycle::onOffTimerEnabledTwiceStepsTheCycleOnce()
+{
+    m_rig.controller->EnableOnOffTimer(true);
+    m_rig.controller->EnableOnOffTimer(true);
+    setCycle(Group_CurrentContPowerTest, 1, 2, 20);
+    QSignalSpy offTimeOut(m_rig.controller, SIGNAL(offTimerTimeout()));
+
+    QVERIFY(m_rig.controller->startTest(MeasurementBoardController::ContinuousPowerTest));
+    QTRY_COMPARE(m_rig.controller->testPhase(), int(MeasurementBoardController::PhaseMeasuring));
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig.controller->testPhase(), int(MeasurementBoardController::PhaseOff), 2000);
+    // A second connection would have ended the off time at once.
+    QTest::qWait(500);
+    QCOMPARE(offTimeOut.count(), 0);
+    QCOMPARE(m_rig.controller->testPhase(), int(MeasurementBoardController::PhaseOff));
+    QCOMPARE(m_rig.mcu->commandIds().count('F'), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(offTimeOut.count(), 1, 3000);
+
+    // Disabled, the cycle holds the relay on (the remote screen's held load).
+    m_rig.controller->stopTest();
+    m_rig.controller->EnableOnOffTimer(false);
+    QVERIFY(m_rig.controller->startTest(MeasurementBoardController::ContinuousPowerTest));
+    QTRY_COMPARE(m_rig.fs->gpioValue(142), '1');
+    QTest::qWait(1500);
+    QCOMPARE(m_rig.fs->gpioValue(142), '1');
+    QCOMPARE(m_rig.controller->testPhase(), int(MeasurementBoardController::PhaseMeasuring));
+}
+
+void tst_MeasurementTestCycle::testStartResetsTheOverCurrentCountersAndAHoldDoesNot()
+{
+    HFLeakageTestDetails *details = m_rig.backend->leakageDetails();
+    const auto code = HFLeakageTestDetails::TestCode(8);
+    setCycle(Group_CurrentHFTest, 5, 5, 20);
+
+    // The last reading of an earlier test was over the limit (300 mA at 200 ohms).
+    QVERIFY(!details->isOverCurrentLimit(200, 310.f, code));
+    QVERIFY(m_rig.controller->startTest(MeasurementBoardController::HFLeakageTest));
+    QVERIFY(!details->isOverCurrentLimit(200, 310.f, code));
+
+    // A hold and release is the same test: consecutive readings still count.
+    m_rig.controller->setHold(true);
+    m_rig.controller->setHold(false);
+    QVERIFY(details->isOverCurrentLimit(200, 310.f, code));
+}
+
+void tst_MeasurementTestCycle::loadIncrementNotAboveZeroIsRefusedBeforeAnyDivision_data()
+{
+    QTest::addColumn<int>("increment");
+    QTest::newRow("0") << 0;
+    QTest::newRow("-5") << -5;
+}
+
+void tst_MeasurementTestCycle::loadIncrementNotAboveZeroIsRefusedBeforeAnyDivision()
+{
+    QFETCH(int, increment);
+    // End load not above the start load: the step is the load increment.
+    QSettings s;
+    s.setValue(Key_CurrentGraphPowerTest_StartLoad, 100.0);
+    s.setValue(Key_CurrentGraphPowerTest_EndLoad, 100);
+    s.setValue(Key_CurrentGraphPowerTest_TestPoints, 5);
+    s.setValue(Key_LoadIncrement, increment);
+    setCycle(Group_CurrentGraphPowerTest, 1, 1, 20);
+    const QRegularExpression refused("LoadIncrement.*refused");
+    QTest::ignoreMessage(QtWarningMsg, refused);
+    QTest::ignoreMessage(QtWarningMsg, refused);
+
+    QSignalSpy applied(m_rig.controller, SIGNAL(loadApplied(float)));
+    QVERIFY(m_rig.controller->startTest(MeasurementBoardController::GraphPowerTest));
+    QTRY_COMPARE_WITH_TIMEOUT(applied.count(), 2, 4000);
+    QCOMPARE(applied.at(0).at(0).toFloat(), 100.f);
+    QCOMPARE(applied.at(1).at(0).toFloat(), 100.f + Default_LoadIncrement);
+}
+
+QTEST_GUILESS_MAIN(tst_MeasurementTestCycle)
+#include "tst_measurementtestcycle.moc"
