@@ -2,10 +2,7 @@
 
 #include "AvrTtyHandler.h"
 #include "Backend.h"
-#if __has_include("BluetoothFavourites.h") // TEMP until the favourites land
 #include "BluetoothFavourites.h"
-#define VXD_HAVE_BT 1
-#endif
 #include "GpioPinController.h"
 #include "HFLeakageTestDetails.h"
 #include "SharedDefaults.h"
@@ -599,11 +596,7 @@ void MeasurementBoardController::handleVersionAnswer(const QByteArray &packet)
     for (char c : serial)
         if (c >= 0x20 && c <= 0x7E)
             printable.append(QLatin1Char(c));
-#ifdef VXD_HAVE_BT
     Backend::instance()->bluetoothFavourties()->setBluetoothName(QStringLiteral("Zelvo Ost-Varne %1").arg(printable));
-#else
-    qDebug() << "TEMP bt name" << printable;
-#endif
 
     emit versionDataReceived(version, QString::fromLatin1(serial), QString::fromLatin1(ctSerial));
 }

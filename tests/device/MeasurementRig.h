@@ -3,6 +3,7 @@
 #include "Backend.h"
 #include "MeasurementBoardController.h"
 #include "SimulatedAvrLine.h"
+#include "SimulatedBluetoothModule.h"
 #include "SimulatedMeasurementMicrocontroller.h"
 #include "TestRoot.h"
 
@@ -29,6 +30,7 @@ public:
         QVERIFY(controller);
         mcu = m_root->instrument()->measurementMicrocontroller();
         line = m_root->instrument()->avrLine();
+        bluetooth = m_root->instrument()->bluetoothModule();
         fs = m_root->root();
         // The start byte of the serial line has reached the board (the line
         // routes by the select line's value when it reads, so the IO
@@ -82,6 +84,7 @@ public:
     MeasurementBoardController *controller = nullptr;
     SimulatedMeasurementMicrocontroller *mcu = nullptr;
     SimulatedAvrLine *line = nullptr;
+    SimulatedBluetoothModule *bluetooth = nullptr;
     SimulatedRoot *fs = nullptr;
 
 private:

@@ -48,6 +48,7 @@ void tst_Backend::createsEveryServiceOnceAndHandsOutTheSameRegistry()
     QVERIFY(m_backend->avrTty());
     QVERIFY(m_backend->dateTimeSettings());
     QVERIFY(m_backend->leakageDetails());
+    QVERIFY(m_backend->measurementController());
     QVERIFY(m_backend->bluetoothFavourties());
     QCOMPARE(Backend::instance()->bluetoothFavourties(), m_backend->bluetoothFavourties());
     QVERIFY(m_backend->testSequenceManager());
@@ -58,6 +59,9 @@ void tst_Backend::createsEveryServiceOnceAndHandsOutTheSameRegistry()
 void tst_Backend::startBytesAndSelectLineFollowTheCreationOrder()
 {
     QCOMPARE(m_root->root()->gpioTrace(138).left(2), QByteArray("01"));
+    // The measurement controller switched both relays off: coag, then cut.
+    QCOMPARE(m_root->root()->gpioTrace(142), QByteArray("0"));
+    QCOMPARE(m_root->root()->gpioTrace(17), QByteArray("0"));
 #ifndef VXD_NO_DEVICES
     SimulatedInstrument *sim = m_root->instrument();
     QTRY_COMPARE(sim->avrLine()->received().left(2), QByteArray("aa"));

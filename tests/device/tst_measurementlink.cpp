@@ -337,24 +337,30 @@ void tst_MeasurementLink::versionAnswerFillsTheSettingsAndTheSignal_data()
     QTest::addColumn<float>("version");
     QTest::addColumn<QString>("serial");
     QTest::addColumn<QString>("ctSerial");
+    QTest::addColumn<QByteArray>("moduleName");
 
     // 23 bytes: float version, 9 bytes of serial number, 6 of CT serial number.
     QTest::newRow("fixed form") << QByteArray::fromHex("00002040") + QByteArray("AB123456\0CT987\0", 15) << 2.5f
                                 << "AB123456"
-                                << "CT987";
+                                << "CT987" << QByteArray("Zelvo Ost-Varne AB123456");
     QTest::newRow("fixed form, short texts") << QByteArray::fromHex("0000803f") + QByteArray("S1\0\0\0\0\0\0\0C\0\0\0\0\0", 15)
                                              << 1.0f << "S1"
-                                             << "C";
+                                             << "C" << QByteArray("Zelvo Ost-Varne S1");
+    // The module's name keeps printable characters only: a line end would end
+    // the module command early and start another.
+    QTest::newRow("fixed form, control bytes in the serial number")
+        << QByteArray::fromHex("00002040") + QByteArray("AB\r\nC\x01" "DE\0CT987\0", 15) << 2.5f << "AB\r\nC\x01" "DE"
+        << "CT987" << QByteArray("Zelvo Ost-Varne ABCDE");
     // Any other length: the version as text, the serial number in at most nine
     // bytes, no CT serial number.
     QTest::newRow("text form, 17 bytes") << QByteArray("3.10SN000042\0", 13) << 3.1f << "SN000042"
-                                         << "XXXXX";
+                                         << "XXXXX" << QByteArray("Zelvo Ost-Varne SN000042");
     QTest::newRow("text form, version not a number") << QByteArray("v3.xSN000042\0", 13) << 0.0f << "SN000042"
-                                                     << "XXXXX";
+                                                     << "XXXXX" << QByteArray("Zelvo Ost-Varne SN000042");
     QTest::newRow("text form, serial number cut short") << QByteArray("2.00AB") << 2.0f << "AB"
-                                                        << "XXXXX";
+                                                        << "XXXXX" << QByteArray("Zelvo Ost-Varne AB");
     QTest::newRow("text form, nothing after the version") << QByteArray("4.25") << 4.25f << ""
-                                                          << "XXXXX";
+                                                          << "XXXXX" << QByteArray("Zelvo Ost-Varne ");
 }
 
 void tst_MeasurementLink::versionAnswerFillsTheSettingsAndTheSignal()
@@ -363,7 +369,9 @@ void tst_MeasurementLink::versionAnswerFillsTheSettingsAndTheSignal()
     QFETCH(float, version);
     QFETCH(QString, serial);
     QFETCH(QString, ctSerial);
+    QFETCH(QByteArray, moduleName);
     QSignalSpy spy(m_rig.controller, SIGNAL(versionDataReceived(float, QString, QString)));
+    m_rig.bluetooth->clearCommands();
     m_rig.mcu->setAnswerPayload('V', payload);
     m_rig.controller->getFirmwareVersion();
     QTRY_COMPARE(spy.count(), 1);
@@ -378,6 +386,9 @@ void tst_MeasurementLink::versionAnswerFillsTheSettingsAndTheSignal()
              serial.toLatin1());
     QCOMPARE(settings.value(Key_Measurement_CT_Serial_Number, Default_Measurement_CT_Serial_Number).toByteArray(),
              ctSerial.toLatin1());
+    // Renamed on every version answer.
+    QTRY_COMPARE(m_rig.bluetooth->commands(), QList<QByteArray> { "SET BT NAME " + moduleName });
+    QCOMPARE(m_rig.bluetooth->name(), moduleName);
 }
 
 void tst_MeasurementLink::versionAnswerShorterThanItsFieldsOrCutIsRefused_data()
