@@ -39,6 +39,7 @@ void Canvas::addScreen(ScreenBase *screen)
         m_coveredFocus.insert(covered, covered->focusWidget());
         covered->hide();
     }
+    const bool coversWindow = !m_screens.isEmpty() && m_screens.last()->isWindow();
     m_screens.append(screen);
     if (screen->isWindow()) {
         // A screen without a parent is a window of its own: it covers the
@@ -49,6 +50,10 @@ void Canvas::addScreen(ScreenBase *screen)
         screen->activateWindow();
     } else {
         screen->show();
+        // Over a screen that is a window of its own (which is now hidden) no
+        // window is active, and the soft keys' shortcuts would not answer.
+        if (coversWindow)
+            activateWindow();
     }
 }
 

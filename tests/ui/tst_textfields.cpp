@@ -6,7 +6,9 @@
 #include "WheelInput.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -68,6 +70,7 @@ private slots:
     void focusFrameIsRedWhenFocusedGreyOtherwise_data();
     void focusFrameIsRedWhenFocusedGreyOtherwise();
     void lockedFieldTakesNoPushAsToggle();
+    void fieldOnAWindowedScreenEditsThroughTheCanvas();
 
 private:
     std::unique_ptr<Canvas> m_canvas;
@@ -247,6 +250,37 @@ void tst_TextFields::lockedFieldTakesNoPushAsToggle()
     });
     QCOMPARE(screen.exec(), 0);
     QCOMPARE(screen.keys, (QList<ScreenBase::SoftKey>{ScreenBase::RotKey, ScreenBase::F4}));
+}
+
+// Screens without a parent are windows of their own (the asset screen of
+// automatic mode); the text entry screen opens on the canvas, whose soft keys
+// answer only while it is the active window.
+void tst_TextFields::fieldOnAWindowedScreenEditsThroughTheCanvas()
+{
+    auto* screen = new FormScreen;
+    screen->setParent(nullptr, Qt::CustomizeWindowHint | Qt::FramelessWindowHint);
+    std::unique_ptr<FormScreen> owner(screen);
+    screen->line->setMaxLength(10);
+
+    later([&] {
+        QTRY_VERIFY(screen->isActiveWindow());
+        screen->line->setFocus();
+        later([&] {
+            ScreenKeyboard* keyboard = runningKeyboard();
+            QVERIFY(keyboard);
+            QTRY_VERIFY(keyboard->window()->isActiveWindow());
+            QSignalSpy inserted(keyboard->softKey(ScreenBase::F1), &QAbstractButton::clicked);
+            pressKey(Qt::Key_F1);
+            QVERIFY(inserted.wait(2000));
+            pressKey(Qt::Key_F6);
+        });
+        pressKey(Qt::Key_Escape);
+        QTRY_VERIFY(screen->isActiveWindow());
+        QVERIFY(screen->line->hasFocus());
+        pressKey(Qt::Key_F4);
+    });
+    QCOMPARE(screen->exec(), 0);
+    QCOMPARE(screen->line->text(), QStringLiteral("0"));
 }
 
 QTEST_MAIN(tst_TextFields)
