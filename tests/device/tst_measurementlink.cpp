@@ -174,15 +174,20 @@ void tst_MeasurementLink::silentBoardGetsThreeResendsThenTxFailedOnceAndTheLinkS
     QSignalSpy hardware(m_rig.controller, SIGNAL(hardwareStatusDataReceived(char)));
     m_rig.mcu->injectFailure(Mcu::StaySilent, -1);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("failed four times"));
+    // The screens stop the test on txFailed(): the link is still idle during
+    // the signal, so the stop goes out once before the link is down.
+    auto c = connect(m_rig.controller, &MeasurementBoardController::txFailed, this,
+                     [this] { m_rig.controller->stopTest(); });
 
     m_rig.controller->getHardwareStatus();
     m_rig.controller->getCalStatus();
     QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 8000);
+    disconnect(c);
     // One send and three resends of the same command; the one queued behind
-    // it never went out.
-    QCOMPARE(m_rig.commandsHex(), repeated(4, "5b48000000004e5d"));
+    // it never went out; the stop of the slot.
+    QTRY_COMPARE(m_rig.commandsHex(), repeated(4, "5b48000000004e5d") << "5b3500000000335d");
     QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsFailed));
-    QCOMPARE(m_rig.controller->queuedCommands().size(), 0);
+    QCOMPARE(m_rig.controller->queuedCommands().size(), 1);
     QCOMPARE(m_rig.fs->gpioValue(142), '0');
     QCOMPARE(m_rig.fs->gpioValue(17), '0');
 
@@ -194,7 +199,7 @@ void tst_MeasurementLink::silentBoardGetsThreeResendsThenTxFailedOnceAndTheLinkS
     QVERIFY(!m_rig.controller->reStartGraphTest());
     m_rig.line->send("Y" + m_rig.mcu->answerPacket('H'));
     QTest::qWait(1200);
-    QCOMPARE(m_rig.mcu->commands().size(), 4);
+    QCOMPARE(m_rig.mcu->commands().size(), 5);
     QCOMPARE(failed.count(), 1);
     QCOMPARE(hardware.count(), 0);
     QCOMPARE(m_rig.controller->pendingInputBytes(), 0);
