@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -68,6 +69,7 @@ private slots:
     void wheelMovesFocusAlongTheForm();
     void focusFrameIsRedWhenFocusedGreyOtherwise();
     void interfaceIsFoundThroughTheMetaObject();
+    void formClosedWhileListRunsIsNotTouched();
 
 private:
     std::unique_ptr<Canvas> m_canvas;
@@ -278,6 +280,32 @@ void tst_ComboBox::interfaceIsFoundThroughTheMetaObject()
     QObject* object = &combo;
     QVERIFY(qobject_cast<WheelTabable*>(object));
     QVERIFY(object->inherits("WheelTabable"));
+}
+
+// A covered screen can be closed by its own timers or signals while the list
+// runs above it; the combo box that opened the list is gone then.
+void tst_ComboBox::formClosedWhileListRunsIsNotTouched()
+{
+    QPointer<FormScreen> screen = new FormScreen;
+    screen->combo->addItems(loads);
+
+    bool listRan = false;
+    later([&] {
+        screen->combo->setFocus();
+        later([&] {
+            listRan = runningChooser() != nullptr;
+            turnEncoder(120);
+            delete screen.data();
+            pressKey(Qt::Key_F6);
+        });
+        pressKey(Qt::Key_Escape);
+    });
+    QCOMPARE(screen->exec(), -1);
+
+    QVERIFY(listRan);
+    QVERIFY(screen.isNull());
+    QCOMPARE(m_canvas->screens(), (QList<ScreenBase*>{m_bottom.get()}));
+    QVERIFY(m_bottom->keys.isEmpty());
 }
 
 QTEST_MAIN(tst_ComboBox)

@@ -6,6 +6,7 @@
 #include "WheelInput.h"
 
 #include <QCheckBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -71,6 +72,8 @@ private slots:
     void focusFrameIsRedWhenFocusedGreyOtherwise();
     void lockedFieldTakesNoPushAsToggle();
     void fieldOnAWindowedScreenEditsThroughTheCanvas();
+    void formClosedWhileTextEntryRunsIsNotTouched_data();
+    void formClosedWhileTextEntryRunsIsNotTouched();
 
 private:
     std::unique_ptr<Canvas> m_canvas;
@@ -281,6 +284,40 @@ void tst_TextFields::fieldOnAWindowedScreenEditsThroughTheCanvas()
     });
     QCOMPARE(screen->exec(), 0);
     QCOMPARE(screen->line->text(), QStringLiteral("0"));
+}
+
+void tst_TextFields::formClosedWhileTextEntryRunsIsNotTouched_data()
+{
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("line") << false;
+    QTest::newRow("text") << true;
+}
+
+// A covered screen can be closed by its own timers or signals while the text
+// entry screen runs above it; the field that opened the entry is gone then.
+void tst_TextFields::formClosedWhileTextEntryRunsIsNotTouched()
+{
+    QFETCH(bool, plain);
+    QPointer<FormScreen> screen = new FormScreen;
+    QWidget* field = plain ? static_cast<QWidget*>(screen->plain) : screen->line;
+
+    bool entryRan = false;
+    later([&] {
+        field->setFocus();
+        later([&] {
+            entryRan = runningKeyboard() != nullptr;
+            pressKey(Qt::Key_Escape);
+            delete screen.data();
+            pressKey(Qt::Key_F6);
+        });
+        pressKey(Qt::Key_Escape);
+    });
+    QCOMPARE(screen->exec(), -1);
+
+    QVERIFY(entryRan);
+    QVERIFY(screen.isNull());
+    QCOMPARE(m_canvas->screens(), (QList<ScreenBase*>{m_bottom.get()}));
+    QVERIFY(m_bottom->keys.isEmpty());
 }
 
 QTEST_MAIN(tst_TextFields)
