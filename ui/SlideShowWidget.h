@@ -29,6 +29,7 @@ public:
     void showPrevImage();
 
     WheelTabable::WheelMode getWheelMode() const;
+    void setWheelMode(WheelTabable::WheelMode mode, bool locked) override;
 
     QSize sizeHint() const override;
 
@@ -39,9 +40,6 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-
-public:
-    void setWheelMode(WheelTabable::WheelMode mode, bool locked) override;
 
 private:
     SlideShowWidgetPrivate* d;
