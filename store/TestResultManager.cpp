@@ -7,7 +7,14 @@
 TestResultManager::TestResultManager(QObject *parent)
     : QObject(parent)
 {
+    // Starts from the appliance result's default state and no result elements;
+    // a directory that cannot be made is not reported.
     const QString path = Platform::path(QStringLiteral("/mnt/data/testResults"));
     if (!QDir(path).exists())
         QDir().mkpath(path);
+}
+
+TestResultManager::~TestResultManager()
+{
+    qDeleteAll(m_currentTestResults);
 }

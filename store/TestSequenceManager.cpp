@@ -14,3 +14,8 @@ TestSequenceManager::TestSequenceManager(QObject *parent)
             QDir().mkpath(path);
     }
 }
+
+TestSequenceManager::~TestSequenceManager()
+{
+    qDeleteAll(m_sequenceElements);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ZkVqrHeader.h"
+#include "ZkVqrStrings.h"
+
+#include <QByteArray>
+
+namespace Zk {
+
+// The record of one test sequence in a sequences transfer file (identifier
+// 0x10): its name, its equipment class and its element list held as bytes.
+// Its payload up to the sequence list's end marker is byte for byte block 2
+// of an appliance result and the content of a sequence file; the record adds
+// a final 0xFF.
+class VqrTestSequenceBlock
+{
+public:
+    VqrHeader header {};
+    VqrFixedLengthString<26> testSequenceName;
+    quint8 equipmentClass = 0;
+    QByteArray testSequenceData;   // a sequence element list
+};
+
+// Writes the whole record, header included. A record too long for the
+// header's 16-bit length is refused with the stream's status WriteFailed.
+QDataStream &operator<<(QDataStream &out, VqrTestSequenceBlock &record);
+// Reads the payload after the caller has read the header, three end bytes
+// included. A length field below the block's fixed part (31) leaves the
+// sequence data empty instead of reading on into the records after it, and
+// reports ReadCorruptData; a stream that ends early reports ReadPastEnd.
+QDataStream &operator>>(QDataStream &in, VqrTestSequenceBlock &record);
+
+QDebug operator<<(QDebug debug, const VqrTestSequenceBlock &record);
+
+} // namespace Zk
