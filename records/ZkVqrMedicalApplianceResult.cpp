@@ -93,6 +93,8 @@ QDataStream &operator>>(QDataStream &in, VqrMedicalApplianceResult &record)
 {
     // Each block is read whole into its own array first, so the outer stream
     // advances by exactly the block's length whatever its fields consume.
+    // Inconsistencies are reported only while the bytes are all there: in a
+    // record cut short they are the cut's consequence, already reported.
     quint16 block1Length = 0;
     in >> block1Length;
     const QByteArray block1 = VqrUtils::readIntoByteArray(in, int(block1Length) - 2);
@@ -112,7 +114,7 @@ QDataStream &operator>>(QDataStream &in, VqrMedicalApplianceResult &record)
         record.retestPeriod = retestPeriod;
         record.testType = TestType(testType);
         record.testMode = TestMode(testMode);
-        if (stream.status() != QDataStream::Ok) {
+        if (stream.status() != QDataStream::Ok && in.status() == QDataStream::Ok) {
             qWarning() << "Appliance result: block 1 of" << block1Length << "bytes is too short for its fields";
             in.setStatus(QDataStream::ReadCorruptData);
         }
@@ -129,18 +131,19 @@ QDataStream &operator>>(QDataStream &in, VqrMedicalApplianceResult &record)
         record.equipmentClass = EquipmentClass(equipmentClass);
         // A length below the block's fixed part leaves no sequence data.
         record.testSequenceData = VqrUtils::readIntoByteArray(stream, int(block2Length) - SequenceBlockFixedSize);
-        if (block2Length < SequenceBlockFixedSize || stream.status() != QDataStream::Ok) {
+        if (block2Length < SequenceBlockFixedSize && in.status() == QDataStream::Ok) {
             qWarning() << "Appliance result: sequence block length" << block2Length << "is below its fixed part";
             in.setStatus(QDataStream::ReadCorruptData);
         }
     }
 
     // The results fill what the header counts after the two blocks, less the
-    // identifier byte and the two end bytes.
-    const int resultsSize = int(record.header.vqrLength) - int(block1Length) - int(block2Length) - 3;
-    if (resultsSize < 0) {
-        qWarning() << "Appliance result: record length" << record.header.vqrLength
-                   << "is shorter than its blocks";
+    // identifier byte and the two end bytes. Counted from what was actually
+    // consumed, so a length field below 2 cannot move the end of the record.
+    const int consumed = 2 + block1.size() + 2 + block2.size();
+    const int resultsSize = int(record.header.vqrLength) - 1 - consumed - 2;
+    if (resultsSize < 0 && in.status() == QDataStream::Ok) {
+        qWarning() << "Appliance result: record length" << record.header.vqrLength << "is shorter than its blocks";
         in.setStatus(QDataStream::ReadCorruptData);
     }
     record.testResultsData = VqrUtils::readIntoByteArray(in, resultsSize);
