@@ -1,0 +1,45 @@
+#include "TestResultManager.h"
+#include "TestRoot.h"
+#include "TestSequenceManager.h"
+
+#include <QDir>
+#include <QtTest>
+
+// What the two stores hold when the registry has just created them.
+class tst_TestStores : public QObject
+{
+    Q_OBJECT
+private slots:
+    void resultStoreStartsFromTheDefaultApplianceResult();
+    void sequenceStoreStartsWithAnEmptySequence();
+};
+
+void tst_TestStores::resultStoreStartsFromTheDefaultApplianceResult()
+{
+    TestRoot root;
+    TestResultManager store;
+    QVERIFY(QDir(root.root()->path("/mnt/data/testResults")).exists());
+    QVERIFY(store.currentTestResults().isEmpty());
+
+    const Zk::VqrMedicalApplianceResult result = store.currentApplianceResult();
+    QVERIFY(result.testDate.isNull());
+    QCOMPARE(result.overallResult, Zk::StatusNone);
+    QVERIFY(result.applianceName.text().isEmpty());
+    QVERIFY(result.testSequenceName.text().isEmpty());
+    QVERIFY(result.testSequenceData.isEmpty());
+    QVERIFY(result.testResultsData.isEmpty());
+    QCOMPARE(result.appliedParts[9].appliedPartClass, 1);
+}
+
+void tst_TestStores::sequenceStoreStartsWithAnEmptySequence()
+{
+    TestRoot root;
+    TestSequenceManager store;
+    QVERIFY(QDir(root.root()->path("/mnt/data/testSequences")).exists());
+    QVERIFY(store.sequenceName().isEmpty());
+    QCOMPARE(store.equipmentClass(), 0);
+    QVERIFY(store.sequenceElements().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_TestStores)
+#include "tst_teststores.moc"
