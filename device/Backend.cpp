@@ -26,6 +26,7 @@ Backend::~Backend()
 }
 
 AvrTtyHandler *Backend::avrTty() const { return d->avrTty(); }
+ReturnElectrodeMonitoringController *Backend::remController() const { return d->remController(); }
 DateTimeSettings *Backend::dateTimeSettings() const { return d->dateTimeSettings(); }
 HFLeakageTestDetails *Backend::leakageDetails() const { return d->leakageDetails(); }
 BluetoothFavourites *Backend::bluetoothFavourties() const { return d->bluetoothFavourties(); }

@@ -8,6 +8,7 @@ class BluetoothFavourites;
 class DateTimeSettings;
 class HFLeakageTestDetails;
 class MeasurementBoardController;
+class ReturnElectrodeMonitoringController;
 class TestResultManager;
 class TestSequenceManager;
 
@@ -21,6 +22,7 @@ public:
     static Backend *instance();
 
     AvrTtyHandler *avrTty() const;
+    ReturnElectrodeMonitoringController *remController() const;
     DateTimeSettings *dateTimeSettings() const;
     HFLeakageTestDetails *leakageDetails() const;
     BluetoothFavourites *bluetoothFavourties() const;

@@ -5,6 +5,7 @@
 #include "DateTimeSettings.h"
 #include "HFLeakageTestDetails.h"
 #include "MeasurementBoardController.h"
+#include "ReturnElectrodeMonitoringControllerImpl.h"
 #include "TestResultManager.h"
 #include "TestSequenceManager.h"
 
@@ -17,6 +18,7 @@ BackendPrivate::BackendPrivate()
     m_bluetoothFavourites = new BluetoothFavourites(this);
 
     // 2. REM controller.
+    m_remController = new ReturnElectrodeMonitoringControllerImpl(nullptr);
 
     // 3. The shared serial line: sends "a" to the IO and then to the measurement microcontroller.
     m_avrTty = new AvrTtyHandler(QStringLiteral("/dev/ttyAPP1"), TtyHandler::Baud115200, nullptr);
@@ -27,7 +29,9 @@ BackendPrivate::BackendPrivate()
     QObject::connect(m_avrTty, SIGNAL(MeasurementAvrDataReceived(QByteArray)), m_measurementController,
                      SLOT(AvrDataReceived(QByteArray)));
 
-    // 6. ioAvrDataReceived(QByteArray) -> REM controller's AvrDataReceived(QByteArray).
+    // 6. Chunks from the IO microcontroller go to the REM controller.
+    QObject::connect(m_avrTty, SIGNAL(ioAvrDataReceived(QByteArray)), m_remController, SLOT(AvrDataReceived(QByteArray)));
+
     // 7. Language settings, initialised (installs the stored translation).
 
     // 8. Test-code catalogue.

@@ -5,6 +5,7 @@
 class AvrTtyHandler;
 class BluetoothFavourites;
 class DateTimeSettings;
+class ReturnElectrodeMonitoringController;
 class HFLeakageTestDetails;
 class MeasurementBoardController;
 class TestResultManager;
@@ -18,6 +19,7 @@ public:
     BackendPrivate();
 
     AvrTtyHandler *avrTty() const { return m_avrTty; }
+    ReturnElectrodeMonitoringController *remController() const { return m_remController; }
     DateTimeSettings *dateTimeSettings() const { return m_dateTimeSettings; }
     HFLeakageTestDetails *leakageDetails() const { return m_leakageDetails; }
     BluetoothFavourites *bluetoothFavourties() const { return m_bluetoothFavourites; }
@@ -28,6 +30,7 @@ public:
 private:
     BluetoothFavourites *m_bluetoothFavourites = nullptr;
     DateTimeSettings *m_dateTimeSettings = nullptr;
+    ReturnElectrodeMonitoringController *m_remController = nullptr;
     HFLeakageTestDetails *m_leakageDetails = nullptr;
     AvrTtyHandler *m_avrTty = nullptr;
     MeasurementBoardController *m_measurementController = nullptr;

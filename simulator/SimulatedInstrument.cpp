@@ -3,6 +3,7 @@
 #include "SimulatedAvrLine.h"
 #include "SimulatedBluetoothModule.h"
 #include "SimulatedMeasurementMicrocontroller.h"
+#include "SimulatedIoMicrocontroller.h"
 #include "SimulatedMicrocontroller.h"
 #include "SimulatedRoot.h"
 #include "SimulatedRotaryEncoder.h"
@@ -12,7 +13,7 @@ SimulatedInstrument::SimulatedInstrument(const QString &rootDirectory, QObject *
     , m_root(std::make_unique<SimulatedRoot>(rootDirectory))
 {
     m_avrLine = new SimulatedAvrLine(m_root.get(), this);
-    m_io = new SimulatedMicrocontroller(this);
+    m_io = new SimulatedIoMicrocontroller(this);
     m_measurement = new SimulatedMeasurementMicrocontroller(this);
     m_avrLine->setMicrocontroller(0, m_io);
     m_avrLine->setMicrocontroller(1, m_measurement);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SimulatedMeasurementMicrocontroller.h"
+#include "SimulatedIoMicrocontroller.h"
 
 #include <QObject>
 
@@ -31,7 +32,7 @@ public:
     SimulatedRoot *root() const { return m_root.get(); }
     SimulatedAvrLine *avrLine() const { return m_avrLine; }
     SimulatedBluetoothModule *bluetoothModule() const { return m_bluetooth; }
-    SimulatedMicrocontroller *ioMicrocontroller() const { return m_io; }
+    SimulatedIoMicrocontroller *ioMicrocontroller() const { return m_io; }
     SimulatedMeasurementMicrocontroller *measurementMicrocontroller() const { return m_measurement; }
     SimulatedRotaryEncoder *rotaryEncoder() const { return m_rotaryEncoder.get(); }
 
@@ -39,7 +40,7 @@ private:
     std::unique_ptr<SimulatedRoot> m_root;
     SimulatedAvrLine *m_avrLine = nullptr;
     SimulatedBluetoothModule *m_bluetooth = nullptr;
-    SimulatedMicrocontroller *m_io = nullptr;
+    SimulatedIoMicrocontroller *m_io = nullptr;
     SimulatedMeasurementMicrocontroller *m_measurement = nullptr;
     std::unique_ptr<SimulatedRotaryEncoder> m_rotaryEncoder;
 };

@@ -56,7 +56,9 @@ void tst_AvrTtyHandler::inputIsCreditedToTheMicrocontrollerSelectedLast()
     QTRY_COMPARE(meas.count(), 1);
     QCOMPARE(meas.at(0).at(0).toByteArray(), QByteArray("M1"));
 
-    // The measurement microcontroller answers late, after the IO one was selected.
+    // The measurement microcontroller answers late, after the IO one was
+    // selected; the IO microcontroller itself stays silent.
+    m_root->instrument()->ioMicrocontroller()->setFailure(SimulatedIoMicrocontroller::StaySilent);
     avr.sendAvrByteArray(AvrTtyHandler::IoAvr, "[1]");
     QTRY_COMPARE(m_root->instrument()->ioMicrocontroller()->received().right(3), QByteArray("[1]"));
     line->send("late");

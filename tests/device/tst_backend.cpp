@@ -3,6 +3,7 @@
 #include "BlueToothManager.h"
 #include "BluetoothFavourites.h"
 #include "DateTimeSettings.h"
+#include "ReturnElectrodeMonitoringController.h"
 #include "SimulatedAvrLine.h"
 #include "SimulatedBluetoothModule.h"
 #include "SimulatedMicrocontroller.h"
@@ -11,6 +12,7 @@
 #include "TestSequenceManager.h"
 
 #include <QDir>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -26,6 +28,7 @@ private slots:
     void bluetoothFavouritesComeFirstAndSetTheModuleUp();
     void storesCreateTheirDataDirectoriesUnderTheRoot();
     void lineInputReachesTheServiceOfTheSelectedMicrocontroller();
+    void ioMicrocontrollerAnswersReachTheRemController();
 
 private:
     std::unique_ptr<TestRoot> m_root;
@@ -51,6 +54,7 @@ void tst_Backend::createsEveryServiceOnceAndHandsOutTheSameRegistry()
     QVERIFY(m_backend->measurementController());
     QVERIFY(m_backend->bluetoothFavourties());
     QCOMPARE(Backend::instance()->bluetoothFavourties(), m_backend->bluetoothFavourties());
+    QVERIFY(m_backend->remController());
     QVERIFY(m_backend->testSequenceManager());
     QVERIFY(m_backend->testResultManager());
     QCOMPARE(Backend::instance()->avrTty(), m_backend->avrTty());
@@ -106,11 +110,26 @@ void tst_Backend::lineInputReachesTheServiceOfTheSelectedMicrocontroller()
     AvrTtyHandler *avr = m_backend->avrTty();
     QSignalSpy meas(avr, SIGNAL(MeasurementAvrDataReceived(QByteArray)));
     QSignalSpy io(avr, SIGNAL(ioAvrDataReceived(QByteArray)));
+    m_root->instrument()->ioMicrocontroller()->setFailure(SimulatedIoMicrocontroller::StaySilent);
     avr->sendAvrByteArray(AvrTtyHandler::IoAvr, "[5]");
     QTRY_VERIFY(m_root->instrument()->ioMicrocontroller()->received().endsWith("[5]"));
     m_root->instrument()->avrLine()->send("X");
     QTRY_COMPARE(io.count(), 1);
     QCOMPARE(meas.count(), 0);
+#endif
+}
+
+void tst_Backend::ioMicrocontrollerAnswersReachTheRemController()
+{
+#ifdef VXD_NO_DEVICES
+    QSKIP("no serial line in this configuration");
+#else
+    SimulatedIoMicrocontroller *io = m_root->instrument()->ioMicrocontroller();
+    io->setFailure(SimulatedIoMicrocontroller::NoFailure);
+    io->setFirmwareVersion(3.5f);
+    m_backend->remController()->sendGetVersionCommand();
+    QTRY_COMPARE(QSettings().value("IO_AVR_Version").toFloat(), 3.5f);
+    QVERIFY(io->received().endsWith("[:]"));
 #endif
 }
 

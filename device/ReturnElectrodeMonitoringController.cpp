@@ -1,0 +1,8 @@
+#include "ReturnElectrodeMonitoringController.h"
+
+ReturnElectrodeMonitoringController::ReturnElectrodeMonitoringController(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ReturnElectrodeMonitoringController::~ReturnElectrodeMonitoringController() = default;

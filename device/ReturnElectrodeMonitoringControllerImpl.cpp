@@ -1,0 +1,53 @@
+#include "ReturnElectrodeMonitoringControllerImpl.h"
+
+#include "ReturnElectrodeMonitoringControllerImplPrivate.h"
+
+ReturnElectrodeMonitoringControllerImpl::ReturnElectrodeMonitoringControllerImpl(QObject *parent)
+    : ReturnElectrodeMonitoringController(parent)
+    , d(new ReturnElectrodeMonitoringControllerImplPrivate(this))
+{
+    // First connection of ioAvrDataReceived: the dialer parses a chunk before
+    // any other listener of the signal runs.
+    connect(this, SIGNAL(ioAvrDataReceived(QByteArray)), d, SLOT(ioAvrDataReceived(QByteArray)));
+    connect(d, SIGNAL(calibrationStarted()), this, SIGNAL(calibrationStarted()));
+    connect(d, SIGNAL(calibrationFinished(int)), this, SIGNAL(calibrationFinished(int)));
+    connect(d, SIGNAL(dialingStarted()), this, SIGNAL(dialingStarted()));
+    connect(d, SIGNAL(dialingFinished()), this, SIGNAL(dialingFinished()));
+}
+
+ReturnElectrodeMonitoringControllerImpl::~ReturnElectrodeMonitoringControllerImpl() = default;
+
+void ReturnElectrodeMonitoringControllerImpl::calibratePot()
+{
+    d->calibratePot();
+}
+
+void ReturnElectrodeMonitoringControllerImpl::cancelCalibratePot()
+{
+    d->cancelCalibratePot();
+}
+
+bool ReturnElectrodeMonitoringControllerImpl::isCallibrated() const
+{
+    return ReturnElectrodeMonitoringControllerImplPrivate::ms_isCalibrated;
+}
+
+void ReturnElectrodeMonitoringControllerImpl::dialResistance(float resistance)
+{
+    d->dialResistance(resistance);
+}
+
+float ReturnElectrodeMonitoringControllerImpl::maximumResistanceDialingSpeed()
+{
+    return 16.666667f;
+}
+
+void ReturnElectrodeMonitoringControllerImpl::sendGetVersionCommand()
+{
+    d->sendGetVersionCommand();
+}
+
+void ReturnElectrodeMonitoringControllerImpl::AvrDataReceived(QByteArray ba)
+{
+    emit ioAvrDataReceived(ba);
+}
