@@ -49,12 +49,6 @@ BluetoothFavourites::BluetoothFavourites(QObject *parent)
     m_searchTimer->setSingleShot(false);
     connect(m_searchTimer, SIGNAL(timeout()), this, SLOT(btTimerTimeout()));
     m_nameIndex = 0;
-
-    m_scanTimer = new QTimer(this);
-    m_scanTimer->setObjectName(QStringLiteral("scanSilenceTimer"));
-    m_scanTimer->setSingleShot(true);
-    m_scanTimer->setInterval(scanSilenceMs);
-    connect(m_scanTimer, SIGNAL(timeout()), this, SLOT(scanSilenceTimeout()));
 }
 
 void BluetoothFavourites::searchDevices()
@@ -139,12 +133,9 @@ void BluetoothFavourites::processRxPacket(QByteArray rxPacket)
     if (rxPacket.isEmpty())
         return;
     switch (rxPacket.at(0)) {
-    case BlueToothManager::BtData: {
-        const QByteArray data = rxPacket.mid(1);
-        emit btDataReceived(data);
-        collectScanPiece(data);
+    case BlueToothManager::BtData:
+        emit btDataReceived(rxPacket.mid(1));
         break;
-    }
     case BlueToothManager::BtDeviceFound: {
         // Each NAME answer appends one device to the driver's list and reports
         // it once, so the index follows the list from the start of a search.
@@ -154,37 +145,14 @@ void BluetoothFavourites::processRxPacket(QByteArray rxPacket)
             break;
         }
         const BT_DEVICE &device = m_manager->getDeviceFromList(index);
-        m_foundDevices.insert(device.address, QString::fromLocal8Bit(device.name));
+        // Bluetooth friendly names travel as UTF-8, whatever the unit's locale.
+        m_foundDevices.insert(device.address, QString::fromUtf8(device.name));
         emit deviceMapChanged();
         break;
     }
     default:
         break;
     }
-}
-
-void BluetoothFavourites::collectScanPiece(const QByteArray &piece)
-{
-    m_scanTimer->start();
-    if (m_scanOverflow)
-        return;
-    if (m_scan.size() + piece.size() > maxScanLength) {
-        // Part of a code is worse than none: the whole scan is discarded.
-        m_scanOverflow = true;
-        m_scan.clear();
-        return;
-    }
-    m_scan.append(piece);
-}
-
-void BluetoothFavourites::scanSilenceTimeout()
-{
-    if (m_scanOverflow)
-        qWarning() << "BluetoothFavourites: scan longer than" << maxScanLength << "bytes discarded";
-    else if (!m_scan.isEmpty())
-        emit barCodeScanned(m_scan);
-    m_scan.clear();
-    m_scanOverflow = false;
 }
 
 void BluetoothFavourites::btReset()

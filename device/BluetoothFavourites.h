@@ -21,10 +21,6 @@ public:
 
     // Ticks of the 1000 ms search timer in one search.
     static constexpr int blueToothSearchTime = 45;
-    // A scan ends after this long without a further piece from the scanner.
-    static constexpr int scanSilenceMs = 200;
-    // Longest scan kept; a scanner that never falls silent cannot grow it further.
-    static constexpr int maxScanLength = 256;
 
     explicit BluetoothFavourites(QObject *parent = nullptr);
 
@@ -46,27 +42,16 @@ signals:
     void searchFinished();
     // Every piece of data from a connected peripheral, as it arrives.
     void btDataReceived(QByteArray data);
-    // The pieces of one scan joined, once the scanner has been silent for
-    // scanSilenceMs.
-    void barCodeScanned(QByteArray code);
 
 public slots:
     void processRxPacket(QByteArray rxPacket);
     void btReset();
     void btTimerTimeout();
 
-private slots:
-    void scanSilenceTimeout();
-
 private:
-    void collectScanPiece(const QByteArray &piece);
-
     QMap<QByteArray, QString> m_foundDevices;
     BlueToothManager *m_manager = nullptr;
     QTimer *m_searchTimer = nullptr;
     int m_nameIndex = 0;
     int m_searchTicks = 0;
-    QTimer *m_scanTimer = nullptr;
-    QByteArray m_scan;
-    bool m_scanOverflow = false;
 };

@@ -4,7 +4,9 @@
 #include "TestRoot.h"
 
 #include <QSettings>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTextCodec>
 #include <QTimer>
 #include <QtTest>
 
@@ -47,9 +49,9 @@ private slots:
     void favouritesAreKeptUnderTheirSettingsKeys();
     void connectCallsTheStoredFavourite_data();
     void connectCallsTheStoredFavourite();
-    void scanInChunksIsDeliveredWholeAfterTheSilence_data();
-    void scanInChunksIsDeliveredWholeAfterTheSilence();
-    void scannerThatNeverFallsSilentCannotGrowTheScan();
+    void foundDeviceNamesAreReadAsUtf8();
+    void scannerFramesReachTheListenersTrimmedOneByOne_data();
+    void scannerFramesReachTheListenersTrimmedOneByOne();
     void lostCallAnswerNoLongerNeedsAPowerCycle();
     void renameSetsTheModuleName();
     void otherDriverReportsRaiseNoSignal_data();
@@ -254,73 +256,47 @@ void tst_BluetoothFavourites::connectCallsTheStoredFavourite()
     QCOMPARE(m_module->received(), control(command));
 }
 
-void tst_BluetoothFavourites::scanInChunksIsDeliveredWholeAfterTheSilence_data()
+void tst_BluetoothFavourites::foundDeviceNamesAreReadAsUtf8()
+{
+    // A unit running in the plain C locale, whose local 8-bit encoding is not UTF-8.
+    QTextCodec *const savedCodec = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO 8859-1"));
+    const auto restore = qScopeGuard([savedCodec] { QTextCodec::setCodecForLocale(savedCodec); });
+    m_module->setDevices({ device(laptopAddress, "Caf\xc3\xa9 \xe2\x84\x96" "1") });
+    auto favourites = startFavourites();
+    QSignalSpy changed(favourites.get(), SIGNAL(deviceMapChanged()));
+    favourites->searchDevices();
+    QTRY_COMPARE(changed.count(), 2);
+    QCOMPARE(favourites->devices().value(laptopAddress), QString::fromUtf8("Caf\xc3\xa9 \xe2\x84\x96" "1"));
+}
+
+void tst_BluetoothFavourites::scannerFramesReachTheListenersTrimmedOneByOne_data()
 {
     QTest::addColumn<QByteArray>("wire");
     QTest::addColumn<int>("chunkSize");
-    QTest::addColumn<int>("gapMs");
-    QTest::addColumn<QList<QByteArray>>("codes");
-    QTest::newRow("one code in four chunks") << QByteArray("ASSET-0042\r\n") << 3 << 20
-                                             << (QList<QByteArray>() << "ASSET-0042");
-    QTest::newRow("one code in one frame") << QByteArray("B-7\r\n") << 16 << 0 << (QList<QByteArray>() << "B-7");
-    QTest::newRow("silence within the code splits it") << QByteArray("AB12CD34") << 4 << 600
-                                                       << (QList<QByteArray>() << "AB12" << "CD34");
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    QTest::newRow("code with CR LF in one frame") << QByteArray("B-7\r\n") << 16 << (QList<QByteArray>() << "B-7");
+    // Each frame is passed on as it arrives, trimmed on its own; joining the
+    // pieces of one scan is the listener's business.
+    QTest::newRow("code in four frames") << QByteArray("ASSET-0042\r\n") << 3
+                                         << (QList<QByteArray>() << "ASS" << "ET-" << "004" << "2");
 }
 
-void tst_BluetoothFavourites::scanInChunksIsDeliveredWholeAfterTheSilence()
+void tst_BluetoothFavourites::scannerFramesReachTheListenersTrimmedOneByOne()
 {
     QFETCH(QByteArray, wire);
     QFETCH(int, chunkSize);
-    QFETCH(int, gapMs);
-    QFETCH(QList<QByteArray>, codes);
+    QFETCH(QList<QByteArray>, pieces);
     m_module->setDevices({ device(scannerAddress, "Scanner") });
     auto favourites = startFavourites();
     connectScanner(*favourites);
-    QSignalSpy pieces(favourites.get(), SIGNAL(btDataReceived(QByteArray)));
-    QList<QByteArray> scanned;
-    QList<int> piecesAtDelivery;
-    connect(favourites.get(), &BluetoothFavourites::barCodeScanned, this, [&](const QByteArray &code) {
-        scanned << code;
-        piecesAtDelivery << pieces.count();
-    });
-
-    m_module->sendBarCode(0, wire, chunkSize, gapMs);
-    QTRY_COMPARE_WITH_TIMEOUT(scanned, codes, 5000);
-    const int chunks = (wire.size() + chunkSize - 1) / chunkSize;
-    QCOMPARE(pieces.count(), chunks);
-    // Each code came after all of its pieces.
-    QCOMPARE(piecesAtDelivery.last(), chunks);
-    QByteArray joined;
-    for (const QList<QVariant> &args : pieces)
-        joined += args.at(0).toByteArray();
-    QCOMPARE(joined, wire.trimmed());
-    QTest::qWait(BluetoothFavourites::scanSilenceMs + 100);
-    QCOMPARE(scanned.size(), codes.size());
-}
-
-void tst_BluetoothFavourites::scannerThatNeverFallsSilentCannotGrowTheScan()
-{
-    m_module->setDevices({ device(scannerAddress, "Scanner") });
-    auto favourites = startFavourites();
-    connectScanner(*favourites);
-    QSignalSpy pieces(favourites.get(), SIGNAL(btDataReceived(QByteArray)));
-    QSignalSpy scanned(favourites.get(), SIGNAL(barCodeScanned(QByteArray)));
-    // What is tested is the bound, not the silence: a longer silence keeps a
-    // stall of a busy test machine from ending the stream early.
-    auto *silence = favourites->findChild<QTimer *>("scanSilenceTimer");
-    QCOMPARE(silence->interval(), BluetoothFavourites::scanSilenceMs);
-    silence->setInterval(1000);
-
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("scan longer than 256 bytes discarded"));
-    m_module->sendBarCode(0, QByteArray(400, 'Z'), 10, 5);
-    QTRY_COMPARE(pieces.count(), 40);
-    QTRY_VERIFY(!silence->isActive());
-    QCOMPARE(scanned.count(), 0);
-
-    // The next scan is whole again.
-    m_module->sendBarCode(0, "NEXT-1\r\n", 4, 10);
-    QTRY_COMPARE(scanned.count(), 1);
-    QCOMPARE(scanned.at(0).at(0).toByteArray(), QByteArray("NEXT-1"));
+    QSignalSpy data(favourites.get(), SIGNAL(btDataReceived(QByteArray)));
+    m_module->sendBarCode(0, wire, chunkSize, 5);
+    QTRY_COMPARE(data.count(), pieces.size());
+    QList<QByteArray> received;
+    for (const QList<QVariant> &args : data)
+        received << args.at(0).toByteArray();
+    QCOMPARE(received, pieces);
 }
 
 void tst_BluetoothFavourites::lostCallAnswerNoLongerNeedsAPowerCycle()
@@ -339,12 +315,12 @@ void tst_BluetoothFavourites::lostCallAnswerNoLongerNeedsAPowerCycle()
 
     // The asset screen opens again and calls the scanner once more.
     m_module->setFault(Module::NoFault);
-    QSignalSpy scanned(favourites.get(), SIGNAL(barCodeScanned(QByteArray)));
+    QSignalSpy data(favourites.get(), SIGNAL(btDataReceived(QByteArray)));
     favourites->connectDevice(BluetoothFavourites::BarCode);
     QTRY_COMPARE(m_module->openLinks().value(0), scannerAddress);
-    m_module->sendBarCode(0, "AFTER-LOSS\r\n", 5, 10);
-    QTRY_COMPARE(scanned.count(), 1);
-    QCOMPARE(scanned.at(0).at(0).toByteArray(), QByteArray("AFTER-LOSS"));
+    m_module->sendBarCode(0, "AFTER-LOSS\r\n", 16, 0);
+    QTRY_COMPARE(data.count(), 1);
+    QCOMPARE(data.at(0).at(0).toByteArray(), QByteArray("AFTER-LOSS"));
 }
 
 void tst_BluetoothFavourites::renameSetsTheModuleName()
