@@ -1,11 +1,26 @@
 #include "ZkVqrTransferRecords.h"
 #include "ZkVqrUtils.h"
 
+#include <QLocale>
+
 namespace Zk {
 
 namespace {
 const QString DateFormat = QStringLiteral("dd.MM.yyyy");
 constexpr quint8 EndByte = 0xFF;
+
+// The date text is part of the stored layout, so it is always written and
+// read with the digits 0-9: QDate's own formatting follows the system locale,
+// which in some languages writes other digits (stored as '?' in ISO 8859-1).
+QString dateText(const QDate &date)
+{
+    return QLocale::c().toString(date, DateFormat);
+}
+
+QDate dateFromText(const QString &text)
+{
+    return QLocale::c().toDate(text, DateFormat);
+}
 }
 
 QDataStream &operator<<(QDataStream &out, VqrStartOfTransfer &record)
@@ -17,7 +32,7 @@ QDataStream &operator<<(QDataStream &out, VqrStartOfTransfer &record)
         buffer << record.testerType << record.testerSerialNumber;
         if (record.numberOfRecords >= 0) {
             buffer << VqrVarLengthString(QString::number(record.numberOfRecords))
-                   << VqrVarLengthString(record.calibrationDate.toString(DateFormat))
+                   << VqrVarLengthString(dateText(record.calibrationDate))
                    << record.firmwareVersion;
         }
         buffer << EndByte;
@@ -39,7 +54,7 @@ QDataStream &operator>>(QDataStream &in, VqrStartOfTransfer &record)
         VqrVarLengthString date;
         in >> count >> date >> record.firmwareVersion;
         record.numberOfRecords = count.text().toInt();
-        record.calibrationDate = QDate::fromString(date.text(), DateFormat);
+        record.calibrationDate = dateFromText(date.text());
     }
     quint8 endByte;
     in >> endByte;
@@ -69,7 +84,7 @@ QDebug operator<<(QDebug debug, const VqrStartOfTransfer &record)
                               << "\ttesterType = " << record.testerType.text() << "\n"
                               << "\ttesterSerialNumber = " << record.testerSerialNumber.text() << "\n"
                               << "\tnumberOfRecords = " << record.numberOfRecords << "\n"
-                              << "\tcalibrationDate = " << record.calibrationDate.toString(DateFormat) << "\n"
+                              << "\tcalibrationDate = " << dateText(record.calibrationDate) << "\n"
                               << "\tfirmwareVersion = " << record.firmwareVersion.text() << "\n"
                               << "}";
     return debug;

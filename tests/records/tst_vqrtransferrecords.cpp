@@ -7,6 +7,7 @@ class tst_VqrTransferRecords : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void startOfTransferLongFormBytes();
     void negativeRecordCountWritesTheShortForm();
     void formIsChosenByTheHeaderLength_data();
@@ -64,6 +65,14 @@ Zk::VqrStartOfTransfer read(QDataStream &in)
 }
 
 } // namespace
+
+void tst_VqrTransferRecords::initTestCase()
+{
+    // main() runs this program under a system locale whose digits are not
+    // 0-9, so every byte vector below also proves that the stored texts do
+    // not follow the locale of the machine that writes them.
+    QVERIFY2(QLocale::system().zeroDigit() != QLatin1Char('0'), "the system locale writes the digits 0-9");
+}
 
 void tst_VqrTransferRecords::startOfTransferLongFormBytes()
 {
@@ -211,5 +220,13 @@ void tst_VqrTransferRecords::endOfTransferIsAlwaysLittleEndian()
     QCOMPARE(int(in.device()->bytesAvailable()), 1);
 }
 
-QTEST_GUILESS_MAIN(tst_VqrTransferRecords)
+int main(int argc, char *argv[])
+{
+    // Read once, when the application first asks for the system locale.
+    qputenv("LC_ALL", "ar_EG.UTF-8");
+    QCoreApplication app(argc, argv);
+    tst_VqrTransferRecords test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_vqrtransferrecords.moc"
