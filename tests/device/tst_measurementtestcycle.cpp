@@ -88,26 +88,38 @@ void tst_MeasurementTestCycle::eachSectionSendsItsExactCommandsFromTheSettings_d
     QTest::addColumn<double>("load");   // < 0: not in the settings store
     QTest::addColumn<QStringList>("commands");
     QTest::addColumn<QVariantList>("reading");
+    QTest::addColumn<QStringList>("offPeriod");
 
     const QVariantList power { 10.f, 250.f, 2500.f };
     const QVariantList leakage { 0.f, 10.f, 0.f };
+    const QString off = "5b4600000000405d";
     // Set-load "8" or "x" with the load as a little-endian float; on-time "N"
     // with "R"/"H"/"X", the load flag and the relay configuration byte; RMS
     // "6" with the section's mode byte and the configuration byte; peak "A".
+    // At the end of the on time: off-time "F", the load again (in a graph
+    // test the next point, 200 ohms), and once the off time has run out the
+    // on-time command again, built anew by the off period.
     QTest::newRow("graph power test, empty store") << 0 << -1 << -1.0
-        << QStringList { "5b380000c842b45d", "5b4e520000001a5d", "5b3600000000305d", "5b4100000000475d" } << power;
+        << QStringList { "5b380000c842b45d", "5b4e520000001a5d", "5b3600000000305d", "5b4100000000475d" } << power
+        << QStringList { off, "5b3800004843355d", "5b4e520000001a5d" };
     QTest::newRow("HF leakage test, empty store") << 1 << -1 << -1.0
-        << QStringList { "5b3800004843355d", "5b4e48018000815d", "5b3601800000b15d" } << leakage;
+        << QStringList { "5b3800004843355d", "5b4e48018000815d", "5b3601800000b15d" } << leakage
+        << QStringList { off, "5b3800004843355d", "5b4e48018000815d" };
     QTest::newRow("continuous power test, empty store") << 2 << -1 << -1.0
-        << QStringList { "5b3800004843355d", "5b4e520000001a5d", "5b3602000000325d", "5b4100000000475d" } << power;
+        << QStringList { "5b3800004843355d", "5b4e520000001a5d", "5b3602000000325d", "5b4100000000475d" } << power
+        << QStringList { off, "5b3800004843355d", "5b4e520000001a5d" };
     QTest::newRow("external-load power test, empty store") << 3 << -1 << -1.0
-        << QStringList { "5b78000000007e5d", "5b4e58000000105d", "5b3602000000325d", "5b4100000000475d" } << power;
+        << QStringList { "5b78000000007e5d", "5b4e58000000105d", "5b3602000000325d", "5b4100000000475d" } << power
+        << QStringList { off, "5b78000000007e5d", "5b4e58000000105d" };
     QTest::newRow("HF leakage 2222 at 150 ohms") << 1 << 23 << 150.0
-        << QStringList { "5b38000016436b5d", "5b4e4801ab00aa5d", "5b3601ab00009a5d" } << leakage;
+        << QStringList { "5b38000016436b5d", "5b4e4801ab00aa5d", "5b3601ab00009a5d" } << leakage
+        << QStringList { off, "5b38000016436b5d", "5b4e4801ab00aa5d" };
     QTest::newRow("HF leakage 1212, no load") << 1 << 13 << 200.0
-        << QStringList { "5b3800004843355d", "5b4e4800a200a25d", "5b3601a20000935d" } << leakage;
+        << QStringList { "5b3800004843355d", "5b4e4800a200a25d", "5b3601a20000935d" } << leakage
+        << QStringList { off, "5b3800004843355d", "5b4e4800a200a25d" };
     QTest::newRow("external load of 250 ohms") << 3 << 6 << 250.0
-        << QStringList { "5b7800007a43475d", "5b4e58000000105d", "5b3602000000325d", "5b4100000000475d" } << power;
+        << QStringList { "5b7800007a43475d", "5b4e58000000105d", "5b3602000000325d", "5b4100000000475d" } << power
+        << QStringList { off, "5b7800007a43475d", "5b4e58000000105d" };
 }
 
 void tst_MeasurementTestCycle::eachSectionSendsItsExactCommandsFromTheSettings()
@@ -117,6 +129,7 @@ void tst_MeasurementTestCycle::eachSectionSendsItsExactCommandsFromTheSettings()
     QFETCH(double, load);
     QFETCH(QStringList, commands);
     QFETCH(QVariantList, reading);
+    QFETCH(QStringList, offPeriod);
 
     const QString group = groupOf(section);
     QSettings s;
@@ -124,18 +137,25 @@ void tst_MeasurementTestCycle::eachSectionSendsItsExactCommandsFromTheSettings()
         s.setValue(group + "/TestCode", testCode);
     if (load >= 0)
         s.setValue(group + (section == 1 ? "/TestLoad" : "/StartLoad"), load);
-    s.setValue(group + "/StartDelay", 20);
+    setCycle(group, 1, 1, 20);
 
     QSignalSpy rms(m_rig.controller, SIGNAL(rmsDataReceived(float, float, float)));
+    QSignalSpy offTimeOut(m_rig.controller, SIGNAL(offTimerTimeout()));
     QVERIFY(m_rig.controller->startTest(Section(section)));
     QTRY_VERIFY(rms.count() >= 1);
     QCOMPARE(rms.at(0), reading);
     QCOMPARE(m_rig.controller->testPhase(), int(MeasurementBoardController::PhaseMeasuring));
+    // Through one off period to the next on-time command.
+    QTRY_COMPARE_WITH_TIMEOUT(offTimeOut.count(), 1, 4000);
+    QTRY_COMPARE(m_rig.mcu->commandIds().count('N'), 2);
     m_rig.controller->stopTest();
     QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
 
     const QStringList sent = m_rig.commandsHex();
     QCOMPARE(sent.mid(0, commands.size()), commands);
+    const int firstOff = m_rig.mcu->commandIds().indexOf('F');
+    QVERIFY2(firstOff > 0, m_rig.mcu->commandIds().constData());
+    QCOMPARE(sent.mid(firstOff, offPeriod.size()), offPeriod);
     QCOMPARE(sent.last(), QString("5b3500000000335d"));
     // The HF leakage test asks for RMS readings only.
     QCOMPARE(m_rig.mcu->commandIds().contains('A'), section != 1);
