@@ -33,3 +33,4 @@ BluetoothFavourites *Backend::bluetoothFavourties() const { return d->bluetoothF
 MeasurementBoardController *Backend::measurementController() const { return d->measurementController(); }
 TestSequenceManager *Backend::testSequenceManager() const { return d->testSequenceManager(); }
 TestResultManager *Backend::testResultManager() const { return d->testResultManager(); }
+UsbDriveController *Backend::usbDriveController() const { return d->usbDriveController(); }

@@ -11,6 +11,7 @@ class MeasurementBoardController;
 class ReturnElectrodeMonitoringController;
 class TestResultManager;
 class TestSequenceManager;
+class UsbDriveController;
 
 // The process-wide registry of the device services and the two data stores.
 // The first instance() call creates every service in a fixed order; afterwards
@@ -29,6 +30,7 @@ public:
     MeasurementBoardController *measurementController() const;
     TestSequenceManager *testSequenceManager() const;
     TestResultManager *testResultManager() const;
+    UsbDriveController *usbDriveController() const;
 
 private:
     Backend();

@@ -8,6 +8,7 @@
 #include "ReturnElectrodeMonitoringControllerImpl.h"
 #include "TestResultManager.h"
 #include "TestSequenceManager.h"
+#include "UsbDriveController.h"
 
 // The order is observable: each step may send bytes or run shell commands, and
 // later steps find the earlier services running.
@@ -45,4 +46,5 @@ BackendPrivate::BackendPrivate()
     m_testResultManager = new TestResultManager(nullptr);
 
     // 12. USB drive controller (offers the internal transfer drive at once).
+    m_usbDriveController = new UsbDriveController(nullptr);
 }

@@ -10,6 +10,7 @@ class HFLeakageTestDetails;
 class MeasurementBoardController;
 class TestResultManager;
 class TestSequenceManager;
+class UsbDriveController;
 
 // Holds one pointer per service, each set once by the constructor and never
 // changed; none of the services is ever deleted.
@@ -26,6 +27,7 @@ public:
     MeasurementBoardController *measurementController() const { return m_measurementController; }
     TestSequenceManager *testSequenceManager() const { return m_testSequenceManager; }
     TestResultManager *testResultManager() const { return m_testResultManager; }
+    UsbDriveController *usbDriveController() const { return m_usbDriveController; }
 
 private:
     BluetoothFavourites *m_bluetoothFavourites = nullptr;
@@ -36,4 +38,5 @@ private:
     MeasurementBoardController *m_measurementController = nullptr;
     TestSequenceManager *m_testSequenceManager = nullptr;
     TestResultManager *m_testResultManager = nullptr;
+    UsbDriveController *m_usbDriveController = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "SimulatedMicrocontroller.h"
 #include "SimulatedRoot.h"
 #include "SimulatedRotaryEncoder.h"
+#include "SimulatedUsbDrives.h"
 
 SimulatedInstrument::SimulatedInstrument(const QString &rootDirectory, QObject *parent)
     : QObject(parent)
@@ -19,6 +20,9 @@ SimulatedInstrument::SimulatedInstrument(const QString &rootDirectory, QObject *
     m_avrLine->setMicrocontroller(1, m_measurement);
     m_bluetooth = new SimulatedBluetoothModule(m_root.get(), this);
     m_rotaryEncoder = std::make_unique<SimulatedRotaryEncoder>(m_root.get());
+    m_usbDrives = std::make_unique<SimulatedUsbDrives>(m_root.get());
+    if (m_root->isValid())
+        m_usbDrives->install();
 }
 
 SimulatedInstrument::~SimulatedInstrument()

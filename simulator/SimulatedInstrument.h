@@ -11,12 +11,13 @@ class SimulatedAvrLine;
 class SimulatedBluetoothModule;
 class SimulatedMicrocontroller;
 class SimulatedRoot;
+class SimulatedUsbDrives;
 class SimulatedRotaryEncoder;
 
 // The whole simulated instrument around one root directory: the shared
 // microcontroller line with its two microcontrollers, the Bluetooth module,
 // the rotary encoder's input device,
-// the GPIO lines and the shell-command stand-ins. Tests and the desktop
+// the GPIO lines, the shell-command stand-ins and the drives behind them. Tests and the desktop
 // program use the same peers.
 class SimulatedInstrument : public QObject
 {
@@ -35,6 +36,7 @@ public:
     SimulatedIoMicrocontroller *ioMicrocontroller() const { return m_io; }
     SimulatedMeasurementMicrocontroller *measurementMicrocontroller() const { return m_measurement; }
     SimulatedRotaryEncoder *rotaryEncoder() const { return m_rotaryEncoder.get(); }
+    SimulatedUsbDrives *usbDrives() const { return m_usbDrives.get(); }
 
 private:
     std::unique_ptr<SimulatedRoot> m_root;
@@ -43,4 +45,5 @@ private:
     SimulatedIoMicrocontroller *m_io = nullptr;
     SimulatedMeasurementMicrocontroller *m_measurement = nullptr;
     std::unique_ptr<SimulatedRotaryEncoder> m_rotaryEncoder;
+    std::unique_ptr<SimulatedUsbDrives> m_usbDrives;
 };

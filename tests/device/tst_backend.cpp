@@ -10,6 +10,7 @@
 #include "TestResultManager.h"
 #include "TestRoot.h"
 #include "TestSequenceManager.h"
+#include "UsbDriveController.h"
 
 #include <QDir>
 #include <QSettings>
@@ -55,6 +56,12 @@ void tst_Backend::createsEveryServiceOnceAndHandsOutTheSameRegistry()
     QVERIFY(m_backend->bluetoothFavourties());
     QCOMPARE(Backend::instance()->bluetoothFavourties(), m_backend->bluetoothFavourties());
     QVERIFY(m_backend->remController());
+    // Created last, the USB drive controller has offered the transfer drive to a PC.
+    QVERIFY(m_backend->usbDriveController());
+    QCOMPARE(m_backend->usbDriveController()->getMode(), int(UsbDriveController::UsbExport));
+    const QStringList log = m_root->root()->commandLog();
+    QCOMPARE(log.mid(log.size() - 3), QStringList({ "sync", "modprobe fsl_usb2_udc",
+                                                    "modprobe g_mass_storage file=/mnt/ubiData/backfile" }));
     QVERIFY(m_backend->testSequenceManager());
     QVERIFY(m_backend->testResultManager());
     QCOMPARE(Backend::instance()->avrTty(), m_backend->avrTty());
