@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-const float WheelAcceleration::ms_minimumInterval = 0.001f;
+const float WheelAcceleration::ms_fallbackInterval = 0.001f;
 const int WheelAcceleration::ms_maximumSteps = std::numeric_limits<int>::max() / 100;
 
 WheelAcceleration::WheelAcceleration(float threshold, float exponent)
@@ -27,8 +27,8 @@ int WheelAcceleration::steps(int detents)
 {
     float interval = m_intervalSource ? m_intervalSource() : m_stopwatch.restart();
     // Also catches a NaN from a broken source.
-    if (!(interval >= ms_minimumInterval))
-        interval = ms_minimumInterval;
+    if (!(interval > 0.0f))
+        interval = ms_fallbackInterval;
 
     const float speed = std::fabs(float(detents) / interval);
     if (!(speed > m_threshold))

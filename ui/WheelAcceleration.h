@@ -24,9 +24,10 @@ public:
     // previous event.
     int steps(int detents);
 
-    // Shortest interval taken between two events: two events in the same
-    // clock tick would otherwise make the speed, and the steps, infinite.
-    static const float ms_minimumInterval;
+    // The interval taken when the clock gives none (two events read in the
+    // same tick) or a negative one: the speed, and the steps, would otherwise
+    // be infinite. Any measured interval, however short, is used as it is.
+    static const float ms_fallbackInterval;
     // Most steps one event may give, so that any later factor stays in range.
     static const int ms_maximumSteps;
 

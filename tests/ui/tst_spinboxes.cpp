@@ -110,6 +110,10 @@ void tst_SpinBoxes::editModeStepsWithAcceleration_data()
     QTest::newRow("less than a detent") << false << Intervals{1.0f} << 60 << false << 0;
     QTest::newRow("control multiplies by ten") << false << Intervals{1.0f} << 120 << true << 10;
     QTest::newRow("fast, then slow again") << false << Intervals{1.0f, 0.05f, 0.05f, 1.0f} << 120 << false << 8;
+    // Events closer than a millisecond are still timed as they are:
+    // 5000 detents/s gives (500)^1.7 = 38747.97 and (500)^1.5 = 11180.34.
+    QTest::newRow("0.2 ms apart, integer") << false << Intervals{0.0002f} << 120 << false << 38747;
+    QTest::newRow("0.2 ms apart, decimal") << true << Intervals{0.0002f} << 120 << false << 11180;
     // The clock can give no time between two events; the step count stays finite.
     QTest::newRow("interval 0 is taken as 1 ms") << false << Intervals{0.0f} << 120 << false << 2511;
     QTest::newRow("negative interval is taken as 1 ms") << false << Intervals{-0.5f} << 120 << false << 2511;
