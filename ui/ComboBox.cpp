@@ -15,6 +15,8 @@ const char* const unfocusedStyle = "QComboBox { border: 1px solid gray }";
 ComboBox::ComboBox(QWidget* parent)
     : QComboBox(parent)
 {
+    // Starts navigating, framed grey until it takes the focus.
+    setWheelMode(NavigateMode, false);
 }
 
 ComboBox::~ComboBox() = default;

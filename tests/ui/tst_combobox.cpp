@@ -257,7 +257,7 @@ void tst_ComboBox::wheelMovesFocusAlongTheForm()
 void tst_ComboBox::focusFrameIsRedWhenFocusedGreyOtherwise()
 {
     FormScreen screen;
-    QStringList sheets;
+    QStringList sheets{screen.combo->styleSheet()};
     later([&] {
         screen.combo->setFocus();
         sheets << screen.combo->styleSheet();
@@ -269,7 +269,8 @@ void tst_ComboBox::focusFrameIsRedWhenFocusedGreyOtherwise()
     });
     screen.exec();
 
-    QCOMPARE(sheets, (QStringList{QStringLiteral("QComboBox { border: 1px solid red }"),
+    QCOMPARE(sheets, (QStringList{QStringLiteral("QComboBox { border: 1px solid gray }"),
+                         QStringLiteral("QComboBox { border: 1px solid red }"),
                          QStringLiteral("QComboBox { border: 1px solid gray }"),
                          QStringLiteral("QComboBox { border: 1px solid gray }")}));
 }
