@@ -196,9 +196,20 @@ void tst_SlideShowWidget::lockedPushLeavesModeAndReachesScreen()
 
 void tst_SlideShowWidget::focusFrameIsRedWhileNavigatingBlueWhileEditing()
 {
-    QCOMPARE(m_show->grab().toImage().pixelColor(0, 25), QColor(Qt::red));
+    // Red, green and blue images of 100, 60 and 80 px fill the 200 x 50 widget:
+    // the frame is told from the image beneath it where their colours differ.
+    // It is 2 px wide, inside the rectangle shortened by one pixel.
+    QImage image = m_show->grab().toImage();
+    QCOMPARE(image.pixelColor(199, 25), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(198, 25), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(197, 25), QColor(Qt::blue));
+    QCOMPARE(image.pixelColor(130, 48), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(130, 47), QColor(Qt::green));
+    QCOMPARE(image.pixelColor(0, 25), QColor(Qt::red));
     QTest::keyClick(m_show, Qt::Key_Escape);
-    QCOMPARE(m_show->grab().toImage().pixelColor(0, 25), QColor(Qt::blue));
+    image = m_show->grab().toImage();
+    QCOMPARE(image.pixelColor(0, 25), QColor(Qt::blue));
+    QCOMPARE(image.pixelColor(130, 49), QColor(Qt::blue));
     m_before->setFocus();
     // Without the focus no frame: the first image shows to the edge.
     QCOMPARE(m_show->grab().toImage().pixelColor(0, 25), QColor(Qt::red));
