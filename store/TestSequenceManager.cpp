@@ -19,3 +19,9 @@ TestSequenceManager::~TestSequenceManager()
 {
     qDeleteAll(m_sequenceElements);
 }
+
+void TestSequenceManager::getCurrentRefGraphs(RefGraph &upper, RefGraph &lower) const
+{
+    upper = m_upperRefGraph;
+    lower = m_lowerRefGraph;
+}

@@ -39,6 +39,13 @@ void tst_TestStores::sequenceStoreStartsWithAnEmptySequence()
     QVERIFY(store.sequenceName().isEmpty());
     QCOMPARE(store.equipmentClass(), 0);
     QVERIFY(store.sequenceElements().isEmpty());
+    QVERIFY(QDir(root.root()->path("/mnt/data/refGraphs")).exists());
+    TestSequenceManager::RefGraph upper, lower;
+    upper.loads = { 100.0 };
+    lower.limits = { 5.0 };
+    store.getCurrentRefGraphs(upper, lower);
+    QVERIFY(upper.loads.isEmpty() && upper.limits.isEmpty());
+    QVERIFY(lower.loads.isEmpty() && lower.limits.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_TestStores)
