@@ -28,6 +28,7 @@ Backend::~Backend()
 AvrTtyHandler *Backend::avrTty() const { return d->avrTty(); }
 ReturnElectrodeMonitoringController *Backend::remController() const { return d->remController(); }
 DateTimeSettings *Backend::dateTimeSettings() const { return d->dateTimeSettings(); }
+LanguageSettings *Backend::languageSettings() const { return d->languageSettings(); }
 HFLeakageTestDetails *Backend::leakageDetails() const { return d->leakageDetails(); }
 BluetoothFavourites *Backend::bluetoothFavourties() const { return d->bluetoothFavourties(); }
 MeasurementBoardController *Backend::measurementController() const { return d->measurementController(); }

@@ -7,6 +7,7 @@ class BackendPrivate;
 class BluetoothFavourites;
 class DateTimeSettings;
 class HFLeakageTestDetails;
+class LanguageSettings;
 class MeasurementBoardController;
 class ReturnElectrodeMonitoringController;
 class TestResultManager;
@@ -25,6 +26,7 @@ public:
     AvrTtyHandler *avrTty() const;
     ReturnElectrodeMonitoringController *remController() const;
     DateTimeSettings *dateTimeSettings() const;
+    LanguageSettings *languageSettings() const;
     HFLeakageTestDetails *leakageDetails() const;
     BluetoothFavourites *bluetoothFavourties() const;
     MeasurementBoardController *measurementController() const;

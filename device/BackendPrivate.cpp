@@ -4,6 +4,7 @@
 #include "BluetoothFavourites.h"
 #include "DateTimeSettings.h"
 #include "HFLeakageTestDetails.h"
+#include "LanguageSettingsImpl.h"
 #include "MeasurementBoardController.h"
 #include "ReturnElectrodeMonitoringControllerImpl.h"
 #include "TestResultManager.h"
@@ -34,6 +35,9 @@ BackendPrivate::BackendPrivate()
     QObject::connect(m_avrTty, SIGNAL(ioAvrDataReceived(QByteArray)), m_remController, SLOT(AvrDataReceived(QByteArray)));
 
     // 7. Language settings, initialised (installs the stored translation).
+    LanguageSettingsImpl *languageSettings = new LanguageSettingsImpl;
+    languageSettings->initialise();
+    m_languageSettings = languageSettings;
 
     // 8. Test-code catalogue.
     m_leakageDetails = new HFLeakageTestDetails(nullptr);

@@ -7,6 +7,7 @@ class BluetoothFavourites;
 class DateTimeSettings;
 class ReturnElectrodeMonitoringController;
 class HFLeakageTestDetails;
+class LanguageSettings;
 class MeasurementBoardController;
 class TestResultManager;
 class TestSequenceManager;
@@ -22,6 +23,7 @@ public:
     AvrTtyHandler *avrTty() const { return m_avrTty; }
     ReturnElectrodeMonitoringController *remController() const { return m_remController; }
     DateTimeSettings *dateTimeSettings() const { return m_dateTimeSettings; }
+    LanguageSettings *languageSettings() const { return m_languageSettings; }
     HFLeakageTestDetails *leakageDetails() const { return m_leakageDetails; }
     BluetoothFavourites *bluetoothFavourties() const { return m_bluetoothFavourites; }
     MeasurementBoardController *measurementController() const { return m_measurementController; }
@@ -32,6 +34,7 @@ public:
 private:
     BluetoothFavourites *m_bluetoothFavourites = nullptr;
     DateTimeSettings *m_dateTimeSettings = nullptr;
+    LanguageSettings *m_languageSettings = nullptr;
     ReturnElectrodeMonitoringController *m_remController = nullptr;
     HFLeakageTestDetails *m_leakageDetails = nullptr;
     AvrTtyHandler *m_avrTty = nullptr;

@@ -9,6 +9,9 @@
 #include "SimulatedRotaryEncoder.h"
 #include "SimulatedUsbDrives.h"
 
+#include <QDir>
+#include <QFile>
+
 SimulatedInstrument::SimulatedInstrument(const QString &rootDirectory, QObject *parent)
     : QObject(parent)
     , m_root(std::make_unique<SimulatedRoot>(rootDirectory))
@@ -21,8 +24,10 @@ SimulatedInstrument::SimulatedInstrument(const QString &rootDirectory, QObject *
     m_bluetooth = new SimulatedBluetoothModule(m_root.get(), this);
     m_rotaryEncoder = std::make_unique<SimulatedRotaryEncoder>(m_root.get());
     m_usbDrives = std::make_unique<SimulatedUsbDrives>(m_root.get());
-    if (m_root->isValid())
+    if (m_root->isValid()) {
         m_usbDrives->install();
+        installTranslations();
+    }
 }
 
 SimulatedInstrument::~SimulatedInstrument()
@@ -39,4 +44,19 @@ bool SimulatedInstrument::start()
     if (!m_root->isValid())
         return false;
     return m_avrLine->open() && m_bluetooth->open() && m_rotaryEncoder->create();
+}
+
+bool SimulatedInstrument::installTranslations()
+{
+    const QDir built(QStringLiteral(VXD_TRANSLATIONS_BUILD_DIR));
+    const QString target = m_root->path(QStringLiteral("/home/Translations"));
+    QDir().mkpath(target);
+    bool ok = true;
+    const QStringList files = built.entryList({ QStringLiteral("*.qm"), QStringLiteral("iso639tx.txt") }, QDir::Files);
+    for (const QString &file : files) {
+        const QString destination = target + QLatin1Char('/') + file;
+        QFile::remove(destination);
+        ok = QFile::copy(built.filePath(file), destination) && ok;
+    }
+    return ok && !files.isEmpty();
 }

@@ -30,6 +30,11 @@ public:
     // Opens every peer; false when a pseudo-terminal could not be made.
     bool start();
 
+    // Copies the built translations and the ISO 639 language list into
+    // "/home/Translations" under the root, as the instrument ships them.
+    // Done at construction; false when a file could not be copied.
+    bool installTranslations();
+
     SimulatedRoot *root() const { return m_root.get(); }
     SimulatedAvrLine *avrLine() const { return m_avrLine; }
     SimulatedBluetoothModule *bluetoothModule() const { return m_bluetooth; }

@@ -3,6 +3,7 @@
 #include "BlueToothManager.h"
 #include "BluetoothFavourites.h"
 #include "DateTimeSettings.h"
+#include "LanguageSettings.h"
 #include "ReturnElectrodeMonitoringController.h"
 #include "SimulatedAvrLine.h"
 #include "SimulatedBluetoothModule.h"
@@ -56,6 +57,8 @@ void tst_Backend::createsEveryServiceOnceAndHandsOutTheSameRegistry()
     QVERIFY(m_backend->bluetoothFavourties());
     QCOMPARE(Backend::instance()->bluetoothFavourties(), m_backend->bluetoothFavourties());
     QVERIFY(m_backend->remController());
+    QVERIFY(m_backend->languageSettings());
+    QCOMPARE(m_backend->languageSettings()->currentLanguage(), QString("/home/Translations/Vxd218_en"));
     // Created last, the USB drive controller has offered the transfer drive to a PC.
     QVERIFY(m_backend->usbDriveController());
     QCOMPARE(m_backend->usbDriveController()->getMode(), int(UsbDriveController::UsbExport));
