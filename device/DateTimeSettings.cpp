@@ -3,6 +3,7 @@
 #include "Platform.h"
 
 #include <QDebug>
+#include <QLocale>
 #include <QSettings>
 
 const QString DateTimeSettings::dateFormatKey = QStringLiteral("DateTimeSettings/DateFormat");
@@ -59,7 +60,11 @@ void DateTimeSettings::setDateTime(const QDateTime &dateTime)
         qWarning() << "DateTimeSettings: refusing to set the clock to an invalid date and time";
         return;
     }
-    const QString command = QStringLiteral("date -s ") + dateTime.toString(QStringLiteral("yyyy.MM.dd-hh:mm:ss"));
+    // The C locale: QDateTime's own formatting follows the system locale,
+    // which in some languages writes digits other than 0-9 that "date -s"
+    // does not read.
+    const QString command =
+        QStringLiteral("date -s ") + QLocale::c().toString(dateTime, QStringLiteral("yyyy.MM.dd-hh:mm:ss"));
     // The clock keeps its old value when a command fails; the caller is not
     // told, but the log says which step refused.
     if (const int status = Platform::system(command))

@@ -8,6 +8,7 @@ class tst_DateTimeSettings : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void formatStringsForEveryStoredValue_data();
@@ -21,6 +22,14 @@ private slots:
 private:
     std::unique_ptr<TestRoot> m_root;
 };
+
+void tst_DateTimeSettings::initTestCase()
+{
+    // main() runs this program under a system locale whose digits are not
+    // 0-9, so every clock command below also proves that its text does not
+    // follow the locale of the machine.
+    QVERIFY2(QLocale::system().zeroDigit() != QLatin1Char('0'), "the system locale writes the digits 0-9");
+}
 
 void tst_DateTimeSettings::init()
 {
@@ -104,5 +113,12 @@ void tst_DateTimeSettings::invalidDateRunsNoCommand()
     QVERIFY(m_root->root()->commandLog().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_DateTimeSettings)
+int main(int argc, char *argv[])
+{
+    // Read once, when the application first asks for the system locale.
+    qputenv("LC_ALL", "ar_EG.UTF-8");
+    QCoreApplication app(argc, argv);
+    tst_DateTimeSettings test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_datetimesettings.moc"
