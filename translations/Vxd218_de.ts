@@ -6,122 +6,122 @@
     <message>
         <location filename="../device/HFLeakageTestDetails.cpp" line="+16"/>
         <source>MEASUREMENT OF OUTPUT POWER BI-POLAR OUTPUT</source>
-        <translation type="unfinished"></translation>
+        <translation>MESSUNG DER AUSGANGSLEISTUNG AM BIPOLAREN AUSGANG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MEASUREMENT OF OUTPUT POWER MONO-POLAR OUTPUT</source>
-        <translation type="unfinished"></translation>
+        <translation>MESSUNG DER AUSGANGSLEISTUNG AM MONOPOLAREN AUSGANG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MEASUREMENT OF H.F. LEAKAGE CURRENT FROM A BIPOLAR ELECTRODE</source>
-        <translation type="unfinished"></translation>
+        <translation>MESSUNG DES HF-ABLEITSTROMS EINER BIPOLAREN ELEKTRODE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MEASUREMENT OF H.F. LEAKAGE CURRENT WITH NEUTRAL ELECTRODE ISOLATED FROM EARTH AT HIGH FREQUENCY</source>
-        <translation type="unfinished"></translation>
+        <translation>MESSUNG DES HF-ABLEITSTROMS MIT BEI HOCHFREQUENZ ERDFREIER NEUTRALELEKTRODE</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>MEASUREMENT OF H.F. LEAKAGE CURRENT WITH NEUTRAL ELECTRODE REFERENCED TO EARTH AND LOAD FROM ACTIVE ELECTRODE TO EARTH</source>
-        <translation type="unfinished"></translation>
+        <translation>MESSUNG DES HF-ABLEITSTROMS MIT ERDBEZOGENER NEUTRALELEKTRODE UND LAST ZWISCHEN AKTIVER ELEKTRODE UND ERDE</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>MEASUREMENT OF H.F. LEAKAGE CURRENT WITH NEUTRAL ELECTRODE REFERENCED TO EARTH AND LOAD BETWEEN ELECTRODES</source>
-        <translation type="unfinished"></translation>
+        <translation>MESSUNG DES HF-ABLEITSTROMS MIT ERDBEZOGENER NEUTRALELEKTRODE UND LAST ZWISCHEN DEN ELEKTRODEN</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>USER SET LOAD RESISTANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>BENUTZERDEFINIERTER LASTWIDERSTAND</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>EARTH ISOLATED ESU</source>
-        <translation type="unfinished"></translation>
+        <translation>ERDFREIES HF-CHIRURGIEGERÄT</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>EARTH REFERENCED ESU</source>
-        <translation type="unfinished"></translation>
+        <translation>ERDBEZOGENES HF-CHIRURGIEGERÄT</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>BI-POLAR ELECTRODE</source>
-        <translation type="unfinished"></translation>
+        <translation>BIPOLARE ELEKTRODE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>BIPOLAR ELECTRODE</source>
-        <translation type="unfinished"></translation>
+        <translation>BIPOLARE ELEKTRODE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MONO-POLAR ELECTRODE</source>
-        <translation type="unfinished"></translation>
+        <translation>MONOPOLARE ELEKTRODE</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>BIPOLAR</source>
-        <translation type="unfinished"></translation>
+        <translation>BIPOLAR</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MONOPOLAR</source>
-        <translation type="unfinished"></translation>
+        <translation>MONOPOLAR</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CUT</source>
-        <translation type="unfinished"></translation>
+        <translation>SCHNEIDEN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>COAG</source>
-        <translation type="unfinished"></translation>
+        <translation>KOAG</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>BOTH ELECTRODES</source>
-        <translation type="unfinished"></translation>
+        <translation>BEIDE ELEKTRODEN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ACTIVE AND NEUTRAL ELECTRODE</source>
-        <translation type="unfinished"></translation>
+        <translation>AKTIV- UND NEUTRALELEKTRODE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FIRST ELECTRODE</source>
-        <translation type="unfinished"></translation>
+        <translation>ERSTE ELEKTRODE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SECOND ELECTRODE</source>
-        <translation type="unfinished"></translation>
+        <translation>ZWEITE ELEKTRODE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ACTIVE ELECTRODE</source>
-        <translation type="unfinished"></translation>
+        <translation>AKTIVELEKTRODE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NEUTRAL ELECTRODE</source>
-        <translation type="unfinished"></translation>
+        <translation>NEUTRALELEKTRODE</translation>
     </message>
     <message>
         <location line="+178"/>
         <source>TEST CODE %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÜFCODE %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>IEC 601-2-2 part 1 FIGURE %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IEC 601-2-2 Teil 1 BILD %1</translation>
     </message>
 </context>
 <context>
@@ -129,7 +129,7 @@
     <message>
         <location filename="../ui/MessageWidget.ui" line="+17"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
 </context>
 <context>
@@ -137,31 +137,31 @@
     <message>
         <location filename="../ui/ScreenBase.ui" line="+37"/>
         <source>Screen Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisbildschirm</translation>
     </message>
     <message>
         <location line="+165"/>
         <location filename="../ui/ScreenBase.cpp" line="+130"/>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <location line="+43"/>
         <location filename="../ui/ScreenBase.cpp" line="+3"/>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <location line="+43"/>
         <location filename="../ui/ScreenBase.cpp" line="+3"/>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <location line="+46"/>
         <location filename="../ui/ScreenBase.cpp" line="+3"/>
         <source>F4</source>
-        <translation type="unfinished"></translation>
+        <translation>F4</translation>
     </message>
 </context>
 <context>
@@ -170,13 +170,13 @@
         <location filename="../ui/ScreenComboMenu.cpp" line="+12"/>
         <source>SELECT</source>
         <comment>Generic combo box select button text</comment>
-        <translation type="unfinished"></translation>
+        <translation>AUSWÄHLEN</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 (Empty)</source>
         <comment>Title when the combo box has no items. %1 in the former title</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (leer)</translation>
     </message>
 </context>
 <context>
@@ -184,30 +184,30 @@
     <message>
         <location filename="../ui/ScreenInfo.ui" line="+37"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location filename="../ui/ScreenInfo.cpp" line="+13"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>OK</source>
         <comment>Simple Ok button for a generic message</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>NO</source>
         <comment>Simple No response for generic message</comment>
-        <translation type="unfinished"></translation>
+        <translation>NEIN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>YES</source>
         <comment>Simple Yes response for generic message</comment>
-        <translation type="unfinished"></translation>
+        <translation>JA</translation>
     </message>
 </context>
 <context>
@@ -215,41 +215,41 @@
     <message>
         <location filename="../ui/ScreenKeyboard.ui" line="+37"/>
         <source>Insert Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text eingeben</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>GREEN Button: OK</source>
-        <translation type="unfinished"></translation>
+        <translation>GRÜNE Taste: OK</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>RED button: Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ROTE Taste: Abbrechen</translation>
     </message>
     <message>
         <location filename="../ui/ScreenKeyboard.cpp" line="+10"/>
         <source>Insert</source>
         <comment>Key to insert a character</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
         <comment>Key that removes a character</comment>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shift</source>
         <comment>Key that toggles between upper and lower case keyboard</comment>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keyboard</source>
         <comment>Key that toggles between alpabet and qwerty keyboards</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur</translation>
     </message>
 </context>
 <context>
@@ -257,7 +257,7 @@
     <message>
         <location filename="../ui/ScreenMenu.ui" line="+37"/>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü</translation>
     </message>
 </context>
 <context>
@@ -270,7 +270,11 @@ Q W E R T Y U I O P
   Z X C V B N M , .
       Space</source>
         <comment>Qwerty uppercase keyboard layout - &apos;Space&apos; should be translated into a single word without spaces!</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 1 2 3 4 5 6 7 8 9 ß
+Q W E R T Z U I O P Ü +
+ A S D F G H J K L Ö Ä
+  Y X C V B N M , . -
+      Leertaste</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -280,7 +284,11 @@ q w e r t y u i o p
   z x c v b n m , .
       Space</source>
         <comment>Qwerty lowercase keyboard layout - &apos;Space&apos; should be translated into a single word without spaces!</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 1 2 3 4 5 6 7 8 9 ß
+q w e r t z u i o p ü +
+ a s d f g h j k l ö ä
+  y x c v b n m , . -
+      Leertaste</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -290,7 +298,11 @@ K L M N O P Q R S T
 U V W X Y Z , . - _
       Space</source>
         <comment>Alphabetical uppercase keyboard layout - &apos;Space&apos; should be translated into a single word without spaces!</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 1 2 3 4 5 6 7 8 9 ß
+A B C D E F G H I J K
+L M N O P Q R S T U V
+W X Y Z Ä Ö Ü , . - _
+      Leertaste</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -300,13 +312,17 @@ k l m n o p q r s t
 u v w x y z , . - _
       Space</source>
         <comment>Alphabetical lowercase layout - &apos;Space&apos; should be translated into a single word without spaces!</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 1 2 3 4 5 6 7 8 9 ß
+a b c d e f g h i j k
+l m n o p q r s t u v
+w x y z ä ö ü , . - _
+      Leertaste</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Space</source>
         <comment>This should be exactly the same as the word specified in the keyboards</comment>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste</translation>
     </message>
 </context>
 <context>
@@ -315,25 +331,25 @@ u v w x y z , . - _
         <location filename="../records/ZkVqrEnumStrings.cpp" line="+11"/>
         <source> - </source>
         <comment>No equipment class</comment>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Class I</source>
         <comment>Type Class 1 equipment class</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schutzklasse I</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Class II</source>
         <comment>Type Class 2 equipment class</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schutzklasse II</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>?</source>
         <comment>Unknown equipment class</comment>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
 </context>
 <context>
@@ -342,31 +358,31 @@ u v w x y z , . - _
         <location line="+120"/>
         <source>Zelvo 410/74018</source>
         <comment>Name for the Zelvo tester</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zelvo 410/74018</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zelvo KA-DeX</source>
         <comment>Name for the Zelvo tester</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zelvo KA-DeX</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zelvo MO-RuN</source>
         <comment>Name for the Zelvo tester</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zelvo MO-RuN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zelvo PEM-RaK</source>
         <comment>Name for the Zelvo tester</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zelvo PEM-RaK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zelvo VXD-218</source>
         <comment>Name for the Zelvo tester</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zelvo VXD-218</translation>
     </message>
 </context>
 <context>
@@ -375,13 +391,13 @@ u v w x y z , . - _
         <location line="-122"/>
         <source>Reversed</source>
         <comment>Reversed mains polarity</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vertauscht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal</source>
         <comment>Normal mains polarity</comment>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
 </context>
 <context>
@@ -390,43 +406,43 @@ u v w x y z , . - _
         <location line="+36"/>
         <source>B</source>
         <comment>A short string for type B type patient connections</comment>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type B</source>
         <comment>A longer string for type B type patient connections</comment>
-        <translation type="unfinished"></translation>
+        <translation>Typ B</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>BF</source>
         <comment>A short string for type BF type patient connections</comment>
-        <translation type="unfinished"></translation>
+        <translation>BF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type BF</source>
         <comment>A longer string for type BF type patient connections</comment>
-        <translation type="unfinished"></translation>
+        <translation>Typ BF</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CF</source>
         <comment>A short string for type CF type patient connections</comment>
-        <translation type="unfinished"></translation>
+        <translation>CF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type CF</source>
         <comment>A longer string for type CF type patient connections</comment>
-        <translation type="unfinished"></translation>
+        <translation>Typ CF</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error</source>
         <comment>default case</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
@@ -435,25 +451,25 @@ u v w x y z , . - _
         <location line="-25"/>
         <source>AC/DC combined</source>
         <comment>Both AC and DC tests performed or the tests AC/DC has no meaning in this context</comment>
-        <translation type="unfinished"></translation>
+        <translation>AC/DC kombiniert</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>AC</source>
         <comment>AC tests performed</comment>
-        <translation type="unfinished"></translation>
+        <translation>AC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DC</source>
         <comment>DC tests performed</comment>
-        <translation type="unfinished"></translation>
+        <translation>DC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>?</source>
         <comment>Unknown AC/DC test</comment>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
 </context>
 <context>
@@ -462,25 +478,25 @@ u v w x y z , . - _
         <location line="-22"/>
         <source>Earth O/C</source>
         <comment>Earth open circuit single fault condition</comment>
-        <translation type="unfinished"></translation>
+        <translation>PE unterbrochen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Source Reversed</source>
         <comment>SIP/SOP reversed polarity single fault condition</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quelle vertauscht</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Neutral O/C</source>
         <comment>Neutral open circuit single fault condition</comment>
-        <translation type="unfinished"></translation>
+        <translation>N unterbrochen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> - </source>
         <comment>Single fault condition not applicable</comment>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
 </context>
 <context>
@@ -489,43 +505,43 @@ u v w x y z , . - _
         <location line="+61"/>
         <source>Deleted</source>
         <comment>The result has been deleted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gelöscht</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pass</source>
         <comment>The result is a pass</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fail</source>
         <comment>The result is a fail</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht bestanden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Info</source>
         <comment>The result is just info. Pass/fail makes no sense for this test</comment>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Alert</source>
         <comment>The result is a pass although it warants a warning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uploaded</source>
         <comment>There are no results because the asset has been uploaded without results</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hochgeladen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error</source>
         <comment>default case</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
@@ -534,25 +550,25 @@ u v w x y z , . - _
         <location line="+7"/>
         <source>Manual</source>
         <comment>A manual test</comment>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Semi-automatic</source>
         <comment>A Semi-automatic test</comment>
-        <translation type="unfinished"></translation>
+        <translation>Halbautomatisch</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Automatic</source>
         <comment>A fully automatic test</comment>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error</source>
         <comment>default case</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
@@ -561,25 +577,25 @@ u v w x y z , . - _
         <location line="-40"/>
         <source>Visual Only</source>
         <comment>A visual inspection test</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nur Sichtprüfung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Full test</source>
         <comment>A full electrical test</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vollständige Prüfung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unknown</source>
         <comment>Unrecognised test type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error</source>
         <comment>default case</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
@@ -587,331 +603,331 @@ u v w x y z , . - _
     <message>
         <location filename="../records/ZkVqrTestElementDetails.cpp" line="+47"/>
         <source>Visual Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtprüfung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Earth Bond</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutzleiterwiderstand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Earth Bond Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutzleiterwiderstand negativ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Earth Bond 25A</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutzleiterwiderstand 25A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation EUT 250V</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolation Prüfling 250V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation EUT 500V</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolation Prüfling 500V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation AP 250V</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolation AP 250V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation AP 500V</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolation AP 500V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation Applied Parts Mains 250V</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolation Anwendungsteile-Netz 250V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation Applied Parts Mains 500V</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolation Anwendungsteile-Netz 500V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Earth Leakage (Direct)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erdableitstrom (direkt)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Earth Leakage (NFPA99)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erdableitstrom (NFPA99)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Earth Leakage (AS/NZS 3551)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erdableitstrom (AS/NZS 3551)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Earth Leakage (AS/NZS 3200)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erdableitstrom (AS/NZS 3200)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enclosure Leakage (60601)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehäuseableitstrom (60601)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chassis Leakage (NFPA99)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehäuseableitstrom (NFPA99)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enclosure Leakage (AS/NZS 3200)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehäuseableitstrom (AS/NZS 3200)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Equipment Leakage (Direct)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteableitstrom (direkt)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Equipment Leakage (Alternative)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteableitstrom (Ersatzmessung)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Applied Part Leakage (Direct)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ableitstrom Anwendungsteil (direkt)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Applied Part Leakage (Alternative)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ableitstrom Anwendungsteil (Ersatzmessung)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Leakage (60601)</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientenableitstrom (60601)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Leakage (NFPA99)</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientenableitstrom (NFPA99)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Equipment Leakage (Differential)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteableitstrom (Differenzstrom)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Applied Part Leakage (AS/NZS 3551)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ableitstrom Anwendungsteil (AS/NZS 3551)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Leakage (AS / NZS 3200)</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientenableitstrom (AS / NZS 3200)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Leakage F Type (60601)</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientenableitstrom Typ F (60601)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Leakage F Type (NFPA 99)</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientenableitstrom Typ F (NFPA 99)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mains Contact Current (AS/NZS 3551)</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzberührungsstrom (AS/NZS 3551)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Leakage F Type (AS / NZS 3200)</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientenableitstrom Typ F (AS / NZS 3200)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Auxiliary Leakage (60601)</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientenhilfsstrom (60601)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Auxiliary AP-AP</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientenhilfsstrom AP-AP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Auxiliary Applied Part to All Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientenhilfsstrom Anwendungsteil gegen alle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Auxiliary Leakage (AS/NZS 3200)</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientenhilfsstrom (AS/NZS 3200)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Lastprüfung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IEC Wiring Test</source>
-        <translation type="unfinished"></translation>
+        <translation>IEC-Verdrahtungsprüfung</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>Live Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannung Außenleiter</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Load Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Laststrom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Neutral Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannung Neutralleiter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>NIBP Leak Test</source>
-        <translation type="unfinished"></translation>
+        <translation>NIBP-Dichtheitsprüfung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NIBP Pop-off Test</source>
-        <translation type="unfinished"></translation>
+        <translation>NIBP-Überdruckventilprüfung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NIBP settings (O-curve)</source>
-        <translation type="unfinished"></translation>
+        <translation>NIBP-Einstellungen (O-Kurve)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NIBP Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>NIBP-Simulation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SPO2 Monitor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>SPO2-Monitortyp</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SPO2 Start Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>SPO2-Simulation starten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SPO2 Start Chronometer Test</source>
-        <translation type="unfinished"></translation>
+        <translation>SPO2-Chronometerprüfung starten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SPO2 Chronometer Test</source>
-        <translation type="unfinished"></translation>
+        <translation>SPO2-Chronometerprüfung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SPO2 End Chronometer Test</source>
-        <translation type="unfinished"></translation>
+        <translation>SPO2-Chronometerprüfung beenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NIBP Test Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>NIBP-Prüfeinstellungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SP02 Test Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>SPO2-Prüfeinstellungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Test Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Patienten-Prüfeinstellungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start All Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Prüfungen starten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NIBP Static Pressure Test</source>
-        <translation type="unfinished"></translation>
+        <translation>NIBP-Prüfung statischer Druck</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NIBP Stop Static Pressure Test</source>
-        <translation type="unfinished"></translation>
+        <translation>NIBP-Prüfung statischer Druck beenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IBP Static Test</source>
-        <translation type="unfinished"></translation>
+        <translation>IBP-Statikprüfung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Performance Wave Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Performance-Kurvenprüfung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>REM Test</source>
-        <translation type="unfinished"></translation>
+        <translation>REM-Prüfung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HF Leakage Test</source>
-        <translation type="unfinished"></translation>
+        <translation>HF-Ableitstromprüfung</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>Continuous Power Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauerleistungsprüfung</translation>
     </message>
     <message>
         <location line="-2"/>
         <location line="+3"/>
         <source>Graph Power Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungskennlinienprüfung</translation>
     </message>
     <message>
         <location line="-2"/>
         <location line="+3"/>
         <source>External Load Power Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsprüfung mit externer Last</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continuous Current Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauerstromprüfung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Graph Current Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromkennlinienprüfung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>External Load Current Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromprüfung mit externer Last</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerprüfung</translation>
     </message>
 </context>
 </TS>
