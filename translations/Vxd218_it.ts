@@ -6,122 +6,122 @@
     <message>
         <location filename="../device/HFLeakageTestDetails.cpp" line="+16"/>
         <source>MEASUREMENT OF OUTPUT POWER BI-POLAR OUTPUT</source>
-        <translation type="unfinished"></translation>
+        <translation>MISURA DELLA POTENZA EROGATA DALL&apos;USCITA BIPOLARE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MEASUREMENT OF OUTPUT POWER MONO-POLAR OUTPUT</source>
-        <translation type="unfinished"></translation>
+        <translation>MISURA DELLA POTENZA EROGATA DALL&apos;USCITA MONOPOLARE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MEASUREMENT OF H.F. LEAKAGE CURRENT FROM A BIPOLAR ELECTRODE</source>
-        <translation type="unfinished"></translation>
+        <translation>MISURA DELLA CORRENTE DI DISPERSIONE AD A.F. DA UN ELETTRODO BIPOLARE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MEASUREMENT OF H.F. LEAKAGE CURRENT WITH NEUTRAL ELECTRODE ISOLATED FROM EARTH AT HIGH FREQUENCY</source>
-        <translation type="unfinished"></translation>
+        <translation>MISURA DELLA CORRENTE DI DISPERSIONE AD A.F. CON ELETTRODO NEUTRO ISOLATO DA TERRA AD ALTA FREQUENZA</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>MEASUREMENT OF H.F. LEAKAGE CURRENT WITH NEUTRAL ELECTRODE REFERENCED TO EARTH AND LOAD FROM ACTIVE ELECTRODE TO EARTH</source>
-        <translation type="unfinished"></translation>
+        <translation>MISURA DELLA CORRENTE DI DISPERSIONE AD A.F. CON ELETTRODO NEUTRO RIFERITO A TERRA E CARICO TRA ELETTRODO ATTIVO E TERRA</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>MEASUREMENT OF H.F. LEAKAGE CURRENT WITH NEUTRAL ELECTRODE REFERENCED TO EARTH AND LOAD BETWEEN ELECTRODES</source>
-        <translation type="unfinished"></translation>
+        <translation>MISURA DELLA CORRENTE DI DISPERSIONE AD A.F. CON ELETTRODO NEUTRO RIFERITO A TERRA E CARICO TRA GLI ELETTRODI</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>USER SET LOAD RESISTANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>RESISTENZA DI CARICO IMPOSTATA DALL&apos;UTENTE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>EARTH ISOLATED ESU</source>
-        <translation type="unfinished"></translation>
+        <translation>ELETTROBISTURI ISOLATO DA TERRA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>EARTH REFERENCED ESU</source>
-        <translation type="unfinished"></translation>
+        <translation>ELETTROBISTURI RIFERITO A TERRA</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>BI-POLAR ELECTRODE</source>
-        <translation type="unfinished"></translation>
+        <translation>ELETTRODO BIPOLARE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>BIPOLAR ELECTRODE</source>
-        <translation type="unfinished"></translation>
+        <translation>ELETTRODO BIPOLARE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MONO-POLAR ELECTRODE</source>
-        <translation type="unfinished"></translation>
+        <translation>ELETTRODO MONOPOLARE</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>BIPOLAR</source>
-        <translation type="unfinished"></translation>
+        <translation>BIPOLARE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MONOPOLAR</source>
-        <translation type="unfinished"></translation>
+        <translation>MONOPOLARE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CUT</source>
-        <translation type="unfinished"></translation>
+        <translation>TAGLIO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>COAG</source>
-        <translation type="unfinished"></translation>
+        <translation>COAG</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>BOTH ELECTRODES</source>
-        <translation type="unfinished"></translation>
+        <translation>ENTRAMBI GLI ELETTRODI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ACTIVE AND NEUTRAL ELECTRODE</source>
-        <translation type="unfinished"></translation>
+        <translation>ELETTRODO ATTIVO E NEUTRO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FIRST ELECTRODE</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIMO ELETTRODO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SECOND ELECTRODE</source>
-        <translation type="unfinished"></translation>
+        <translation>SECONDO ELETTRODO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ACTIVE ELECTRODE</source>
-        <translation type="unfinished"></translation>
+        <translation>ELETTRODO ATTIVO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NEUTRAL ELECTRODE</source>
-        <translation type="unfinished"></translation>
+        <translation>ELETTRODO NEUTRO</translation>
     </message>
     <message>
         <location line="+178"/>
         <source>TEST CODE %1</source>
-        <translation type="unfinished"></translation>
+        <translation>CODICE PROVA %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>IEC 601-2-2 part 1 FIGURE %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IEC 601-2-2 parte 1 FIGURA %1</translation>
     </message>
 </context>
 <context>
@@ -129,7 +129,7 @@
     <message>
         <location filename="../ui/MessageWidget.ui" line="+17"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio</translation>
     </message>
 </context>
 <context>
@@ -137,31 +137,31 @@
     <message>
         <location filename="../ui/ScreenBase.ui" line="+37"/>
         <source>Screen Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermata base</translation>
     </message>
     <message>
         <location line="+165"/>
         <location filename="../ui/ScreenBase.cpp" line="+130"/>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <location line="+43"/>
         <location filename="../ui/ScreenBase.cpp" line="+3"/>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <location line="+43"/>
         <location filename="../ui/ScreenBase.cpp" line="+3"/>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <location line="+46"/>
         <location filename="../ui/ScreenBase.cpp" line="+3"/>
         <source>F4</source>
-        <translation type="unfinished"></translation>
+        <translation>F4</translation>
     </message>
 </context>
 <context>
@@ -170,13 +170,13 @@
         <location filename="../ui/ScreenComboMenu.cpp" line="+12"/>
         <source>SELECT</source>
         <comment>Generic combo box select button text</comment>
-        <translation type="unfinished"></translation>
+        <translation>SELEZIONA</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 (Empty)</source>
         <comment>Title when the combo box has no items. %1 in the former title</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Vuoto)</translation>
     </message>
 </context>
 <context>
@@ -184,30 +184,30 @@
     <message>
         <location filename="../ui/ScreenInfo.ui" line="+37"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location filename="../ui/ScreenInfo.cpp" line="+13"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>OK</source>
         <comment>Simple Ok button for a generic message</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>NO</source>
         <comment>Simple No response for generic message</comment>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>YES</source>
         <comment>Simple Yes response for generic message</comment>
-        <translation type="unfinished"></translation>
+        <translation>SÌ</translation>
     </message>
 </context>
 <context>
@@ -215,41 +215,41 @@
     <message>
         <location filename="../ui/ScreenKeyboard.ui" line="+37"/>
         <source>Insert Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci testo</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>GREEN Button: OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto VERDE: OK</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>RED button: Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto ROSSO: Annulla</translation>
     </message>
     <message>
         <location filename="../ui/ScreenKeyboard.cpp" line="+10"/>
         <source>Insert</source>
         <comment>Key to insert a character</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
         <comment>Key that removes a character</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shift</source>
         <comment>Key that toggles between upper and lower case keyboard</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maiusc</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keyboard</source>
         <comment>Key that toggles between alpabet and qwerty keyboards</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tastiera</translation>
     </message>
 </context>
 <context>
@@ -257,7 +257,7 @@
     <message>
         <location filename="../ui/ScreenMenu.ui" line="+37"/>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
 </context>
 <context>
@@ -270,7 +270,11 @@ Q W E R T Y U I O P
   Z X C V B N M , .
       Space</source>
         <comment>Qwerty uppercase keyboard layout - &apos;Space&apos; should be translated into a single word without spaces!</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 1 2 3 4 5 6 7 8 9 &apos; Ì
+Q W E R T Y U I O P È É
+ A S D F G H J K L Ò À
+  Z X C V B N M , . Ù
+      Spazio</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -280,7 +284,11 @@ q w e r t y u i o p
   z x c v b n m , .
       Space</source>
         <comment>Qwerty lowercase keyboard layout - &apos;Space&apos; should be translated into a single word without spaces!</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 1 2 3 4 5 6 7 8 9 &apos; ì
+q w e r t y u i o p è é
+ a s d f g h j k l ò à
+  z x c v b n m , . ù
+      Spazio</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -290,7 +298,11 @@ K L M N O P Q R S T
 U V W X Y Z , . - _
       Space</source>
         <comment>Alphabetical uppercase keyboard layout - &apos;Space&apos; should be translated into a single word without spaces!</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 1 2 3 4 5 6 7 8 9
+A B C D E F G H I J
+K L M N O P Q R S T
+U V W X Y Z , . - _
+      Spazio</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -300,13 +312,17 @@ k l m n o p q r s t
 u v w x y z , . - _
       Space</source>
         <comment>Alphabetical lowercase layout - &apos;Space&apos; should be translated into a single word without spaces!</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 1 2 3 4 5 6 7 8 9
+a b c d e f g h i j
+k l m n o p q r s t
+u v w x y z , . - _
+      Spazio</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Space</source>
         <comment>This should be exactly the same as the word specified in the keyboards</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spazio</translation>
     </message>
 </context>
 <context>
@@ -315,25 +331,25 @@ u v w x y z , . - _
         <location filename="../records/ZkVqrEnumStrings.cpp" line="+11"/>
         <source> - </source>
         <comment>No equipment class</comment>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Class I</source>
         <comment>Type Class 1 equipment class</comment>
-        <translation type="unfinished"></translation>
+        <translation>Classe I</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Class II</source>
         <comment>Type Class 2 equipment class</comment>
-        <translation type="unfinished"></translation>
+        <translation>Classe II</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>?</source>
         <comment>Unknown equipment class</comment>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
 </context>
 <context>
@@ -342,31 +358,31 @@ u v w x y z , . - _
         <location line="+120"/>
         <source>Zelvo 410/74018</source>
         <comment>Name for the Zelvo tester</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zelvo 410/74018</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zelvo KA-DeX</source>
         <comment>Name for the Zelvo tester</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zelvo KA-DeX</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zelvo MO-RuN</source>
         <comment>Name for the Zelvo tester</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zelvo MO-RuN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zelvo PEM-RaK</source>
         <comment>Name for the Zelvo tester</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zelvo PEM-RaK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zelvo VXD-218</source>
         <comment>Name for the Zelvo tester</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zelvo VXD-218</translation>
     </message>
 </context>
 <context>
@@ -375,13 +391,13 @@ u v w x y z , . - _
         <location line="-122"/>
         <source>Reversed</source>
         <comment>Reversed mains polarity</comment>
-        <translation type="unfinished"></translation>
+        <translation>Invertita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal</source>
         <comment>Normal mains polarity</comment>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
 </context>
 <context>
@@ -390,43 +406,43 @@ u v w x y z , . - _
         <location line="+36"/>
         <source>B</source>
         <comment>A short string for type B type patient connections</comment>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type B</source>
         <comment>A longer string for type B type patient connections</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo B</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>BF</source>
         <comment>A short string for type BF type patient connections</comment>
-        <translation type="unfinished"></translation>
+        <translation>BF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type BF</source>
         <comment>A longer string for type BF type patient connections</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo BF</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CF</source>
         <comment>A short string for type CF type patient connections</comment>
-        <translation type="unfinished"></translation>
+        <translation>CF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type CF</source>
         <comment>A longer string for type CF type patient connections</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo CF</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error</source>
         <comment>default case</comment>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
 </context>
 <context>
@@ -435,25 +451,25 @@ u v w x y z , . - _
         <location line="-25"/>
         <source>AC/DC combined</source>
         <comment>Both AC and DC tests performed or the tests AC/DC has no meaning in this context</comment>
-        <translation type="unfinished"></translation>
+        <translation>AC/DC combinate</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>AC</source>
         <comment>AC tests performed</comment>
-        <translation type="unfinished"></translation>
+        <translation>AC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DC</source>
         <comment>DC tests performed</comment>
-        <translation type="unfinished"></translation>
+        <translation>DC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>?</source>
         <comment>Unknown AC/DC test</comment>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
 </context>
 <context>
@@ -462,25 +478,25 @@ u v w x y z , . - _
         <location line="-22"/>
         <source>Earth O/C</source>
         <comment>Earth open circuit single fault condition</comment>
-        <translation type="unfinished"></translation>
+        <translation>Terra interrotta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Source Reversed</source>
         <comment>SIP/SOP reversed polarity single fault condition</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente invertita</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Neutral O/C</source>
         <comment>Neutral open circuit single fault condition</comment>
-        <translation type="unfinished"></translation>
+        <translation>Neutro interrotto</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> - </source>
         <comment>Single fault condition not applicable</comment>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
 </context>
 <context>
@@ -489,43 +505,43 @@ u v w x y z , . - _
         <location line="+61"/>
         <source>Deleted</source>
         <comment>The result has been deleted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pass</source>
         <comment>The result is a pass</comment>
-        <translation type="unfinished"></translation>
+        <translation>Superato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fail</source>
         <comment>The result is a fail</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non superato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Info</source>
         <comment>The result is just info. Pass/fail makes no sense for this test</comment>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Alert</source>
         <comment>The result is a pass although it warants a warning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uploaded</source>
         <comment>There are no results because the asset has been uploaded without results</comment>
-        <translation type="unfinished"></translation>
+        <translation>Caricato</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error</source>
         <comment>default case</comment>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
 </context>
 <context>
@@ -534,25 +550,25 @@ u v w x y z , . - _
         <location line="+7"/>
         <source>Manual</source>
         <comment>A manual test</comment>
-        <translation type="unfinished"></translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Semi-automatic</source>
         <comment>A Semi-automatic test</comment>
-        <translation type="unfinished"></translation>
+        <translation>Semiautomatica</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Automatic</source>
         <comment>A fully automatic test</comment>
-        <translation type="unfinished"></translation>
+        <translation>Automatica</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error</source>
         <comment>default case</comment>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
 </context>
 <context>
@@ -561,25 +577,25 @@ u v w x y z , . - _
         <location line="-40"/>
         <source>Visual Only</source>
         <comment>A visual inspection test</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solo esame a vista</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Full test</source>
         <comment>A full electrical test</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prova completa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unknown</source>
         <comment>Unrecognised test type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error</source>
         <comment>default case</comment>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
 </context>
 <context>
@@ -587,331 +603,331 @@ u v w x y z , . - _
     <message>
         <location filename="../records/ZkVqrTestElementDetails.cpp" line="+47"/>
         <source>Visual Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Esame a vista</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Earth Bond</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuità di terra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Earth Bond Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuità di terra negativa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Earth Bond 25A</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuità di terra 25A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation EUT 250V</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolamento EUT 250V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation EUT 500V</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolamento EUT 500V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation AP 250V</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolamento AP 250V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation AP 500V</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolamento AP 500V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation Applied Parts Mains 250V</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolamento parti applicate-rete 250V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation Applied Parts Mains 500V</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolamento parti applicate-rete 500V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Earth Leakage (Direct)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersione verso terra (diretta)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Earth Leakage (NFPA99)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersione verso terra (NFPA99)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Earth Leakage (AS/NZS 3551)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersione verso terra (AS/NZS 3551)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Earth Leakage (AS/NZS 3200)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersione verso terra (AS/NZS 3200)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enclosure Leakage (60601)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersione involucro (60601)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chassis Leakage (NFPA99)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersione telaio (NFPA99)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enclosure Leakage (AS/NZS 3200)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersione involucro (AS/NZS 3200)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Equipment Leakage (Direct)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersione apparecchio (diretta)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Equipment Leakage (Alternative)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersione apparecchio (alternativa)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Applied Part Leakage (Direct)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersione parte applicata (diretta)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Applied Part Leakage (Alternative)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersione parte applicata (alternativa)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Leakage (60601)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersione paziente (60601)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Leakage (NFPA99)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersione paziente (NFPA99)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Equipment Leakage (Differential)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersione apparecchio (differenziale)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Applied Part Leakage (AS/NZS 3551)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersione parte applicata (AS/NZS 3551)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Leakage (AS / NZS 3200)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersione paziente (AS / NZS 3200)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Leakage F Type (60601)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersione paziente tipo F (60601)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Leakage F Type (NFPA 99)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersione paziente tipo F (NFPA 99)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mains Contact Current (AS/NZS 3551)</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente di contatto rete (AS/NZS 3551)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Leakage F Type (AS / NZS 3200)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersione paziente tipo F (AS / NZS 3200)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Auxiliary Leakage (60601)</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente ausiliaria paziente (60601)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Auxiliary AP-AP</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente ausiliaria paziente AP-AP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Auxiliary Applied Part to All Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente ausiliaria paziente AP-tutte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Auxiliary Leakage (AS/NZS 3200)</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente ausiliaria paziente (AS/NZS 3200)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova di carico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IEC Wiring Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova cablaggio IEC</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>Live Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione di fase</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Load Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente di carico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Neutral Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione di neutro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>NIBP Leak Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova di tenuta NIBP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NIBP Pop-off Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova sovrappressione NIBP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NIBP settings (O-curve)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni NIBP (curva O)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NIBP Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulazione NIBP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SPO2 Monitor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di monitor SPO2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SPO2 Start Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio simulazione SPO2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SPO2 Start Chronometer Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio prova cronometro SPO2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SPO2 Chronometer Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova cronometro SPO2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SPO2 End Chronometer Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine prova cronometro SPO2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NIBP Test Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni prova NIBP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SP02 Test Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni prova SPO2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Test Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni prova paziente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start All Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia tutte le prove</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NIBP Static Pressure Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova pressione statica NIBP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NIBP Stop Static Pressure Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresto prova pressione statica NIBP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IBP Static Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova statica IBP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Performance Wave Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova forma d&apos;onda di prestazione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>REM Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova REM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HF Leakage Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova dispersione AF</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>Continuous Power Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova potenza in continuo</translation>
     </message>
     <message>
         <location line="-2"/>
         <location line="+3"/>
         <source>Graph Power Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova potenza con grafico</translation>
     </message>
     <message>
         <location line="-2"/>
         <location line="+3"/>
         <source>External Load Power Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova potenza carico esterno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continuous Current Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova corrente in continuo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Graph Current Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova corrente con grafico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>External Load Current Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova corrente carico esterno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova utente</translation>
     </message>
 </context>
 </TS>
