@@ -6,122 +6,122 @@
     <message>
         <location filename="../device/HFLeakageTestDetails.cpp" line="+16"/>
         <source>MEASUREMENT OF OUTPUT POWER BI-POLAR OUTPUT</source>
-        <translation type="unfinished"></translation>
+        <translation>POMIAR MOCY WYJŚCIOWEJ WYJŚCIA BIPOLARNEGO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MEASUREMENT OF OUTPUT POWER MONO-POLAR OUTPUT</source>
-        <translation type="unfinished"></translation>
+        <translation>POMIAR MOCY WYJŚCIOWEJ WYJŚCIA MONOPOLARNEGO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MEASUREMENT OF H.F. LEAKAGE CURRENT FROM A BIPOLAR ELECTRODE</source>
-        <translation type="unfinished"></translation>
+        <translation>POMIAR PRĄDU UPŁYWU W.CZ. Z ELEKTRODY BIPOLARNEJ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MEASUREMENT OF H.F. LEAKAGE CURRENT WITH NEUTRAL ELECTRODE ISOLATED FROM EARTH AT HIGH FREQUENCY</source>
-        <translation type="unfinished"></translation>
+        <translation>POMIAR PRĄDU UPŁYWU W.CZ. PRZY ELEKTRODZIE NEUTRALNEJ IZOLOWANEJ OD ZIEMI PRZY WIELKIEJ CZĘSTOTLIWOŚCI</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>MEASUREMENT OF H.F. LEAKAGE CURRENT WITH NEUTRAL ELECTRODE REFERENCED TO EARTH AND LOAD FROM ACTIVE ELECTRODE TO EARTH</source>
-        <translation type="unfinished"></translation>
+        <translation>POMIAR PRĄDU UPŁYWU W.CZ. PRZY ELEKTRODZIE NEUTRALNEJ ODNIESIONEJ DO ZIEMI I OBCIĄŻENIU OD ELEKTRODY CZYNNEJ DO ZIEMI</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>MEASUREMENT OF H.F. LEAKAGE CURRENT WITH NEUTRAL ELECTRODE REFERENCED TO EARTH AND LOAD BETWEEN ELECTRODES</source>
-        <translation type="unfinished"></translation>
+        <translation>POMIAR PRĄDU UPŁYWU W.CZ. PRZY ELEKTRODZIE NEUTRALNEJ ODNIESIONEJ DO ZIEMI I OBCIĄŻENIU MIĘDZY ELEKTRODAMI</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>USER SET LOAD RESISTANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>REZYSTANCJA OBCIĄŻENIA WG UŻYTKOWNIKA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>EARTH ISOLATED ESU</source>
-        <translation type="unfinished"></translation>
+        <translation>APARAT ESU IZOLOWANY OD ZIEMI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>EARTH REFERENCED ESU</source>
-        <translation type="unfinished"></translation>
+        <translation>APARAT ESU ODNIESIONY DO ZIEMI</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>BI-POLAR ELECTRODE</source>
-        <translation type="unfinished"></translation>
+        <translation>ELEKTRODA BIPOLARNA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>BIPOLAR ELECTRODE</source>
-        <translation type="unfinished"></translation>
+        <translation>ELEKTRODA BIPOLARNA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MONO-POLAR ELECTRODE</source>
-        <translation type="unfinished"></translation>
+        <translation>ELEKTRODA MONOPOLARNA</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>BIPOLAR</source>
-        <translation type="unfinished"></translation>
+        <translation>BIPOLARNY</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MONOPOLAR</source>
-        <translation type="unfinished"></translation>
+        <translation>MONOPOLARNY</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CUT</source>
-        <translation type="unfinished"></translation>
+        <translation>CIĘCIE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>COAG</source>
-        <translation type="unfinished"></translation>
+        <translation>KOAG</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>BOTH ELECTRODES</source>
-        <translation type="unfinished"></translation>
+        <translation>OBIE ELEKTRODY</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ACTIVE AND NEUTRAL ELECTRODE</source>
-        <translation type="unfinished"></translation>
+        <translation>ELEKTRODA CZYNNA I NEUTRALNA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FIRST ELECTRODE</source>
-        <translation type="unfinished"></translation>
+        <translation>PIERWSZA ELEKTRODA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SECOND ELECTRODE</source>
-        <translation type="unfinished"></translation>
+        <translation>DRUGA ELEKTRODA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ACTIVE ELECTRODE</source>
-        <translation type="unfinished"></translation>
+        <translation>ELEKTRODA CZYNNA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NEUTRAL ELECTRODE</source>
-        <translation type="unfinished"></translation>
+        <translation>ELEKTRODA NEUTRALNA</translation>
     </message>
     <message>
         <location line="+178"/>
         <source>TEST CODE %1</source>
-        <translation type="unfinished"></translation>
+        <translation>KOD TESTU %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>IEC 601-2-2 part 1 FIGURE %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IEC 601-2-2 część 1 RYSUNEK %1</translation>
     </message>
 </context>
 <context>
@@ -129,7 +129,7 @@
     <message>
         <location filename="../ui/MessageWidget.ui" line="+17"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikat</translation>
     </message>
 </context>
 <context>
@@ -137,31 +137,31 @@
     <message>
         <location filename="../ui/ScreenBase.ui" line="+37"/>
         <source>Screen Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran bazowy</translation>
     </message>
     <message>
         <location line="+165"/>
         <location filename="../ui/ScreenBase.cpp" line="+130"/>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <location line="+43"/>
         <location filename="../ui/ScreenBase.cpp" line="+3"/>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <location line="+43"/>
         <location filename="../ui/ScreenBase.cpp" line="+3"/>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <location line="+46"/>
         <location filename="../ui/ScreenBase.cpp" line="+3"/>
         <source>F4</source>
-        <translation type="unfinished"></translation>
+        <translation>F4</translation>
     </message>
 </context>
 <context>
@@ -170,13 +170,13 @@
         <location filename="../ui/ScreenComboMenu.cpp" line="+12"/>
         <source>SELECT</source>
         <comment>Generic combo box select button text</comment>
-        <translation type="unfinished"></translation>
+        <translation>WYBIERZ</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 (Empty)</source>
         <comment>Title when the combo box has no items. %1 in the former title</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (brak pozycji)</translation>
     </message>
 </context>
 <context>
@@ -184,30 +184,30 @@
     <message>
         <location filename="../ui/ScreenInfo.ui" line="+37"/>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacja</translation>
     </message>
     <message>
         <location filename="../ui/ScreenInfo.cpp" line="+13"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikat</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>OK</source>
         <comment>Simple Ok button for a generic message</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>NO</source>
         <comment>Simple No response for generic message</comment>
-        <translation type="unfinished"></translation>
+        <translation>NIE</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>YES</source>
         <comment>Simple Yes response for generic message</comment>
-        <translation type="unfinished"></translation>
+        <translation>TAK</translation>
     </message>
 </context>
 <context>
@@ -215,41 +215,41 @@
     <message>
         <location filename="../ui/ScreenKeyboard.ui" line="+37"/>
         <source>Insert Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź tekst</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>GREEN Button: OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIELONY: OK</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>RED button: Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>CZERWONY: Anuluj</translation>
     </message>
     <message>
         <location filename="../ui/ScreenKeyboard.cpp" line="+10"/>
         <source>Insert</source>
         <comment>Key to insert a character</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
         <comment>Key that removes a character</comment>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shift</source>
         <comment>Key that toggles between upper and lower case keyboard</comment>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keyboard</source>
         <comment>Key that toggles between alpabet and qwerty keyboards</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klawiatura</translation>
     </message>
 </context>
 <context>
@@ -257,7 +257,7 @@
     <message>
         <location filename="../ui/ScreenMenu.ui" line="+37"/>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
 </context>
 <context>
@@ -270,7 +270,11 @@ Q W E R T Y U I O P
   Z X C V B N M , .
       Space</source>
         <comment>Qwerty uppercase keyboard layout - &apos;Space&apos; should be translated into a single word without spaces!</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 1 2 3 4 5 6 7 8 9
+Q W E R T Y U I O P
+ A S D F G H J K L
+  Z X C V B N M , .
+      Spacja</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -280,7 +284,11 @@ q w e r t y u i o p
   z x c v b n m , .
       Space</source>
         <comment>Qwerty lowercase keyboard layout - &apos;Space&apos; should be translated into a single word without spaces!</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 1 2 3 4 5 6 7 8 9
+q w e r t y u i o p
+ a s d f g h j k l
+  z x c v b n m , .
+      Spacja</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -290,7 +298,11 @@ K L M N O P Q R S T
 U V W X Y Z , . - _
       Space</source>
         <comment>Alphabetical uppercase keyboard layout - &apos;Space&apos; should be translated into a single word without spaces!</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 1 2 3 4 5 6 7 8 9
+A B C D E F G H I J
+K L M N O P Q R S T
+U V W X Y Z , . - _
+      Spacja</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -300,13 +312,17 @@ k l m n o p q r s t
 u v w x y z , . - _
       Space</source>
         <comment>Alphabetical lowercase layout - &apos;Space&apos; should be translated into a single word without spaces!</comment>
-        <translation type="unfinished"></translation>
+        <translation>0 1 2 3 4 5 6 7 8 9
+a b c d e f g h i j
+k l m n o p q r s t
+u v w x y z , . - _
+      Spacja</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Space</source>
         <comment>This should be exactly the same as the word specified in the keyboards</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spacja</translation>
     </message>
 </context>
 <context>
@@ -315,25 +331,25 @@ u v w x y z , . - _
         <location filename="../records/ZkVqrEnumStrings.cpp" line="+11"/>
         <source> - </source>
         <comment>No equipment class</comment>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Class I</source>
         <comment>Type Class 1 equipment class</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klasa I</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Class II</source>
         <comment>Type Class 2 equipment class</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klasa II</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>?</source>
         <comment>Unknown equipment class</comment>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
 </context>
 <context>
@@ -342,31 +358,31 @@ u v w x y z , . - _
         <location line="+120"/>
         <source>Zelvo 410/74018</source>
         <comment>Name for the Zelvo tester</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zelvo 410/74018</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zelvo KA-DeX</source>
         <comment>Name for the Zelvo tester</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zelvo KA-DeX</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zelvo MO-RuN</source>
         <comment>Name for the Zelvo tester</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zelvo MO-RuN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zelvo PEM-RaK</source>
         <comment>Name for the Zelvo tester</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zelvo PEM-RaK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zelvo VXD-218</source>
         <comment>Name for the Zelvo tester</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zelvo VXD-218</translation>
     </message>
 </context>
 <context>
@@ -375,13 +391,13 @@ u v w x y z , . - _
         <location line="-122"/>
         <source>Reversed</source>
         <comment>Reversed mains polarity</comment>
-        <translation type="unfinished"></translation>
+        <translation>Odwrócona</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal</source>
         <comment>Normal mains polarity</comment>
-        <translation type="unfinished"></translation>
+        <translation>Normalna</translation>
     </message>
 </context>
 <context>
@@ -390,43 +406,43 @@ u v w x y z , . - _
         <location line="+36"/>
         <source>B</source>
         <comment>A short string for type B type patient connections</comment>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type B</source>
         <comment>A longer string for type B type patient connections</comment>
-        <translation type="unfinished"></translation>
+        <translation>Typ B</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>BF</source>
         <comment>A short string for type BF type patient connections</comment>
-        <translation type="unfinished"></translation>
+        <translation>BF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type BF</source>
         <comment>A longer string for type BF type patient connections</comment>
-        <translation type="unfinished"></translation>
+        <translation>Typ BF</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CF</source>
         <comment>A short string for type CF type patient connections</comment>
-        <translation type="unfinished"></translation>
+        <translation>CF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Type CF</source>
         <comment>A longer string for type CF type patient connections</comment>
-        <translation type="unfinished"></translation>
+        <translation>Typ CF</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error</source>
         <comment>default case</comment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
 </context>
 <context>
@@ -435,25 +451,25 @@ u v w x y z , . - _
         <location line="-25"/>
         <source>AC/DC combined</source>
         <comment>Both AC and DC tests performed or the tests AC/DC has no meaning in this context</comment>
-        <translation type="unfinished"></translation>
+        <translation>AC/DC łącznie</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>AC</source>
         <comment>AC tests performed</comment>
-        <translation type="unfinished"></translation>
+        <translation>AC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DC</source>
         <comment>DC tests performed</comment>
-        <translation type="unfinished"></translation>
+        <translation>DC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>?</source>
         <comment>Unknown AC/DC test</comment>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
 </context>
 <context>
@@ -462,25 +478,25 @@ u v w x y z , . - _
         <location line="-22"/>
         <source>Earth O/C</source>
         <comment>Earth open circuit single fault condition</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przerwa PE</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Source Reversed</source>
         <comment>SIP/SOP reversed polarity single fault condition</comment>
-        <translation type="unfinished"></translation>
+        <translation>Źródło odwrócone</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Neutral O/C</source>
         <comment>Neutral open circuit single fault condition</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przerwa N</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> - </source>
         <comment>Single fault condition not applicable</comment>
-        <translation type="unfinished"></translation>
+        <translation> - </translation>
     </message>
 </context>
 <context>
@@ -489,43 +505,43 @@ u v w x y z , . - _
         <location line="+61"/>
         <source>Deleted</source>
         <comment>The result has been deleted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Usunięty</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pass</source>
         <comment>The result is a pass</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pozytywny</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fail</source>
         <comment>The result is a fail</comment>
-        <translation type="unfinished"></translation>
+        <translation>Negatywny</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Info</source>
         <comment>The result is just info. Pass/fail makes no sense for this test</comment>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Alert</source>
         <comment>The result is a pass although it warants a warning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uploaded</source>
         <comment>There are no results because the asset has been uploaded without results</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przesłany</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error</source>
         <comment>default case</comment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
 </context>
 <context>
@@ -534,25 +550,25 @@ u v w x y z , . - _
         <location line="+7"/>
         <source>Manual</source>
         <comment>A manual test</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ręczny</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Semi-automatic</source>
         <comment>A Semi-automatic test</comment>
-        <translation type="unfinished"></translation>
+        <translation>Półautomatyczny</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Automatic</source>
         <comment>A fully automatic test</comment>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczny</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error</source>
         <comment>default case</comment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
 </context>
 <context>
@@ -561,25 +577,25 @@ u v w x y z , . - _
         <location line="-40"/>
         <source>Visual Only</source>
         <comment>A visual inspection test</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tylko oględziny</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Full test</source>
         <comment>A full electrical test</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pełny test</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unknown</source>
         <comment>Unrecognised test type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error</source>
         <comment>default case</comment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
 </context>
 <context>
@@ -587,331 +603,331 @@ u v w x y z , . - _
     <message>
         <location filename="../records/ZkVqrTestElementDetails.cpp" line="+47"/>
         <source>Visual Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Oględziny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Earth Bond</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezystancja PE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Earth Bond Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezystancja PE ujemna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Earth Bond 25A</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezystancja PE 25A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation EUT 250V</source>
-        <translation type="unfinished"></translation>
+        <translation>Izolacja EUT 250V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation EUT 500V</source>
-        <translation type="unfinished"></translation>
+        <translation>Izolacja EUT 500V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation AP 250V</source>
-        <translation type="unfinished"></translation>
+        <translation>Izolacja AP 250V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation AP 500V</source>
-        <translation type="unfinished"></translation>
+        <translation>Izolacja AP 500V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation Applied Parts Mains 250V</source>
-        <translation type="unfinished"></translation>
+        <translation>Izolacja części aplikacyjnych od sieci 250V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation Applied Parts Mains 500V</source>
-        <translation type="unfinished"></translation>
+        <translation>Izolacja części aplikacyjnych od sieci 500V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Earth Leakage (Direct)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd upływu do ziemi (bezpośrednia)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Earth Leakage (NFPA99)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd upływu do ziemi (NFPA99)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Earth Leakage (AS/NZS 3551)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd upływu do ziemi (AS/NZS 3551)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Earth Leakage (AS/NZS 3200)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd upływu do ziemi (AS/NZS 3200)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enclosure Leakage (60601)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd upływu obudowy (60601)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chassis Leakage (NFPA99)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd upływu obudowy (NFPA99)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enclosure Leakage (AS/NZS 3200)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd upływu obudowy (AS/NZS 3200)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Equipment Leakage (Direct)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd upływu urządzenia (bezpośrednia)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Equipment Leakage (Alternative)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd upływu urządzenia (zastępcza)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Applied Part Leakage (Direct)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd upływu części aplikacyjnej (bezpośrednia)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Applied Part Leakage (Alternative)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd upływu części aplikacyjnej (zastępcza)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Leakage (60601)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd upływu pacjenta (60601)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Leakage (NFPA99)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd upływu pacjenta (NFPA99)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Equipment Leakage (Differential)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd upływu urządzenia (różnicowa)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Applied Part Leakage (AS/NZS 3551)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd upływu części aplikacyjnej (AS/NZS 3551)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Leakage (AS / NZS 3200)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd upływu pacjenta (AS / NZS 3200)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Leakage F Type (60601)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd upływu pacjenta typ F (60601)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Leakage F Type (NFPA 99)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd upływu pacjenta typ F (NFPA 99)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mains Contact Current (AS/NZS 3551)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd kontaktu z siecią (AS/NZS 3551)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Leakage F Type (AS / NZS 3200)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd upływu pacjenta typ F (AS / NZS 3200)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Auxiliary Leakage (60601)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocniczy prąd pacjenta (60601)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Auxiliary AP-AP</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocniczy prąd pacjenta AP-AP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Auxiliary Applied Part to All Leakage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocniczy prąd pacjenta część aplikacyjna do wszystkich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Auxiliary Leakage (AS/NZS 3200)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocniczy prąd pacjenta (AS/NZS 3200)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test obciążenia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IEC Wiring Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test przewodu IEC</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>Live Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie L</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Load Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd obciążenia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Neutral Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie N</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>NIBP Leak Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test szczelności NIBP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NIBP Pop-off Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test zaworu bezpieczeństwa NIBP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NIBP settings (O-curve)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia NIBP (krzywa O)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NIBP Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Symulacja NIBP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SPO2 Monitor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ monitora SPO2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SPO2 Start Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Start symulacji SPO2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SPO2 Start Chronometer Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Start testu chronometru SPO2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SPO2 Chronometer Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test chronometru SPO2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SPO2 End Chronometer Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec testu chronometru SPO2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NIBP Test Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia testu NIBP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SP02 Test Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia testu SPO2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patient Test Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia testu pacjenta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start All Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom wszystkie testy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NIBP Static Pressure Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test ciśnienia statycznego NIBP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NIBP Stop Static Pressure Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymanie testu ciśnienia statycznego NIBP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IBP Static Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test statyczny IBP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Performance Wave Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test przebiegów funkcjonalnych</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>REM Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test REM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HF Leakage Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test prądu upływu w.cz.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>Continuous Power Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test mocy ciągłej</translation>
     </message>
     <message>
         <location line="-2"/>
         <location line="+3"/>
         <source>Graph Power Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test mocy z wykresem</translation>
     </message>
     <message>
         <location line="-2"/>
         <location line="+3"/>
         <source>External Load Power Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test mocy z obciążeniem zewnętrznym</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continuous Current Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test prądu ciągłego</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Graph Current Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test prądu z wykresem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>External Load Current Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test prądu z obciążeniem zewnętrznym</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test użytkownika</translation>
     </message>
 </context>
 </TS>
