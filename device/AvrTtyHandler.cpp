@@ -35,5 +35,5 @@ void AvrTtyHandler::AvrDataReceived()
     else if (m_lastSelected == MeasurementAvr)
         emit MeasurementAvrDataReceived(data);
     else
-        qDebug() << "unknown: " << data.toHex();
+        qDebug().noquote().nospace() << "unknown: " << data.toHex();
 }

@@ -25,9 +25,10 @@ BackendPrivate::BackendPrivate()
     // 3. The shared serial line: sends "a" to the IO and then to the measurement microcontroller.
     m_avrTty = new AvrTtyHandler(QStringLiteral("/dev/ttyAPP1"), TtyHandler::Baud115200, nullptr);
 
-    // 4. Measurement controller (switches both relay lines off), then its
-    //    wiring to the serial line.
+    // 4. Measurement controller (switches both relay lines off).
     m_measurementController = new MeasurementBoardController(nullptr);
+
+    // 5. Chunks from the measurement microcontroller go to the measurement controller.
     QObject::connect(m_avrTty, SIGNAL(MeasurementAvrDataReceived(QByteArray)), m_measurementController,
                      SLOT(AvrDataReceived(QByteArray)));
 

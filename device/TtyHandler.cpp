@@ -105,6 +105,9 @@ void TtyHandler::sendString(QString text)
 
 void TtyHandler::notify(int)
 {
+    // A port that failed to open stays silent, even when the slot is called directly.
+    if (!m_notifier)
+        return;
     // Woken as readable with nothing to read means the line has hung up (the
     // far end of a pseudo-terminal closed): stop the notifier, which would
     // otherwise fire without end.

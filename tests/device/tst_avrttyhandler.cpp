@@ -2,6 +2,7 @@
 #include "SimulatedAvrLine.h"
 #include "SimulatedMicrocontroller.h"
 #include "TestRoot.h"
+#include "WriteTimeline.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -13,6 +14,7 @@ private slots:
     void init();
     void cleanup();
     void constructionSelectsIoThenMeasurementAndSendsStartBytes();
+    void lineIsSwitchedBeforeEachSendAndOnlyForKnownIds();
     void inputIsCreditedToTheMicrocontrollerSelectedLast();
     void sendToUnknownIdLeavesLineAndDropsInput();
     void chunksArePassedOnUnframed();
@@ -41,6 +43,20 @@ void tst_AvrTtyHandler::constructionSelectsIoThenMeasurementAndSendsStartBytes()
     QTRY_COMPARE(line->received(), QByteArray("aa"));
     QCOMPARE(avr.lastSelected(), int(AvrTtyHandler::MeasurementAvr));
     QCOMPARE(bool(avr.port()->portSettings().c_cflag & CRTSCTS), true);
+}
+
+void tst_AvrTtyHandler::lineIsSwitchedBeforeEachSendAndOnlyForKnownIds()
+{
+    // Line 138 and the port joined into one stream show which came first.
+    m_root->instrument()->avrLine()->close();
+    WriteTimeline timeline(m_root->root(), { "/dev/ttyAPP1", "/sys/class/gpio/gpio138/value" });
+    QVERIFY2(timeline.isValid(), "cannot join line 138 and the port into one stream");
+    AvrTtyHandler avr("/dev/ttyAPP1", TtyHandler::Baud115200);
+    QCOMPARE(timeline.take(), QByteArray("0a1a"));
+    avr.sendAvrByteArray(AvrTtyHandler::IoAvr, "[1]");
+    avr.sendAvrByteArray(AvrTtyHandler::AVR_ID(2), "yz");
+    avr.sendAvrByteArray(AvrTtyHandler::MeasurementAvr, "[m]");
+    QCOMPARE(timeline.take(), QByteArray("0[1]yz1[m]"));
 }
 
 void tst_AvrTtyHandler::inputIsCreditedToTheMicrocontrollerSelectedLast()
@@ -77,7 +93,7 @@ void tst_AvrTtyHandler::sendToUnknownIdLeavesLineAndDropsInput()
     QCOMPARE(m_root->root()->gpioTrace(138), QByteArray("01"));
     QTRY_COMPARE(m_root->instrument()->avrLine()->received(), QByteArray("aaxy"));
 
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("unknown:.*4142"));
+    QTest::ignoreMessage(QtDebugMsg, "unknown: 4142");
     m_root->instrument()->avrLine()->send("AB");
     QTRY_VERIFY(avr.port()->bytesAvailable() == 0 && io.count() == 0 && meas.count() == 0);
     QTest::qWait(20);

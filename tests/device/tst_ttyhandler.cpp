@@ -3,6 +3,7 @@
 #include "TestRoot.h"
 #include "TtyHandler.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -111,8 +112,15 @@ void tst_TtyHandler::exchangesBytesBothWaysThroughTheEventLoop()
 
 void tst_TtyHandler::byteByByteWritesWithDelayKeepEveryByteInOrder()
 {
-    TtyHandler tty("/dev/ttyTEST", TtyHandler::Baud9600, false, 100);
+    // Each byte goes out alone and is followed by its pause, the last one
+    // included, so four bytes take at least four pauses. Only that lower
+    // bound is checked: it is the pause itself, not a speed.
+    const qint64 delayUs = 20000;
+    TtyHandler tty("/dev/ttyTEST", TtyHandler::Baud9600, false, int(delayUs));
+    QElapsedTimer clock;
+    clock.start();
     tty.sendByteArray("[a5]");
+    QVERIFY(clock.nsecsElapsed() >= 4 * delayUs * 1000);
     QTRY_COMPARE(m_peer->received(), QByteArray("[a5]"));
 }
 
@@ -124,6 +132,7 @@ void tst_TtyHandler::missingPortIsOpenButSilent()
     QSignalSpy ready(&tty, SIGNAL(readyRead()));
     tty.sendByteArray("abc");
     tty.sendString("abc");
+    tty.notify(0);
     QCOMPARE(tty.readAll(), QByteArray());
     QTest::qWait(20);
     QCOMPARE(ready.count(), 0);
