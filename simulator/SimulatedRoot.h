@@ -17,7 +17,9 @@ class QTemporaryDir;
 // GPIO value files: sysfs replaces a line's value on every write. Here the
 // program writes at the file's current position, so the file keeps every
 // value written in order; its last byte is the line's value and the whole
-// file is the ordered trace of writes.
+// file is the ordered trace of writes. A read by the program at offset 0
+// (GpioPinController::getValue) therefore sees the first value written since
+// the file was last emptied, not the line's current one.
 //
 // Stand-ins: each records its name and arguments, one command line per line,
 // in <root>/var/log/commands.log and exits with the status chosen by
