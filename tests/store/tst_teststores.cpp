@@ -12,6 +12,8 @@ class tst_TestStores : public QObject
 private slots:
     void resultStoreStartsFromTheDefaultApplianceResult();
     void sequenceStoreStartsWithAnEmptySequence();
+    void storesMakeMissingDirectoriesAndKeepStoredFiles_data();
+    void storesMakeMissingDirectoriesAndKeepStoredFiles();
 };
 
 void tst_TestStores::resultStoreStartsFromTheDefaultApplianceResult()
@@ -46,6 +48,34 @@ void tst_TestStores::sequenceStoreStartsWithAnEmptySequence()
     store.getCurrentRefGraphs(upper, lower);
     QVERIFY(upper.loads.isEmpty() && upper.limits.isEmpty());
     QVERIFY(lower.loads.isEmpty() && lower.limits.isEmpty());
+}
+
+void tst_TestStores::storesMakeMissingDirectoriesAndKeepStoredFiles_data()
+{
+    QTest::addColumn<bool>("freshPartition");
+    QTest::newRow("no /mnt/data yet") << true;
+    QTest::newRow("directories holding stored files") << false;
+}
+
+void tst_TestStores::storesMakeMissingDirectoriesAndKeepStoredFiles()
+{
+    QFETCH(bool, freshPartition);
+    TestRoot root;
+    SimulatedRoot *fs = root.root();
+    const QStringList dirs = { "/mnt/data/testSequences", "/mnt/data/refGraphs", "/mnt/data/testResults" };
+    if (freshPartition) {
+        QVERIFY(QDir(fs->path("/mnt/data")).removeRecursively());
+    } else {
+        for (const QString &dir : dirs)
+            QVERIFY(fs->writeFile(dir + "/stored.vqr", "kept"));
+    }
+    TestSequenceManager sequences;
+    TestResultManager results;
+    for (const QString &dir : dirs) {
+        QVERIFY2(QDir(fs->path(dir)).exists(), qPrintable(dir));
+        if (!freshPartition)
+            QCOMPARE(fs->readFile(dir + "/stored.vqr"), QByteArray("kept"));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_TestStores)
