@@ -1,3 +1,4 @@
+#include "ElementListChecks.h"
 #include "RecordMutator.h"
 #include "VqrElementList.h"
 #include "ZkVqrTestResultElements.h"
@@ -22,11 +23,7 @@ private slots:
     void damagedStartOfTransferReadsSafely();
 
 private:
-    QList<Zk::VqrTestResultElement *> read(const QByteArray &bytes, QDataStream::Status *status = nullptr);
-    QByteArray write(const QList<Zk::VqrTestResultElement *> &elements);
-
     QByteArray m_validList;
-    QList<quint8> m_validIds;
     QList<Zk::VqrTestResultElement *> m_owned;
 };
 
@@ -40,14 +37,6 @@ const QList<int> ResultIds = { 1, 17, 18, 21, 32, 33, 34, 35, 46, 47, 48, 49, 50
 constexpr quint32 PayloadSeed = 0x5EED0001;
 constexpr quint32 MutationSeed = 0x5EED0002;
 constexpr int Mutations = 4000;
-
-QList<quint8> idsOf(const QList<Zk::VqrTestResultElement *> &elements)
-{
-    QList<quint8> ids;
-    for (const Zk::VqrTestResultElement *element : elements)
-        ids.append(element->id);
-    return ids;
-}
 
 // Damaged bytes produce unknown ids and clamped readings; their debug lines
 // are expected here and would only flood the log.
@@ -83,95 +72,33 @@ void tst_VqrElementListRobustness::initTestCase()
         }
     }
     QDataStream::Status status;
-    const QList<Zk::VqrTestResultElement *> elements = read(raw, &status);
+    const QList<Zk::VqrTestResultElement *> elements = ElementListChecks::read(raw, m_owned, &status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(elements.size(), ResultIds.size());
-    m_validList = write(elements);
-    m_validIds = idsOf(elements);
-    QCOMPARE(read(m_validList, &status).size(), ResultIds.size());
+    m_validList = ElementListChecks::write(elements);
+    const QList<Zk::VqrTestResultElement *> reread = ElementListChecks::read(m_validList, m_owned, &status);
+    QCOMPARE(reread.size(), ResultIds.size());
     QCOMPARE(status, QDataStream::Ok);
+    QCOMPARE(ElementListChecks::idsOf(reread), ElementListChecks::idsOf(elements));
     cleanup();
 }
 
 void tst_VqrElementListRobustness::cleanup()
 {
-    qDeleteAll(m_owned);
-    m_owned.clear();
-}
-
-QList<Zk::VqrTestResultElement *> tst_VqrElementListRobustness::read(const QByteArray &bytes,
-                                                                     QDataStream::Status *status)
-{
-    QDataStream in(bytes);
-    in.setByteOrder(QDataStream::LittleEndian);
-    QList<Zk::VqrTestResultElement *> elements;
-    in >> elements;
-    m_owned += elements;
-    if (status)
-        *status = in.status();
-    return elements;
-}
-
-QByteArray tst_VqrElementListRobustness::write(const QList<Zk::VqrTestResultElement *> &elements)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out << elements;
-    return bytes;
+    ElementListChecks::release(m_owned);
 }
 
 void tst_VqrElementListRobustness::truncatedListsReadOnlyWhatIsThere()
 {
-    const QList<int> boundaries = RecordMutator::entryOffsets(m_validList);
-    for (const QByteArray &prefix : RecordMutator::truncations(m_validList)) {
-        QDataStream::Status status;
-        const QList<Zk::VqrTestResultElement *> elements = read(prefix, &status);
-        const bool atBoundary = boundaries.contains(prefix.size());
-        QVERIFY2((status == QDataStream::Ok) == atBoundary,
-                 qPrintable(QStringLiteral("cut at %1: status %2").arg(prefix.size()).arg(status)));
-        // The elements read are the leading ones of the valid list, one of them
-        // perhaps cut short, and never more.
-        const QList<quint8> ids = idsOf(elements);
-        QCOMPARE(ids, m_validIds.mid(0, ids.size()));
-        const int whole = int(std::upper_bound(boundaries.begin(), boundaries.end(), prefix.size()) - boundaries.begin());
-        QVERIFY(ids.size() == whole || ids.size() == whole - 1);
-        cleanup();
-    }
+    ElementListChecks::checkTruncations(m_validList, m_owned);
 }
 
+// Result elements rewrite their own layout: what was read writes back as a
+// clean list.
 void tst_VqrElementListRobustness::mutatedListsReadSafelyAndRewriteCleanly()
 {
-    RecordMutator mutator(MutationSeed);
-    QList<int> hotSpots;
-    for (int offset : RecordMutator::entryOffsets(m_validList))
-        hotSpots << offset << offset + 1;
-    mutator.setHotSpots(hotSpots);
-
-    int damagedReported = 0;
-    for (int i = 0; i < Mutations; ++i) {
-        const QByteArray damaged = mutator.mutate(m_validList);
-        const QString what = QStringLiteral("copy %1 (seed %2): %3").arg(i).arg(mutator.seed()).arg(mutator.lastEdits());
-
-        QDataStream::Status status;
-        const QList<Zk::VqrTestResultElement *> elements = read(damaged, &status);
-        if (status != QDataStream::Ok)
-            ++damagedReported;
-        QVERIFY2(elements.size() <= damaged.size() / 2 + 1, qPrintable(what));
-        for (const Zk::VqrTestResultElement *element : elements)
-            QVERIFY2(element && ResultIds.contains(element->id), qPrintable(what));
-
-        // What was read writes back as a clean list that reads again the same.
-        const QByteArray rewritten = write(elements);
-        const QList<Zk::VqrTestResultElement *> again = read(rewritten, &status);
-        QVERIFY2(status == QDataStream::Ok, qPrintable(what));
-        QVERIFY2(idsOf(again) == idsOf(elements), qPrintable(what));
-        QVERIFY2(write(again) == rewritten, qPrintable(what));
-        cleanup();
-    }
-    // The damage is mostly visible to the caller (the rest are edits that
-    // leave a well-formed list, such as a changed reading).
-    QVERIFY2(damagedReported > Mutations / 4, qPrintable(QString::number(damagedReported)));
+    ElementListChecks::checkMutations(m_validList, MutationSeed, Mutations, ResultIds,
+                                      ElementListChecks::Rewrite::Clean, m_owned);
 }
 
 void tst_VqrElementListRobustness::damagedStartOfTransferReadsSafely()

@@ -1,3 +1,4 @@
+#include "ElementListChecks.h"
 #include "RecordMutator.h"
 #include "VqrTestElementId.h"
 #include "ZkVqrMedicalApplianceResult.h"
@@ -31,10 +32,7 @@ private slots:
     void mutatedSequenceBlocksReadSafelyAndRewriteStably();
 
 private:
-    QList<Zk::VqrTestSequenceElement *> readList(const QByteArray &bytes, QDataStream::Status *status = nullptr);
-
     QByteArray m_validList;
-    QList<quint8> m_validIds;
     QByteArray m_validRecord;
     QList<Zk::VqrTestSequenceElement *> m_owned;
 };
@@ -55,23 +53,6 @@ constexpr quint32 ListSeed = 0x5EED0102;
 constexpr quint32 RecordSeed = 0x5EED0103;
 constexpr quint32 BlockSeed = 0x5EED0104;
 constexpr int Mutations = 3000;
-
-QList<quint8> idsOf(const QList<Zk::VqrTestSequenceElement *> &elements)
-{
-    QList<quint8> ids;
-    for (const Zk::VqrTestSequenceElement *element : elements)
-        ids.append(element->id);
-    return ids;
-}
-
-QByteArray writeList(const QList<Zk::VqrTestSequenceElement *> &elements)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out << elements;
-    return bytes;
-}
 
 // A record that the header cannot frame is refused whole (an empty result):
 // damage can grow a block, for example a sequence length field turned into
@@ -125,7 +106,7 @@ void tst_VqrSequenceRobustness::initTestCase()
     for (int id : SequenceIds) {
         std::unique_ptr<Zk::VqrTestSequenceElement> element(Zk::VqrTestSequenceFactory::createElement(quint8(id)));
         QVERIFY(element);
-        QByteArray bytes = writeList({ element.get() });
+        QByteArray bytes = ElementListChecks::write(QList<Zk::VqrTestSequenceElement *>{ element.get() });
         if (!TextIds.contains(id)) {
             for (int i = 2; i < bytes.size(); ++i)
                 bytes[i] = char(random.bounded(256));
@@ -133,13 +114,14 @@ void tst_VqrSequenceRobustness::initTestCase()
         raw += bytes;
     }
     QDataStream::Status status;
-    const QList<Zk::VqrTestSequenceElement *> elements = readList(raw, &status);
+    const QList<Zk::VqrTestSequenceElement *> elements = ElementListChecks::read(raw, m_owned, &status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(elements.size(), SequenceIds.size());
-    m_validList = writeList(elements);
-    m_validIds = idsOf(elements);
-    QCOMPARE(writeList(readList(m_validList, &status)), m_validList);
+    m_validList = ElementListChecks::write(elements);
+    const QList<Zk::VqrTestSequenceElement *> reread = ElementListChecks::read(m_validList, m_owned, &status);
+    QCOMPARE(ElementListChecks::write(reread), m_validList);
     QCOMPARE(status, QDataStream::Ok);
+    QCOMPARE(ElementListChecks::idsOf(reread), ElementListChecks::idsOf(elements));
 
     // An appliance result carrying that sequence and a few results.
     QList<Zk::VqrTestResultElement *> results;
@@ -170,75 +152,21 @@ void tst_VqrSequenceRobustness::initTestCase()
 
 void tst_VqrSequenceRobustness::cleanup()
 {
-    qDeleteAll(m_owned);
-    m_owned.clear();
-}
-
-QList<Zk::VqrTestSequenceElement *> tst_VqrSequenceRobustness::readList(const QByteArray &bytes,
-                                                                        QDataStream::Status *status)
-{
-    QDataStream in(bytes);
-    in.setByteOrder(QDataStream::LittleEndian);
-    QList<Zk::VqrTestSequenceElement *> elements;
-    in >> elements;
-    m_owned += elements;
-    if (status)
-        *status = in.status();
-    return elements;
+    ElementListChecks::release(m_owned);
 }
 
 void tst_VqrSequenceRobustness::truncatedSequenceListsReadOnlyWhatIsThere()
 {
-    const QList<int> boundaries = RecordMutator::entryOffsets(m_validList);
-    for (const QByteArray &prefix : RecordMutator::truncations(m_validList)) {
-        QDataStream::Status status;
-        const QList<Zk::VqrTestSequenceElement *> elements = readList(prefix, &status);
-        const bool atBoundary = boundaries.contains(prefix.size());
-        QVERIFY2((status == QDataStream::Ok) == atBoundary,
-                 qPrintable(QStringLiteral("cut at %1: status %2").arg(prefix.size()).arg(status)));
-        // The leading elements of the valid list, the last perhaps cut short.
-        const QList<quint8> ids = idsOf(elements);
-        QCOMPARE(ids, m_validIds.mid(0, ids.size()));
-        const int whole = int(std::upper_bound(boundaries.begin(), boundaries.end(), prefix.size()) - boundaries.begin());
-        QVERIFY(ids.size() == whole || ids.size() == whole - 1);
-        cleanup();
-    }
+    ElementListChecks::checkTruncations(m_validList, m_owned);
 }
 
+// An element of another instrument keeps the bytes it was given, a payload
+// too short for its settings included, so a rewritten list reports only what
+// the damaged one reported.
 void tst_VqrSequenceRobustness::mutatedSequenceListsReadSafelyAndRewriteStably()
 {
-    RecordMutator mutator(ListSeed);
-    QList<int> hotSpots;
-    for (int offset : RecordMutator::entryOffsets(m_validList))
-        hotSpots << offset << offset + 1;
-    mutator.setHotSpots(hotSpots);
-
-    int damagedReported = 0;
-    for (int i = 0; i < Mutations; ++i) {
-        const QByteArray damaged = mutator.mutate(m_validList);
-        const QString what = QStringLiteral("copy %1 (seed %2): %3").arg(i).arg(mutator.seed()).arg(mutator.lastEdits());
-
-        QDataStream::Status status;
-        const QList<Zk::VqrTestSequenceElement *> elements = readList(damaged, &status);
-        if (status != QDataStream::Ok)
-            ++damagedReported;
-        QVERIFY2(elements.size() <= damaged.size() / 2 + 1, qPrintable(what));
-        for (const Zk::VqrTestSequenceElement *element : elements)
-            QVERIFY2(element && SequenceIds.contains(element->id), qPrintable(what));
-
-        // What was read writes back as a list that reads again into the same
-        // elements and bytes. An element of another instrument keeps the
-        // bytes it was given, a payload too short for its settings included,
-        // so a rewritten list reports only what the damaged one reported.
-        const QByteArray rewritten = writeList(elements);
-        QDataStream::Status again;
-        const QList<Zk::VqrTestSequenceElement *> reread = readList(rewritten, &again);
-        QVERIFY2(status != QDataStream::Ok || again == QDataStream::Ok, qPrintable(what));
-        QVERIFY2(idsOf(reread) == idsOf(elements), qPrintable(what));
-        QVERIFY2(writeList(reread) == rewritten, qPrintable(what));
-        cleanup();
-    }
-    QVERIFY2(damagedReported > Mutations / 4, qPrintable(QString::number(damagedReported)));
+    ElementListChecks::checkMutations(m_validList, ListSeed, Mutations, SequenceIds,
+                                      ElementListChecks::Rewrite::KeepsItsDamage, m_owned);
 }
 
 void tst_VqrSequenceRobustness::truncatedApplianceResultsAreReported()
