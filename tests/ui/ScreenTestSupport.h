@@ -14,8 +14,9 @@
 #include <memory>
 
 // Shared fixture of the screen tests: the canvas as the application shows it
-// (frameless, 281 x 208 at 3, 31) made the active window, and a screen that
-// records every key that reaches it.
+// (frameless, 281 x 208 at 3, 31) made the active window, screens that record
+// every key that reaches them, and the keys and timers that drive a running
+// screen from its own event loop.
 namespace ScreenTest {
 
 inline std::unique_ptr<Canvas> makeCanvas()
@@ -44,11 +45,14 @@ inline void later(std::function<void()> code, int ms = 0)
     QTimer::singleShot(ms, qApp, std::move(code));
 }
 
-class RecordingScreen : public ScreenBase
+// A screen of class Base that records every key reaching it, after Base has
+// handled it; some keys end it with their codes.
+template<class Base>
+class Recording : public Base
 {
 public:
-    explicit RecordingScreen(QWidget *parent = Canvas::instance(), Qt::WindowFlags flags = Qt::WindowFlags())
-        : ScreenBase(parent, flags)
+    explicit Recording(QWidget *parent = Canvas::instance())
+        : Base(parent)
     {
     }
 
@@ -62,11 +66,48 @@ protected:
     void softKeyPressed(ScreenBase::SoftKey key) override
     {
         keys.append(key);
+        Base::softKeyPressed(key);
         if (onKey)
             onKey(key);
         if (exitCodes.contains(key))
-            done(exitCodes.value(key));
+            this->done(exitCodes.value(key));
     }
 };
+
+using RecordingScreen = Recording<ScreenBase>;
+
+// The canvas as at start-up: the active window, with a first screen that is
+// only added and never runs.
+struct Stage
+{
+    std::unique_ptr<Canvas> canvas;
+    std::unique_ptr<RecordingScreen> bottom;
+
+    // False when the canvas did not become the active window.
+    bool open()
+    {
+        canvas = makeCanvas();
+        if (!QTest::qWaitForWindowActive(canvas.get()))
+            return false;
+        bottom = std::make_unique<RecordingScreen>();
+        canvas->addScreen(bottom.get());
+        return true;
+    }
+
+    void close()
+    {
+        bottom.reset();
+        canvas.reset();
+    }
+};
+
+// The screen on top of the canvas's stack when it is a T (the chooser or the
+// text entry screen a widget opened), otherwise null.
+template<class T>
+T *topScreen()
+{
+    const QList<ScreenBase *> screens = Canvas::instance()->screens();
+    return screens.isEmpty() ? nullptr : dynamic_cast<T *>(screens.last());
+}
 
 } // namespace ScreenTest

@@ -39,12 +39,6 @@ public:
     QLineEdit* after = nullptr;
 };
 
-ScreenComboMenu* runningChooser()
-{
-    const QList<ScreenBase*> screens = Canvas::instance()->screens();
-    return screens.isEmpty() ? nullptr : dynamic_cast<ScreenComboMenu*>(screens.last());
-}
-
 const QStringList loads{QStringLiteral("50 Ohm"), QStringLiteral("100 Ohm"), QStringLiteral("200 Ohm")};
 
 } // namespace
@@ -72,22 +66,17 @@ private slots:
     void formClosedWhileListRunsIsNotTouched();
 
 private:
-    std::unique_ptr<Canvas> m_canvas;
-    std::unique_ptr<RecordingScreen> m_bottom;
+    Stage m_stage;
 };
 
 void tst_ComboBox::init()
 {
-    m_canvas = makeCanvas();
-    QVERIFY(QTest::qWaitForWindowActive(m_canvas.get()));
-    m_bottom = std::make_unique<RecordingScreen>();
-    m_canvas->addScreen(m_bottom.get());
+    QVERIFY(m_stage.open());
 }
 
 void tst_ComboBox::cleanup()
 {
-    m_bottom.reset();
-    m_canvas.reset();
+    m_stage.close();
 }
 
 void tst_ComboBox::chooserListsEntriesUnderTheComboBoxTitle()
@@ -208,7 +197,7 @@ void tst_ComboBox::pushOpensListAndKeepsFocusInNavigateMode()
     later([&] {
         screen.combo->setFocus();
         later([&] {
-            ScreenComboMenu* chooser = runningChooser();
+            ScreenComboMenu* chooser = topScreen<ScreenComboMenu>();
             QVERIFY(chooser);
             chooserRan = true;
             screenKeysWhileChooserRan = screen.keys.size();
@@ -231,7 +220,7 @@ void tst_ComboBox::pushOpensListAndKeepsFocusInNavigateMode()
     QCOMPARE(screenKeysWhileChooserRan, 0);
     QCOMPARE(screen.combo->currentIndex(), expected);
     QCOMPARE(screen.keys, (QList<ScreenBase::SoftKey>{ScreenBase::RotKey, ScreenBase::F4}));
-    QCOMPARE(m_canvas->screens(), (QList<ScreenBase*>{m_bottom.get()}));
+    QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase*>{m_stage.bottom.get()}));
 }
 
 void tst_ComboBox::wheelMovesFocusAlongTheForm()
@@ -294,7 +283,7 @@ void tst_ComboBox::formClosedWhileListRunsIsNotTouched()
     later([&] {
         screen->combo->setFocus();
         later([&] {
-            listRan = runningChooser() != nullptr;
+            listRan = topScreen<ScreenComboMenu>() != nullptr;
             turnEncoder(120);
             delete screen.data();
             pressKey(Qt::Key_F6);
@@ -305,8 +294,8 @@ void tst_ComboBox::formClosedWhileListRunsIsNotTouched()
 
     QVERIFY(listRan);
     QVERIFY(screen.isNull());
-    QCOMPARE(m_canvas->screens(), (QList<ScreenBase*>{m_bottom.get()}));
-    QVERIFY(m_bottom->keys.isEmpty());
+    QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase*>{m_stage.bottom.get()}));
+    QVERIFY(m_stage.bottom->keys.isEmpty());
 }
 
 QTEST_MAIN(tst_ComboBox)

@@ -54,23 +54,17 @@ private slots:
     void screenWithoutParentHandsTheActiveWindowBack();
 
 private:
-    std::unique_ptr<Canvas> m_canvas;
-    std::unique_ptr<RecordingScreen> m_bottom;
+    Stage m_stage;
 };
 
 void tst_ScreenBase::init()
 {
-    m_canvas = makeCanvas();
-    QVERIFY(QTest::qWaitForWindowActive(m_canvas.get()));
-    // The first screen is only added, as at start-up, and never runs.
-    m_bottom = std::make_unique<RecordingScreen>();
-    m_canvas->addScreen(m_bottom.get());
+    QVERIFY(m_stage.open());
 }
 
 void tst_ScreenBase::cleanup()
 {
-    m_bottom.reset();
-    m_canvas.reset();
+    m_stage.close();
     QCOMPARE(Canvas::instance(), nullptr);
 }
 
@@ -113,7 +107,7 @@ void tst_ScreenBase::nestedScreensReturnTheirCodesInOrderAndRestoreFocus()
         later([&] {
             QVERIFY(second.isVisible());
             QVERIFY(!first.isVisible());
-            QCOMPARE(m_canvas->screens().last(), &second);
+            QCOMPARE(m_stage.canvas->screens().last(), &second);
             pressKey(Qt::Key_F2);
         });
         returned << second.exec();
@@ -129,8 +123,8 @@ void tst_ScreenBase::nestedScreensReturnTheirCodesInOrderAndRestoreFocus()
     QCOMPARE(returned, (QList<int>{ 5, 2 }));
     QCOMPARE(first.keys, (QList<ScreenBase::SoftKey>{ ScreenBase::F1 }));
     QCOMPARE(second.keys, (QList<ScreenBase::SoftKey>{ ScreenBase::F2 }));
-    QCOMPARE(m_canvas->screens(), (QList<ScreenBase *>{ m_bottom.get() }));
-    QVERIFY(m_bottom->isVisible());
+    QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase *>{ m_stage.bottom.get() }));
+    QVERIFY(m_stage.bottom->isVisible());
 }
 
 void tst_ScreenBase::everyKeyReachesSoftKeyPressedWithItsCode_data()
@@ -171,7 +165,7 @@ void tst_ScreenBase::everyKeyReachesSoftKeyPressedWithItsCode()
     });
     QCOMPARE(screen.exec(), 11);
     QCOMPARE(screen.keys, (QList<ScreenBase::SoftKey>{ ScreenBase::SoftKey(expected) }));
-    QVERIFY(m_bottom->keys.isEmpty());
+    QVERIFY(m_stage.bottom->keys.isEmpty());
 }
 
 void tst_ScreenBase::onlyTheScreenOnTopAnswersItsSoftKeys()
@@ -180,11 +174,11 @@ void tst_ScreenBase::onlyTheScreenOnTopAnswersItsSoftKeys()
     screen.exitCodes.insert(ScreenBase::F1, 1);
     later([] { pressKey(Qt::Key_F1); });
     QCOMPARE(screen.exec(), 1);
-    QVERIFY(m_bottom->keys.isEmpty());
+    QVERIFY(m_stage.bottom->keys.isEmpty());
 
     // With the screen gone, the bottom screen's keys answer again.
     pressKey(Qt::Key_F3);
-    QTRY_COMPARE(m_bottom->keys, (QList<ScreenBase::SoftKey>{ ScreenBase::F3 }));
+    QTRY_COMPARE(m_stage.bottom->keys, (QList<ScreenBase::SoftKey>{ ScreenBase::F3 }));
 }
 
 void tst_ScreenBase::enableFlagsGateTheKeyEventKeys_data()
@@ -249,7 +243,7 @@ void tst_ScreenBase::doneWithoutARunningLoopIsIgnored()
 {
     RecordingScreen screen;
     screen.done(7);
-    m_bottom->done(7);
+    m_stage.bottom->done(7);
     QVERIFY(!screen.isRunning());
     // A stray call before exec() does not end the next run at once.
     bool ranInside = false;
@@ -260,7 +254,7 @@ void tst_ScreenBase::doneWithoutARunningLoopIsIgnored()
     });
     QCOMPARE(screen.exec(), 4);
     QVERIFY(ranInside);
-    QVERIFY(m_bottom->isVisible());
+    QVERIFY(m_stage.bottom->isVisible());
 }
 
 void tst_ScreenBase::secondExecOfARunningScreenIsRefused()
@@ -271,28 +265,28 @@ void tst_ScreenBase::secondExecOfARunningScreenIsRefused()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("already running"));
         inner = screen.exec();
         // The first run goes on, on top of the stack, once only.
-        QCOMPARE(m_canvas->screens(), (QList<ScreenBase *>{ m_bottom.get(), &screen }));
+        QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase *>{ m_stage.bottom.get(), &screen }));
         screen.done(6);
     });
     QCOMPARE(screen.exec(), 6);
     QCOMPARE(inner, -1);
-    QCOMPARE(m_canvas->screens(), (QList<ScreenBase *>{ m_bottom.get() }));
+    QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase *>{ m_stage.bottom.get() }));
 }
 
 void tst_ScreenBase::screenDestroyedWhileRunningReturnsMinusOneAndLeavesTheStack()
 {
     QPointer<RecordingScreen> screen = new RecordingScreen;
     later([&] {
-        QCOMPARE(m_canvas->screens().size(), 2);
+        QCOMPARE(m_stage.canvas->screens().size(), 2);
         delete screen.data();
     });
     QCOMPARE(screen->exec(), -1);
     QVERIFY(screen.isNull());
-    QCOMPARE(m_canvas->screens(), (QList<ScreenBase *>{ m_bottom.get() }));
-    QVERIFY(m_bottom->isVisible());
+    QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase *>{ m_stage.bottom.get() }));
+    QVERIFY(m_stage.bottom->isVisible());
     // The bottom screen still answers its keys.
     pressKey(Qt::Key_F2);
-    QTRY_COMPARE(m_bottom->keys, (QList<ScreenBase::SoftKey>{ ScreenBase::F2 }));
+    QTRY_COMPARE(m_stage.bottom->keys, (QList<ScreenBase::SoftKey>{ ScreenBase::F2 }));
 }
 
 void tst_ScreenBase::coveredScreenDestroyedUnderARunningOneReturnsAfterIt()
@@ -314,25 +308,25 @@ void tst_ScreenBase::coveredScreenDestroyedUnderARunningOneReturnsAfterIt()
     });
     QCOMPARE(covered->exec(), -1);
     QCOMPARE(topCode, 9);
-    QCOMPARE(m_canvas->screens(), (QList<ScreenBase *>{ m_bottom.get() }));
-    QVERIFY(m_bottom->isVisible());
+    QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase *>{ m_stage.bottom.get() }));
+    QVERIFY(m_stage.bottom->isVisible());
 }
 
 void tst_ScreenBase::removingACoveredScreenLeavesTheTopOneShownAndFocused()
 {
     EditScreen covered;
     EditScreen top;
-    m_canvas->addScreen(&covered);
-    m_canvas->addScreen(&top);
+    m_stage.canvas->addScreen(&covered);
+    m_stage.canvas->addScreen(&top);
     top.edit->setFocus();
     QVERIFY(top.edit->hasFocus());
-    m_canvas->removeScreen(&covered);
+    m_stage.canvas->removeScreen(&covered);
     QVERIFY(covered.isHidden());
     QVERIFY(top.isVisible());
     QVERIFY(top.edit->hasFocus());
-    QCOMPARE(m_canvas->screens(), (QList<ScreenBase *>{ m_bottom.get(), &top }));
-    m_canvas->removeScreen(&top);
-    QVERIFY(m_bottom->isVisible());
+    QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase *>{ m_stage.bottom.get(), &top }));
+    m_stage.canvas->removeScreen(&top);
+    QVERIFY(m_stage.bottom->isVisible());
 }
 
 void tst_ScreenBase::softKeyTextKeepsTheShortcutAndReplacesTheIcon()
@@ -401,15 +395,15 @@ void tst_ScreenBase::screenWithoutParentHandsTheActiveWindowBack()
     window.exitCodes.insert(ScreenBase::F4, 1);
     later([&] {
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QCOMPARE(window.pos(), m_canvas->pos());
+        QCOMPARE(window.pos(), m_stage.canvas->pos());
         pressKey(Qt::Key_F4);
     });
     QCOMPARE(window.exec(), 1);
     QVERIFY(window.isHidden());
-    QTRY_COMPARE(QApplication::activeWindow(), m_canvas.get());
+    QTRY_COMPARE(QApplication::activeWindow(), m_stage.canvas.get());
     // The soft keys of the screen below work again.
     pressKey(Qt::Key_F1);
-    QTRY_COMPARE(m_bottom->keys, (QList<ScreenBase::SoftKey>{ ScreenBase::F1 }));
+    QTRY_COMPARE(m_stage.bottom->keys, (QList<ScreenBase::SoftKey>{ ScreenBase::F1 }));
 }
 
 QTEST_MAIN(tst_ScreenBase)

@@ -66,22 +66,17 @@ private slots:
     void wheelOnTheFieldMovesTheKeyboardOnly();
 
 private:
-    std::unique_ptr<Canvas> m_canvas;
-    std::unique_ptr<RecordingScreen> m_bottom;
+    Stage m_stage;
 };
 
 void tst_ScreenKeyboard::init()
 {
-    m_canvas = makeCanvas();
-    QVERIFY(QTest::qWaitForWindowActive(m_canvas.get()));
-    m_bottom = std::make_unique<RecordingScreen>();
-    m_canvas->addScreen(m_bottom.get());
+    QVERIFY(m_stage.open());
 }
 
 void tst_ScreenKeyboard::cleanup()
 {
-    m_bottom.reset();
-    m_canvas.reset();
+    m_stage.close();
 }
 
 void tst_ScreenKeyboard::formShowsFieldKeyboardAndHints()
@@ -153,7 +148,7 @@ void tst_ScreenKeyboard::typedTextIsAcceptedOrCancelled()
     QCOMPARE(screen.exec(), code);
     // The opener reads the text in either case and keeps its own on cancel.
     QCOMPARE(screen.getText(), text);
-    QVERIFY(m_bottom->keys.isEmpty());
+    QVERIFY(m_stage.bottom->keys.isEmpty());
 }
 
 void tst_ScreenKeyboard::wheelOnTheFieldMovesTheKeyboardOnly()

@@ -12,29 +12,12 @@ using namespace ScreenTest;
 
 namespace {
 
-// A menu as the program's menus derive it: it records every key and passes it
-// on to the base menu; some keys end it.
-class TestMenu : public ScreenMenu
+// A menu as the program's menus derive it: every key goes on to the base
+// menu and is recorded.
+class TestMenu : public Recording<ScreenMenu>
 {
 public:
-    explicit TestMenu(QWidget* parent = Canvas::instance())
-        : ScreenMenu(parent)
-    {
-    }
-
-    QList<ScreenBase::SoftKey> keys;
-    QMap<ScreenBase::SoftKey, int> exitCodes;
-
     QListWidget* list() const { return findChild<QListWidget*>(QStringLiteral("listWidget")); }
-
-protected:
-    void softKeyPressed(ScreenBase::SoftKey key) override
-    {
-        keys.append(key);
-        ScreenMenu::softKeyPressed(key);
-        if (exitCodes.contains(key))
-            done(exitCodes.value(key));
-    }
 };
 
 QStringList items(int count)
@@ -74,22 +57,17 @@ private slots:
     void rowOutsideTheListHighlightsNothing();
 
 private:
-    std::unique_ptr<Canvas> m_canvas;
-    std::unique_ptr<RecordingScreen> m_bottom;
+    Stage m_stage;
 };
 
 void tst_ScreenMenu::init()
 {
-    m_canvas = makeCanvas();
-    QVERIFY(QTest::qWaitForWindowActive(m_canvas.get()));
-    m_bottom = std::make_unique<RecordingScreen>();
-    m_canvas->addScreen(m_bottom.get());
+    QVERIFY(m_stage.open());
 }
 
 void tst_ScreenMenu::cleanup()
 {
-    m_bottom.reset();
-    m_canvas.reset();
+    m_stage.close();
 }
 
 void tst_ScreenMenu::formStartsWithTitleListAndHiddenMessage()

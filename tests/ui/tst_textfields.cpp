@@ -44,12 +44,6 @@ public:
     QString text(bool plainField) const { return plainField ? plain->toPlainText() : line->text(); }
 };
 
-ScreenKeyboard* runningKeyboard()
-{
-    const QList<ScreenBase*> screens = Canvas::instance()->screens();
-    return screens.isEmpty() ? nullptr : dynamic_cast<ScreenKeyboard*>(screens.last());
-}
-
 } // namespace
 
 // Line and text fields edited through the text entry screen: the push opens
@@ -76,22 +70,17 @@ private slots:
     void formClosedWhileTextEntryRunsIsNotTouched();
 
 private:
-    std::unique_ptr<Canvas> m_canvas;
-    std::unique_ptr<RecordingScreen> m_bottom;
+    Stage m_stage;
 };
 
 void tst_TextFields::init()
 {
-    m_canvas = makeCanvas();
-    QVERIFY(QTest::qWaitForWindowActive(m_canvas.get()));
-    m_bottom = std::make_unique<RecordingScreen>();
-    m_canvas->addScreen(m_bottom.get());
+    QVERIFY(m_stage.open());
 }
 
 void tst_TextFields::cleanup()
 {
-    m_bottom.reset();
-    m_canvas.reset();
+    m_stage.close();
 }
 
 void tst_TextFields::pushEditsTextThroughTextEntry_data()
@@ -138,7 +127,7 @@ void tst_TextFields::pushEditsTextThroughTextEntry()
     later([&] {
         field->setFocus();
         later([&] {
-            ScreenKeyboard* keyboard = runningKeyboard();
+            ScreenKeyboard* keyboard = topScreen<ScreenKeyboard>();
             QVERIFY(keyboard);
             auto* entry = keyboard->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
             limit = entry->maxLength();
@@ -165,7 +154,7 @@ void tst_TextFields::pushEditsTextThroughTextEntry()
     QVERIFY(screen.line->isReadOnly());
     QVERIFY(screen.plain->isReadOnly());
     QCOMPARE(screen.keys, (QList<ScreenBase::SoftKey>{ScreenBase::RotKey, ScreenBase::F4}));
-    QCOMPARE(m_canvas->screens(), (QList<ScreenBase*>{m_bottom.get()}));
+    QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase*>{m_stage.bottom.get()}));
 }
 
 void tst_TextFields::wheelMovesFocusAlongTheForm_data()
@@ -248,7 +237,7 @@ void tst_TextFields::lockedFieldTakesNoPushAsToggle()
         screen.line->setFocus();
         pressKey(Qt::Key_Escape);
         QVERIFY(screen.line->hasFocus());
-        QCOMPARE(m_canvas->screens().last(), &screen);
+        QCOMPARE(m_stage.canvas->screens().last(), &screen);
         pressKey(Qt::Key_F4);
     });
     QCOMPARE(screen.exec(), 0);
@@ -269,7 +258,7 @@ void tst_TextFields::fieldOnAWindowedScreenEditsThroughTheCanvas()
         QTRY_VERIFY(screen->isActiveWindow());
         screen->line->setFocus();
         later([&] {
-            ScreenKeyboard* keyboard = runningKeyboard();
+            ScreenKeyboard* keyboard = topScreen<ScreenKeyboard>();
             QVERIFY(keyboard);
             QTRY_VERIFY(keyboard->window()->isActiveWindow());
             QSignalSpy inserted(keyboard->softKey(ScreenBase::F1), &QAbstractButton::clicked);
@@ -305,7 +294,7 @@ void tst_TextFields::formClosedWhileTextEntryRunsIsNotTouched()
     later([&] {
         field->setFocus();
         later([&] {
-            entryRan = runningKeyboard() != nullptr;
+            entryRan = topScreen<ScreenKeyboard>() != nullptr;
             pressKey(Qt::Key_Escape);
             delete screen.data();
             pressKey(Qt::Key_F6);
@@ -316,8 +305,8 @@ void tst_TextFields::formClosedWhileTextEntryRunsIsNotTouched()
 
     QVERIFY(entryRan);
     QVERIFY(screen.isNull());
-    QCOMPARE(m_canvas->screens(), (QList<ScreenBase*>{m_bottom.get()}));
-    QVERIFY(m_bottom->keys.isEmpty());
+    QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase*>{m_stage.bottom.get()}));
+    QVERIFY(m_stage.bottom->keys.isEmpty());
 }
 
 QTEST_MAIN(tst_TextFields)
