@@ -3,7 +3,31 @@
 
 #include <QVarLengthArray>
 
+#include <limits>
+
 namespace Zk {
+
+namespace {
+
+// Bytes up to a NUL (consumed, not returned) or limit bytes, whichever comes
+// first; the end of the stream stops it with ReadPastEnd.
+QByteArray readUpToNul(QDataStream &in, int limit)
+{
+    QByteArray bytes;
+    for (int i = 0; i < limit; ++i) {
+        char c;
+        if (in.readRawData(&c, 1) != 1) {
+            in.setStatus(QDataStream::ReadPastEnd);
+            break;
+        }
+        if (c == '\0')
+            break;
+        bytes.append(c);
+    }
+    return bytes;
+}
+
+} // namespace
 
 QByteArray VqrTextCodec::encode(const QString &text)
 {
@@ -54,18 +78,7 @@ int VqrTextCodec::writeMax(QDataStream &out, const QString &text, int size)
 
 QString VqrTextCodec::readMax(QDataStream &in, int size)
 {
-    QByteArray bytes;
-    for (int i = 0; i < size; ++i) {
-        char c;
-        if (in.readRawData(&c, 1) != 1) {
-            in.setStatus(QDataStream::ReadPastEnd);
-            break;
-        }
-        if (c == '\0')
-            break;
-        bytes.append(c);
-    }
-    return decode(bytes);
+    return decode(readUpToNul(in, size));
 }
 
 void VqrTextCodec::writeVar(QDataStream &out, const QString &text)
@@ -77,18 +90,8 @@ void VqrTextCodec::writeVar(QDataStream &out, const QString &text)
 
 QString VqrTextCodec::readVar(QDataStream &in)
 {
-    QByteArray bytes;
-    for (;;) {
-        char c;
-        if (in.readRawData(&c, 1) != 1) {
-            in.setStatus(QDataStream::ReadPastEnd);
-            break;
-        }
-        if (c == '\0')
-            break;
-        bytes.append(c);
-    }
-    return decode(bytes);
+    // Unbounded: only the NUL or the end of the stream ends the text.
+    return decode(readUpToNul(in, std::numeric_limits<int>::max()));
 }
 
 QDataStream &operator<<(QDataStream &out, const VqrVarLengthString &text)
