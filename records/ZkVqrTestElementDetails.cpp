@@ -8,9 +8,6 @@ VqrTestElementDetails *VqrTestElementDetails::ms_instance = nullptr;
 
 namespace {
 
-// A row's flag that the table leaves as the entry was constructed.
-constexpr int FlagNotSet = -1;
-
 struct Row
 {
     quint8 id;
@@ -18,7 +15,7 @@ struct Row
     char const *unit; // UTF-8
     int supportedInstruments;
     int measurementKind;
-    int flag;
+    quint8 flag;
     quint8 classes; // EquipmentClassSupported mask
     int firstNumber;
     int secondNumber;
@@ -43,6 +40,7 @@ VqrTestElementDetails::Details::Details()
 VqrTestElementDetails::VqrTestElementDetails()
 {
     // In ascending id order. Ids 82 and 182 have element classes but no entry.
+    // The flag of id 49 is not known: it keeps the entry's default, 0.
     static Row const rows[] = {
         {VqrIdVisualTest, QT_TR_NOOP("Visual Test"), "", 1, 0, 1, 7, 0, 0},
         {VqrIdEarthBond, QT_TR_NOOP("Earth Bond"), Ohm, 1, 1, 1, 2, 4, 3},
@@ -55,7 +53,7 @@ VqrTestElementDetails::VqrTestElementDetails()
         {VqrIdInsulationApMains250V, QT_TR_NOOP("Insulation Applied Parts Mains 250V"), MegaOhm, 1, 2, 1, 6, 4, 2},
         {VqrIdInsulationApMains500V, QT_TR_NOOP("Insulation Applied Parts Mains 500V"), MegaOhm, 1, 2, 1, 6, 4, 2},
         {VqrIdEarthLeakageDirect, QT_TR_NOOP("Earth Leakage (Direct)"), MicroAmp, 1, 3, 1, 2, 4, 0},
-        {VqrIdEarthLeakageNfpa99, QT_TR_NOOP("Earth Leakage (NFPA99)"), MicroAmp, 0, 3, FlagNotSet, 2, 4, 0},
+        {VqrIdEarthLeakageNfpa99, QT_TR_NOOP("Earth Leakage (NFPA99)"), MicroAmp, 0, 3, 0, 2, 4, 0},
         {VqrIdEarthLeakageAsNzs3551, QT_TR_NOOP("Earth Leakage (AS/NZS 3551)"), MicroAmp, 1, 3, 1, 2, 4, 0},
         {VqrIdEarthLeakageAsNzs3200, QT_TR_NOOP("Earth Leakage (AS/NZS 3200)"), MicroAmp, 1, 3, 1, 2, 4, 0},
         {VqrIdEnclosureLeakage60601, QT_TR_NOOP("Enclosure Leakage (60601)"), MicroAmp, 1, 3, 1, 6, 4, 0},
@@ -122,8 +120,7 @@ VqrTestElementDetails::VqrTestElementDetails()
         details->unit = QString::fromUtf8(row.unit);
         details->supportedInstruments = row.supportedInstruments;
         details->measurementKind = row.measurementKind;
-        if (row.flag != FlagNotSet)
-            details->flag = quint8(row.flag);
+        details->flag = row.flag;
         details->supportedClasses.setSupportedClasses(row.classes & 1, row.classes & 2, row.classes & 4);
         details->firstNumber = row.firstNumber;
         details->secondNumber = row.secondNumber;
