@@ -65,13 +65,6 @@ QDataStream &operator>>(QDataStream &in, VqrCurvePairs &pairs)
     return in;
 }
 
-template<class Element>
-void copyFrom(Element &element, const Element *source)
-{
-    if (source)
-        element = *source;
-}
-
 bool isClassII(EquipmentClass equipmentClass)
 {
     return equipmentClass == EquipmentClassII;

@@ -40,6 +40,15 @@ protected:
     // copy operation is built on it.
     virtual VqrTestSequenceElement *clone() const = 0;
 
+    // The source constructors of the concrete classes: their defaults, or
+    // every setting of the source when there is one.
+    template<class Element>
+    static void copyFrom(Element &element, const Element *source)
+    {
+        if (source)
+            element = *source;
+    }
+
     friend class VqrTestSequenceFactory;
 };
 

@@ -35,15 +35,6 @@ VqrGraphLimitTable defaultTable(const std::array<quint16, 20> &limits, const std
     return table;
 }
 
-// The source constructors of the concrete classes: defaults, or every setting
-// of the source.
-template<class Element>
-void copyFrom(Element &element, const Element *source)
-{
-    if (source)
-        element = *source;
-}
-
 } // namespace
 
 // --- 224 --------------------------------------------------------------------
