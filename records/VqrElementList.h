@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VqrTestElementId.h"
+
 #include <QBuffer>
 #include <QDataStream>
 #include <QList>
@@ -27,8 +29,6 @@ public:
         StopAtEndOfResults  // result lists end at an entry whose id is 0xFF
     };
 
-    static constexpr quint8 EndOfResultsId = 0xFF;
-
     // Payload bytes of an entry with this length byte: length - 2, modulo 256.
     static int payloadSize(quint8 length) { return quint8(length - 2); }
 
@@ -52,7 +52,7 @@ public:
         quint8 length;
         quint8 id;
         while (!in.atEnd() && readEntryHeader(in, length, id)) {
-            if (endMarker == StopAtEndOfResults && id == EndOfResultsId)
+            if (endMarker == StopAtEndOfResults && id == VqrIdEndOfResultList)
                 return;
             Element *element = createElement(id);
             const int size = payloadSize(length);

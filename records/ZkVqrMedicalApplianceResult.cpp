@@ -1,16 +1,14 @@
 #include "ZkVqrMedicalApplianceResult.h"
+#include "VqrTestElementId.h"
+#include "ZkVqrTestSequenceBlock.h"
 #include "ZkVqrUtils.h"
 
 namespace Zk {
 
 namespace {
 
-// Block 2 counts its length field, the sequence name (26), the equipment class
-// and the two marker bytes besides the sequence data.
-constexpr int SequenceBlockFixedSize = 2 + 26 + 1 + 2;
+// Each list ends with a two-byte entry: this length byte and an end id.
 constexpr quint8 ListEndMarker = 0x02;
-constexpr quint8 EndOfSequenceId = 0xFE;
-constexpr quint8 EndOfResultsId = 0xFF;
 
 // A date or time part that is not valid is stored as 0 rather than as the
 // -1 Qt reports for it.
@@ -70,7 +68,7 @@ QDataStream &operator<<(QDataStream &out, VqrMedicalApplianceResult &record)
         stream.setByteOrder(out.byteOrder());
         stream << record.testSequenceName << quint8(record.equipmentClass);
         VqrUtils::serializeToStream(record.testSequenceData, stream);
-        stream << ListEndMarker << EndOfSequenceId;
+        stream << ListEndMarker << quint8(VqrIdEndOfSequenceList);
     }
     QByteArray payload;
     {
@@ -83,7 +81,7 @@ QDataStream &operator<<(QDataStream &out, VqrMedicalApplianceResult &record)
         stream << quint16(block2.size() + 2);
         VqrUtils::serializeToStream(block2, stream);
         VqrUtils::serializeToStream(record.testResultsData, stream);
-        stream << ListEndMarker << EndOfResultsId;
+        stream << ListEndMarker << quint8(VqrIdEndOfResultList);
     }
     writeVqrRecord(out, record.header, VqrMedicalApplianceResultId, payload);
     return out;
@@ -129,9 +127,11 @@ QDataStream &operator>>(QDataStream &in, VqrMedicalApplianceResult &record)
         quint8 equipmentClass;
         stream >> record.testSequenceName >> equipmentClass;
         record.equipmentClass = EquipmentClass(equipmentClass);
-        // A length below the block's fixed part leaves no sequence data.
-        record.testSequenceData = VqrUtils::readIntoByteArray(stream, int(block2Length) - SequenceBlockFixedSize);
-        if (block2Length < SequenceBlockFixedSize && in.status() == QDataStream::Ok) {
+        // Block 2 is laid out as a sequence block's payload up to its end
+        // marker. A length below its fixed part leaves no sequence data.
+        const int fixedSize = VqrTestSequenceBlock::FixedSize;
+        record.testSequenceData = VqrUtils::readIntoByteArray(stream, int(block2Length) - fixedSize);
+        if (block2Length < fixedSize && in.status() == QDataStream::Ok) {
             qWarning() << "Appliance result: sequence block length" << block2Length << "is below its fixed part";
             in.setStatus(QDataStream::ReadCorruptData);
         }

@@ -4,9 +4,6 @@
 namespace Zk {
 
 namespace {
-// The length field counts itself, the name (26), the equipment class and the
-// marker bytes 02 FE besides the sequence data.
-constexpr int FixedSize = 2 + 26 + 1 + 2;
 const QByteArray EndBytes = QByteArray::fromHex("02FEFF");
 }
 
@@ -18,7 +15,7 @@ QDataStream &operator<<(QDataStream &out, VqrTestSequenceBlock &record)
         stream.setByteOrder(out.byteOrder());
         // A length that wraps can only come with a payload the header cannot
         // count, which the record writer refuses as a whole.
-        stream << quint16(record.testSequenceData.size() + FixedSize) << record.testSequenceName
+        stream << quint16(record.testSequenceData.size() + VqrTestSequenceBlock::FixedSize) << record.testSequenceName
                << record.equipmentClass;
         VqrUtils::serializeToStream(record.testSequenceData, stream);
         VqrUtils::serializeToStream(EndBytes, stream);
@@ -31,11 +28,11 @@ QDataStream &operator>>(QDataStream &in, VqrTestSequenceBlock &record)
 {
     quint16 length = 0;
     in >> length >> record.testSequenceName >> record.equipmentClass;
-    if (length < FixedSize && in.status() == QDataStream::Ok) {
+    if (length < VqrTestSequenceBlock::FixedSize && in.status() == QDataStream::Ok) {
         qWarning() << "Sequence block length" << length << "is below its fixed part: no sequence data read";
         in.setStatus(QDataStream::ReadCorruptData);
     }
-    record.testSequenceData = VqrUtils::readIntoByteArray(in, int(length) - FixedSize);
+    record.testSequenceData = VqrUtils::readIntoByteArray(in, int(length) - VqrTestSequenceBlock::FixedSize);
     VqrUtils::readIntoByteArray(in, EndBytes.size());
     return in;
 }

@@ -15,6 +15,10 @@ namespace Zk {
 class VqrTestSequenceBlock
 {
 public:
+    // The length field counts itself, the name (26), the equipment class and
+    // the marker bytes 02 FE besides the sequence data.
+    static constexpr int FixedSize = 2 + 26 + 1 + 2;
+
     VqrHeader header {};
     VqrFixedLengthString<26> testSequenceName;
     quint8 equipmentClass = 0;
