@@ -27,8 +27,6 @@ public:
     // 0 tiny, 1 small, 2 large green and red images; other values change nothing.
     void setRedGreenMessageSize(int size);
 
-    Ui_MessageWidget *form() const { return m_ui.get(); }
-
 private:
     std::unique_ptr<Ui_MessageWidget> m_ui;
 };

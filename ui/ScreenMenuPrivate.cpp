@@ -11,7 +11,6 @@ ScreenMenuPrivate::ScreenMenuPrivate(QWidget* parent)
     ui.setupUi(this);
     ui.messageLabel->hide();
     ui.listWidget->setItemDelegate(m_delegate);
-    ui.listWidget->setSpacing(5);
     setItemSize(QSize(200, 20), 5);
 }
 
