@@ -67,14 +67,13 @@ void SlideShowWidget::wheelEvent(QWheelEvent* event)
             showNextImage();
         else
             showPrevImage();
-        event->accept();
     } else {
         if (delta > 0)
             focusNextChild();
         else
             focusPreviousChild();
-        event->accept();
     }
+    event->accept();
 }
 
 void SlideShowWidget::keyPressEvent(QKeyEvent* event)

@@ -27,21 +27,21 @@ bool SlideShowWidgetPrivate::hasCurrentImage() const
 
 void SlideShowWidgetPrivate::showNextImage()
 {
-    // Without an image at the index there is nothing to slide from; starting
-    // anyway would move the index through an empty or foreign list.
-    if (!hasCurrentImage())
-        return;
-    setDirection(QAbstractAnimation::Forward);
-    setStartValue(0);
-    setEndValue(-m_pixmaps.at(m_currentIndex).width());
-    start();
+    slide(QAbstractAnimation::Forward);
 }
 
 void SlideShowWidgetPrivate::showPrevImage()
 {
+    slide(QAbstractAnimation::Backward);
+}
+
+void SlideShowWidgetPrivate::slide(QAbstractAnimation::Direction direction)
+{
+    // Without an image at the index there is nothing to slide from; starting
+    // anyway would move the index through an empty or foreign list.
     if (!hasCurrentImage())
         return;
-    setDirection(QAbstractAnimation::Backward);
+    setDirection(direction);
     setStartValue(0);
     setEndValue(-m_pixmaps.at(m_currentIndex).width());
     start();

@@ -36,6 +36,8 @@ private slots:
 private:
     // True when the current index names an image that can be shown.
     bool hasCurrentImage() const;
+    // Starts a slide to the neighbouring image in the direction.
+    void slide(QAbstractAnimation::Direction direction);
 
     SlideShowWidget* m_widget;
     int m_currentIndex = -1;
