@@ -8,7 +8,22 @@
 
 namespace {
 const int SlideDuration = 200;
+
+// A slide of the panel between its place flush with the bottom edge of the
+// screen and just below it; the caller starts it.
+QPropertyAnimation *newSlide(QWidget *panel, const QSize &screen, bool up, QEasingCurve::Type curve)
+{
+    const int panelHeight = panel->sizeHint().height();
+    const QRect shown(0, screen.height() - panelHeight, screen.width(), panelHeight);
+    const QRect below(0, screen.height(), screen.width(), panelHeight);
+    auto *slide = new QPropertyAnimation(panel, "geometry", panel);
+    slide->setDuration(SlideDuration);
+    slide->setEasingCurve(curve);
+    slide->setStartValue(up ? below : shown);
+    slide->setEndValue(up ? shown : below);
+    return slide;
 }
+} // namespace
 
 ScreenBasePrivate::ScreenBasePrivate(ScreenBase *screen)
     : QObject(screen)
@@ -133,36 +148,21 @@ void ScreenBasePrivate::slideUp(bool mask)
 
     if (m_slideUp)
         m_slideUp->stop();
-    const int w = screen->width();
-    const int h = screen->height();
-    const int panelHeight = message->sizeHint().height();
-    auto *slide = new QPropertyAnimation(message, "geometry", message);
-    slide->setDuration(SlideDuration);
-    slide->setEasingCurve(QEasingCurve::Linear);
-    slide->setStartValue(QRect(0, h, w, panelHeight));
-    slide->setEndValue(QRect(0, h - panelHeight, w, panelHeight));
-    m_slideUp = slide;
-    slide->start(QAbstractAnimation::DeleteWhenStopped);
+    m_slideUp = newSlide(message, screen->size(), true, QEasingCurve::Linear);
+    m_slideUp->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void ScreenBasePrivate::hideMessage()
 {
     const bool wasGreenRed = messageKind == GreenRedMessage;
     messageKind = NoMessage;
-    const int panelHeight = message->sizeHint().height();
     if (wasGreenRed)
         restoreSavedFlags();
 
     // The slide up of a panel answered at once would fight the slide down.
     if (m_slideUp)
         m_slideUp->stop();
-    const int w = screen->width();
-    const int h = screen->height();
-    auto *slide = new QPropertyAnimation(message, "geometry", message);
-    slide->setDuration(SlideDuration);
-    slide->setEasingCurve(QEasingCurve::InCubic);
-    slide->setStartValue(QRect(0, h - panelHeight, w, panelHeight));
-    slide->setEndValue(QRect(0, h, w, panelHeight));
+    QPropertyAnimation *slide = newSlide(message, screen->size(), false, QEasingCurve::InCubic);
     connect(slide, SIGNAL(finished()), this, SLOT(animationFinished()));
     m_slidesDown.append(slide);
     slide->start(QAbstractAnimation::DeleteWhenStopped);
