@@ -88,7 +88,7 @@ void tst_MessagePanel::standardPanelWithMaskIsAcknowledgedWithF4Only()
     QVERIFY(mask()->isVisible());
     QTRY_VERIFY(panelIsUp());
     QCOMPARE(panel()->width(), 281);
-    QCOMPARE(panel()->findChild<QLabel *>(QStringLiteral("iconLabel"))->pixmap()->size(), QSize(32, 32));
+    QCOMPARE(panel()->findChild<QLabel *>(QStringLiteral("iconLabel"))->pixmap(Qt::ReturnByValue).size(), QSize(32, 32));
     QCOMPARE(panel()->findChild<QPushButton *>(QStringLiteral("buttonF4"))->text(), QStringLiteral("OK"));
     QVERIFY(panel()->findChild<QPushButton *>(QStringLiteral("buttonF3"))->isHidden());
     QVERIFY(panel()->findChild<QProgressBar *>()->isHidden());
