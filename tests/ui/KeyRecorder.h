@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QList>
+#include <QTest>
 #include <QWidget>
 
 // A stand-in for the screen that holds a form: it records every key that the
@@ -12,6 +13,15 @@ public:
     using QWidget::QWidget;
     QList<int> keys;
     int count(int key) const { return keys.count(key); }
+
+    // Shows the form as the active window, as the screens are shown, so that
+    // the keys reach it; false when it did not become active.
+    bool showActive()
+    {
+        show();
+        activateWindow();
+        return QTest::qWaitForWindowActive(this);
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override

@@ -43,9 +43,7 @@ void tst_CheckableInputs::init()
         w->setMinimumSize(20, 20);
         layout->addWidget(w);
     }
-    m_screen->show();
-    m_screen->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_screen));
+    QVERIFY(m_screen->showActive());
 }
 
 void tst_CheckableInputs::cleanup()

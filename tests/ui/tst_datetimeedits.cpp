@@ -48,9 +48,7 @@ void tst_DateTimeEdits::init()
     layout->addWidget(m_date);
     layout->addWidget(m_time);
     layout->addWidget(m_after);
-    m_screen->show();
-    m_screen->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_screen));
+    QVERIFY(m_screen->showActive());
 }
 
 void tst_DateTimeEdits::cleanup()

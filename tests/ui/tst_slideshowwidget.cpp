@@ -70,9 +70,7 @@ void tst_SlideShowWidget::init()
     layout->addWidget(m_before);
     layout->addWidget(m_show);
     layout->addWidget(m_after);
-    m_screen->show();
-    m_screen->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_screen));
+    QVERIFY(m_screen->showActive());
     m_show->setFocus();
 }
 

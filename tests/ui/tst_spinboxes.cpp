@@ -68,9 +68,7 @@ void tst_SpinBoxes::init()
     for (QWidget* w : {static_cast<QWidget*>(m_before), static_cast<QWidget*>(m_int), static_cast<QWidget*>(m_double),
              static_cast<QWidget*>(m_after)})
         layout->addWidget(w);
-    m_screen->show();
-    m_screen->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_screen));
+    QVERIFY(m_screen->showActive());
 }
 
 void tst_SpinBoxes::cleanup()
@@ -346,9 +344,7 @@ void tst_SpinBoxes::formIsWorkedByWheelAndPushAlone()
     const QList<QWidget*> order{load, duty, enable, cut, coag, date};
     for (QWidget* w : order)
         layout->addWidget(w);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(form.showActive());
     load->setFocus();
 
     // Navigate to the date field and back; the date field keeps the wheel
