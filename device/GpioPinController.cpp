@@ -4,7 +4,6 @@
 
 #include <QDebug>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -42,16 +41,8 @@ bool GpioPinController::writeText(int fd, const QString &text)
     if (fd < 0)
         return false;
     const QByteArray bytes = text.toLatin1();
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return true; // write errors on a GPIO file are not reported to callers
-        }
-        done += n;
-    }
+    // Write errors on a GPIO file are not reported to callers.
+    Platform::writeAll(fd, bytes.constData(), bytes.size());
     return true;
 }
 

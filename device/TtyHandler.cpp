@@ -64,20 +64,10 @@ TtyHandler::~TtyHandler()
 
 bool TtyHandler::writeAll(const char *data, qint64 size)
 {
-    // A short or interrupted write is repeated: a lost command byte on the
-    // instrument line would corrupt a packet.
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(m_fd, data + done, size_t(size - done));
-        if (n < 0) {
-            if (errno == EINTR || errno == EAGAIN)
-                continue;
-            qWarning() << "TtyHandler: write failed:" << std::strerror(errno);
-            return false;
-        }
-        done += n;
-    }
-    return true;
+    if (Platform::writeAll(m_fd, data, size))
+        return true;
+    qWarning() << "TtyHandler: write failed:" << std::strerror(errno);
+    return false;
 }
 
 void TtyHandler::sendByteArray(QByteArray data)

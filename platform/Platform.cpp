@@ -1,12 +1,13 @@
 #include "Platform.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdlib>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace Platform {
 
@@ -37,6 +38,21 @@ QString path(const QString &absolutePath)
 QByteArray nativePath(const QString &absolutePath)
 {
     return QFile::encodeName(path(absolutePath));
+}
+
+bool writeAll(int fd, const char *data, qint64 size)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size_t(size - done));
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN)
+                continue;
+            return false;
+        }
+        done += n;
+    }
+    return true;
 }
 
 int execute(const QString &commandLine)

@@ -1,12 +1,13 @@
 #include "PseudoTerminalPeer.h"
 
+#include "Platform.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QSocketNotifier>
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -85,19 +86,7 @@ void PseudoTerminalPeer::releaseSlave()
 
 bool PseudoTerminalPeer::send(const QByteArray &bytes)
 {
-    if (m_master < 0)
-        return false;
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(m_master, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0) {
-            if (errno == EINTR || errno == EAGAIN)
-                continue;
-            return false;
-        }
-        done += n;
-    }
-    return true;
+    return m_master >= 0 && Platform::writeAll(m_master, bytes.constData(), bytes.size());
 }
 
 void PseudoTerminalPeer::poll()
