@@ -13,7 +13,6 @@
 #include <QtEndian>
 
 #include <climits>
-#include <cstring>
 
 namespace {
 
@@ -50,10 +49,7 @@ bool isNak(char c) { return c == Nak || c == LowerNak; }
 float floatAt(const QByteArray &bytes, int offset)
 {
     Q_ASSERT(offset >= 0 && offset + 4 <= bytes.size());
-    const quint32 raw = qFromLittleEndian<quint32>(bytes.constData() + offset);
-    float value = 0.f;
-    std::memcpy(&value, &raw, sizeof value);
-    return value;
+    return qFromLittleEndian<float>(bytes.constData() + offset);
 }
 
 // The bytes [offset, offset + size) of a packet that has them all, up to the
@@ -163,10 +159,8 @@ void MeasurementBoardController::queueCommand(char id, char b2, char b3, char b4
 
 void MeasurementBoardController::sendSetLoadCommand(float load)
 {
-    quint32 raw = 0;
-    std::memcpy(&raw, &load, sizeof raw);
     char le[4];
-    qToLittleEndian(raw, le);
+    qToLittleEndian(load, le);
     const char id = (m_section == ExternalLoadPowerTest) ? External_Setload_Packet_Id : Setload_Packet_Id;
     queueCommand(id, le[0], le[1], le[2], le[3]);
 }

@@ -8,7 +8,6 @@
 #include <QtEndian>
 
 #include <cmath>
-#include <cstring>
 
 const QByteArray ReturnElectrodeMonitoringControllerImplPrivate::calibrateIoAvrCommand("[1]");
 const QByteArray ReturnElectrodeMonitoringControllerImplPrivate::zeroResistanceCommand("[5]");
@@ -118,9 +117,7 @@ bool ReturnElectrodeMonitoringControllerImplPrivate::readFloat(const QByteArray 
         qDebug() << "REM: reply too short for a number:" << ba.toHex();
         return false;
     }
-    const quint32 bits = qFromLittleEndian<quint32>(ba.constData() + 1);
-    float number;
-    std::memcpy(&number, &bits, sizeof number);
+    const float number = qFromLittleEndian<float>(ba.constData() + 1);
     if (!std::isfinite(number) || number < minimum || number > maximum) {
         qWarning() << "REM: IO microcontroller sent" << number << "in" << ba.toHex() << "- refused";
         return false;

@@ -4,20 +4,14 @@
 #include <QtEndian>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace {
 QByteArray floatReply(float value)
 {
-    quint32 bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    QByteArray reply("[");
     char le[4];
-    qToLittleEndian<quint32>(bits, le);
-    reply.append(le, 4);
-    reply.append(']');
-    return reply;
+    qToLittleEndian(value, le);
+    return QByteArray("[") + QByteArray(le, 4) + ']';
 }
 } // namespace
 

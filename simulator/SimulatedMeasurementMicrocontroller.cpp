@@ -3,8 +3,6 @@
 #include <QTimer>
 #include <QtEndian>
 
-#include <cstring>
-
 namespace {
 
 const char kStart = '[';
@@ -15,19 +13,14 @@ const int kSplitGapMs = 15;
 
 void appendFloat(QByteArray &bytes, float value)
 {
-    quint32 raw = 0;
-    std::memcpy(&raw, &value, sizeof raw);
     char le[4];
-    qToLittleEndian(raw, le);
+    qToLittleEndian(value, le);
     bytes.append(le, 4);
 }
 
 float floatAt(const QByteArray &bytes, int offset)
 {
-    const quint32 raw = qFromLittleEndian<quint32>(bytes.constData() + offset);
-    float value = 0.f;
-    std::memcpy(&value, &raw, sizeof value);
-    return value;
+    return qFromLittleEndian<float>(bytes.constData() + offset);
 }
 
 QByteArray padded(const QByteArray &text, int size)
