@@ -43,6 +43,15 @@ const int MinTextVersionPacketSize = 8;
 // keeps the receive buffer bounded while garbage streams in.
 const int MaxVersionPacketSize = 64;
 
+// A command packet with only its framing: "[" first, "]" last.
+QByteArray emptyCommandBuffer()
+{
+    QByteArray bytes(StandardPacketSize, '\0');
+    bytes[0] = StartPacket;
+    bytes[StandardPacketSize - 1] = EndPacket;
+    return bytes;
+}
+
 bool isAck(char c) { return c == Ack || c == LowerAck; }
 bool isNak(char c) { return c == Nak || c == LowerNak; }
 
@@ -92,11 +101,8 @@ HFLeakageTestDetails *catalogue()
 
 MeasurementBoardController::MeasurementBoardController(QObject *parent)
     : QObject(parent)
-    , m_commandBuffer(StandardPacketSize, '\0')
+    , m_commandBuffer(emptyCommandBuffer())
 {
-    m_commandBuffer[0] = StartPacket;
-    m_commandBuffer[StandardPacketSize - 1] = EndPacket;
-
     m_answerTimer = new QTimer(this);
     m_answerTimer->setSingleShot(true);
     m_commandTimer = new QTimer(this);
@@ -152,7 +158,7 @@ void MeasurementBoardController::queueCommand(char id, char b2, char b3, char b4
     m_commandBuffer[4] = b4;
     m_commandBuffer[5] = b5;
     m_commandBuffer[6] = calcTxBufferChecksum();
-    m_commandQueue.append(QByteArray(m_commandBuffer.constData(), StandardPacketSize));
+    m_commandQueue.append(m_commandBuffer);
     if (m_commsState == CommsIdle)
         emit sendNextCommand();
 }
@@ -224,13 +230,9 @@ void MeasurementBoardController::sendGetCrestFactorCommand()
 
 char MeasurementBoardController::calcTxBufferChecksum() const
 {
-    // Byte 6 is the checksum itself: XOR of the other seven, so that the XOR
-    // of all eight is 0.
-    char x = 0;
-    for (int i = 0; i < StandardPacketSize; ++i)
-        if (i != 6)
-            x ^= m_commandBuffer.at(i);
-    return x;
+    // Byte 6 is the checksum itself: the XOR of the other seven (of all eight,
+    // with byte 6 taken out again), so that the XOR of all eight becomes 0.
+    return char(calcByteArrayChecksum(m_commandBuffer) ^ m_commandBuffer.at(6));
 }
 
 char MeasurementBoardController::calcByteArrayChecksum(const QByteArray &bytes)
@@ -303,9 +305,7 @@ void MeasurementBoardController::reset()
     ++m_linkGeneration;
     m_commandQueue.clear();
     m_rxBuffer.clear();
-    m_commandBuffer = QByteArray(StandardPacketSize, '\0');
-    m_commandBuffer[0] = StartPacket;
-    m_commandBuffer[StandardPacketSize - 1] = EndPacket;
+    m_commandBuffer = emptyCommandBuffer();
     m_commsState = CommsIdle;
     m_commandIdInFlight = 0;
     m_retryCount = 0;
