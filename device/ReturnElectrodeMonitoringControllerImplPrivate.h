@@ -55,10 +55,6 @@ public:
     void dialResistance(float resistance);
     void sendGetVersionCommand();
 
-    int dialMode() const { return m_dialMode; }
-    int currentResistance() const { return m_currentResistance; }
-    int maximumResistance() const { return m_maximumResistance; }
-
 signals:
     void calibrationStarted();
     void calibrationFinished(int maxResistance);

@@ -77,13 +77,6 @@ void PseudoTerminalPeer::close()
     m_linkPath.clear();
 }
 
-void PseudoTerminalPeer::releaseSlave()
-{
-    if (m_slave >= 0)
-        ::close(m_slave);
-    m_slave = -1;
-}
-
 bool PseudoTerminalPeer::send(const QByteArray &bytes)
 {
     return m_master >= 0 && Platform::writeAll(m_master, bytes.constData(), bytes.size());

@@ -36,10 +36,6 @@ public:
     // Reads whatever is pending now, without waiting for the event loop.
     void poll();
 
-    // Drops the peer's own slave descriptor. It is kept open until the program
-    // has opened the path, so that the master does not see a hang-up first.
-    void releaseSlave();
-
 signals:
     void bytesReceived(const QByteArray &bytes);
 
@@ -51,6 +47,8 @@ private slots:
 
 private:
     int m_master = -1;
+    // The peer's own slave descriptor, open as long as the peer is: without
+    // it the master would read a hang-up whenever the program has the port closed.
     int m_slave = -1;
     QString m_slaveName;
     QString m_linkPath;

@@ -9,7 +9,6 @@
 
 class SimulatedAvrLine;
 class SimulatedBluetoothModule;
-class SimulatedMicrocontroller;
 class SimulatedRoot;
 class SimulatedUsbDrives;
 class SimulatedRotaryEncoder;

@@ -119,15 +119,6 @@ char SimulatedRoot::gpioValue(int pin) const
     return trace.isEmpty() ? '\0' : trace.at(trace.size() - 1);
 }
 
-void SimulatedRoot::clearGpioTrace(int pin)
-{
-    // Truncate in place: the program keeps its descriptor open and writes at
-    // its own position, so only the contents are cleared.
-    QFile f(path(QStringLiteral("/sys/class/gpio/gpio%1/value").arg(pin)));
-    if (f.open(QIODevice::ReadWrite))
-        f.resize(0);
-}
-
 void SimulatedRoot::setCommandStatus(const QString &command, int exitStatus)
 {
     writeFile(QStringLiteral("/var/standin/%1.status").arg(command), QByteArray::number(exitStatus));

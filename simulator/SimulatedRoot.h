@@ -54,7 +54,6 @@ public:
     QByteArray gpioFile(int pin, const QString &file) const;
     QByteArray exportTrace() const;
     char gpioValue(int pin) const;
-    void clearGpioTrace(int pin);
 
     // Shell command stand-ins.
     void setCommandStatus(const QString &command, int exitStatus);
