@@ -78,8 +78,6 @@ public:
         return hex;
     }
 
-    static void setSetting(const QString &key, const QVariant &value) { QSettings().setValue(key, value); }
-
     Backend *backend = nullptr;
     MeasurementBoardController *controller = nullptr;
     SimulatedMeasurementMicrocontroller *mcu = nullptr;

@@ -127,7 +127,6 @@ void tst_ReturnElectrodeMonitoringController::failedCalibrationEndsOnceWithZeroA
     QTest::addColumn<QByteArrayList>("sent");
     QTest::addColumn<int>("messageType");
     QTest::addColumn<QString>("message");
-    const float nan = std::numeric_limits<float>::quiet_NaN();
     const QByteArrayList both = { "[1]", "[C]" };
     QTest::newRow("calibration rejected") << '1' << Sim::AnswerWrongly << 500.0f << QByteArrayList({ "[1]" })
                                           << -1 << QString();
@@ -143,7 +142,6 @@ void tst_ReturnElectrodeMonitoringController::failedCalibrationEndsOnceWithZeroA
                                             << "get maximum resistance timeout";
     QTest::newRow("maximum reported too late") << 'C' << Sim::AnswerLate << 500.0f << both << int(QtDebugMsg)
                                                << "get maximum resistance timeout";
-    Q_UNUSED(nan)
 }
 
 void tst_ReturnElectrodeMonitoringController::failedCalibrationEndsOnceWithZeroAndCanBeRetried()
