@@ -11,6 +11,24 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+namespace {
+// Sets or clears a file's immutable flag, which keeps even root from deleting it.
+bool setImmutable(const QString &path, bool immutable)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+} // namespace
+
 // The trees are built under the test's root and named by device paths, the
 // way the stores and the USB drive controller name them.
 class tst_FileUtils : public QObject
@@ -57,14 +75,7 @@ void tst_FileUtils::init()
 void tst_FileUtils::cleanup()
 {
     if (!m_locked.isEmpty()) {
-        const int fd = ::open(QFile::encodeName(m_locked).constData(), O_RDONLY);
-        int flags = 0;
-        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags &= ~FS_IMMUTABLE_FL;
-            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-        }
-        if (fd >= 0)
-            ::close(fd);
+        setImmutable(m_locked, false);
         QFile(m_locked).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         QFile(QFileInfo(m_locked).absolutePath()).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         m_locked.clear();
@@ -117,14 +128,7 @@ void tst_FileUtils::removeStopsAtTheFirstEntryThatCannotBeDeleted()
     bool locked = false;
     if (::geteuid() == 0) {
         // Permissions do not stop root; an immutable file does.
-        const int fd = ::open(QFile::encodeName(m_locked).constData(), O_RDONLY);
-        int flags = 0;
-        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags |= FS_IMMUTABLE_FL;
-            locked = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        if (fd >= 0)
-            ::close(fd);
+        locked = setImmutable(m_locked, true);
     } else {
         locked = QFile(m_locked).setPermissions(QFile::ReadOwner)
             && QFile(QFileInfo(m_locked).absolutePath()).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
