@@ -167,7 +167,7 @@ void BlueToothManager::closeBTLink(BT_DEVICE device)
 void BlueToothManager::closeAllBTLinks()
 {
     for (BT_DEVICE &device : m_devices) {
-        sendCommandMessage(QStringLiteral("CLOSE %1\n").arg(device.linkId).toLocal8Bit());
+        closeBTLink(device);
         device.linkId = -1;
     }
 }
