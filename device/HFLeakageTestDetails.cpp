@@ -331,11 +331,8 @@ bool HFLeakageTestDetails::isOverCurrentLimit(int load, float current, TestCode 
 
 bool HFLeakageTestDetails::isOverHighDutyCycleCurrentLimit(int load, float current, TestCode code, int &limit)
 {
-    limit = 0;
-    const int applied = overCurrentLimit(load, code, true);
-    const bool over = countOverLimit(m_highDutyCycleOverCurrentCount, current, applied);
-    limit = applied;
-    return over;
+    limit = overCurrentLimit(load, code, true);
+    return countOverLimit(m_highDutyCycleOverCurrentCount, current, limit);
 }
 
 void HFLeakageTestDetails::resetOverCurrentCounters()

@@ -61,7 +61,7 @@ public:
     // limit trips, so a single spike never stops a test.
     bool isOverCurrentLimit(int load, float current, TestCode code);
     // The same with the high-duty-cycle limits; writes the limit it applied
-    // into limit (0 on entry).
+    // into limit.
     bool isOverHighDutyCycleCurrentLimit(int load, float current, TestCode code, int &limit);
     // Both over-current counters back to 0. Called when a test starts, so that
     // one over-limit reading at the end of a test cannot make the next test's
