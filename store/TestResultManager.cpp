@@ -9,9 +9,7 @@ TestResultManager::TestResultManager(QObject *parent)
 {
     // Starts from the appliance result's default state and no result elements;
     // a directory that cannot be made is not reported.
-    const QString path = Platform::path(QStringLiteral("/mnt/data/testResults"));
-    if (!QDir(path).exists())
-        QDir().mkpath(path);
+    QDir().mkpath(Platform::path(QStringLiteral("/mnt/data/testResults")));
 }
 
 TestResultManager::~TestResultManager()

@@ -8,11 +8,8 @@ TestSequenceManager::TestSequenceManager(QObject *parent)
     : QObject(parent)
 {
     // Starts with an empty sequence; a directory that cannot be made is not reported.
-    for (const char *dir : { "/mnt/data/testSequences", "/mnt/data/refGraphs" }) {
-        const QString path = Platform::path(QLatin1String(dir));
-        if (!QDir(path).exists())
-            QDir().mkpath(path);
-    }
+    for (const char *dir : { "/mnt/data/testSequences", "/mnt/data/refGraphs" })
+        QDir().mkpath(Platform::path(QLatin1String(dir)));
 }
 
 TestSequenceManager::~TestSequenceManager()
