@@ -68,15 +68,19 @@ QString LanguageSettingsImpl::currentLanguage() const
     return QSettings().value(currentLanguageKey, defaultLanguage).toString();
 }
 
+void LanguageSettingsImpl::storeCurrentLanguage(const QString &path)
+{
+    // On disk at once: the choice survives a power-off right after it.
+    QSettings settings;
+    settings.setValue(currentLanguageKey, path);
+    settings.sync();
+}
+
 void LanguageSettingsImpl::setCurrentLanguage(QString path)
 {
     // Stored first: the operator's choice stands even when its file fails to
     // load, and the next start-up tries it again.
-    {
-        QSettings settings;
-        settings.setValue(currentLanguageKey, path);
-        settings.sync();
-    }
+    storeCurrentLanguage(path);
     initialise(path);
 }
 
@@ -97,11 +101,7 @@ void LanguageSettingsImpl::setCurrentLanguage(QLocale::Language language)
     const QString root = Platform::rootDirectory();
     if (!root.isEmpty() && path.startsWith(root + QLatin1Char('/')))
         path = path.mid(root.size());
-    {
-        QSettings settings;
-        settings.setValue(currentLanguageKey, path);
-        settings.sync();
-    }
+    storeCurrentLanguage(path);
     initialise();
 }
 

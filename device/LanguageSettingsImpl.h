@@ -31,6 +31,7 @@ public:
 private:
     void createCatalogue();
     static bool install(const QString &path);
+    static void storeCurrentLanguage(const QString &path);
 
     // Built by the first initialisation.
     ScreenLanguagePrivate *d = nullptr;
