@@ -81,14 +81,9 @@ bool SimulatedRoot::standInsFirstInPath(const QString &standInDirectory)
     return true;
 }
 
-void SimulatedRoot::addGpioLine(int pin, bool exported)
+void SimulatedRoot::addGpioLine(int pin)
 {
     const QString base = QStringLiteral("/sys/class/gpio/gpio%1").arg(pin);
-    if (!exported) {
-        removeGpioLine(pin);
-        return;
-    }
-    QDir().mkpath(path(base));
     writeFile(base + QStringLiteral("/value"), QByteArray());
     writeFile(base + QStringLiteral("/direction"), QByteArray());
 }

@@ -47,8 +47,8 @@ public:
     static bool standInsFirstInPath(const QString &standInDirectory);
     static QStringList standInNames();
 
-    // GPIO lines as plain files; exported lines have their direction and value files.
-    void addGpioLine(int pin, bool exported = true);
+    // An exported GPIO line: its direction and value files, both empty.
+    void addGpioLine(int pin);
     void removeGpioLine(int pin);
     QByteArray gpioTrace(int pin) const;
     QByteArray gpioFile(int pin, const QString &file) const;
