@@ -12,8 +12,7 @@ GpioPinController::GpioPinController(QString pin, QObject *parent)
     , m_pin(std::move(pin))
 {
     m_exportFd = ::open(Platform::nativePath(QStringLiteral("/sys/class/gpio/export")).constData(), O_WRONLY);
-    m_directionFd = ::open(Platform::nativePath(linePath("direction")).constData(), O_WRONLY);
-    m_valueFd = ::open(Platform::nativePath(linePath("value")).constData(), O_RDWR);
+    reopenLineFiles();
 }
 
 GpioPinController::~GpioPinController()
