@@ -766,6 +766,11 @@ void MeasurementBoardController::loadIsSet()
 {
     if (m_testPhase != PhaseSettingLoad)
         return;
+    sendOnTimeCommandOfTest();
+}
+
+void MeasurementBoardController::sendOnTimeCommandOfTest()
+{
     const auto code = HFLeakageTestDetails::TestCode(m_testCode);
     sendOnTimeCommand(SECTION(m_section), char(catalogue()->testCodeToConfigId(code)),
                       char(catalogue()->testCodeToLoadStatus(code)));
@@ -815,11 +820,8 @@ void MeasurementBoardController::onOffTimerTimeout()
         emit offTimerTimeout();
         // A slot may have stopped or held the test meanwhile; an on-time
         // command now would switch a relay on after the stop.
-        if (m_testPhase == PhaseOff) {
-            const auto code = HFLeakageTestDetails::TestCode(m_testCode);
-            sendOnTimeCommand(SECTION(m_section), char(catalogue()->testCodeToConfigId(code)),
-                              char(catalogue()->testCodeToLoadStatus(code)));
-        }
+        if (m_testPhase == PhaseOff)
+            sendOnTimeCommandOfTest();
         break;
     default:
         break;

@@ -129,6 +129,9 @@ private:
     void getTestSettings();
     void setLoadStepValue(float startLoad, float endLoad, int testPoints);
     int loadIncrement() const;
+    // The on-time command of the running test: its section, and the relay
+    // configuration and load flag of its test code.
+    void sendOnTimeCommandOfTest();
     void endOnPeriod();
     void setCutCoagRelays(const QString &cut, const QString &coag);
     void stopTimers();
