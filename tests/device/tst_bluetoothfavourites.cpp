@@ -52,7 +52,7 @@ private slots:
     void foundDeviceNamesAreReadAsUtf8();
     void scannerFramesReachTheListenersTrimmedOneByOne_data();
     void scannerFramesReachTheListenersTrimmedOneByOne();
-    void lostCallAnswerNoLongerNeedsAPowerCycle();
+    void lostCallAnswerIsGivenUpAndTheScannerCalledAgain();
     void renameSetsTheModuleName();
     void otherDriverReportsRaiseNoSignal_data();
     void otherDriverReportsRaiseNoSignal();
@@ -299,7 +299,7 @@ void tst_BluetoothFavourites::scannerFramesReachTheListenersTrimmedOneByOne()
     QCOMPARE(received, pieces);
 }
 
-void tst_BluetoothFavourites::lostCallAnswerNoLongerNeedsAPowerCycle()
+void tst_BluetoothFavourites::lostCallAnswerIsGivenUpAndTheScannerCalledAgain()
 {
     m_module->setDevices({ device(scannerAddress, "Scanner") });
     auto favourites = startFavourites();
