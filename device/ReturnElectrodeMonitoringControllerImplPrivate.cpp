@@ -110,6 +110,13 @@ void ReturnElectrodeMonitoringControllerImplPrivate::sendGetVersionCommand()
     arm(versionTimeoutMs);
 }
 
+void ReturnElectrodeMonitoringControllerImplPrivate::failCalibration()
+{
+    m_dialMode = Idle;
+    ms_isCalibrated = false;
+    emit calibrationFinished(0);
+}
+
 bool ReturnElectrodeMonitoringControllerImplPrivate::readFloat(const QByteArray &ba, float minimum, float maximum,
                                                                float &value)
 {
@@ -147,9 +154,7 @@ void ReturnElectrodeMonitoringControllerImplPrivate::ioAvrDataReceived(QByteArra
             return;
         }
         m_timer.stop();
-        ms_isCalibrated = false;
-        m_dialMode = Idle;
-        emit calibrationFinished(0);
+        failCalibration();
         return;
     }
 
@@ -172,8 +177,7 @@ void ReturnElectrodeMonitoringControllerImplPrivate::ioAvrDataReceived(QByteArra
             m_maximumResistance = int(maximum);
             emit calibrationFinished(m_maximumResistance);
         } else {
-            ms_isCalibrated = false;
-            emit calibrationFinished(0);
+            failCalibration();
         }
         break;
     }
@@ -195,15 +199,11 @@ void ReturnElectrodeMonitoringControllerImplPrivate::timeout()
 {
     switch (m_dialMode) {
     case Calibrating:
-        m_dialMode = Idle;
-        ms_isCalibrated = false;
-        emit calibrationFinished(0);
+        failCalibration();
         break;
     case WaitingForMaximum:
         qDebug() << "get maximum resistance timeout";
-        m_dialMode = Idle;
-        ms_isCalibrated = false;
-        emit calibrationFinished(0);
+        failCalibration();
         break;
     case RunningToEndStop:
         m_dialMode = Idle;

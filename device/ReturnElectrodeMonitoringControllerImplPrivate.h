@@ -68,6 +68,9 @@ public slots:
 private:
     void send(const QByteArray &command);
     void arm(int milliseconds);
+    // Ends a calibration that did not succeed: idle, not calibrated, and a
+    // maximum of 0 reported.
+    void failCalibration();
     // The float of bytes 1 to 4, or false when the chunk is too short or the
     // number is not finite or lies outside [minimum, maximum].
     static bool readFloat(const QByteArray &ba, float minimum, float maximum, float &value);
