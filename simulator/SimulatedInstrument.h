@@ -15,9 +15,9 @@ class SimulatedRotaryEncoder;
 
 // The whole simulated instrument around one root directory: the shared
 // microcontroller line with its two microcontrollers, the Bluetooth module,
-// the rotary encoder's input device,
-// the GPIO lines, the shell-command stand-ins and the drives behind them. Tests and the desktop
-// program use the same peers.
+// the rotary encoder's input device, the GPIO lines, the shell-command
+// stand-ins and the drives behind them. Tests and the desktop program use the
+// same peers.
 class SimulatedInstrument : public QObject
 {
     Q_OBJECT
