@@ -601,7 +601,7 @@ w x y z ä ö ü , . - _
 <context>
     <name>Zk::VqrTestElementDetails</name>
     <message>
-        <location filename="../records/ZkVqrTestElementDetails.cpp" line="+47"/>
+        <location filename="../records/ZkVqrTestElementDetails.cpp" line="+45"/>
         <source>Visual Test</source>
         <translation>Sichtprüfung</translation>
     </message>

@@ -601,7 +601,7 @@ u v w x y z , . - _
 <context>
     <name>Zk::VqrTestElementDetails</name>
     <message>
-        <location filename="../records/ZkVqrTestElementDetails.cpp" line="+47"/>
+        <location filename="../records/ZkVqrTestElementDetails.cpp" line="+45"/>
         <source>Visual Test</source>
         <translation>Contrôle visuel</translation>
     </message>
