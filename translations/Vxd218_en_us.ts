@@ -127,7 +127,7 @@
 <context>
     <name>MessageWidget</name>
     <message>
-        <location filename="../ui/MessageWidget.ui" line="+17"/>
+        <location filename="../ui/framework/MessageWidget.ui" line="+17"/>
         <source>Message</source>
         <translation>Message</translation>
     </message>
@@ -135,31 +135,31 @@
 <context>
     <name>ScreenBase</name>
     <message>
-        <location filename="../ui/ScreenBase.ui" line="+37"/>
+        <location filename="../ui/framework/ScreenBase.ui" line="+37"/>
         <source>Screen Base</source>
         <translation>Screen Base</translation>
     </message>
     <message>
         <location line="+165"/>
-        <location filename="../ui/ScreenBase.cpp" line="+130"/>
+        <location filename="../ui/framework/ScreenBase.cpp" line="+130"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
     <message>
         <location line="+43"/>
-        <location filename="../ui/ScreenBase.cpp" line="+3"/>
+        <location filename="../ui/framework/ScreenBase.cpp" line="+3"/>
         <source>F2</source>
         <translation>F2</translation>
     </message>
     <message>
         <location line="+43"/>
-        <location filename="../ui/ScreenBase.cpp" line="+3"/>
+        <location filename="../ui/framework/ScreenBase.cpp" line="+3"/>
         <source>F3</source>
         <translation>F3</translation>
     </message>
     <message>
         <location line="+46"/>
-        <location filename="../ui/ScreenBase.cpp" line="+3"/>
+        <location filename="../ui/framework/ScreenBase.cpp" line="+3"/>
         <source>F4</source>
         <translation>F4</translation>
     </message>
@@ -167,7 +167,7 @@
 <context>
     <name>ScreenComboMenu</name>
     <message>
-        <location filename="../ui/ScreenComboMenu.cpp" line="+12"/>
+        <location filename="../ui/framework/ScreenComboMenu.cpp" line="+12"/>
         <source>SELECT</source>
         <comment>Generic combo box select button text</comment>
         <translation>SELECT</translation>
@@ -182,12 +182,12 @@
 <context>
     <name>ScreenInfo</name>
     <message>
-        <location filename="../ui/ScreenInfo.ui" line="+37"/>
+        <location filename="../ui/framework/ScreenInfo.ui" line="+37"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../ui/ScreenInfo.cpp" line="+13"/>
+        <location filename="../ui/framework/ScreenInfo.cpp" line="+13"/>
         <source>Message</source>
         <translation>Message</translation>
     </message>
@@ -213,7 +213,7 @@
 <context>
     <name>ScreenKeyboard</name>
     <message>
-        <location filename="../ui/ScreenKeyboard.ui" line="+37"/>
+        <location filename="../ui/widgets/ScreenKeyboard.ui" line="+37"/>
         <source>Insert Text</source>
         <translation>Insert Text</translation>
     </message>
@@ -228,7 +228,7 @@
         <translation>RED button: Cancel</translation>
     </message>
     <message>
-        <location filename="../ui/ScreenKeyboard.cpp" line="+10"/>
+        <location filename="../ui/widgets/ScreenKeyboard.cpp" line="+10"/>
         <source>Insert</source>
         <comment>Key to insert a character</comment>
         <translation>Insert</translation>
@@ -255,7 +255,7 @@
 <context>
     <name>ScreenMenu</name>
     <message>
-        <location filename="../ui/ScreenMenu.ui" line="+37"/>
+        <location filename="../ui/framework/ScreenMenu.ui" line="+37"/>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
@@ -263,7 +263,7 @@
 <context>
     <name>VirtualKeyboardPrivate</name>
     <message>
-        <location filename="../ui/VirtualKeyboardPrivate.cpp" line="+12"/>
+        <location filename="../ui/widgets/VirtualKeyboardPrivate.cpp" line="+12"/>
         <source>0 1 2 3 4 5 6 7 8 9
 Q W E R T Y U I O P
  A S D F G H J K L
