@@ -37,6 +37,8 @@ class VqrResultStatusByte
 public:
     VqrResultStatusByte(quint8 status = 0) : m_status(status) {}
 
+    // The whole byte as stored.
+    quint8 getData() const { return m_status; }
     int getStatus() const;   // 4 (info) when bits 1-0 are 0
     bool isResultNull() const { return m_status & NullFlag; }
     bool isResultNegative() const { return m_status & NegativeFlag; }
@@ -61,7 +63,7 @@ public:
     VqrConditionByte(quint8 validConditions = 0, quint8 conditions = 0)
         : m_conditions(conditions), m_validConditions(validConditions) {}
 
-    quint8 getConditions() const { return m_conditions; }
+    quint8 getConditions() const { return m_conditions; }   // the whole stored byte
     void setConditions(quint8 conditions) { m_conditions = conditions; }
     quint8 getValidConditions() const { return m_validConditions; }
     void setValidConditions(quint8 validConditions) { m_validConditions = validConditions; }
@@ -80,6 +82,8 @@ public:
 
     VqrConditionByte &conditionByte() { return m_conditionByte; }
     const VqrConditionByte &conditionByte() const { return m_conditionByte; }
+    // The whole byte as stored: conditions and patient connection.
+    quint8 getData() const { return m_conditionByte.getConditions(); }
     PatientConnectionType getPatientConnection() const
     {
         return PatientConnectionType(m_conditionByte.getConditions() >> 4);
@@ -94,6 +98,9 @@ class VqrResultConditionByte2
 {
 public:
     VqrResultConditionByte2(quint8 value = 0) : m_value(value) {}
+
+    // The whole byte as stored.
+    quint8 getData() const { return m_value; }
 
     PatientConnectionType getPatientConnection() const { return PatientConnectionType(m_value >> 4); }
 

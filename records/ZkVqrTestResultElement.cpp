@@ -54,6 +54,25 @@ QString VqrTestResultElement::getCustomUnits() const
     return QString();
 }
 
+VqrResultStatusByte *VqrTestResultElement::statusByte()
+{
+    return nullptr;
+}
+
+const VqrResultStatusByte *VqrTestResultElement::statusByte() const
+{
+    return nullptr;
+}
+
+bool VqrTestResultElement::setStatusByte(quint8 status)
+{
+    VqrResultStatusByte *byte = statusByte();
+    if (!byte)
+        return false;
+    *byte = VqrResultStatusByte(status);
+    return true;
+}
+
 void VqrTestResultElement::serialize(QDataStream &out, bool withHeader)
 {
     if (withHeader)

@@ -17,7 +17,7 @@ public:
     // Virtual so the owners of a list can free the elements they drop.
     virtual ~VqrTestResultElement();
 
-    virtual int getStatus() const;   // 1 pass, 2 fail, 3 skipped, 4 info
+    virtual int getStatus() const;   // 1 pass, 2 fail, 3 skipped, 4 info; -1 without a status byte
     virtual float getResultLimit() const;
     virtual float getResult() const;
     virtual ResultACDC getResultACDC() const;
@@ -32,6 +32,16 @@ public:
     // Reads length and id when withHeader is true; a derived class then reads its payload.
     virtual void unserialize(QDataStream &in, bool withHeader);
     virtual QDebug dump(QDebug debug) const;
+
+    // The element's status byte, or null for an element that has none (the
+    // IEC wiring element): the stores and screens mark any step passed,
+    // failed or skipped through it without knowing its class.
+    virtual VqrResultStatusByte *statusByte();
+    virtual const VqrResultStatusByte *statusByte() const;
+    bool hasStatusByte() const { return statusByte() != nullptr; }
+    // Replaces the whole status byte (1 pass, 2 fail, 3 skipped, 6 failed
+    // without a reading); false, changing nothing, for an element without one.
+    bool setStatusByte(quint8 status);
 
     quint8 length = 0;   // bytes in an element list, the two header bytes included
     quint8 id = 0;

@@ -30,12 +30,17 @@ void get(QDataStream &in, float &value)
     value = packed;
 }
 
-// The sign of an element's signed reading lives in its status byte. It is set
-// for a negative reading and cleared otherwise, so a status byte that once
-// belonged to a negative value cannot turn a positive one negative on reading.
+// The sign of an element's signed reading lives in its status byte: set for a
+// reading below 0, cleared for one above 0, so that a flag left from an
+// earlier negative value cannot turn a positive one negative on reading. At 0
+// (and -0.0) the bit stays as it is: a zero read with the flag set is written
+// back with it, byte for byte.
 void markSign(VqrResultStatusByte &status, float reading)
 {
-    status.setResultNegative(reading < 0.0f);
+    if (reading < 0.0f)
+        status.setResultNegative(true);
+    else if (reading > 0.0f)
+        status.setResultNegative(false);
 }
 
 void putMagnitude(QDataStream &out, float reading)
@@ -200,11 +205,6 @@ void dumpGraphPoint(Dump &dump, const E &element)
 
 // --- Visual test --------------------------------------------------------
 
-int VqrTestResultElementVisualTest::getStatus() const
-{
-    return status.getStatus();
-}
-
 void VqrTestResultElementVisualTest::serialize(QDataStream &out, bool withHeader)
 {
     length = Length;
@@ -225,21 +225,6 @@ QDebug VqrTestResultElementVisualTest::dump(QDebug debug) const
 }
 
 // --- Resistance and insulation ------------------------------------------
-
-int VqrTestResultElementResistanceTest::getStatus() const
-{
-    return status.getStatus();
-}
-
-float VqrTestResultElementResistanceTest::getResultLimit() const
-{
-    return Limit;
-}
-
-float VqrTestResultElementResistanceTest::getResult() const
-{
-    return Result;
-}
 
 ResultACDC VqrTestResultElementResistanceTest::getResultACDC() const
 {
@@ -270,21 +255,6 @@ QDebug VqrTestResultElementResistanceTest::dump(QDebug debug) const
     Dump d(debug, "Zk::VqrTestResultElementResistanceTest");
     dumpReadingWithLimit(d, *this);
     return debug;
-}
-
-int VqrTestResultElementInsulationTest::getStatus() const
-{
-    return status.getStatus();
-}
-
-float VqrTestResultElementInsulationTest::getResultLimit() const
-{
-    return Limit;
-}
-
-float VqrTestResultElementInsulationTest::getResult() const
-{
-    return Result;
 }
 
 ResultACDC VqrTestResultElementInsulationTest::getResultACDC() const
@@ -319,21 +289,6 @@ QDebug VqrTestResultElementInsulationTest::dump(QDebug debug) const
 }
 
 // --- Leakage --------------------------------------------------------------
-
-int VqrTestResultElementLeakageTest::getStatus() const
-{
-    return status.getStatus();
-}
-
-float VqrTestResultElementLeakageTest::getResultLimit() const
-{
-    return Limit;
-}
-
-float VqrTestResultElementLeakageTest::getResult() const
-{
-    return Result;
-}
 
 ResultACDC VqrTestResultElementLeakageTest::getResultACDC() const
 {
@@ -379,21 +334,6 @@ QDebug VqrTestResultElementLeakageTest::dump(QDebug debug) const
     return debug;
 }
 
-int VqrTestResultElementApLeakageTest::getStatus() const
-{
-    return status.getStatus();
-}
-
-float VqrTestResultElementApLeakageTest::getResultLimit() const
-{
-    return Limit;
-}
-
-float VqrTestResultElementApLeakageTest::getResult() const
-{
-    return Result;
-}
-
 ResultACDC VqrTestResultElementApLeakageTest::getResultACDC() const
 {
     return status.getResultACDC();
@@ -436,21 +376,6 @@ QDebug VqrTestResultElementApLeakageTest::dump(QDebug debug) const
     dumpReadingWithLimit(d, *this);
     d.line("conditionByte", conditionByte.conditionByte());
     return debug;
-}
-
-int VqrTestResultElementApApLeakageTest::getStatus() const
-{
-    return status.getStatus();
-}
-
-float VqrTestResultElementApApLeakageTest::getResultLimit() const
-{
-    return Limit;
-}
-
-float VqrTestResultElementApApLeakageTest::getResult() const
-{
-    return Result;
 }
 
 ResultACDC VqrTestResultElementApApLeakageTest::getResultACDC() const
@@ -503,16 +428,6 @@ QDebug VqrTestResultElementApApLeakageTest::dump(QDebug debug) const
 }
 
 // --- Single value and IEC wiring ------------------------------------------
-
-int VqrTestResultElementSingleTest::getStatus() const
-{
-    return status.getStatus();
-}
-
-float VqrTestResultElementSingleTest::getResult() const
-{
-    return Result;
-}
 
 ResultACDC VqrTestResultElementSingleTest::getResultACDC() const
 {
@@ -580,11 +495,6 @@ QDebug VqrTestResultElementIECWiringTest::dump(QDebug debug) const
 
 // --- REM and HF leakage ---------------------------------------------------
 
-int VqrTestResultElementESAREMTest::getStatus() const
-{
-    return status.getStatus();
-}
-
 void VqrTestResultElementESAREMTest::serialize(QDataStream &out, bool withHeader)
 {
     length = Length;
@@ -605,16 +515,6 @@ QDebug VqrTestResultElementESAREMTest::dump(QDebug debug) const
         .line("UpResult", UpResult)
         .line("DownResult", DownResult);
     return debug;
-}
-
-int VqrTestResultElementHfTest::getStatus() const
-{
-    return status.getStatus();
-}
-
-float VqrTestResultElementHfTest::getResult() const
-{
-    return Result;
 }
 
 void VqrTestResultElementHfTest::serialize(QDataStream &out, bool withHeader)
@@ -643,16 +543,6 @@ QDebug VqrTestResultElementHfTest::dump(QDebug debug) const
 
 // --- Power and current without the peak-to-peak voltage ------------------
 
-int VqrTestResultElementContPowerTest::getStatus() const
-{
-    return status.getStatus();
-}
-
-float VqrTestResultElementContPowerTest::getResult() const
-{
-    return WattResult;
-}
-
 void VqrTestResultElementContPowerTest::serialize(QDataStream &out, bool withHeader)
 {
     length = Length;
@@ -672,16 +562,6 @@ QDebug VqrTestResultElementContPowerTest::dump(QDebug debug) const
     dumpPowerStart(d, *this);
     d.line("CFResult", CFResult);
     return debug;
-}
-
-int VqrTestResultElementGraphPowerTest::getStatus() const
-{
-    return status.getStatus();
-}
-
-float VqrTestResultElementGraphPowerTest::getResult() const
-{
-    return WattResult;
 }
 
 void VqrTestResultElementGraphPowerTest::serialize(QDataStream &out, bool withHeader)
@@ -708,16 +588,6 @@ QDebug VqrTestResultElementGraphPowerTest::dump(QDebug debug) const
     return debug;
 }
 
-int VqrTestResultElementExtPowerTest::getStatus() const
-{
-    return status.getStatus();
-}
-
-float VqrTestResultElementExtPowerTest::getResult() const
-{
-    return WattResult;
-}
-
 void VqrTestResultElementExtPowerTest::serialize(QDataStream &out, bool withHeader)
 {
     length = Length;
@@ -741,16 +611,6 @@ QDebug VqrTestResultElementExtPowerTest::dump(QDebug debug) const
 
 // --- Power and current with the peak-to-peak voltage -----------------------
 
-int VqrTestResultElementContPowerTestP2P::getStatus() const
-{
-    return status.getStatus();
-}
-
-float VqrTestResultElementContPowerTestP2P::getResult() const
-{
-    return WattResult;
-}
-
 void VqrTestResultElementContPowerTestP2P::serialize(QDataStream &out, bool withHeader)
 {
     length = Length;
@@ -769,16 +629,6 @@ QDebug VqrTestResultElementContPowerTestP2P::dump(QDebug debug) const
     Dump d(debug, "Zk::VqrTestResultElementContPowerTestP2P");
     dumpPowerP2P(d, *this);
     return debug;
-}
-
-int VqrTestResultElementGraphPowerTestP2P::getStatus() const
-{
-    return status.getStatus();
-}
-
-float VqrTestResultElementGraphPowerTestP2P::getResult() const
-{
-    return WattResult;
 }
 
 void VqrTestResultElementGraphPowerTestP2P::serialize(QDataStream &out, bool withHeader)
@@ -804,16 +654,6 @@ QDebug VqrTestResultElementGraphPowerTestP2P::dump(QDebug debug) const
     return debug;
 }
 
-int VqrTestResultElementExtPowerTestP2P::getStatus() const
-{
-    return status.getStatus();
-}
-
-float VqrTestResultElementExtPowerTestP2P::getResult() const
-{
-    return WattResult;
-}
-
 void VqrTestResultElementExtPowerTestP2P::serialize(QDataStream &out, bool withHeader)
 {
     length = Length;
@@ -834,16 +674,6 @@ QDebug VqrTestResultElementExtPowerTestP2P::dump(QDebug debug) const
     return debug;
 }
 
-int VqrTestResultElementContCurrentTestP2P::getStatus() const
-{
-    return status.getStatus();
-}
-
-float VqrTestResultElementContCurrentTestP2P::getResult() const
-{
-    return mARmsResult;
-}
-
 void VqrTestResultElementContCurrentTestP2P::serialize(QDataStream &out, bool withHeader)
 {
     length = Length;
@@ -862,16 +692,6 @@ QDebug VqrTestResultElementContCurrentTestP2P::dump(QDebug debug) const
     Dump d(debug, "Zk::VqrTestResultElementContCurrentTestP2P");
     dumpPowerP2P(d, *this);
     return debug;
-}
-
-int VqrTestResultElementGraphCurrentTestP2P::getStatus() const
-{
-    return status.getStatus();
-}
-
-float VqrTestResultElementGraphCurrentTestP2P::getResult() const
-{
-    return mARmsResult;
 }
 
 void VqrTestResultElementGraphCurrentTestP2P::serialize(QDataStream &out, bool withHeader)
@@ -897,16 +717,6 @@ QDebug VqrTestResultElementGraphCurrentTestP2P::dump(QDebug debug) const
     return debug;
 }
 
-int VqrTestResultElementExtCurrentTestP2P::getStatus() const
-{
-    return status.getStatus();
-}
-
-float VqrTestResultElementExtCurrentTestP2P::getResult() const
-{
-    return mARmsResult;
-}
-
 void VqrTestResultElementExtCurrentTestP2P::serialize(QDataStream &out, bool withHeader)
 {
     length = Length;
@@ -928,16 +738,6 @@ QDebug VqrTestResultElementExtCurrentTestP2P::dump(QDebug debug) const
 }
 
 // --- User test --------------------------------------------------------------
-
-int VqrTestResultElementUserTest::getStatus() const
-{
-    return status.getStatus();
-}
-
-float VqrTestResultElementUserTest::getResult() const
-{
-    return Result;
-}
 
 ResultACDC VqrTestResultElementUserTest::getResultACDC() const
 {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ZkVqrReadingResultElement.h"
 #include "ZkVqrStrings.h"
-#include "ZkVqrTestResultElement.h"
 
 // The result element classes, one per stored layout. Readings are declared in
 // stored order, the status and condition bytes after them (the ESU elements of
@@ -13,28 +13,26 @@
 namespace Zk {
 
 // Id 1: a visual inspection, verdict only.
-class VqrTestResultElementVisualTest : public VqrTestResultElement
+class VqrTestResultElementVisualTest : public VqrReadingResultElement
 {
 public:
     static constexpr quint8 Length = 3;
-    VqrTestResultElementVisualTest() { length = Length; }
-    int getStatus() const override;
+    VqrTestResultElementVisualTest() : VqrReadingResultElement(Length) {}
     void serialize(QDataStream &out, bool withHeader) override;
     void unserialize(QDataStream &in, bool withHeader) override;
     QDebug dump(QDebug debug) const override;
-
-    VqrResultStatusByte status;
 };
 
 // Ids 17, 18, 21: earth bond resistance against a limit.
-class VqrTestResultElementResistanceTest : public VqrTestResultElement
+class VqrTestResultElementResistanceTest : public VqrReadingResultElement
 {
 public:
     static constexpr quint8 Length = 7;
-    VqrTestResultElementResistanceTest() { length = Length; }
-    int getStatus() const override;
-    float getResultLimit() const override;
-    float getResult() const override;
+    VqrTestResultElementResistanceTest() : VqrReadingResultElement(Length)
+    {
+        reportReading(&VqrTestResultElementResistanceTest::Result);
+        reportLimit(&VqrTestResultElementResistanceTest::Limit);
+    }
     ResultACDC getResultACDC() const override;
     int getResultRelation() const override;
     void serialize(QDataStream &out, bool withHeader) override;
@@ -43,18 +41,18 @@ public:
 
     float Result = 0.0f;   // signed
     float Limit = 0.0f;
-    VqrResultStatusByte status;
 };
 
 // Ids 32 to 35, 46, 47: insulation resistance against a limit.
-class VqrTestResultElementInsulationTest : public VqrTestResultElement
+class VqrTestResultElementInsulationTest : public VqrReadingResultElement
 {
 public:
     static constexpr quint8 Length = 7;
-    VqrTestResultElementInsulationTest() { length = Length; }
-    int getStatus() const override;
-    float getResultLimit() const override;
-    float getResult() const override;
+    VqrTestResultElementInsulationTest() : VqrReadingResultElement(Length)
+    {
+        reportReading(&VqrTestResultElementInsulationTest::Result);
+        reportLimit(&VqrTestResultElementInsulationTest::Limit);
+    }
     ResultACDC getResultACDC() const override;
     int getResultRelation() const override;
     void serialize(QDataStream &out, bool withHeader) override;
@@ -63,18 +61,18 @@ public:
 
     float Result = 0.0f;   // signed
     float Limit = 0.0f;
-    VqrResultStatusByte status;
 };
 
 // Ids 48 to 51, 64, 66, 67, 69, 70, 80, 83: earth, enclosure and equipment leakage.
-class VqrTestResultElementLeakageTest : public VqrTestResultElement
+class VqrTestResultElementLeakageTest : public VqrReadingResultElement
 {
 public:
     static constexpr quint8 Length = 8;
-    VqrTestResultElementLeakageTest() { length = Length; }
-    int getStatus() const override;
-    float getResultLimit() const override;
-    float getResult() const override;
+    VqrTestResultElementLeakageTest() : VqrReadingResultElement(Length)
+    {
+        reportReading(&VqrTestResultElementLeakageTest::Result);
+        reportLimit(&VqrTestResultElementLeakageTest::Limit);
+    }
     ResultACDC getResultACDC() const override;
     int getResultRelation() const override;
     TestConditions getTestConditions() const override;
@@ -85,19 +83,19 @@ public:
 
     float Result = 0.0f;   // signed
     float Limit = 0.0f;
-    VqrResultStatusByte status;
     VqrResultConditionByte conditionByte { 15, 0 };
 };
 
 // Ids 71, 72, 81, 82, 84, 85, 96, 98 to 100, 112, 114, 115: applied-part and patient leakage.
-class VqrTestResultElementApLeakageTest : public VqrTestResultElement
+class VqrTestResultElementApLeakageTest : public VqrReadingResultElement
 {
 public:
     static constexpr quint8 Length = 8;
-    VqrTestResultElementApLeakageTest() { length = Length; }
-    int getStatus() const override;
-    float getResultLimit() const override;
-    float getResult() const override;
+    VqrTestResultElementApLeakageTest() : VqrReadingResultElement(Length)
+    {
+        reportReading(&VqrTestResultElementApLeakageTest::Result);
+        reportLimit(&VqrTestResultElementApLeakageTest::Limit);
+    }
     ResultACDC getResultACDC() const override;
     int getResultRelation() const override;
     TestConditions getTestConditions() const override;
@@ -108,19 +106,19 @@ public:
 
     float Result = 0.0f;   // signed
     float Limit = 0.0f;
-    VqrResultStatusByte status;
     VqrResultConditionByte conditionByte { 15, 0 };
 };
 
 // Id 113: leakage between applied parts, with the auxiliary connection type.
-class VqrTestResultElementApApLeakageTest : public VqrTestResultElement
+class VqrTestResultElementApApLeakageTest : public VqrReadingResultElement
 {
 public:
     static constexpr quint8 Length = 9;
-    VqrTestResultElementApApLeakageTest() { length = Length; }
-    int getStatus() const override;
-    float getResultLimit() const override;
-    float getResult() const override;
+    VqrTestResultElementApApLeakageTest() : VqrReadingResultElement(Length)
+    {
+        reportReading(&VqrTestResultElementApApLeakageTest::Result);
+        reportLimit(&VqrTestResultElementApApLeakageTest::Limit);
+    }
     ResultACDC getResultACDC() const override;
     int getResultRelation() const override;
     TestConditions getTestConditions() const override;
@@ -132,19 +130,19 @@ public:
 
     float Result = 0.0f;   // signed
     float Limit = 0.0f;
-    VqrResultStatusByte status;
     VqrResultConditionByte conditionByte { 15, 0 };
     VqrResultConditionByte2 conditionByte2;
 };
 
 // Ids 144, 146 to 149: one value without a limit (load, mains voltages, load current).
-class VqrTestResultElementSingleTest : public VqrTestResultElement
+class VqrTestResultElementSingleTest : public VqrReadingResultElement
 {
 public:
     static constexpr quint8 Length = 5;
-    VqrTestResultElementSingleTest() { length = Length; }
-    int getStatus() const override;
-    float getResult() const override;
+    VqrTestResultElementSingleTest() : VqrReadingResultElement(Length)
+    {
+        reportReading(&VqrTestResultElementSingleTest::Result);
+    }
     ResultACDC getResultACDC() const override;
     int getResultRelation() const override;
     void serialize(QDataStream &out, bool withHeader) override;
@@ -152,7 +150,6 @@ public:
     QDebug dump(QDebug debug) const override;
 
     float Result = 0.0f;   // signed
-    VqrResultStatusByte status;
 };
 
 // Id 145: the IEC wiring code; 1 is a pass. Only its low byte is stored.
@@ -171,29 +168,28 @@ public:
 };
 
 // Id 224: the REM alarm points on the rising and falling ramp, ohms.
-class VqrTestResultElementESAREMTest : public VqrTestResultElement
+class VqrTestResultElementESAREMTest : public VqrReadingResultElement
 {
 public:
     static constexpr quint8 Length = 7;
-    VqrTestResultElementESAREMTest() { length = Length; }
-    int getStatus() const override;
+    VqrTestResultElementESAREMTest() : VqrReadingResultElement(Length) {}
     void serialize(QDataStream &out, bool withHeader) override;
     void unserialize(QDataStream &in, bool withHeader) override;
     QDebug dump(QDebug debug) const override;
 
     quint16 UpResult = 0;
     quint16 DownResult = 0;
-    VqrResultStatusByte status;
 };
 
 // Id 225: HF leakage current (mA) at a power setting, load and test code.
-class VqrTestResultElementHfTest : public VqrTestResultElement
+class VqrTestResultElementHfTest : public VqrReadingResultElement
 {
 public:
     static constexpr quint8 Length = 11;
-    VqrTestResultElementHfTest() { length = Length; }
-    int getStatus() const override;
-    float getResult() const override;
+    VqrTestResultElementHfTest() : VqrReadingResultElement(Length)
+    {
+        reportReading(&VqrTestResultElementHfTest::Result);
+    }
     void serialize(QDataStream &out, bool withHeader) override;
     void unserialize(QDataStream &in, bool withHeader) override;
     QDebug dump(QDebug debug) const override;
@@ -202,17 +198,17 @@ public:
     quint16 LoadResistance = 0;
     quint16 Result = 0;
     quint16 TestConfig = 0;
-    VqrResultStatusByte status;
 };
 
 // Id 226: continuous power test without the peak-to-peak voltage.
-class VqrTestResultElementContPowerTest : public VqrTestResultElement
+class VqrTestResultElementContPowerTest : public VqrReadingResultElement
 {
 public:
     static constexpr quint8 Length = 17;
-    VqrTestResultElementContPowerTest() { length = Length; }
-    int getStatus() const override;
-    float getResult() const override;
+    VqrTestResultElementContPowerTest() : VqrReadingResultElement(Length)
+    {
+        reportReading(&VqrTestResultElementContPowerTest::WattResult);
+    }
     void serialize(QDataStream &out, bool withHeader) override;
     void unserialize(QDataStream &in, bool withHeader) override;
     QDebug dump(QDebug debug) const override;
@@ -224,17 +220,17 @@ public:
     quint16 RmsVoltsResult = 0;
     quint16 PeakVoltsResult = 0;
     float CFResult = 0.0f;
-    VqrResultStatusByte status;
 };
 
 // Id 227: one load point of a graph power test without the peak-to-peak voltage.
-class VqrTestResultElementGraphPowerTest : public VqrTestResultElement
+class VqrTestResultElementGraphPowerTest : public VqrReadingResultElement
 {
 public:
     static constexpr quint8 Length = 22;
-    VqrTestResultElementGraphPowerTest() { length = Length; }
-    int getStatus() const override;
-    float getResult() const override;
+    VqrTestResultElementGraphPowerTest() : VqrReadingResultElement(Length)
+    {
+        reportReading(&VqrTestResultElementGraphPowerTest::WattResult);
+    }
     void serialize(QDataStream &out, bool withHeader) override;
     void unserialize(QDataStream &in, bool withHeader) override;
     QDebug dump(QDebug debug) const override;
@@ -249,17 +245,17 @@ public:
     quint16 UpperLimit = 0;
     quint16 LowerLimit = 0;
     quint8 u8NumResults = 0;
-    VqrResultStatusByte status;
 };
 
 // Id 228: external-load power test without the peak-to-peak voltage.
-class VqrTestResultElementExtPowerTest : public VqrTestResultElement
+class VqrTestResultElementExtPowerTest : public VqrReadingResultElement
 {
 public:
     static constexpr quint8 Length = 17;
-    VqrTestResultElementExtPowerTest() { length = Length; }
-    int getStatus() const override;
-    float getResult() const override;
+    VqrTestResultElementExtPowerTest() : VqrReadingResultElement(Length)
+    {
+        reportReading(&VqrTestResultElementExtPowerTest::WattResult);
+    }
     void serialize(QDataStream &out, bool withHeader) override;
     void unserialize(QDataStream &in, bool withHeader) override;
     QDebug dump(QDebug debug) const override;
@@ -271,17 +267,17 @@ public:
     quint16 RmsVoltsResult = 0;
     quint16 PeakVoltsResult = 0;
     float CFResult = 0.0f;
-    VqrResultStatusByte status;
 };
 
 // Id 238: continuous power test with the peak-to-peak voltage.
-class VqrTestResultElementContPowerTestP2P : public VqrTestResultElement
+class VqrTestResultElementContPowerTestP2P : public VqrReadingResultElement
 {
 public:
     static constexpr quint8 Length = 19;
-    VqrTestResultElementContPowerTestP2P() { length = Length; }
-    int getStatus() const override;
-    float getResult() const override;
+    VqrTestResultElementContPowerTestP2P() : VqrReadingResultElement(Length)
+    {
+        reportReading(&VqrTestResultElementContPowerTestP2P::WattResult);
+    }
     void serialize(QDataStream &out, bool withHeader) override;
     void unserialize(QDataStream &in, bool withHeader) override;
     QDebug dump(QDebug debug) const override;
@@ -294,17 +290,17 @@ public:
     float PeakVoltsResult = 0.0f;   // signed
     float Peak2PeakVoltsResult = 0.0f;
     float CFResult = 0.0f;
-    VqrResultStatusByte status;
 };
 
 // Id 239: one load point of a graph power test with the peak-to-peak voltage.
-class VqrTestResultElementGraphPowerTestP2P : public VqrTestResultElement
+class VqrTestResultElementGraphPowerTestP2P : public VqrReadingResultElement
 {
 public:
     static constexpr quint8 Length = 24;
-    VqrTestResultElementGraphPowerTestP2P() { length = Length; }
-    int getStatus() const override;
-    float getResult() const override;
+    VqrTestResultElementGraphPowerTestP2P() : VqrReadingResultElement(Length)
+    {
+        reportReading(&VqrTestResultElementGraphPowerTestP2P::WattResult);
+    }
     void serialize(QDataStream &out, bool withHeader) override;
     void unserialize(QDataStream &in, bool withHeader) override;
     QDebug dump(QDebug debug) const override;
@@ -320,17 +316,17 @@ public:
     quint16 UpperLimit = 0;
     quint16 LowerLimit = 0;
     quint8 u8NumResults = 0;
-    VqrResultStatusByte status;
 };
 
 // Id 240: external-load power test with the peak-to-peak voltage.
-class VqrTestResultElementExtPowerTestP2P : public VqrTestResultElement
+class VqrTestResultElementExtPowerTestP2P : public VqrReadingResultElement
 {
 public:
     static constexpr quint8 Length = 19;
-    VqrTestResultElementExtPowerTestP2P() { length = Length; }
-    int getStatus() const override;
-    float getResult() const override;
+    VqrTestResultElementExtPowerTestP2P() : VqrReadingResultElement(Length)
+    {
+        reportReading(&VqrTestResultElementExtPowerTestP2P::WattResult);
+    }
     void serialize(QDataStream &out, bool withHeader) override;
     void unserialize(QDataStream &in, bool withHeader) override;
     QDebug dump(QDebug debug) const override;
@@ -343,17 +339,17 @@ public:
     float PeakVoltsResult = 0.0f;   // signed
     float Peak2PeakVoltsResult = 0.0f;
     float CFResult = 0.0f;
-    VqrResultStatusByte status;
 };
 
 // Id 241: continuous current test, judged in mA.
-class VqrTestResultElementContCurrentTestP2P : public VqrTestResultElement
+class VqrTestResultElementContCurrentTestP2P : public VqrReadingResultElement
 {
 public:
     static constexpr quint8 Length = 19;
-    VqrTestResultElementContCurrentTestP2P() { length = Length; }
-    int getStatus() const override;
-    float getResult() const override;
+    VqrTestResultElementContCurrentTestP2P() : VqrReadingResultElement(Length)
+    {
+        reportReading(&VqrTestResultElementContCurrentTestP2P::mARmsResult);
+    }
     void serialize(QDataStream &out, bool withHeader) override;
     void unserialize(QDataStream &in, bool withHeader) override;
     QDebug dump(QDebug debug) const override;
@@ -366,17 +362,17 @@ public:
     float PeakVoltsResult = 0.0f;   // signed
     float Peak2PeakVoltsResult = 0.0f;
     float CFResult = 0.0f;
-    VqrResultStatusByte status;
 };
 
 // Id 242: one load point of a graph current test, limits in mA.
-class VqrTestResultElementGraphCurrentTestP2P : public VqrTestResultElement
+class VqrTestResultElementGraphCurrentTestP2P : public VqrReadingResultElement
 {
 public:
     static constexpr quint8 Length = 24;
-    VqrTestResultElementGraphCurrentTestP2P() { length = Length; }
-    int getStatus() const override;
-    float getResult() const override;
+    VqrTestResultElementGraphCurrentTestP2P() : VqrReadingResultElement(Length)
+    {
+        reportReading(&VqrTestResultElementGraphCurrentTestP2P::mARmsResult);
+    }
     void serialize(QDataStream &out, bool withHeader) override;
     void unserialize(QDataStream &in, bool withHeader) override;
     QDebug dump(QDebug debug) const override;
@@ -392,17 +388,17 @@ public:
     quint16 UpperLimit = 0;
     quint16 LowerLimit = 0;
     quint8 u8NumResults = 0;
-    VqrResultStatusByte status;
 };
 
 // Id 243: external-load current test, judged in mA.
-class VqrTestResultElementExtCurrentTestP2P : public VqrTestResultElement
+class VqrTestResultElementExtCurrentTestP2P : public VqrReadingResultElement
 {
 public:
     static constexpr quint8 Length = 19;
-    VqrTestResultElementExtCurrentTestP2P() { length = Length; }
-    int getStatus() const override;
-    float getResult() const override;
+    VqrTestResultElementExtCurrentTestP2P() : VqrReadingResultElement(Length)
+    {
+        reportReading(&VqrTestResultElementExtCurrentTestP2P::mARmsResult);
+    }
     void serialize(QDataStream &out, bool withHeader) override;
     void unserialize(QDataStream &in, bool withHeader) override;
     QDebug dump(QDebug debug) const override;
@@ -415,17 +411,17 @@ public:
     float PeakVoltsResult = 0.0f;   // signed
     float Peak2PeakVoltsResult = 0.0f;
     float CFResult = 0.0f;
-    VqrResultStatusByte status;
 };
 
 // Id 253: a named manual check with pass or fail and an optional value.
 // Its length is the bytes it takes as written, counted anew at each write.
-class VqrTestResultElementUserTest : public VqrTestResultElement
+class VqrTestResultElementUserTest : public VqrReadingResultElement
 {
 public:
-    VqrTestResultElementUserTest() { length = 7; }
-    int getStatus() const override;
-    float getResult() const override;
+    VqrTestResultElementUserTest() : VqrReadingResultElement(7)
+    {
+        reportReading(&VqrTestResultElementUserTest::Result);
+    }
     ResultACDC getResultACDC() const override;
     int getResultRelation() const override;
     QString getCustomName() const override;
@@ -437,7 +433,6 @@ public:
     VqrMaxLengthString<201> TestName;    // at most 200 characters stored
     VqrMaxLengthString<26> TestUnits;    // at most 25 characters stored
     float Result = 0.0f;                 // signed
-    VqrResultStatusByte status;
 };
 
 } // namespace Zk

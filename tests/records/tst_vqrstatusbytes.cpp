@@ -51,6 +51,7 @@ void tst_VqrStatusBytes::statusFieldsUnpack()
     Zk::VqrResultStatusByte read(0x5A);
     QDataStream in(QByteArray(1, char(byte)));
     in >> read;
+    QCOMPARE(int(read.getData()), byte);
     QCOMPARE(read.getStatus(), status);
     QCOMPARE(read.isResultNull(), null);
     QCOMPARE(read.isResultNegative(), negative);
@@ -100,6 +101,7 @@ void tst_VqrStatusBytes::conditionByteStoresOnlyTheConditions()
     QDataStream in(QByteArray::fromHex("35"));
     in >> result.conditionByte();
     QCOMPARE(result.conditionByte().getConditions(), quint8(0x35));
+    QCOMPARE(result.getData(), quint8(0x35));
     QCOMPARE(result.conditionByte().getValidConditions(), quint8(15));
     QCOMPARE(result.getPatientConnection(), Zk::PatientConnectionTypeCF);
 
@@ -121,6 +123,7 @@ void tst_VqrStatusBytes::secondConditionByteCarriesTheAuxiliaryConnection()
     QDataStream in(QByteArray::fromHex("2F"));
     in >> aux;
     QCOMPARE(aux.getPatientConnection(), Zk::PatientConnectionTypeBF);
+    QCOMPARE(aux.getData(), quint8(0x2F));
     QByteArray written;
     QDataStream out(&written, QIODevice::WriteOnly);
     out << aux;

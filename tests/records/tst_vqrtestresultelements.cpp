@@ -26,7 +26,12 @@ private slots:
     void gettersReportTheTellingReading();
 
     void signedReadingKeepsItsSignInTheStatusByte();
-    void positiveReadingClearsAStaleNegativeFlag();
+    void signBitFollowsTheReadingAndStaysAtZero_data();
+    void signBitFollowsTheReadingAndStaysAtZero();
+    void zeroReadingIsWrittenBackAsRead_data();
+    void zeroReadingIsWrittenBackAsRead();
+    void statusByteIsReachedThroughTheBase_data();
+    void statusByteIsReachedThroughTheBase();
     void userTestLengthCountsTheBytesWritten();
     void fixedElementAlwaysWritesItsOwnLength();
 
@@ -424,6 +429,11 @@ void tst_VqrTestResultElements::gettersReportTheTellingReading()
         wiring->Result = code;
         QCOMPARE(wiring->getStatus(), code == 1 ? 1 : 2);
     }
+    // Its verdict is its wiring code: it has no status byte to mark.
+    QVERIFY(!wiring->hasStatusByte());
+    QVERIFY(!wiring->statusByte());
+    QVERIFY(!wiring->setStatusByte(3));
+    QCOMPARE(wiring->getStatus(), 2);
 
     auto *user = make<Zk::VqrTestResultElementUserTest>(253);
     user->TestName = QStringLiteral("Lamp");
@@ -458,22 +468,108 @@ void tst_VqrTestResultElements::signedReadingKeepsItsSignInTheStatusByte()
     QCOMPARE(write({ resistance }), QByteArray::fromHex("07 11 C8 C0 00 C0 08"));
 }
 
-void tst_VqrTestResultElements::positiveReadingClearsAStaleNegativeFlag()
+void tst_VqrTestResultElements::signBitFollowsTheReadingAndStaysAtZero_data()
 {
-    // A negative reading read from a list, then replaced by a positive one.
-    const QList<Zk::VqrTestResultElement *> back = read(QByteArray::fromHex("07 11 C8 C0 C8 C0 09"));
-    auto *element = dynamic_cast<Zk::VqrTestResultElementResistanceTest *>(back.value(0));
-    QVERIFY(element);
-    QCOMPARE(element->Result, -0.2f);
-    element->Result = 0.2f;
-    QCOMPARE(write({ element }), QByteArray::fromHex("07 11 C8 C0 C8 C0 01"));
-    const QList<Zk::VqrTestResultElement *> again = read(QByteArray::fromHex("07 11 C8 C0 C8 C0 01"));
-    QCOMPARE(again.value(0)->getResult(), 0.2f);
+    QTest::addColumn<int>("statusBefore");
+    QTest::addColumn<float>("reading");
+    QTest::addColumn<QByteArray>("bytes");   // a resistance element with the limit 0.2
 
-    auto *p2p = make<Zk::VqrTestResultElementExtCurrentTestP2P>(243);
-    p2p->status = 0x0A;
-    p2p->PeakVoltsResult = 0.0f;
-    QCOMPARE(write({ p2p }).at(2), char(0x02));
+    QTest::newRow("below 0 sets it") << 0x01 << -0.2f << QByteArray::fromHex("07 11 C8 C0 C8 C0 09");
+    QTest::newRow("above 0 clears a stale flag") << 0x09 << 0.2f << QByteArray::fromHex("07 11 C8 C0 C8 C0 01");
+    QTest::newRow("0 keeps it set") << 0x09 << 0.0f << QByteArray::fromHex("07 11 00 C0 C8 C0 09");
+    QTest::newRow("0 keeps it clear") << 0x01 << 0.0f << QByteArray::fromHex("07 11 00 C0 C8 C0 01");
+    QTest::newRow("-0.0 keeps it set") << 0x09 << -0.0f << QByteArray::fromHex("07 11 00 C0 C8 C0 09");
+    QTest::newRow("-0.0 keeps it clear") << 0x01 << -0.0f << QByteArray::fromHex("07 11 00 C0 C8 C0 01");
+}
+
+void tst_VqrTestResultElements::signBitFollowsTheReadingAndStaysAtZero()
+{
+    QFETCH(int, statusBefore);
+    QFETCH(float, reading);
+    QFETCH(QByteArray, bytes);
+
+    auto *element = make<Zk::VqrTestResultElementResistanceTest>(17);
+    element->status = quint8(statusBefore);
+    element->Result = reading;
+    element->Limit = 0.2f;
+    QCOMPARE(write({ element }).toHex(' '), bytes.toHex(' '));
+    // The sign comes back from the bit: a stale flag never turns a positive reading negative.
+    const QList<Zk::VqrTestResultElement *> back = read(bytes);
+    QCOMPARE(back.size(), 1);
+    QCOMPARE(back.first()->getResult() > 0.0f, reading > 0.0f);
+    QCOMPARE(back.first()->getResult() < 0.0f, reading < 0.0f);
+}
+
+// A zero reading stored with the negative flag (as other instruments may
+// store it) is read as -0.0 and must not lose the flag when written again.
+void tst_VqrTestResultElements::zeroReadingIsWrittenBackAsRead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("resistance") << QByteArray::fromHex("07 11 00 C0 C8 C0 09");
+    QTest::newRow("single value") << QByteArray::fromHex("05 92 00 C0 09");
+    QTest::newRow("external current P2P")
+        << QByteArray::fromHex("13 F3 0A 00 00 00 C0 00 00 00 00 00 00 00 C0 00 C0 00 C0");
+    QTest::newRow("user test") << QByteArray::fromHex("07 FD 00 00 00 C0 0A");
+}
+
+void tst_VqrTestResultElements::zeroReadingIsWrittenBackAsRead()
+{
+    QFETCH(QByteArray, bytes);
+
+    QDataStream::Status status;
+    const QList<Zk::VqrTestResultElement *> back = read(bytes, &status);
+    QCOMPARE(status, QDataStream::Ok);
+    QCOMPARE(back.size(), 1);
+    QCOMPARE(write(back).toHex(' '), bytes.toHex(' '));
+}
+
+// The stores mark a step skipped, and the screens passed or failed, through
+// the base class; the byte lands where each layout stores it.
+void tst_VqrTestResultElements::statusByteIsReachedThroughTheBase_data()
+{
+    QTest::addColumn<quint8>("id");
+    QTest::addColumn<int>("statusByte");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("visual") << quint8(1) << 3 << QByteArray::fromHex("03 01 03");
+    QTest::newRow("resistance") << quint8(17) << 3 << QByteArray::fromHex("07 11 00 C0 00 C0 03");
+    QTest::newRow("leakage") << quint8(48) << 2 << QByteArray::fromHex("08 30 00 C0 00 C0 02 00");
+    QTest::newRow("AP-AP leakage") << quint8(113) << 3 << QByteArray::fromHex("09 71 00 C0 00 C0 03 00 00");
+    QTest::newRow("single value") << quint8(146) << 1 << QByteArray::fromHex("05 92 00 C0 01");
+    QTest::newRow("REM") << quint8(224) << 3 << QByteArray::fromHex("07 E0 03 00 00 00 00");
+    QTest::newRow("HF leakage") << quint8(225) << 2 << QByteArray::fromHex("0B E1 02 00 00 00 00 00 00 00 00");
+    QTest::newRow("continuous power")
+        << quint8(226) << 3 << QByteArray::fromHex("11 E2 03 00 00 00 00 00 00 00 00 00 00 00 00 00 C0");
+    QTest::newRow("external power P2P")
+        << quint8(240) << 1 << QByteArray::fromHex("13 F0 01 00 00 00 C0 00 00 00 00 00 00 00 C0 00 C0 00 C0");
+    QTest::newRow("graph current P2P")
+        << quint8(242) << 3
+        << QByteArray::fromHex("18 F2 03 00 00 00 00 00 00 00 00 00 00 00 C0 00 C0 00 C0 00 00 00 00 00");
+    QTest::newRow("user test aborted") << quint8(253) << 6 << QByteArray::fromHex("07 FD 00 00 00 C0 06");
+}
+
+void tst_VqrTestResultElements::statusByteIsReachedThroughTheBase()
+{
+    QFETCH(quint8, id);
+    QFETCH(int, statusByte);
+    QFETCH(QByteArray, bytes);
+
+    Zk::VqrTestResultElement *element = Zk::VqrTestResultFactory::createElement(id);
+    m_owned.append(element);
+    QVERIFY(element);
+    QVERIFY(element->hasStatusByte());
+    QCOMPARE(element->statusByte()->getData(), quint8(0));
+    QVERIFY(element->setStatusByte(quint8(statusByte)));
+    QCOMPARE(int(element->statusByte()->getData()), statusByte);
+    const Zk::VqrTestResultElement *constElement = element;
+    QCOMPARE(int(constElement->statusByte()->getData()), statusByte);
+    QCOMPARE(element->getStatus(), statusByte & 0x03);
+    QCOMPARE(write({ element }).toHex(' '), bytes.toHex(' '));
+
+    const QList<Zk::VqrTestResultElement *> back = read(bytes);
+    QCOMPARE(back.size(), 1);
+    QCOMPARE(int(back.first()->statusByte()->getData()), statusByte);
 }
 
 void tst_VqrTestResultElements::userTestLengthCountsTheBytesWritten()
