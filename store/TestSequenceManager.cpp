@@ -1,24 +1,455 @@
 #include "TestSequenceManager.h"
 
+#include "ElementListBytes.h"
 #include "Platform.h"
+#include "StoreFiles.h"
+#include "TransferFile.h"
+#include "VqrTestElementId.h"
+#include "ZkInstrumentType.h"
+#include "ZkVqrTestElementDetails.h"
+#include "ZkVqrTestSequenceBlock.h"
+#include "ZkVqrTestSequenceElements.h"
+#include "ZkVqrTestSequenceFactory.h"
+#include "ZkVqrTransferRecords.h"
 
+#include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+const QString TestSequenceManager::testSequenceDirectory = QStringLiteral("/mnt/data/testSequences");
+const QString TestSequenceManager::refGraphDirectory = QStringLiteral("/mnt/data/refGraphs");
+
+namespace {
+
+constexpr int NameSize = 26;
+constexpr int MaxNameLength = NameSize - 1;
+// Length field, name and class: what a sequence file holds before its steps.
+constexpr int FilePrefixSize = 2 + NameSize + 1;
+constexpr quint8 ListEndLength = 0x02;
+// A copy's name keeps this many characters of the original before "_<n>".
+constexpr int CopyBaseLength = 22;
+constexpr int FirstCopyNumber = 2;
+
+// The steps this instrument runs; the editor can add no others.
+bool isInstrumentTest(quint8 id)
+{
+    switch (id) {
+    case VqrIdRemTest:
+    case VqrIdHfLeakageTest:
+    case VqrIdContPowerTest:
+    case VqrIdGraphPowerTest:
+    case VqrIdExtPowerTest:
+    case VqrIdContPowerTestP2P:
+    case VqrIdGraphPowerTestP2P:
+    case VqrIdExtPowerTestP2P:
+    case VqrIdContCurrentTestP2P:
+    case VqrIdGraphCurrentTestP2P:
+    case VqrIdExtCurrentTestP2P:
+    case VqrIdUserTest:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The measurement section of a power step's layout: 2 continuous, 0 graph,
+// 3 external load; -1 for a step that is no power step.
+int powerSection(quint8 id)
+{
+    switch (id) {
+    case VqrIdContPowerTest:
+    case VqrIdContPowerTestP2P:
+    case VqrIdContCurrentTestP2P:
+        return 2;
+    case VqrIdGraphPowerTest:
+    case VqrIdGraphPowerTestP2P:
+    case VqrIdGraphCurrentTestP2P:
+        return 0;
+    case VqrIdExtPowerTest:
+    case VqrIdExtPowerTestP2P:
+    case VqrIdExtCurrentTestP2P:
+        return 3;
+    default:
+        return -1;
+    }
+}
+
+// The cut/coag and mono/bipolar flags of any power layout.
+bool powerFlags(const Zk::VqrTestSequenceElement *element, quint8 &cutCoag, quint8 &monoBipolar)
+{
+    if (auto *cont = dynamic_cast<const Zk::VqrTestSequenceElementESAContTest *>(element)) {
+        cutCoag = cont->cutCoag;
+        monoBipolar = cont->monoBipolar;
+    } else if (auto *ext = dynamic_cast<const Zk::VqrTestSequenceElementESAExtTest *>(element)) {
+        cutCoag = ext->cutCoag;
+        monoBipolar = ext->monoBipolar;
+    } else if (auto *graph = dynamic_cast<const Zk::VqrTestSequenceElementESAGraphTest *>(element)) {
+        cutCoag = graph->cutCoag;
+        monoBipolar = graph->monoBipolar;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 TestSequenceManager::TestSequenceManager(QObject *parent)
     : QObject(parent)
 {
-    // Starts with an empty sequence; a directory that cannot be made is not reported.
-    for (const char *dir : { "/mnt/data/testSequences", "/mnt/data/refGraphs" })
-        QDir().mkpath(Platform::path(QLatin1String(dir)));
+    // A directory that cannot be made is not reported: later saves fail instead.
+    createTestSequenceDirectory();
+    createRefGraphDirectory();
+    StoreFiles::removeStaleTemps(Platform::path(testSequenceDirectory));
 }
 
-TestSequenceManager::~TestSequenceManager()
+// The steps are not deleted: see the class comment.
+TestSequenceManager::~TestSequenceManager() = default;
+
+void TestSequenceManager::createTestSequenceDirectory()
 {
-    qDeleteAll(m_sequenceElements);
+    QDir().mkpath(Platform::path(testSequenceDirectory));
+}
+
+void TestSequenceManager::createRefGraphDirectory()
+{
+    QDir().mkpath(Platform::path(refGraphDirectory));
+}
+
+void TestSequenceManager::makeValidName(QString &name)
+{
+    static const QString Removed = QStringLiteral("`~!@#$%^&*()+=|:;<>,?/{}'\"[]\\");
+    name.truncate(MaxNameLength);
+    for (const QChar c : Removed)
+        name.remove(c);
+    name.replace(QLatin1Char(' '), QLatin1Char('_'));
+}
+
+bool TestSequenceManager::testSequenceExists(const QString &name) const
+{
+    const QString path = StoreFiles::filePath(testSequenceDirectory, name);
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+bool TestSequenceManager::createNewTestSequence(const QString &name)
+{
+    QByteArray body;
+    QDataStream out(&body, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << Zk::VqrFixedLengthString<NameSize>(name) << quint8(0) << ListEndLength << quint8(VqrIdEndOfSequenceList);
+
+    QByteArray file;
+    QDataStream fileOut(&file, QIODevice::WriteOnly);
+    fileOut.setByteOrder(QDataStream::LittleEndian);
+    fileOut << quint16(body.size() + 2);
+    file.append(body);
+    return writeSequenceFile(name, file);
+}
+
+bool TestSequenceManager::removeTestSequence(const QString &name)
+{
+    const QString path = StoreFiles::filePath(testSequenceDirectory, name);
+    return !path.isEmpty() && QFile::remove(path);
+}
+
+bool TestSequenceManager::copyTestSequence(QString &name)
+{
+    const QString base = name.left(CopyBaseLength) + QStringLiteral("_%1");
+    int number = FirstCopyNumber;
+    QString candidate = base.arg(number);
+    bool found = true;
+    while (testSequenceExists(candidate)) {
+        candidate = base.arg(++number);
+        if (candidate.size() > MaxNameLength) {
+            found = false;
+            break;
+        }
+    }
+    const QString original = name;
+    name = candidate;
+    // Saving after a failed open would store whatever sequence was current
+    // under the copy's name.
+    if (!found || !openTestSequence(original))
+        return false;
+    m_sequenceName = candidate;
+    return saveCurrentTestSequence();
+}
+
+bool TestSequenceManager::renameTestSequence(const QString &oldName, const QString &newName)
+{
+    const QString oldPath = StoreFiles::filePath(testSequenceDirectory, oldName);
+    const QString newPath = StoreFiles::filePath(testSequenceDirectory, newName);
+    // QFile::rename never replaces an existing file.
+    const bool renamed = !oldPath.isEmpty() && !newPath.isEmpty() && QFile::rename(oldPath, newPath);
+    qDebug() << "renameTestSequence : " << oldName << newName << renamed;
+    if (!renamed)
+        return false;
+    if (!openTestSequence(newName)) {
+        // Unreadable: saving now would store another sequence under the new name.
+        QFile::rename(newPath, oldPath);
+        return false;
+    }
+    m_sequenceName = newName;
+    const bool saved = saveCurrentTestSequence();
+    qDebug() << "renameTestSequence : saveCurrentTestSequence : " << saved;
+    return saved;
+}
+
+QStringList TestSequenceManager::getTestSequenceList() const
+{
+    // Hidden entries (a save's temp file among them) are not listed.
+    return QDir(Platform::path(testSequenceDirectory))
+        .entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+}
+
+bool TestSequenceManager::openTestSequence(const QString &name)
+{
+    const QString path = StoreFiles::filePath(testSequenceDirectory, name);
+    QByteArray bytes;
+    // The length field cannot count more than 65535 bytes, so nothing after them is read.
+    if (path.isEmpty() || !StoreFiles::readBounded(path, 0xFFFF, bytes) || bytes.size() < FilePrefixSize)
+        return false;
+
+    QDataStream in(bytes);
+    in.setByteOrder(QDataStream::LittleEndian);
+    quint16 length = 0;
+    Zk::VqrFixedLengthString<NameSize> storedName;
+    quint8 equipmentClass = 0;
+    in >> length >> storedName >> equipmentClass;
+
+    // A file shorter than its length field gives only the steps it holds whole.
+    const int elementBytes = qMax(0, int(length) - (FilePrefixSize + 2));
+    m_sequenceName = storedName;
+    m_equipmentClass = equipmentClass;
+    setElementsFrom(bytes.mid(FilePrefixSize, elementBytes));
+    return true;
+}
+
+bool TestSequenceManager::openTestSequence(const Zk::VqrMedicalApplianceResult &result)
+{
+    m_sequenceName = result.testSequenceName;
+    m_equipmentClass = quint8(result.equipmentClass);
+    setElementsFrom(result.testSequenceData);
+    return true;
+}
+
+bool TestSequenceManager::isValidCurrentTestSequence() const
+{
+    const Zk::VqrTestElementDetails *table = Zk::VqrTestElementDetails::getInstance();
+    for (const Zk::VqrTestSequenceElement *element : m_sequenceElements) {
+        if (!element)
+            continue;
+        const Zk::VqrTestElementDetails::Details *details = table->getDetails(element->id);
+        if (!details || !(details->supportedInstruments & Zk::InstrumentVxd218))
+            return false;
+    }
+    return true;
+}
+
+int TestSequenceManager::getCurrentTestSequenceSize() const
+{
+    return m_sequenceElements.size();
+}
+
+QString TestSequenceManager::getCurrentTestSequenceName() const
+{
+    return m_sequenceName.text();
+}
+
+void TestSequenceManager::getCurrentTestNames(QStringList &lines) const
+{
+    lines.clear();
+    const Zk::VqrTestElementDetails *table = Zk::VqrTestElementDetails::getInstance();
+    for (int i = 0; i < m_sequenceElements.size(); ++i) {
+        const Zk::VqrTestSequenceElement *element = m_sequenceElements.at(i);
+        const Zk::VqrTestElementDetails::Details *details = element ? table->getDetails(element->id) : nullptr;
+        if (!details)
+            continue;
+        QString code;
+        quint8 cutCoag = 0;
+        quint8 monoBipolar = 0;
+        if (auto *hf = dynamic_cast<const Zk::VqrTestSequenceElementESAHfTest *>(element)) {
+            const int testCode = hf->testCodeIndex + Zk::VqrTestSequenceElementESAHfTest::TestCodeIndexOffset;
+            code = QStringLiteral(" - %1").arg(m_codeTexts.testCodeToString(HFLeakageTestDetails::TestCode(testCode)));
+        } else if (powerSection(element->id) >= 0 && powerFlags(element, cutCoag, monoBipolar)) {
+            const HFLeakageTestDetails::TestCode testCode
+                = m_codeTexts.getPowerTestCodeFromSettings(monoBipolar != 1, cutCoag != 1, powerSection(element->id));
+            code = QStringLiteral(" - %1").arg(m_codeTexts.testCodeToString(testCode));
+        }
+        lines << QStringLiteral("%1: %2 %3").arg(i + 1).arg(details->name, code);
+    }
+}
+
+void TestSequenceManager::insertTestElement(quint8 id, int index)
+{
+    if (!isInstrumentTest(id))
+        return;
+    Zk::VqrTestSequenceElement *element = Zk::VqrTestSequenceFactory::createElement(id);
+    if (!element)
+        return;
+    const int position = index < 0 ? 0 : (index >= m_sequenceElements.size() ? m_sequenceElements.size() : index + 1);
+    m_sequenceElements.insert(position, element);
+}
+
+void TestSequenceManager::deleteTestElement(int index)
+{
+    if (index >= 0 && index < m_sequenceElements.size())
+        m_sequenceElements.removeAt(index);
+}
+
+void TestSequenceManager::copyTestElement(int index)
+{
+    const Zk::VqrTestSequenceElement *source = getTestElementPtr(index);
+    if (!source || !isInstrumentTest(source->id))
+        return;
+    // Every setting, a user test's name and units included.
+    Zk::VqrTestSequenceElement *copy = Zk::VqrTestSequenceFactory::copyElement(source);
+    if (copy)
+        m_sequenceElements.insert(index + 1, copy);
+}
+
+Zk::VqrTestSequenceElement *TestSequenceManager::getTestElementPtr(int index) const
+{
+    return index >= 0 && index < m_sequenceElements.size() ? m_sequenceElements.at(index) : nullptr;
+}
+
+void TestSequenceManager::copyTestDataIntoByteArray(QByteArray &data) const
+{
+    data.clear();
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << m_sequenceElements;
+}
+
+bool TestSequenceManager::saveCurrentTestSequence()
+{
+    const QByteArray file = currentSequenceFile();
+    return !file.isEmpty() && writeSequenceFile(m_sequenceName.text(), file);
+}
+
+bool TestSequenceManager::appendStartOfTransferToFile(QFile &file, int count)
+{
+    return TransferFile::write(file, TransferFile::startOfTransfer(count));
+}
+
+bool TestSequenceManager::appendCurrentTestSequenceToFile(QFile &file)
+{
+    const QByteArray block = currentSequenceBlock();
+    return !block.isEmpty() && TransferFile::write(file, block);
+}
+
+bool TestSequenceManager::appendEndOfTransferToFile(QFile &file)
+{
+    return TransferFile::write(file, TransferFile::endOfTransfer());
+}
+
+int TestSequenceManager::exportTestSequencesToFile(QFile &file)
+{
+    // The count comes first in the file, so the blocks are gathered before it is known.
+    QByteArray blocks;
+    int count = 0;
+    for (const QString &name : getTestSequenceList()) {
+        if (!openTestSequence(name))
+            continue;
+        const QByteArray block = currentSequenceBlock();
+        if (block.isEmpty())
+            continue;
+        blocks.append(block);
+        ++count;
+    }
+    const bool written = appendStartOfTransferToFile(file, count) && TransferFile::write(file, blocks)
+        && appendEndOfTransferToFile(file);
+    return written ? count : -1;
+}
+
+int TestSequenceManager::readTestSequencesFromFile(QFile &file)
+{
+    Zk::VqrHeader header;
+    QByteArray payload;
+    if (!TransferFile::readRecord(file, header, payload))
+        return 0;
+    Zk::VqrStartOfTransfer start;
+    start.header = header;
+    {
+        QDataStream in(payload);
+        in.setByteOrder(QDataStream::LittleEndian);
+        in >> start;
+    }
+
+    int imported = 0;
+    // Each pass consumes a whole record or ends the import, so a count far
+    // beyond the file's records stops at its end.
+    for (int i = 0; i < start.numberOfRecords; ++i) {
+        if (!TransferFile::readRecord(file, header, payload))
+            break;
+        Zk::VqrTestSequenceBlock block;
+        block.header = header;
+        QDataStream in(payload);
+        in.setByteOrder(QDataStream::LittleEndian);
+        in >> block;
+        // A block whose bytes run past its record is not stored.
+        if (in.status() != QDataStream::Ok)
+            continue;
+        m_sequenceName = block.testSequenceName;
+        m_equipmentClass = block.equipmentClass;
+        setElementsFrom(block.testSequenceData);
+        if (saveCurrentTestSequence())
+            ++imported;
+        m_sequenceElements.clear();
+    }
+    return imported;
 }
 
 void TestSequenceManager::getCurrentRefGraphs(RefGraph &upper, RefGraph &lower) const
 {
     upper = m_upperRefGraph;
     lower = m_lowerRefGraph;
+}
+
+QByteArray TestSequenceManager::currentSequenceFile() const
+{
+    QByteArray body;
+    QDataStream out(&body, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << m_sequenceName << m_equipmentClass << m_sequenceElements << ListEndLength << quint8(VqrIdEndOfSequenceList);
+    // The total length is 16 bits: a longer sequence would be stored with a
+    // wrapped length and read back cut.
+    if (body.size() + 2 > 0xFFFF) {
+        qWarning() << "Sequence" << m_sequenceName.text() << "of" << body.size() + 2 << "bytes is too long to store";
+        return QByteArray();
+    }
+    QByteArray file;
+    QDataStream fileOut(&file, QIODevice::WriteOnly);
+    fileOut.setByteOrder(QDataStream::LittleEndian);
+    fileOut << quint16(body.size() + 2);
+    return file + body;
+}
+
+QByteArray TestSequenceManager::currentSequenceBlock() const
+{
+    Zk::VqrTestSequenceBlock block;
+    block.testSequenceName = m_sequenceName;
+    block.equipmentClass = m_equipmentClass;
+    copyTestDataIntoByteArray(block.testSequenceData);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << block;
+    // The record writer refuses a block its lengths cannot count.
+    return out.status() == QDataStream::Ok ? bytes : QByteArray();
+}
+
+void TestSequenceManager::setElementsFrom(const QByteArray &elementList)
+{
+    m_sequenceElements.clear();
+    QDataStream in(ElementListBytes::wholeEntries(elementList));
+    in.setByteOrder(QDataStream::LittleEndian);
+    in >> m_sequenceElements;
+}
+
+bool TestSequenceManager::writeSequenceFile(const QString &name, const QByteArray &bytes)
+{
+    const QString path = StoreFiles::filePath(testSequenceDirectory, name);
+    return !path.isEmpty() && StoreFiles::writeAtomically(path, bytes);
 }

@@ -1,13 +1,29 @@
 #pragma once
 
+#include "HFLeakageTestDetails.h"
+#include "ZkVqrMedicalApplianceResult.h"
+#include "ZkVqrStrings.h"
 #include "ZkVqrTestSequenceElement.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
-// The single sequence store: the current test sequence and the reference graphs.
+class QFile;
+
+// The single sequence store: the current test sequence (name, equipment class
+// and steps), the sequence files in the data partition, their transfer files
+// and the two reference graphs.
+//
+// Sequence file, little-endian: a 16-bit total length (31 + the element
+// bytes), the name as 26 NUL-padded bytes, the equipment class byte, the
+// element list, and the end-of-tests marker 02 FE.
+//
+// The steps are made by the sequence factory and kept by pointer; the store
+// never deletes one: clearing or replacing the list drops the pointers only.
 class TestSequenceManager : public QObject
 {
 public:
@@ -21,20 +37,98 @@ public:
     // Which current reference curve an operation addresses.
     enum REF_GRAPH_ID { UPPER_LIMIT_GRAPH = 0, LOWER_LIMIT_GRAPH = 1 };
 
+    // The directories as on the instrument; files are reached under the platform root.
+    static const QString testSequenceDirectory;
+    static const QString refGraphDirectory;
+
+    // Makes both directories and removes temp files a cut-short save left.
     explicit TestSequenceManager(QObject *parent = nullptr);
     ~TestSequenceManager() override;
 
-    QString sequenceName() const { return m_sequenceName; }
+    void createTestSequenceDirectory();
+    void createRefGraphDirectory();
+
+    // Cleans a typed name in place: the first 25 characters, without the
+    // characters a file name or the format cannot take, spaces as "_".
+    static void makeValidName(QString &name);
+    bool testSequenceExists(const QString &name) const;
+    // Writes an empty sequence of that name (class 0); the current sequence stays.
+    bool createNewTestSequence(const QString &name);
+    bool removeTestSequence(const QString &name);
+    // Copies the sequence under the first free name "<name>_2", "_3", ...
+    // (the name cut to 22 characters) and writes that name into name, also
+    // when no free name up to 25 characters was left (false). The copy is
+    // the current sequence afterwards.
+    bool copyTestSequence(QString &name);
+    // Renames the file (never onto an existing one) and saves it as the
+    // current sequence under the new name.
+    bool renameTestSequence(const QString &oldName, const QString &newName);
+    // The stored sequences' names, sorted ignoring case.
+    QStringList getTestSequenceList() const;
+
+    // Reads a sequence file into the current sequence; false (the current
+    // sequence unchanged) when it cannot be read or is too short to hold a
+    // name and class.
+    bool openTestSequence(const QString &name);
+    // Makes the sequence stored with an appliance result current; always true.
+    bool openTestSequence(const Zk::VqrMedicalApplianceResult &result);
+
+    // True when every step may run on this instrument.
+    bool isValidCurrentTestSequence() const;
+    int getCurrentTestSequenceSize() const;
+    QString getCurrentTestSequenceName() const;
+    // One display line per step: "<n>: <name> - <code>".
+    void getCurrentTestNames(QStringList &lines) const;
+
+    // Inserts a default step of a test this instrument runs after index (at
+    // the start below 0, at the end past the last step); other ids do nothing.
+    void insertTestElement(quint8 id, int index);
+    void deleteTestElement(int index);
+    // Inserts a copy of the step at index right after it.
+    void copyTestElement(int index);
+    // The step at index, or null outside the list. Valid until the list changes.
+    Zk::VqrTestSequenceElement *getTestElementPtr(int index) const;
+
+    // The element-list bytes of the current steps.
+    void copyTestDataIntoByteArray(QByteArray &data) const;
+    // Replaces the file of the current name. False when the name cannot be a
+    // file, the sequence is too long for its 16-bit length, or any write fails.
+    bool saveCurrentTestSequence();
+
+    // Transfer files. Each writes at the file's position and returns false
+    // when a record could not be written whole.
+    bool appendStartOfTransferToFile(QFile &file, int count);
+    bool appendCurrentTestSequenceToFile(QFile &file);
+    bool appendEndOfTransferToFile(QFile &file);
+    // Writes every stored sequence that can be opened, announcing exactly the
+    // number written, which it returns (-1 when the file could not be written).
+    int exportTestSequencesToFile(QFile &file);
+    // Saves every whole sequence block of a sequences file; returns how many.
+    // Afterwards the current sequence has the last block's name and class and
+    // no steps.
+    int readTestSequencesFromFile(QFile &file);
+
+    QString sequenceName() const { return m_sequenceName.text(); }
     int equipmentClass() const { return m_equipmentClass; }
-    // The steps of the current sequence in order, owned by the store.
+    // The steps of the current sequence in order.
     const QList<Zk::VqrTestSequenceElement *> &sequenceElements() const { return m_sequenceElements; }
     // Copies the two current reference curves out.
     void getCurrentRefGraphs(RefGraph &upper, RefGraph &lower) const;
 
 private:
-    QString m_sequenceName;
-    int m_equipmentClass = 0;
+    // The whole sequence file of the current sequence, or empty when it is
+    // too long for its 16-bit length.
+    QByteArray currentSequenceFile() const;
+    QByteArray currentSequenceBlock() const;
+    // Replaces the current steps with those of an element list.
+    void setElementsFrom(const QByteArray &elementList);
+    bool writeSequenceFile(const QString &name, const QByteArray &bytes);
+
+    Zk::VqrFixedLengthString<26> m_sequenceName;
     QList<Zk::VqrTestSequenceElement *> m_sequenceElements;
+    quint8 m_equipmentClass = 0;
     RefGraph m_upperRefGraph;
     RefGraph m_lowerRefGraph;
+    // The test-code texts of the display lines.
+    mutable HFLeakageTestDetails m_codeTexts;
 };

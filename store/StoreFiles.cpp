@@ -1,0 +1,103 @@
+#include "StoreFiles.h"
+
+#include "Platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+const QString TempPrefix = QStringLiteral(".");
+const QString TempSuffix = QStringLiteral(".tmp");
+
+bool closeChecked(int fd)
+{
+    // A close interrupted by a signal has still released the descriptor on Linux.
+    return ::close(fd) == 0 || errno == EINTR;
+}
+
+// Makes the rename itself durable: without it a power loss can bring back the
+// old directory entry, or none at all on a freshly created file.
+bool syncDirectory(const QString &directory)
+{
+    const QByteArray native = QFile::encodeName(directory);
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // A file system that cannot sync a directory (EINVAL) has nothing to flush.
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    return closeChecked(fd) && synced;
+}
+
+} // namespace
+
+QString StoreFiles::fileName(const QString &name)
+{
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
+        return QString();
+    int start = 0;
+    while (start < name.size() && name.at(start) == QLatin1Char('.'))
+        ++start;
+    // Stripping the dots also refuses "", "." and "..".
+    return name.mid(start);
+}
+
+QString StoreFiles::filePath(const QString &directory, const QString &name)
+{
+    const QString file = fileName(name);
+    if (file.isEmpty())
+        return QString();
+    return Platform::path(directory) + QLatin1Char('/') + file;
+}
+
+QString StoreFiles::tempPathFor(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.path() + QLatin1Char('/') + TempPrefix + info.fileName() + TempSuffix;
+}
+
+bool StoreFiles::writeAtomically(const QString &path, const QByteArray &bytes)
+{
+    const QString temp = tempPathFor(path);
+    const QByteArray nativeTemp = QFile::encodeName(temp);
+    const int fd = ::open(nativeTemp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    bool ok = Platform::writeAll(fd, bytes.constData(), bytes.size());
+    ok = ok && ::fsync(fd) == 0;
+    ok = closeChecked(fd) && ok;
+    ok = ok && ::rename(nativeTemp.constData(), QFile::encodeName(path).constData()) == 0;
+    if (!ok) {
+        ::unlink(nativeTemp.constData());
+        return false;
+    }
+    return syncDirectory(QFileInfo(path).path());
+}
+
+void StoreFiles::removeStaleTemps(const QString &directory)
+{
+    QDir dir(directory);
+    const QStringList temps = dir.entryList({ TempPrefix + QLatin1Char('*') + TempSuffix },
+                                            QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &temp : temps)
+        dir.remove(temp);
+}
+
+bool StoreFiles::readBounded(const QString &path, qint64 maxSize, QByteArray &bytes)
+{
+    // Only a regular file: a FIFO or device planted in a data directory would
+    // block the reader or never end.
+    if (!QFileInfo(path).isFile())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bytes = file.read(maxSize);
+    return file.error() == QFileDevice::NoError;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// File handling shared by the two stores: where a stored item's file lives,
+// how it is replaced without ever leaving a torn file, and how much of a file
+// from a memory stick or another instrument is read at most.
+class StoreFiles
+{
+public:
+    StoreFiles() = delete;
+
+    // Every record length field is 16 bits, so no stored file is larger than
+    // an 8-byte header plus what such a field can count.
+    static constexpr qint64 MaxRecordFileSize = 8 + 0xFFFF;
+
+    // The file of an item named name in the data directory (a path as on the
+    // instrument, resolved under the platform root), or an empty string when
+    // the name cannot be a file of that directory: empty, "." or "..", holding
+    // a "/", a "\\" or a NUL, or nothing left once leading dots are stripped.
+    // Leading dots are stripped because a hidden file would vanish from the
+    // listings.
+    static QString filePath(const QString &directory, const QString &name);
+
+    // The name filePath() uses for name, or an empty string when it refuses it.
+    static QString fileName(const QString &name);
+
+    // Replaces the file at path with bytes so that a kill or a power loss at
+    // any moment leaves either the old or the new file: the bytes go to the
+    // hidden ".<name>.tmp" beside it, are flushed to the medium, the temp
+    // file is renamed over the target and the directory entry is flushed.
+    // False when any step fails; the temp file is then removed and the target
+    // is as it was.
+    static bool writeAtomically(const QString &path, const QByteArray &bytes);
+
+    // The temp file writeAtomically() uses for path.
+    static QString tempPathFor(const QString &path);
+
+    // Removes the temp files that a save cut short left in the directory.
+    static void removeStaleTemps(const QString &directory);
+
+    // Reads at most maxSize bytes of the file into bytes. False when the file
+    // cannot be opened for reading or a read fails; a missing name never
+    // creates a file.
+    static bool readBounded(const QString &path, qint64 maxSize, QByteArray &bytes);
+};

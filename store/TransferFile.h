@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ZkVqrHeader.h"
+
+#include <QByteArray>
+
+class QIODevice;
+
+// The parts of a transfer file that both stores write and read the same way:
+// the start record with this instrument's values, the end record, and the
+// reading of one record at a time from a file whose lengths cannot be trusted.
+class TransferFile
+{
+public:
+    TransferFile() = delete;
+
+    // The tester type every transfer file carries.
+    static const char TesterType[];
+
+    // The whole start-of-transfer record announcing count records: tester
+    // type, the measurement serial number and the display program's version
+    // from the settings, no calibration date.
+    static QByteArray startOfTransfer(int count);
+    // The nine bytes of the end-of-transfer record.
+    static QByteArray endOfTransfer();
+
+    // Reads the next record from file: its 8-byte header and the payload the
+    // header counts (the length less the identifier byte). False when the file
+    // ends before the whole record or its length cannot hold the identifier;
+    // nothing made of missing bytes is ever handed out.
+    static bool readRecord(QIODevice &file, Zk::VqrHeader &header, QByteArray &payload);
+
+    // Writes all of bytes to file; false when any of it could not be written.
+    static bool write(QIODevice &file, const QByteArray &bytes);
+};

@@ -1,0 +1,510 @@
+#include "StoreFiles.h"
+#include "StoreTestSupport.h"
+#include "TestRoot.h"
+#include "TestSequenceManager.h"
+#include "ZkVqrTestSequenceElements.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using StoreTestSupport::fromHex;
+
+namespace {
+
+const QString Dir = QStringLiteral("/mnt/data/testSequences");
+
+// "ABC", class 0, no steps: length 31, the name NUL-padded to 26, class, 02 FE.
+const char AbcFile[] = "1f00" "414243" "0000000000000000000000000000000000000000000000" "00" "02fe";
+
+// "Pump_Test", Class I: a REM step (upper 400, lower 100) and a user test
+// "Check" in "V". Length 31 + 7 + 10 = 48 (0x30).
+const char PumpTestFile[] = "3000"
+                            "50756d705f54657374" "0000000000000000000000000000000000"
+                            "01"
+                            "07e0ab90016400"
+                            "0afd436865636b005600"
+                            "02fe";
+
+} // namespace
+
+class tst_TestSequenceManager : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void newSequenceIsThirtyOneBytesAndOpensWithoutSteps();
+    void savedSequenceIsTheFileItWasOpenedFrom();
+    void makeValidNameCleansTypedNames_data();
+    void makeValidNameCleansTypedNames();
+    void namesThatCannotBeFilesAreRefusedAndWriteNothing_data();
+    void namesThatCannotBeFilesAreRefusedAndWriteNothing();
+    void copyTakesTheFirstFreeNumberedName_data();
+    void copyTakesTheFirstFreeNumberedName();
+    void copyOfAnUnreadableSequenceWritesNothing();
+    void renameNeverReplacesAndStoresTheNewNameInside();
+    void renameOfAnUnreadableSequenceLeavesItWhereItWas();
+    void listingSkipsHiddenFilesAndIgnoresCase();
+    void openKeepsTheCurrentSequenceWhenTheFileCannotBeRead_data();
+    void openKeepsTheCurrentSequenceWhenTheFileCannotBeRead();
+    void openTakesOnlyWholeStepsOfAShortFile_data();
+    void openTakesOnlyWholeStepsOfAShortFile();
+    void insertPlacesAfterTheIndexAndRefusesForeignTests_data();
+    void insertPlacesAfterTheIndexAndRefusesForeignTests();
+    void deleteAndLookupOutsideTheListDoNothing();
+    void copyOfAUserTestStepKeepsNameAndUnits();
+    void validityNeedsEveryStepRunnableHere_data();
+    void validityNeedsEveryStepRunnableHere();
+    void displayLinesNameEachStepAndItsCode();
+    void openFromAnApplianceResultTakesItsSequence();
+    void sequenceTooLongForItsLengthIsRefused();
+    void failedSaveLeavesTheOldFileAndNoTemp();
+    void constructionRemovesTempsOfCutShortSaves();
+
+private:
+    QByteArray fileBytes(const QString &name) const { return m_root->root()->readFile(Dir + "/" + name); }
+    void writeFile(const QString &name, const QByteArray &bytes) const
+    {
+        QVERIFY(m_root->root()->writeFile(Dir + "/" + name, bytes));
+    }
+
+    std::unique_ptr<TestRoot> m_root;
+    std::unique_ptr<TestSequenceManager> m_store;
+};
+
+void tst_TestSequenceManager::init()
+{
+    m_root = std::make_unique<TestRoot>();
+    m_store = std::make_unique<TestSequenceManager>();
+}
+
+void tst_TestSequenceManager::cleanup()
+{
+    m_store.reset();
+    m_root.reset();
+}
+
+void tst_TestSequenceManager::newSequenceIsThirtyOneBytesAndOpensWithoutSteps()
+{
+    writeFile("Other", fromHex(PumpTestFile));
+    QVERIFY(m_store->openTestSequence(QStringLiteral("Other")));
+
+    QVERIFY(m_store->createNewTestSequence(QStringLiteral("ABC")));
+    QCOMPARE(fileBytes("ABC"), fromHex(AbcFile));
+    // Creating leaves the sequence being edited alone.
+    QCOMPARE(m_store->getCurrentTestSequenceName(), QStringLiteral("Pump_Test"));
+    QCOMPARE(m_store->getCurrentTestSequenceSize(), 2);
+
+    QVERIFY(m_store->openTestSequence(QStringLiteral("ABC")));
+    QCOMPARE(m_store->getCurrentTestSequenceName(), QStringLiteral("ABC"));
+    QCOMPARE(m_store->equipmentClass(), 0);
+    QCOMPARE(m_store->getCurrentTestSequenceSize(), 0);
+    QVERIFY(m_store->testSequenceExists(QStringLiteral("ABC")));
+    QVERIFY(!m_store->testSequenceExists(QString()));
+}
+
+void tst_TestSequenceManager::savedSequenceIsTheFileItWasOpenedFrom()
+{
+    writeFile("Pump_Test", fromHex(PumpTestFile));
+    QVERIFY(m_store->openTestSequence(QStringLiteral("Pump_Test")));
+    QCOMPARE(m_store->equipmentClass(), 1);
+    auto *user = dynamic_cast<Zk::VqrTestSequenceElementUserTest *>(m_store->getTestElementPtr(1));
+    QVERIFY(user);
+    QCOMPARE(user->name.text(), QStringLiteral("Check"));
+    QCOMPARE(user->units.text(), QStringLiteral("V"));
+
+    QVERIFY(QFile::remove(m_root->root()->path(Dir + "/Pump_Test")));
+    QVERIFY(m_store->saveCurrentTestSequence());
+    QCOMPARE(fileBytes("Pump_Test"), fromHex(PumpTestFile));
+
+    QByteArray data;
+    m_store->copyTestDataIntoByteArray(data);
+    QCOMPARE(data, fromHex("07e0ab90016400" "0afd436865636b005600"));
+}
+
+void tst_TestSequenceManager::makeValidNameCleansTypedNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("cleaned");
+    QTest::newRow("punctuation and spaces") << "Pump Test, (B)" << "Pump_Test_B";
+    QTest::newRow("cut to 25 before cleaning") << QString(",,,,,") + QString(25, 'a') << QString(20, 'a');
+    QTest::newRow("removed characters, first half") << "a`~!@#$%^&*()+=b" << "ab";
+    QTest::newRow("removed characters, second half") << "a|:;<>,?/{}'\"[]\\b" << "ab";
+    QTest::newRow("dots, dashes, tabs stay") << "v1.2-x\ty" << "v1.2-x\ty";
+    QTest::newRow("path traversal loses its slashes") << "../../etc/passwd" << "....etcpasswd";
+}
+
+void tst_TestSequenceManager::makeValidNameCleansTypedNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, cleaned);
+    TestSequenceManager::makeValidName(typed);
+    QCOMPARE(typed, cleaned);
+}
+
+void tst_TestSequenceManager::namesThatCannotBeFilesAreRefusedAndWriteNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("storedAs"); // empty: refused
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("dot") << "." << "";
+    QTest::newRow("dot dot") << ".." << "";
+    QTest::newRow("parent path") << "../escaped" << "";
+    QTest::newRow("slash") << "a/b" << "";
+    QTest::newRow("backslash") << "a\\b" << "";
+    QTest::newRow("NUL") << QString("a") + QChar(0) + "b" << "";
+    QTest::newRow("leading dots stripped") << "..hidden" << "hidden";
+    QTest::newRow("tab kept") << "a\tb" << "a\tb";
+    QTest::newRow("non-ASCII letters") << QString::fromUtf8("Prüfung Łódź") << QString::fromUtf8("Prüfung Łódź");
+}
+
+void tst_TestSequenceManager::namesThatCannotBeFilesAreRefusedAndWriteNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, storedAs);
+    const QStringList before = StoreTestSupport::filesUnder(m_root->root());
+
+    QCOMPARE(m_store->createNewTestSequence(name), !storedAs.isEmpty());
+    QStringList expected = before;
+    if (!storedAs.isEmpty()) {
+        expected << Dir + "/" + storedAs;
+        expected.sort();
+        QVERIFY(m_store->testSequenceExists(name));
+        QVERIFY(m_store->openTestSequence(name));
+        QCOMPARE(m_store->getTestSequenceList(), QStringList { storedAs });
+    } else {
+        QVERIFY(!m_store->testSequenceExists(name));
+        QVERIFY(!m_store->openTestSequence(name));
+        QVERIFY(!m_store->removeTestSequence(name));
+        QVERIFY(!m_store->renameTestSequence(name, "x"));
+    }
+    QCOMPARE(StoreTestSupport::filesUnder(m_root->root()), expected);
+}
+
+void tst_TestSequenceManager::copyTakesTheFirstFreeNumberedName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<bool>("copied");
+    QTest::addColumn<QString>("copyName");
+
+    QTest::newRow("first copy") << "Seq" << QStringList() << true << "Seq_2";
+    QTest::newRow("_2 taken") << "Seq" << QStringList { "Seq_2" } << true << "Seq_3";
+    const QString long25 = QString(25, 'L');
+    QStringList copies;
+    for (int n = 2; n <= 99; ++n)
+        copies << long25.left(22) + "_" + QString::number(n);
+    QTest::newRow("25 characters, _2 to _99 taken") << long25 << copies << false << long25.left(22) + "_100";
+    QTest::newRow("25 characters cut to 22") << long25 << QStringList() << true << long25.left(22) + "_2";
+}
+
+void tst_TestSequenceManager::copyTakesTheFirstFreeNumberedName()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, existing);
+    QFETCH(bool, copied);
+    QFETCH(QString, copyName);
+
+    writeFile(name, fromHex(PumpTestFile));
+    for (const QString &other : existing)
+        writeFile(other, fromHex(AbcFile));
+    const QStringList before = m_store->getTestSequenceList();
+
+    QString argument = name;
+    QCOMPARE(m_store->copyTestSequence(argument), copied);
+    QCOMPARE(argument, copyName);
+    if (!copied) {
+        QCOMPARE(m_store->getTestSequenceList(), before);
+        return;
+    }
+    // The copy is the original's steps under its own name, inside and outside.
+    QByteArray expected = fromHex(PumpTestFile);
+    const QByteArray nameField = copyName.toLatin1().leftJustified(26, '\0');
+    expected.replace(2, 26, nameField);
+    QCOMPARE(fileBytes(copyName), expected);
+    QCOMPARE(m_store->getCurrentTestSequenceName(), copyName);
+    QCOMPARE(fileBytes(name), fromHex(PumpTestFile));
+}
+
+void tst_TestSequenceManager::copyOfAnUnreadableSequenceWritesNothing()
+{
+    writeFile("Current", fromHex(PumpTestFile));
+    QVERIFY(m_store->openTestSequence(QStringLiteral("Current")));
+    writeFile("Broken", QByteArray(10, '\x01'));
+    const QStringList before = StoreTestSupport::filesUnder(m_root->root());
+
+    QString name = QStringLiteral("Broken");
+    QVERIFY(!m_store->copyTestSequence(name));
+    QCOMPARE(name, QStringLiteral("Broken_2"));
+    // Not the sequence that happened to be current, stored under the copy's name.
+    QCOMPARE(StoreTestSupport::filesUnder(m_root->root()), before);
+}
+
+void tst_TestSequenceManager::renameNeverReplacesAndStoresTheNewNameInside()
+{
+    writeFile("Old", fromHex(PumpTestFile));
+    writeFile("Taken", fromHex(AbcFile));
+
+    QVERIFY(!m_store->renameTestSequence(QStringLiteral("Old"), QStringLiteral("Taken")));
+    QCOMPARE(fileBytes("Old"), fromHex(PumpTestFile));
+    QCOMPARE(fileBytes("Taken"), fromHex(AbcFile));
+    QVERIFY(!m_store->renameTestSequence(QStringLiteral("Missing"), QStringLiteral("New")));
+
+    QVERIFY(m_store->renameTestSequence(QStringLiteral("Old"), QStringLiteral("New")));
+    QCOMPARE(m_store->getTestSequenceList(), (QStringList { "New", "Taken" }));
+    QByteArray expected = fromHex(PumpTestFile);
+    expected.replace(2, 26, QByteArray("New").leftJustified(26, '\0'));
+    QCOMPARE(fileBytes("New"), expected);
+    QCOMPARE(m_store->getCurrentTestSequenceName(), QStringLiteral("New"));
+}
+
+void tst_TestSequenceManager::renameOfAnUnreadableSequenceLeavesItWhereItWas()
+{
+    writeFile("Current", fromHex(PumpTestFile));
+    QVERIFY(m_store->openTestSequence(QStringLiteral("Current")));
+    writeFile("Short", QByteArray("\x1f\x00", 2));
+
+    QVERIFY(!m_store->renameTestSequence(QStringLiteral("Short"), QStringLiteral("New")));
+    QCOMPARE(m_store->getTestSequenceList(), (QStringList { "Current", "Short" }));
+    QCOMPARE(fileBytes("Short"), QByteArray("\x1f\x00", 2));
+}
+
+void tst_TestSequenceManager::listingSkipsHiddenFilesAndIgnoresCase()
+{
+    for (const char *name : { "beta", "Alpha", "gamma", ".hidden", ".beta.tmp" })
+        writeFile(name, fromHex(AbcFile));
+    QVERIFY(QDir().mkpath(m_root->root()->path(Dir + "/directory")));
+    QCOMPARE(m_store->getTestSequenceList(), (QStringList { "Alpha", "beta", "gamma" }));
+}
+
+void tst_TestSequenceManager::openKeepsTheCurrentSequenceWhenTheFileCannotBeRead_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // null: no file
+    QTest::newRow("missing") << "Missing" << QByteArray();
+    QTest::newRow("empty") << "Empty" << QByteArray("");
+    QTest::newRow("shorter than name and class") << "Cut" << fromHex(AbcFile).left(28);
+    QTest::newRow("a directory") << "directory" << QByteArray();
+}
+
+void tst_TestSequenceManager::openKeepsTheCurrentSequenceWhenTheFileCannotBeRead()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    writeFile("Current", fromHex(PumpTestFile));
+    QVERIFY(m_store->openTestSequence(QStringLiteral("Current")));
+    if (!bytes.isNull())
+        writeFile(name, bytes);
+    QVERIFY(QDir().mkpath(m_root->root()->path(Dir + "/directory")));
+
+    QVERIFY(!m_store->openTestSequence(name));
+    QCOMPARE(m_store->getCurrentTestSequenceName(), QStringLiteral("Pump_Test"));
+    QCOMPARE(m_store->getCurrentTestSequenceSize(), 2);
+    // Opening never creates a file.
+    QCOMPARE(QFileInfo::exists(m_root->root()->path(Dir + "/" + name)), !bytes.isNull() || name == "directory");
+}
+
+void tst_TestSequenceManager::openTakesOnlyWholeStepsOfAShortFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<int>>("ids");
+    const QByteArray pump = fromHex(PumpTestFile);
+    QTest::newRow("whole") << pump << QList<int> { 224, 253 };
+    QTest::newRow("without end marker") << pump.left(pump.size() - 2) << QList<int> { 224, 253 };
+    QTest::newRow("cut inside the user test") << pump.left(29 + 7 + 5) << QList<int> { 224 };
+    QTest::newRow("cut inside the REM step") << pump.left(29 + 3) << QList<int>();
+    QByteArray smallLength = pump;
+    smallLength[0] = 31;
+    QTest::newRow("length field 31") << smallLength << QList<int>();
+    QByteArray tinyLength = pump;
+    tinyLength[0] = 3;
+    QTest::newRow("length field below 31") << tinyLength << QList<int>();
+    QByteArray foreign = pump;
+    foreign.replace(29, 7, fromHex("071100000000ff"));
+    QTest::newRow("another instrument's step") << foreign << QList<int> { 17, 253 };
+}
+
+void tst_TestSequenceManager::openTakesOnlyWholeStepsOfAShortFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<int>, ids);
+    writeFile("Seq", bytes);
+    QVERIFY(m_store->openTestSequence(QStringLiteral("Seq")));
+    QList<int> read;
+    for (const Zk::VqrTestSequenceElement *element : m_store->sequenceElements())
+        read << element->id;
+    QCOMPARE(read, ids);
+}
+
+void tst_TestSequenceManager::insertPlacesAfterTheIndexAndRefusesForeignTests_data()
+{
+    QTest::addColumn<QList<int>>("inserts"); // id, index pairs
+    QTest::addColumn<QList<int>>("ids");
+    QTest::newRow("foreign id 17 at 0") << QList<int> { 224, 0, 17, 0 } << QList<int> { 224 };
+    QTest::newRow("user test at -1 into empty") << QList<int> { 253, -1 } << QList<int> { 253 };
+    QTest::newRow("after the index") << QList<int> { 224, 0, 225, 0, 226, 0 } << QList<int> { 224, 226, 225 };
+    QTest::newRow("below 0 at the start") << QList<int> { 224, 0, 225, -5 } << QList<int> { 225, 224 };
+    QTest::newRow("past the end at the end") << QList<int> { 224, 0, 225, 0, 243, 99 } << QList<int> { 224, 225, 243 };
+    QTest::newRow("largest index") << QList<int> { 224, 0, 242, INT_MAX } << QList<int> { 224, 242 };
+    QTest::newRow("end markers are no steps") << QList<int> { 254, 0, 255, 0 } << QList<int>();
+}
+
+void tst_TestSequenceManager::insertPlacesAfterTheIndexAndRefusesForeignTests()
+{
+    QFETCH(QList<int>, inserts);
+    QFETCH(QList<int>, ids);
+    for (int i = 0; i + 1 < inserts.size(); i += 2)
+        m_store->insertTestElement(quint8(inserts.at(i)), inserts.at(i + 1));
+    QList<int> result;
+    for (const Zk::VqrTestSequenceElement *element : m_store->sequenceElements())
+        result << element->id;
+    QCOMPARE(result, ids);
+}
+
+void tst_TestSequenceManager::deleteAndLookupOutsideTheListDoNothing()
+{
+    m_store->insertTestElement(224, 0);
+    m_store->insertTestElement(225, 0);
+    Zk::VqrTestSequenceElement *rem = m_store->getTestElementPtr(0);
+    m_store->deleteTestElement(-1);
+    m_store->deleteTestElement(2);
+    m_store->copyTestElement(2);
+    m_store->copyTestElement(-1);
+    QCOMPARE(m_store->getCurrentTestSequenceSize(), 2);
+    QCOMPARE(m_store->getTestElementPtr(2), nullptr);
+    QCOMPARE(m_store->getTestElementPtr(-1), nullptr);
+
+    m_store->deleteTestElement(1);
+    QCOMPARE(m_store->getCurrentTestSequenceSize(), 1);
+    QCOMPARE(m_store->getTestElementPtr(0), rem);
+}
+
+void tst_TestSequenceManager::copyOfAUserTestStepKeepsNameAndUnits()
+{
+    m_store->insertTestElement(224, 0);
+    m_store->insertTestElement(253, 0);
+    m_store->insertTestElement(224, 1);
+    auto *user = dynamic_cast<Zk::VqrTestSequenceElementUserTest *>(m_store->getTestElementPtr(1));
+    QVERIFY(user);
+    user->name = QStringLiteral("Footswitch insulation");
+    user->units = QStringLiteral("MOhm");
+
+    m_store->copyTestElement(1);
+    QCOMPARE(m_store->getCurrentTestSequenceSize(), 4);
+    auto *copy = dynamic_cast<Zk::VqrTestSequenceElementUserTest *>(m_store->getTestElementPtr(2));
+    QVERIFY(copy);
+    QVERIFY(copy != user);
+    QCOMPARE(copy->name.text(), QStringLiteral("Footswitch insulation"));
+    QCOMPARE(copy->units.text(), QStringLiteral("MOhm"));
+    QCOMPARE(m_store->getTestElementPtr(3)->id, quint8(224));
+
+    // The element classes' assignment copies the texts as well.
+    auto *second = dynamic_cast<Zk::VqrTestSequenceElementUserTest *>(m_store->getTestElementPtr(2));
+    *second = Zk::VqrTestSequenceElementUserTest();
+    *second = *user;
+    QCOMPARE(second->name.text(), user->name.text());
+    QCOMPARE(second->units.text(), user->units.text());
+}
+
+void tst_TestSequenceManager::validityNeedsEveryStepRunnableHere_data()
+{
+    QTest::addColumn<QByteArray>("elements");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("no steps") << QByteArray() << true;
+    QTest::newRow("REM and user test") << fromHex("07e0ab90016400" "04fd0000") << true;
+    QTest::newRow("another instrument's step") << fromHex("07e0ab90016400" "071100000000ff") << false;
+}
+
+void tst_TestSequenceManager::validityNeedsEveryStepRunnableHere()
+{
+    QFETCH(QByteArray, elements);
+    QFETCH(bool, valid);
+    Zk::VqrMedicalApplianceResult result;
+    result.testSequenceData = elements;
+    QVERIFY(m_store->openTestSequence(result));
+    QCOMPARE(m_store->isValidCurrentTestSequence(), valid);
+}
+
+void tst_TestSequenceManager::displayLinesNameEachStepAndItsCode()
+{
+    Zk::VqrMedicalApplianceResult result;
+    // REM, a simulator step that has no details entry, then default steps.
+    result.testSequenceData = fromHex("07e0ab90016400" "02b6");
+    QVERIFY(m_store->openTestSequence(result));
+    for (quint8 id : { 225, 226, 227, 228, 241, 253 })
+        m_store->insertTestElement(id, m_store->getCurrentTestSequenceSize());
+    auto *coagBipolar = dynamic_cast<Zk::VqrTestSequenceElementESAExtTest *>(m_store->getTestElementPtr(5));
+    QVERIFY(coagBipolar);
+    coagBipolar->cutCoag = 1;
+    coagBipolar->monoBipolar = 1;
+
+    QStringList lines { "stale" };
+    m_store->getCurrentTestNames(lines);
+    const QStringList expected {
+        "1: REM Test ",
+        "3: HF Leakage Test  - 1111",
+        "4: Continuous Power Test  - 0210",
+        "5: Graph Power Test  - 0210",
+        "6: External Load Power Test  - 0122",
+        "7: Continuous Current Test  - 0210",
+        "8: User Test ",
+    };
+    QCOMPARE(lines, expected);
+}
+
+void tst_TestSequenceManager::openFromAnApplianceResultTakesItsSequence()
+{
+    Zk::VqrMedicalApplianceResult result;
+    result.testSequenceName = QStringLiteral("From result");
+    result.equipmentClass = Zk::EquipmentClassII;
+    result.testSequenceData = fromHex("07e0ab90016400");
+    QVERIFY(m_store->openTestSequence(result));
+    QCOMPARE(m_store->getCurrentTestSequenceName(), QStringLiteral("From result"));
+    QCOMPARE(m_store->equipmentClass(), 2);
+    QCOMPARE(m_store->getCurrentTestSequenceSize(), 1);
+}
+
+void tst_TestSequenceManager::sequenceTooLongForItsLengthIsRefused()
+{
+    writeFile("Long", fromHex(PumpTestFile));
+    QVERIFY(m_store->openTestSequence(QStringLiteral("Long")));
+    // Each user test with full texts takes 229 bytes: 290 of them pass 65535.
+    for (int i = 0; i < 290; ++i) {
+        m_store->insertTestElement(253, i);
+        auto *user = static_cast<Zk::VqrTestSequenceElementUserTest *>(m_store->getTestElementPtr(i + 1));
+        user->name = QString(200, 'n');
+        user->units = QString(25, 'u');
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Sequence \"Pump_Test\" of \\d+ bytes is too long to store"));
+    QVERIFY(!m_store->saveCurrentTestSequence());
+    QCOMPARE(m_store->getTestSequenceList(), QStringList { "Long" });
+    QTemporaryFile transfer;
+    QVERIFY2(transfer.open(), qPrintable(transfer.errorString()));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Record 0x10 refused"));
+    QVERIFY(!m_store->appendCurrentTestSequenceToFile(transfer));
+    QCOMPARE(transfer.size(), 0);
+}
+
+void tst_TestSequenceManager::failedSaveLeavesTheOldFileAndNoTemp()
+{
+    // A directory where the file should go makes the final rename fail.
+    QVERIFY(QDir().mkpath(m_root->root()->path(Dir + "/Blocked")));
+    QVERIFY(m_root->root()->writeFile(Dir + "/Blocked/inside", "kept"));
+    QVERIFY(!m_store->createNewTestSequence(QStringLiteral("Blocked")));
+    QCOMPARE(StoreTestSupport::filesIn(m_root->root(), Dir), QStringList());
+    QCOMPARE(m_root->root()->readFile(Dir + "/Blocked/inside"), QByteArray("kept"));
+}
+
+void tst_TestSequenceManager::constructionRemovesTempsOfCutShortSaves()
+{
+    writeFile(".Seq.tmp", fromHex(AbcFile).left(12));
+    writeFile("Seq", fromHex(AbcFile));
+    writeFile(".keep", "not a temp");
+    TestSequenceManager restarted;
+    QCOMPARE(StoreTestSupport::filesIn(m_root->root(), Dir), (QStringList { ".keep", "Seq" }));
+}
+
+QTEST_GUILESS_MAIN(tst_TestSequenceManager)
+#include "tst_testsequencemanager.moc"
