@@ -1,18 +1,516 @@
 #include "TestResultManager.h"
 
+#include "Backend.h"
 #include "Platform.h"
+#include "StoreFiles.h"
+#include "TestSequenceManager.h"
+#include "TransferFile.h"
+#include "VqrTestElementId.h"
+#include "ZkVqrTestElementDetails.h"
+#include "ZkVqrTestResultElements.h"
+#include "ZkVqrTestResultFactory.h"
+#include "ZkVqrTransferRecords.h"
 
+#include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
-TestResultManager::TestResultManager(QObject *parent)
-    : QObject(parent)
+const QString TestResultManager::assetResultsDirectory = QStringLiteral("/mnt/data/testResults");
+
+namespace {
+
+constexpr int HeaderSize = 8;
+// Header, block 1 length, the result, date and time, re-test period, type and
+// mode: where the asset ID starts in a result file.
+constexpr int AssetIdOffset = HeaderSize + 2 + 11;
+constexpr int AssetIdSize = 26;
+// Enough of a result file to tell which record it holds.
+constexpr int IdentityPrefixSize = AssetIdOffset + AssetIdSize;
+// Beyond this many "_<n>" names for one base name a save gives up.
+constexpr int MaxCollisionNumber = 9999;
+
+constexpr quint8 SkippedStatus = 3;
+
+// The asset ID and the stored test date and time of a result file's first
+// bytes, read as the record reader reads them: the asset ID only from within
+// block 1 as its length field gives it. False when the bytes cannot be a record.
+bool readIdentity(const QByteArray &bytes, QString &assetId, QByteArray &dateTime)
 {
-    // Starts from the appliance result's default state and no result elements;
-    // a directory that cannot be made is not reported.
-    QDir().mkpath(Platform::path(QStringLiteral("/mnt/data/testResults")));
+    if (bytes.size() < HeaderSize + 2)
+        return false;
+    const int block1Length = quint8(bytes.at(HeaderSize)) | (quint8(bytes.at(HeaderSize + 1)) << 8);
+    const QByteArray block1 = bytes.mid(HeaderSize + 2, qMax(0, block1Length - 2));
+    dateTime = block1.mid(1, 7);
+    QDataStream in(block1.mid(AssetIdOffset - HeaderSize - 2));
+    Zk::VqrMaxLengthString<AssetIdSize> name;
+    in >> name;
+    assetId = name.text();
+    return true;
 }
 
-TestResultManager::~TestResultManager()
+// The bytes a record's header announces: the header less its identifier byte,
+// plus the length, which counts the identifier.
+qint64 announcedSize(const QByteArray &bytes)
 {
-    qDeleteAll(m_currentTestResults);
+    QDataStream in(bytes);
+    in.setByteOrder(QDataStream::LittleEndian);
+    Zk::VqrHeader header;
+    in >> header;
+    return HeaderSize - 1 + qint64(header.vqrLength);
+}
+
+template<class Element>
+bool markSkipped(Zk::VqrTestResultElement *element)
+{
+    auto *concrete = dynamic_cast<Element *>(element);
+    if (concrete)
+        concrete->status = Zk::VqrResultStatusByte(SkippedStatus);
+    return concrete;
+}
+
+template<class Element>
+bool setPointCount(Zk::VqrTestResultElement *element, quint8 count)
+{
+    auto *concrete = dynamic_cast<Element *>(element);
+    if (concrete)
+        concrete->u8NumResults = count;
+    return concrete;
+}
+
+template<class Element>
+int pointCountOf(const Zk::VqrTestResultElement *element)
+{
+    auto *concrete = dynamic_cast<const Element *>(element);
+    return concrete ? concrete->u8NumResults : -1;
+}
+
+// The number of consecutive point elements a graph test's element announces,
+// or -1 for an element of no graph test.
+int graphPointCount(const Zk::VqrTestResultElement *element)
+{
+    switch (element->id) {
+    case VqrIdGraphPowerTest:
+        return pointCountOf<Zk::VqrTestResultElementGraphPowerTest>(element);
+    case VqrIdGraphPowerTestP2P:
+        return pointCountOf<Zk::VqrTestResultElementGraphPowerTestP2P>(element);
+    case VqrIdGraphCurrentTestP2P:
+        return pointCountOf<Zk::VqrTestResultElementGraphCurrentTestP2P>(element);
+    default:
+        return -1;
+    }
+}
+
+// Sets the status byte of an element of this instrument's tests to skipped
+// and a graph element's point count to 1. False for any other element.
+bool markSkippedStep(Zk::VqrTestResultElement *element)
+{
+    using namespace Zk;
+    return markSkipped<VqrTestResultElementESAREMTest>(element) || markSkipped<VqrTestResultElementHfTest>(element)
+        || markSkipped<VqrTestResultElementContPowerTest>(element)
+        || markSkipped<VqrTestResultElementExtPowerTest>(element)
+        || markSkipped<VqrTestResultElementContPowerTestP2P>(element)
+        || markSkipped<VqrTestResultElementExtPowerTestP2P>(element)
+        || markSkipped<VqrTestResultElementContCurrentTestP2P>(element)
+        || markSkipped<VqrTestResultElementExtCurrentTestP2P>(element)
+        || markSkipped<VqrTestResultElementUserTest>(element)
+        || (markSkipped<VqrTestResultElementGraphPowerTest>(element)
+            && setPointCount<VqrTestResultElementGraphPowerTest>(element, 1))
+        || (markSkipped<VqrTestResultElementGraphPowerTestP2P>(element)
+            && setPointCount<VqrTestResultElementGraphPowerTestP2P>(element, 1))
+        || (markSkipped<VqrTestResultElementGraphCurrentTestP2P>(element)
+            && setPointCount<VqrTestResultElementGraphCurrentTestP2P>(element, 1));
+}
+
+bool isSkippableStep(quint8 id)
+{
+    switch (id) {
+    case VqrIdRemTest:
+    case VqrIdHfLeakageTest:
+    case VqrIdContPowerTest:
+    case VqrIdGraphPowerTest:
+    case VqrIdExtPowerTest:
+    case VqrIdContPowerTestP2P:
+    case VqrIdGraphPowerTestP2P:
+    case VqrIdExtPowerTestP2P:
+    case VqrIdContCurrentTestP2P:
+    case VqrIdGraphCurrentTestP2P:
+    case VqrIdExtCurrentTestP2P:
+    case VqrIdUserTest:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+TestResultManager::TestResultManager(QObject *parent, TestSequenceManager *sequences)
+    : QObject(parent)
+    , m_sequences(sequences)
+{
+    // A directory that cannot be made is not reported: later saves fail instead.
+    createApplianceResultDirectory();
+    StoreFiles::removeStaleTemps(Platform::path(assetResultsDirectory));
+}
+
+// The elements are not deleted: see the class comment.
+TestResultManager::~TestResultManager() = default;
+
+void TestResultManager::createApplianceResultDirectory()
+{
+    QDir().mkpath(Platform::path(assetResultsDirectory));
+}
+
+QMap<QString, Zk::VqrMaxLengthString<26>> TestResultManager::getApplianceResultList()
+{
+    // Only each file's first bytes name its asset: reading every file whole
+    // would make the listing as slow as reading the whole partition.
+    const QFileInfoList files = QDir(Platform::path(assetResultsDirectory))
+                                    .entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    QMap<QString, Zk::VqrMaxLengthString<26>> list;
+    for (const QFileInfo &info : files) {
+        QString assetId;
+        QByteArray prefix;
+        QByteArray dateTime;
+        if (StoreFiles::readBounded(info.filePath(), IdentityPrefixSize, prefix) && prefix.size() >= HeaderSize
+            && info.size() >= announcedSize(prefix)) {
+            readIdentity(prefix, assetId, dateTime);
+        }
+        list.insert(info.fileName(), Zk::VqrMaxLengthString<26>(assetId));
+    }
+    // The last file in name order that reads whole becomes the current result.
+    for (int i = files.size() - 1; i >= 0; --i) {
+        if (openApplianceResult(files.at(i).fileName()))
+            break;
+    }
+    return list;
+}
+
+bool TestResultManager::openApplianceResult(const QString &fileName)
+{
+    const QString path = StoreFiles::filePath(assetResultsDirectory, fileName);
+    QByteArray bytes;
+    if (path.isEmpty() || !StoreFiles::readBounded(path, StoreFiles::MaxRecordFileSize, bytes)
+        || bytes.size() < HeaderSize || bytes.size() < announcedSize(bytes)) {
+        return false;
+    }
+    Zk::VqrMedicalApplianceResult record;
+    QDataStream in(bytes);
+    in.setByteOrder(QDataStream::LittleEndian);
+    in >> record.header >> record;
+
+    QList<Zk::VqrTestResultElement *> elements;
+    QDataStream list(record.testResultsData);
+    list.setByteOrder(QDataStream::LittleEndian);
+    list >> elements;
+
+    m_applianceResult = record;
+    m_testResults = elements;
+    return true;
+}
+
+bool TestResultManager::removeApplianceResult(const QString &fileName)
+{
+    const QString path = StoreFiles::filePath(assetResultsDirectory, fileName);
+    return !path.isEmpty() && QFile::remove(path);
+}
+
+QString TestResultManager::getCurrentAssetId() const
+{
+    return m_applianceResult.applianceName.text();
+}
+
+QDateTime TestResultManager::getCurrentAssetDateTime() const
+{
+    return m_applianceResult.testDate;
+}
+
+int TestResultManager::getCurrentAssetStatus() const
+{
+    return m_applianceResult.overallResult;
+}
+
+QString TestResultManager::getCurrentApplianceResultSequenceName() const
+{
+    return m_applianceResult.testSequenceName.text();
+}
+
+Zk::VqrMedicalApplianceResult TestResultManager::currentApplianceResult() const
+{
+    return m_applianceResult;
+}
+
+void TestResultManager::getCurrentTestResultNames(QStringList &names) const
+{
+    names.clear();
+    const Zk::VqrTestElementDetails *table = Zk::VqrTestElementDetails::getInstance();
+    for (const Zk::VqrTestResultElement *element : m_testResults) {
+        const Zk::VqrTestElementDetails::Details *details = element ? table->getDetails(element->id) : nullptr;
+        if (!details)
+            continue;
+        names << details->name;
+        qDebug() << details->name;
+    }
+}
+
+Zk::VqrTestResultElement *TestResultManager::getTestResultPtr(int index) const
+{
+    return index >= 0 && index < m_testResults.size() ? m_testResults.at(index) : nullptr;
+}
+
+int TestResultManager::getNumberOfUniqueTests() const
+{
+    int tests = 0;
+    int index = 0;
+    while (index < m_testResults.size()) {
+        const Zk::VqrTestResultElement *element = m_testResults.at(index);
+        ++index;
+        if (!element)
+            continue;
+        ++tests;
+        // A point count of 0 (from a file made elsewhere) still counts as one
+        // element, and a count past the list's end stops there.
+        const int points = graphPointCount(element);
+        if (points > 1)
+            index = qMin(m_testResults.size(), index + points - 1);
+    }
+    return tests;
+}
+
+void TestResultManager::deleteAllTestResults()
+{
+    m_testResults.clear();
+}
+
+void TestResultManager::setAssetId(const Zk::VqrMaxLengthString<26> &assetId)
+{
+    m_applianceResult.applianceName = assetId;
+}
+
+void TestResultManager::setCurrentOverallStatus(Zk::Status status)
+{
+    m_applianceResult.overallResult = status;
+}
+
+void TestResultManager::setCurrentTestResult(Zk::VqrTestResultElement *element)
+{
+    m_currentTestResult = element;
+}
+
+void TestResultManager::setCurrentGraphTestResults(QList<Zk::VqrTestResultElement *> *elements)
+{
+    m_currentGraphTestResults = elements;
+}
+
+void TestResultManager::storeCurrentTestResult()
+{
+    if (m_currentTestResult)
+        m_testResults.append(m_currentTestResult);
+}
+
+void TestResultManager::storeCurrentGraphTestResults()
+{
+    if (!m_currentGraphTestResults)
+        return;
+    for (Zk::VqrTestResultElement *element : *m_currentGraphTestResults) {
+        if (element)
+            m_testResults.append(element);
+    }
+}
+
+void TestResultManager::addSkippedTest(quint8 id)
+{
+    if (!isSkippableStep(id))
+        return;
+    Zk::VqrTestResultElement *element = Zk::VqrTestResultFactory::createElement(id);
+    if (element && markSkippedStep(element))
+        m_testResults.append(element);
+}
+
+void TestResultManager::setApplianceData()
+{
+    Zk::VqrMedicalApplianceResult &record = m_applianceResult;
+    copyTestDataIntoByteArray(record.testResultsData);
+
+    const QString empty;
+    record.applianceDescription = empty;
+    record.clientName = empty;
+    record.comments = empty;
+    record.locationName = empty;
+    record.make = empty;
+    record.model = empty;
+    record.serialNumber = empty;
+    record.serviceCode = empty;
+    record.siteName = empty;
+    record.testCode = empty;
+    record.userName = empty;
+
+    record.equipmentClass = Zk::EquipmentClassNone;
+    record.retestPeriod = 9;
+    record.testType = Zk::TestTypeFullTest;
+    record.testMode = Zk::TestModeSemiAutomatic;
+    record.testDate = QDateTime::currentDateTime();
+    for (Zk::VqrAppliedPartModule &part : record.appliedParts.modules) {
+        part.numConnections = 0;
+        part.appliedPartClass = 1;
+        part.name = empty;
+    }
+
+    TestSequenceManager *sequences = sequenceStore();
+    record.testSequenceName = Zk::VqrFixedLengthString<26>(sequences->getCurrentTestSequenceName());
+    sequences->copyTestDataIntoByteArray(record.testSequenceData);
+}
+
+bool TestResultManager::saveCurrentApplianceResult()
+{
+    const QByteArray bytes = currentRecordBytes();
+    const QString base = currentApplianceResultFileName();
+    if (bytes.isEmpty() || StoreFiles::fileName(base).isEmpty())
+        return false;
+
+    QString ownAssetId;
+    QByteArray ownDateTime;
+    readIdentity(bytes, ownAssetId, ownDateTime);
+    // The name leaves out zeros and separators, so two records can share it
+    // (11 Jan and 1 Nov): only the same record replaces its own file.
+    for (int number = 1; number <= MaxCollisionNumber; ++number) {
+        const QString name = number == 1 ? base : QStringLiteral("%1_%2").arg(base).arg(number);
+        const QString path = StoreFiles::filePath(assetResultsDirectory, name);
+        if (path.isEmpty())
+            return false;
+        QByteArray stored;
+        QString storedAssetId;
+        QByteArray storedDateTime;
+        const bool free = !QFileInfo::exists(path);
+        const bool sameRecord = !free && StoreFiles::readBounded(path, IdentityPrefixSize, stored)
+            && readIdentity(stored, storedAssetId, storedDateTime) && storedAssetId == ownAssetId
+            && storedDateTime == ownDateTime;
+        if (free || sameRecord)
+            return StoreFiles::writeAtomically(path, bytes);
+    }
+    return false;
+}
+
+void TestResultManager::makeValidFileName(QString &name)
+{
+    static const QRegularExpression Removed(QStringLiteral("[`~!@#$%^&*()+=|:;<>,?/{}'\"\\[\\]\\\\\\x{FFFD}]"));
+    name.remove(Removed);
+    name = name.simplified();
+    name.remove(QLatin1Char(' '));
+}
+
+void TestResultManager::copyTestDataIntoByteArray(QByteArray &data) const
+{
+    data.clear();
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << m_testResults;
+}
+
+QString TestResultManager::currentApplianceResultFileName() const
+{
+    const QDate date = m_applianceResult.testDate.date();
+    const QTime time = m_applianceResult.testDate.time();
+    QString name = QStringLiteral("%1_%2%3%4_%5%6%7")
+                       .arg(m_applianceResult.applianceName.text())
+                       .arg(date.day())
+                       .arg(date.month())
+                       .arg(date.year())
+                       .arg(time.hour())
+                       .arg(time.minute())
+                       .arg(time.second());
+    makeValidFileName(name);
+    return name;
+}
+
+bool TestResultManager::appendStartOfTransferToFile(QFile &file, int count)
+{
+    return TransferFile::write(file, TransferFile::startOfTransfer(count));
+}
+
+bool TestResultManager::appendCurrentApplianceResultToFile(QFile &file)
+{
+    const QByteArray bytes = currentRecordBytes();
+    return !bytes.isEmpty() && TransferFile::write(file, bytes);
+}
+
+bool TestResultManager::appendEndOfTransferToFile(QFile &file)
+{
+    return TransferFile::write(file, TransferFile::endOfTransfer());
+}
+
+int TestResultManager::exportApplianceResultsToFile(QFile &file)
+{
+    // The count comes first in the file, so the records are gathered before it is known.
+    QByteArray records;
+    int count = 0;
+    const QStringList names = QDir(Platform::path(assetResultsDirectory))
+                                  .entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString &name : names) {
+        if (!openApplianceResult(name))
+            continue;
+        const QByteArray bytes = currentRecordBytes();
+        if (bytes.isEmpty())
+            continue;
+        records.append(bytes);
+        ++count;
+    }
+    const bool written = appendStartOfTransferToFile(file, count) && TransferFile::write(file, records)
+        && appendEndOfTransferToFile(file);
+    return written ? count : -1;
+}
+
+int TestResultManager::readApplianceResultsFromFile(QFile &file)
+{
+    Zk::VqrHeader header;
+    QByteArray payload;
+    if (!TransferFile::readRecord(file, header, payload))
+        return 0;
+    Zk::VqrStartOfTransfer start;
+    start.header = header;
+    {
+        QDataStream in(payload);
+        in.setByteOrder(QDataStream::LittleEndian);
+        in >> start;
+    }
+
+    int imported = 0;
+    // Each pass consumes a whole record or ends the import, so a count far
+    // beyond the file's records stops at its end.
+    for (int i = 0; i < start.numberOfRecords; ++i) {
+        if (!TransferFile::readRecord(file, header, payload))
+            break;
+        Zk::VqrMedicalApplianceResult record;
+        record.header = header;
+        QDataStream in(payload);
+        in.setByteOrder(QDataStream::LittleEndian);
+        in >> record;
+        quint8 endLength = 0;
+        quint8 endId = 0;
+        in >> endLength >> endId;
+        // A record whose blocks run past its own length is not stored.
+        if (in.status() != QDataStream::Ok)
+            continue;
+        m_applianceResult = record;
+        if (saveCurrentApplianceResult())
+            ++imported;
+    }
+    return imported;
+}
+
+QByteArray TestResultManager::currentRecordBytes()
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << m_applianceResult;
+    // The record writer refuses a record its 16-bit length cannot count.
+    return out.status() == QDataStream::Ok ? bytes : QByteArray();
+}
+
+TestSequenceManager *TestResultManager::sequenceStore() const
+{
+    return m_sequences ? m_sequences : Backend::instance()->testSequenceManager();
 }

@@ -1,24 +1,116 @@
 #pragma once
 
+#include "ZkVqrEnumerations.h"
 #include "ZkVqrMedicalApplianceResult.h"
+#include "ZkVqrStrings.h"
 #include "ZkVqrTestResultElement.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QList>
+#include <QMap>
 #include <QObject>
+#include <QString>
+#include <QStringList>
 
-// The single result store: the current appliance result and its result elements.
+class QFile;
+class TestSequenceManager;
+
+// The single result store: the appliance result being built by a sequence run
+// or opened for viewing and export, its result elements in test order, the
+// result files (one per saved run) and the results transfer files.
+//
+// The elements are made by the result factory (by the test screens, by
+// addSkippedTest and by the list reader) and kept by pointer; the store never
+// deletes one: clearing the list drops the pointers only, and the same
+// element may stand in the list twice.
 class TestResultManager : public QObject
 {
+    Q_OBJECT
 public:
-    explicit TestResultManager(QObject *parent = nullptr);
+    // The directory as on the instrument; files are reached under the platform root.
+    static const QString assetResultsDirectory;
+
+    // Makes the result directory and removes temp files a cut-short save
+    // left. setApplianceData() takes the sequence from sequences, or from the
+    // registry's sequence store when none is given.
+    explicit TestResultManager(QObject *parent = nullptr, TestSequenceManager *sequences = nullptr);
     ~TestResultManager() override;
 
-    // A copy: screens read the fields of the record, the store keeps its own.
-    Zk::VqrMedicalApplianceResult currentApplianceResult() const { return m_currentApplianceResult; }
-    // The result elements of the current appliance result, owned by the store.
-    const QList<Zk::VqrTestResultElement *> &currentTestResults() const { return m_currentTestResults; }
+    void createApplianceResultDirectory();
+
+    // File name to asset ID of every stored result, in name order ignoring
+    // case; a file that cannot be read gets an empty asset ID. Afterwards the
+    // current result is the last file in that order that could be read.
+    QMap<QString, Zk::VqrMaxLengthString<26>> getApplianceResultList();
+    // Reads a stored result into the current record and element list. False
+    // for a missing, unreadable, empty or short file (shorter than its header
+    // announces), which leaves both as they were; a missing name creates nothing.
+    bool openApplianceResult(const QString &fileName);
+    bool removeApplianceResult(const QString &fileName);
+
+    QString getCurrentAssetId() const;
+    QDateTime getCurrentAssetDateTime() const;
+    int getCurrentAssetStatus() const;
+    QString getCurrentApplianceResultSequenceName() const;
+    // A copy of the whole current record, header and both byte arrays included.
+    Zk::VqrMedicalApplianceResult currentApplianceResult() const;
+    // The element details name of each element whose id has one.
+    void getCurrentTestResultNames(QStringList &names) const;
+    // The element at index, or null outside the list.
+    Zk::VqrTestResultElement *getTestResultPtr(int index) const;
+    // The tests in the list, the point elements of one graph test counting once.
+    int getNumberOfUniqueTests() const;
+    // The current elements in test order.
+    const QList<Zk::VqrTestResultElement *> &currentTestResults() const { return m_testResults; }
+
+    // Empties the element list; the record stays.
+    void deleteAllTestResults();
+    void setAssetId(const Zk::VqrMaxLengthString<26> &assetId);
+    void setCurrentOverallStatus(Zk::Status status);
+    // What a sequence-run screen hands over; appended only by the store calls below.
+    void setCurrentTestResult(Zk::VqrTestResultElement *element);
+    void setCurrentGraphTestResults(QList<Zk::VqrTestResultElement *> *elements);
+    // Append what was handed over; nothing for a null element or list.
+    void storeCurrentTestResult();
+    void storeCurrentGraphTestResults();
+    // Appends an element recording a step of this instrument as skipped.
+    void addSkippedTest(quint8 id);
+    // Completes the current record for saving at the end of a sequence run.
+    void setApplianceData();
+    // Writes the current record as a result file, replacing the file of the
+    // same record; a different record whose name comes out the same gets
+    // "_2", "_3", ... False when the record cannot be stored whole.
+    bool saveCurrentApplianceResult();
+
+    // Cleans a file name in place: no characters a file name or a shell would
+    // trip over, no whitespace of any kind.
+    static void makeValidFileName(QString &name);
+    // The element-list bytes of the current elements.
+    void copyTestDataIntoByteArray(QByteArray &data) const;
+    // The cleaned file name of the current record, before any "_<n>".
+    QString currentApplianceResultFileName() const;
+
+    // Transfer files. Each writes at the file's position and returns false
+    // when a record could not be written whole.
+    bool appendStartOfTransferToFile(QFile &file, int count);
+    bool appendCurrentApplianceResultToFile(QFile &file);
+    bool appendEndOfTransferToFile(QFile &file);
+    // Writes every stored result that can be opened, announcing exactly the
+    // number written, which it returns (-1 when the file could not be written).
+    int exportApplianceResultsToFile(QFile &file);
+    // Saves every whole appliance result of a results file; returns how many.
+    // The current record is the last one read; the element list is untouched.
+    int readApplianceResultsFromFile(QFile &file);
 
 private:
-    Zk::VqrMedicalApplianceResult m_currentApplianceResult;
-    QList<Zk::VqrTestResultElement *> m_currentTestResults;
+    // The record as stored, or empty when it is too long for its 16-bit length.
+    QByteArray currentRecordBytes();
+    TestSequenceManager *sequenceStore() const;
+
+    Zk::VqrMedicalApplianceResult m_applianceResult;
+    QList<Zk::VqrTestResultElement *> m_testResults;
+    Zk::VqrTestResultElement *m_currentTestResult = nullptr;
+    QList<Zk::VqrTestResultElement *> *m_currentGraphTestResults = nullptr;
+    TestSequenceManager *m_sequences = nullptr;
 };

@@ -1,0 +1,477 @@
+#include "StoreTestSupport.h"
+#include "TestResultManager.h"
+#include "TestRoot.h"
+#include "TestSequenceManager.h"
+#include "ZkVqrTestResultElements.h"
+#include "ZkVqrTestResultFactory.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using StoreTestSupport::fromHex;
+
+namespace {
+
+const QString Dir = QStringLiteral("/mnt/data/testResults");
+
+// Asset AB-12, passed, 5 March 2024 09:07:03, re-test 9, full test,
+// semi-automatic, empty texts, ten default applied parts; sequence
+// "Pump_Test", Class I, one REM step; one REM result (pass, up 300, down 150).
+// Block 1 is 74 bytes, block 2 36, payload 123, checksum 0x0C7D.
+const char GoldenResult[] = "607c007d0c000002"
+                            "4c00" "01" "090703" "0503" "e807" "09" "02" "01" "41422d313200"
+                            "00000000000000000000" "00"
+                            "000100" "000100" "000100" "000100" "000100" "000100" "000100" "000100" "000100" "000100"
+                            "00000000000000000000000000000000"
+                            "2600" "50756d705f546573740000000000000000000000000000000000" "01" "07e0ab90016400" "02fe"
+                            "07e0012c019600"
+                            "02ff";
+const QString GoldenName = QStringLiteral("AB-12_532024_973");
+
+Zk::VqrTestResultElement *graphPoint(quint8 id, quint8 points)
+{
+    Zk::VqrTestResultElement *element = Zk::VqrTestResultFactory::createElement(id);
+    if (auto *graph = dynamic_cast<Zk::VqrTestResultElementGraphPowerTest *>(element))
+        graph->u8NumResults = points;
+    else if (auto *p2p = dynamic_cast<Zk::VqrTestResultElementGraphPowerTestP2P *>(element))
+        p2p->u8NumResults = points;
+    else if (auto *current = dynamic_cast<Zk::VqrTestResultElementGraphCurrentTestP2P *>(element))
+        current->u8NumResults = points;
+    return element;
+}
+
+} // namespace
+
+class tst_TestResultManager : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void savedResultIsTheHandWorkedFile();
+    void fileNameComesFromAssetAndDate_data();
+    void fileNameComesFromAssetAndDate();
+    void collidingNamesOfDifferentRecordsGetANumber();
+    void openRefusesFilesItCannotReadWhole_data();
+    void openRefusesFilesItCannotReadWhole();
+    void listingMapsNamesToAssetsAndLeavesTheLastCurrent();
+    void listingOfAnEmptyDirectoryLeavesTheRecord();
+    void unreadableListedFileHasNoAssetId();
+    void removeDeletesOnlyFilesOfTheDirectory();
+    void skippedStepsAreOneElementWithStatusThree_data();
+    void skippedStepsAreOneElementWithStatusThree();
+    void countingTakesAGraphTestOnce_data();
+    void countingTakesAGraphTestOnce();
+    void storingKeepsPointersAndIgnoresNulls();
+    void completedRecordCarriesTheRunAndItsSequence();
+    void resultNamesSkipIdsWithoutDetails();
+    void recordTooLongForItsLengthIsRefused();
+    void failedSaveLeavesNoTempAndConstructionClearsOldOnes();
+
+private:
+    void writeFile(const QString &name, const QByteArray &bytes) const
+    {
+        QVERIFY(m_root->root()->writeFile(Dir + "/" + name, bytes));
+    }
+    QByteArray fileBytes(const QString &name) const { return m_root->root()->readFile(Dir + "/" + name); }
+    // A result saved through the store with only asset, status and date set.
+    void saveRecord(const QString &assetId, const QDateTime &date, Zk::Status status);
+
+    std::unique_ptr<TestRoot> m_root;
+    std::unique_ptr<TestSequenceManager> m_sequences;
+    std::unique_ptr<TestResultManager> m_store;
+};
+
+void tst_TestResultManager::init()
+{
+    m_root = std::make_unique<TestRoot>();
+    m_sequences = std::make_unique<TestSequenceManager>();
+    m_store = std::make_unique<TestResultManager>(nullptr, m_sequences.get());
+}
+
+void tst_TestResultManager::cleanup()
+{
+    m_store.reset();
+    m_sequences.reset();
+    m_root.reset();
+}
+
+void tst_TestResultManager::saveRecord(const QString &assetId, const QDateTime &date, Zk::Status status)
+{
+    // The date goes in through a stored file: the run itself stamps the current time.
+    m_store->setAssetId(assetId);
+    m_store->setCurrentOverallStatus(status);
+    m_store->setApplianceData();
+    QByteArray bytes;
+    {
+        Zk::VqrMedicalApplianceResult record = m_store->currentApplianceResult();
+        record.testDate = date;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setByteOrder(QDataStream::LittleEndian);
+        out << record;
+    }
+    writeFile("staging", bytes);
+    QVERIFY(m_store->openApplianceResult("staging"));
+    QVERIFY(QFile::remove(m_root->root()->path(Dir + "/staging")));
+    QVERIFY(m_store->saveCurrentApplianceResult());
+}
+
+void tst_TestResultManager::savedResultIsTheHandWorkedFile()
+{
+    writeFile("golden", fromHex(GoldenResult));
+    QVERIFY(m_store->openApplianceResult("golden"));
+    QCOMPARE(m_store->getCurrentAssetId(), QStringLiteral("AB-12"));
+    QCOMPARE(m_store->getCurrentAssetDateTime(), QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)));
+    QCOMPARE(m_store->getCurrentAssetStatus(), 1);
+    QCOMPARE(m_store->getCurrentApplianceResultSequenceName(), QStringLiteral("Pump_Test"));
+    QCOMPARE(m_store->currentApplianceResult().testSequenceData, fromHex("07e0ab90016400"));
+    QCOMPARE(m_store->currentTestResults().size(), 1);
+    auto *rem = dynamic_cast<Zk::VqrTestResultElementESAREMTest *>(m_store->getTestResultPtr(0));
+    QVERIFY(rem);
+    QCOMPARE(rem->UpResult, quint16(300));
+    QCOMPARE(rem->DownResult, quint16(150));
+
+    QCOMPARE(m_store->currentApplianceResultFileName(), GoldenName);
+    QVERIFY(m_store->saveCurrentApplianceResult());
+    QCOMPARE(fileBytes(GoldenName), fromHex(GoldenResult));
+    QCOMPARE(StoreTestSupport::filesIn(m_root->root(), Dir), (QStringList { GoldenName, "golden" }));
+
+    QTemporaryFile transfer;
+    QVERIFY2(transfer.open(), qPrintable(transfer.errorString()));
+    QVERIFY(m_store->appendCurrentApplianceResultToFile(transfer));
+    transfer.seek(0);
+    QCOMPARE(transfer.readAll(), fromHex(GoldenResult));
+}
+
+void tst_TestResultManager::fileNameComesFromAssetAndDate_data()
+{
+    QTest::addColumn<QString>("assetId");
+    QTest::addColumn<QDateTime>("date");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("storedAs");
+    const QDateTime newYear(QDate(2025, 1, 1), QTime(0, 0, 0));
+    QTest::newRow("no leading zeros") << "AB-12" << QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)) << GoldenName << GoldenName;
+    QTest::newRow("slash, space and colon removed") << "A/B C:1" << newYear << "ABC1_112025_000" << "ABC1_112025_000";
+    QTest::newRow("tab and line feed removed") << "A\tB\nC" << newYear << "ABC_112025_000" << "ABC_112025_000";
+    QTest::newRow("replacement character removed") << QString("X") + QChar(0xFFFD) << newYear << "X_112025_000"
+                                                   << "X_112025_000";
+    QTest::newRow("leading dots would hide it") << "..x" << newYear << "..x_112025_000" << "x_112025_000";
+    QTest::newRow("Latin-1 letters kept") << QString::fromUtf8("Müller") << newYear
+                                          << QString::fromUtf8("Müller_112025_000") << QString::fromUtf8("Müller_112025_000");
+    // Stored as ISO 8859-1, other letters come back from the file as '?'.
+    QTest::newRow("other letters as stored") << QString::fromUtf8("Wąż") << newYear << "W_112025_000" << "W_112025_000";
+    QTest::newRow("special characters, first half") << "a`~!@#$%^&*()+=b" << newYear << "ab_112025_000"
+                                                    << "ab_112025_000";
+    QTest::newRow("special characters, second half") << "a|:;<>,?/{}'\"[]\\b" << newYear << "ab_112025_000"
+                                                     << "ab_112025_000";
+}
+
+void tst_TestResultManager::fileNameComesFromAssetAndDate()
+{
+    QFETCH(QString, assetId);
+    QFETCH(QDateTime, date);
+    QFETCH(QString, fileName);
+    QFETCH(QString, storedAs);
+    const QStringList before = StoreTestSupport::filesUnder(m_root->root());
+    saveRecord(assetId, date, Zk::StatusPass);
+    QCOMPARE(m_store->currentApplianceResultFileName(), fileName);
+    QStringList expected = before;
+    expected << Dir + "/" + storedAs;
+    expected.sort();
+    QCOMPARE(StoreTestSupport::filesUnder(m_root->root()), expected);
+
+    QString cleaned = assetId;
+    TestResultManager::makeValidFileName(cleaned);
+    QVERIFY(!cleaned.contains(QRegularExpression("\\s")));
+}
+
+void tst_TestResultManager::collidingNamesOfDifferentRecordsGetANumber()
+{
+    const QDateTime january(QDate(2025, 1, 11), QTime(10, 0, 0));
+    const QDateTime november(QDate(2025, 11, 1), QTime(10, 0, 0));
+    saveRecord("AB", january, Zk::StatusPass);
+    saveRecord("AB", november, Zk::StatusPass);
+    saveRecord("A B", november, Zk::StatusPass);
+    QCOMPARE(StoreTestSupport::filesIn(m_root->root(), Dir),
+             (QStringList { "AB_1112025_1000", "AB_1112025_1000_2", "AB_1112025_1000_3" }));
+
+    // The same record saved again replaces its own file, wherever it went.
+    saveRecord("AB", november, Zk::StatusFail);
+    saveRecord("AB", january, Zk::StatusFail);
+    QCOMPARE(StoreTestSupport::filesIn(m_root->root(), Dir).size(), 3);
+    QVERIFY(m_store->openApplianceResult("AB_1112025_1000"));
+    QCOMPARE(m_store->getCurrentAssetDateTime(), january);
+    QCOMPARE(m_store->getCurrentAssetStatus(), 2);
+    QVERIFY(m_store->openApplianceResult("AB_1112025_1000_2"));
+    QCOMPARE(m_store->getCurrentAssetDateTime(), november);
+    QCOMPARE(m_store->getCurrentAssetStatus(), 2);
+    QVERIFY(m_store->openApplianceResult("AB_1112025_1000_3"));
+    QCOMPARE(m_store->getCurrentAssetId(), QStringLiteral("A B"));
+}
+
+void tst_TestResultManager::openRefusesFilesItCannotReadWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // null: no file
+    const QByteArray golden = fromHex(GoldenResult);
+    QTest::newRow("missing") << "missing" << QByteArray();
+    QTest::newRow("empty") << "empty" << QByteArray("");
+    QTest::newRow("shorter than a header") << "header" << golden.left(7);
+    QTest::newRow("one byte short") << "short" << golden.left(golden.size() - 1);
+    QByteArray announcesMore = golden;
+    announcesMore[1] = char(0xFF);
+    QTest::newRow("header announces more") << "more" << announcesMore;
+    QTest::newRow("a directory") << "directory" << QByteArray();
+    QTest::newRow("path outside") << "../testSequences/x" << QByteArray();
+}
+
+void tst_TestResultManager::openRefusesFilesItCannotReadWhole()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    writeFile("golden", fromHex(GoldenResult));
+    QVERIFY(m_store->openApplianceResult("golden"));
+    Zk::VqrTestResultElement *element = m_store->getTestResultPtr(0);
+    if (!bytes.isNull())
+        writeFile(name, bytes);
+    QVERIFY(QDir().mkpath(m_root->root()->path(Dir + "/directory")));
+    const QStringList before = StoreTestSupport::filesUnder(m_root->root());
+
+    QVERIFY(!m_store->openApplianceResult(name));
+    QCOMPARE(m_store->getCurrentAssetId(), QStringLiteral("AB-12"));
+    QCOMPARE(m_store->currentTestResults(), QList<Zk::VqrTestResultElement *> { element });
+    // Read-only: a name without a file never creates one.
+    QCOMPARE(StoreTestSupport::filesUnder(m_root->root()), before);
+}
+
+void tst_TestResultManager::listingMapsNamesToAssetsAndLeavesTheLastCurrent()
+{
+    saveRecord("beta", QDateTime(QDate(2025, 2, 2), QTime(2, 2, 2)), Zk::StatusPass);
+    saveRecord("Alpha", QDateTime(QDate(2025, 1, 1), QTime(1, 1, 1)), Zk::StatusPass);
+    saveRecord("gamma", QDateTime(QDate(2025, 3, 3), QTime(3, 3, 3)), Zk::StatusFail);
+    writeFile(".hidden", fromHex(GoldenResult));
+    m_store->setAssetId(QStringLiteral("current"));
+    m_store->deleteAllTestResults();
+
+    const QMap<QString, Zk::VqrMaxLengthString<26>> list = m_store->getApplianceResultList();
+    QCOMPARE(list.keys(), (QStringList { "Alpha_112025_111", "beta_222025_222", "gamma_332025_333" }));
+    QCOMPARE(list.value("Alpha_112025_111").text(), QStringLiteral("Alpha"));
+    QCOMPARE(list.value("beta_222025_222").text(), QStringLiteral("beta"));
+    QCOMPARE(list.value("gamma_332025_333").text(), QStringLiteral("gamma"));
+    QCOMPARE(m_store->getCurrentAssetId(), QStringLiteral("gamma"));
+    QCOMPARE(m_store->getCurrentAssetStatus(), 2);
+}
+
+void tst_TestResultManager::listingOfAnEmptyDirectoryLeavesTheRecord()
+{
+    m_store->setAssetId(QStringLiteral("kept"));
+    m_store->addSkippedTest(224);
+    QVERIFY(m_store->getApplianceResultList().isEmpty());
+    QCOMPARE(m_store->getCurrentAssetId(), QStringLiteral("kept"));
+    QCOMPARE(m_store->currentTestResults().size(), 1);
+}
+
+void tst_TestResultManager::unreadableListedFileHasNoAssetId()
+{
+    writeFile("a_golden", fromHex(GoldenResult));
+    writeFile("b_cut", fromHex(GoldenResult).left(40));
+    writeFile("c_empty", QByteArray());
+    const QMap<QString, Zk::VqrMaxLengthString<26>> list = m_store->getApplianceResultList();
+    QCOMPARE(list.size(), 3);
+    QCOMPARE(list.value("a_golden").text(), QStringLiteral("AB-12"));
+    QVERIFY(list.value("b_cut").text().isEmpty());
+    QVERIFY(list.value("c_empty").text().isEmpty());
+    // The last file that reads whole is current.
+    QCOMPARE(m_store->getCurrentAssetId(), QStringLiteral("AB-12"));
+    QCOMPARE(m_store->currentTestResults().size(), 1);
+}
+
+void tst_TestResultManager::removeDeletesOnlyFilesOfTheDirectory()
+{
+    writeFile("golden", fromHex(GoldenResult));
+    QVERIFY(m_root->root()->writeFile("/mnt/data/testSequences/golden", "sequence"));
+    QVERIFY(m_store->openApplianceResult("golden"));
+    QVERIFY(!m_store->removeApplianceResult("../testSequences/golden"));
+    QVERIFY(!m_store->removeApplianceResult(".."));
+    QVERIFY(!m_store->removeApplianceResult("missing"));
+    QVERIFY(m_store->removeApplianceResult("golden"));
+    QCOMPARE(StoreTestSupport::filesIn(m_root->root(), Dir), QStringList());
+    QCOMPARE(m_root->root()->readFile("/mnt/data/testSequences/golden"), QByteArray("sequence"));
+    QCOMPARE(m_store->getCurrentAssetId(), QStringLiteral("AB-12"));
+}
+
+void tst_TestResultManager::skippedStepsAreOneElementWithStatusThree_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("appended");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("REM") << 224 << true << fromHex("07e0030000" "0000");
+    QTest::newRow("graph power P2P") << 239 << true
+                                     << fromHex("18ef03" "00000000000000000000" "00c000c000c0" "0000" "0000" "01");
+    // A zero reading is stored as a Patval with three decimals: 00 C0.
+    QTest::newRow("user test") << 253 << true << fromHex("07fd" "00" "00" "00c0" "03");
+    QTest::newRow("another instrument's test") << 1 << false << QByteArray();
+    QTest::newRow("no such test") << 0 << false << QByteArray();
+}
+
+void tst_TestResultManager::skippedStepsAreOneElementWithStatusThree()
+{
+    QFETCH(int, id);
+    QFETCH(bool, appended);
+    QFETCH(QByteArray, stored);
+    m_store->addSkippedTest(quint8(id));
+    QCOMPARE(m_store->currentTestResults().size(), appended ? 1 : 0);
+    if (!appended)
+        return;
+    QCOMPARE(m_store->getTestResultPtr(0)->getStatus(), 3);
+    QCOMPARE(m_store->getNumberOfUniqueTests(), 1);
+    QByteArray data;
+    m_store->copyTestDataIntoByteArray(data);
+    QCOMPARE(data, stored);
+}
+
+void tst_TestResultManager::countingTakesAGraphTestOnce_data()
+{
+    QTest::addColumn<QList<int>>("elements"); // id, point count pairs (point count -1: no graph)
+    QTest::addColumn<int>("tests");
+    QList<int> rem_graph10_skipped { 224, -1 };
+    for (int i = 0; i < 10; ++i)
+        rem_graph10_skipped << 239 << 10;
+    rem_graph10_skipped << 242 << 1;
+    QTest::newRow("REM, 10 points, skipped graph") << rem_graph10_skipped << 3;
+    QTest::newRow("empty") << QList<int>() << 0;
+    QTest::newRow("point count 0 counts as 1") << QList<int> { 227, 0, 227, 0, 224, -1 } << 3;
+    QTest::newRow("point count past the end") << QList<int> { 224, -1, 227, 200, 227, 200 } << 2;
+    QTest::newRow("old graph power id") << QList<int> { 227, 2, 227, 2, 253, -1 } << 2;
+}
+
+void tst_TestResultManager::countingTakesAGraphTestOnce()
+{
+    QFETCH(QList<int>, elements);
+    QFETCH(int, tests);
+    for (int i = 0; i + 1 < elements.size(); i += 2) {
+        const quint8 id = quint8(elements.at(i));
+        m_store->setCurrentTestResult(elements.at(i + 1) < 0 ? Zk::VqrTestResultFactory::createElement(id)
+                                                             : graphPoint(id, quint8(elements.at(i + 1))));
+        m_store->storeCurrentTestResult();
+    }
+    QCOMPARE(m_store->getNumberOfUniqueTests(), tests);
+}
+
+void tst_TestResultManager::storingKeepsPointersAndIgnoresNulls()
+{
+    // Nothing handed over since start-up.
+    m_store->storeCurrentTestResult();
+    m_store->storeCurrentGraphTestResults();
+    QVERIFY(m_store->currentTestResults().isEmpty());
+
+    Zk::VqrTestResultElement *rem = Zk::VqrTestResultFactory::createElement(224);
+    m_store->setCurrentTestResult(rem);
+    m_store->storeCurrentTestResult();
+    m_store->storeCurrentTestResult();
+    QList<Zk::VqrTestResultElement *> points { graphPoint(239, 2), nullptr, graphPoint(239, 2) };
+    m_store->setCurrentGraphTestResults(&points);
+    m_store->storeCurrentGraphTestResults();
+    QCOMPARE(m_store->currentTestResults(), (QList<Zk::VqrTestResultElement *> { rem, rem, points[0], points[2] }));
+    QCOMPARE(m_store->getNumberOfUniqueTests(), 3);
+    QCOMPARE(m_store->getTestResultPtr(4), nullptr);
+    QCOMPARE(m_store->getTestResultPtr(-1), nullptr);
+
+    m_store->setCurrentTestResult(nullptr);
+    m_store->storeCurrentTestResult();
+    m_store->setCurrentGraphTestResults(nullptr);
+    m_store->storeCurrentGraphTestResults();
+    QCOMPARE(m_store->currentTestResults().size(), 4);
+
+    // Clearing drops the pointers only: the elements stay usable by whoever holds them.
+    m_store->deleteAllTestResults();
+    QVERIFY(m_store->currentTestResults().isEmpty());
+    QCOMPARE(rem->getStatus(), 4);
+}
+
+void tst_TestResultManager::completedRecordCarriesTheRunAndItsSequence()
+{
+    QVERIFY(m_root->root()->writeFile("/mnt/data/testSequences/Run", fromHex("2600" "52756e0000000000000000000000000000000000000000000000" "02" "07e0ab90016400" "02fe")));
+    QVERIFY(m_sequences->openTestSequence(QStringLiteral("Run")));
+    writeFile("golden", fromHex(GoldenResult));
+    QVERIFY(m_store->openApplianceResult("golden"));
+    m_store->deleteAllTestResults();
+    auto *hf = dynamic_cast<Zk::VqrTestResultElementHfTest *>(Zk::VqrTestResultFactory::createElement(225));
+    QVERIFY(hf);
+    hf->status = 2;
+    hf->Result = 1234;
+    m_store->setCurrentTestResult(hf);
+    m_store->storeCurrentTestResult();
+    m_store->addSkippedTest(253);
+    m_store->setAssetId(QStringLiteral("ESU 7"));
+    m_store->setCurrentOverallStatus(Zk::StatusFail);
+
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    m_store->setApplianceData();
+    const Zk::VqrMedicalApplianceResult record = m_store->currentApplianceResult();
+    QVERIFY(record.testDate >= before && record.testDate <= QDateTime::currentDateTime());
+    QCOMPARE(record.retestPeriod, quint8(9));
+    QCOMPARE(record.testType, Zk::TestTypeFullTest);
+    QCOMPARE(record.testMode, Zk::TestModeSemiAutomatic);
+    QCOMPARE(record.equipmentClass, Zk::EquipmentClassNone);
+    QCOMPARE(record.testSequenceName.text(), QStringLiteral("Run"));
+    QCOMPARE(record.testSequenceData, fromHex("07e0ab90016400"));
+    QCOMPARE(record.testResultsData, fromHex("0be102" "0000" "0000" "d204" "0000" "07fd0000" "00c0" "03"));
+    QCOMPARE(record.appliedParts[0].appliedPartClass, 1);
+
+    QVERIFY(m_store->saveCurrentApplianceResult());
+    QVERIFY(m_store->openApplianceResult(m_store->currentApplianceResultFileName()));
+    QCOMPARE(m_store->getCurrentAssetId(), QStringLiteral("ESU 7"));
+    QCOMPARE(m_store->getCurrentAssetStatus(), 2);
+    QCOMPARE(m_store->currentTestResults().size(), 2);
+    QCOMPARE(m_store->getTestResultPtr(0)->getStatus(), 2);
+    QCOMPARE(m_store->getTestResultPtr(1)->getStatus(), 3);
+}
+
+void tst_TestResultManager::resultNamesSkipIdsWithoutDetails()
+{
+    for (quint8 id : { 224, 82, 239, 253 }) {
+        m_store->setCurrentTestResult(Zk::VqrTestResultFactory::createElement(id));
+        m_store->storeCurrentTestResult();
+    }
+    QStringList names { "stale" };
+    m_store->getCurrentTestResultNames(names);
+    QCOMPARE(names, (QStringList { "REM Test", "Graph Power Test", "User Test" }));
+}
+
+void tst_TestResultManager::recordTooLongForItsLengthIsRefused()
+{
+    writeFile("golden", fromHex(GoldenResult));
+    QVERIFY(m_store->openApplianceResult("golden"));
+    for (int i = 0; i < 300; ++i) {
+        auto *user = dynamic_cast<Zk::VqrTestResultElementUserTest *>(Zk::VqrTestResultFactory::createElement(253));
+        user->TestName = QString(200, 'n');
+        user->TestUnits = QString(25, 'u');
+        m_store->setCurrentTestResult(user);
+        m_store->storeCurrentTestResult();
+    }
+    m_store->setApplianceData();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Record 0x2 refused"));
+    QVERIFY(!m_store->saveCurrentApplianceResult());
+    QCOMPARE(StoreTestSupport::filesIn(m_root->root(), Dir), QStringList { "golden" });
+}
+
+void tst_TestResultManager::failedSaveLeavesNoTempAndConstructionClearsOldOnes()
+{
+    writeFile("golden", fromHex(GoldenResult));
+    QVERIFY(m_store->openApplianceResult("golden"));
+    QVERIFY(QDir().mkpath(m_root->root()->path(Dir + "/" + GoldenName)));
+    // A directory in the way is a different record: the save goes to "_2".
+    QVERIFY(m_store->saveCurrentApplianceResult());
+    QCOMPARE(fileBytes(GoldenName + "_2"), fromHex(GoldenResult));
+
+    writeFile("." + GoldenName + ".tmp", fromHex(GoldenResult).left(50));
+    writeFile(".other", "kept");
+    TestResultManager restarted(nullptr, m_sequences.get());
+    QCOMPARE(StoreTestSupport::filesIn(m_root->root(), Dir), (QStringList { ".other", GoldenName + "_2", "golden" }));
+}
+
+QTEST_GUILESS_MAIN(tst_TestResultManager)
+#include "tst_testresultmanager.moc"
