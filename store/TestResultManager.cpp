@@ -62,15 +62,6 @@ qint64 announcedSize(const QByteArray &bytes)
 }
 
 template<class Element>
-bool markSkipped(Zk::VqrTestResultElement *element)
-{
-    auto *concrete = dynamic_cast<Element *>(element);
-    if (concrete)
-        concrete->status = Zk::VqrResultStatusByte(SkippedStatus);
-    return concrete;
-}
-
-template<class Element>
 bool setPointCount(Zk::VqrTestResultElement *element, quint8 count)
 {
     auto *concrete = dynamic_cast<Element *>(element);
@@ -102,25 +93,13 @@ int graphPointCount(const Zk::VqrTestResultElement *element)
     }
 }
 
-// Sets the status byte of an element of this instrument's tests to skipped
-// and a graph element's point count to 1. False for any other element.
-bool markSkippedStep(Zk::VqrTestResultElement *element)
+// A graph test's element that records the step as skipped stands for the
+// whole test: its point count is 1.
+void setSinglePoint(Zk::VqrTestResultElement *element)
 {
-    using namespace Zk;
-    return markSkipped<VqrTestResultElementESAREMTest>(element) || markSkipped<VqrTestResultElementHfTest>(element)
-        || markSkipped<VqrTestResultElementContPowerTest>(element)
-        || markSkipped<VqrTestResultElementExtPowerTest>(element)
-        || markSkipped<VqrTestResultElementContPowerTestP2P>(element)
-        || markSkipped<VqrTestResultElementExtPowerTestP2P>(element)
-        || markSkipped<VqrTestResultElementContCurrentTestP2P>(element)
-        || markSkipped<VqrTestResultElementExtCurrentTestP2P>(element)
-        || markSkipped<VqrTestResultElementUserTest>(element)
-        || (markSkipped<VqrTestResultElementGraphPowerTest>(element)
-            && setPointCount<VqrTestResultElementGraphPowerTest>(element, 1))
-        || (markSkipped<VqrTestResultElementGraphPowerTestP2P>(element)
-            && setPointCount<VqrTestResultElementGraphPowerTestP2P>(element, 1))
-        || (markSkipped<VqrTestResultElementGraphCurrentTestP2P>(element)
-            && setPointCount<VqrTestResultElementGraphCurrentTestP2P>(element, 1));
+    setPointCount<Zk::VqrTestResultElementGraphPowerTest>(element, 1)
+        || setPointCount<Zk::VqrTestResultElementGraphPowerTestP2P>(element, 1)
+        || setPointCount<Zk::VqrTestResultElementGraphCurrentTestP2P>(element, 1);
 }
 
 bool isSkippableStep(quint8 id)
@@ -325,8 +304,10 @@ void TestResultManager::addSkippedTest(quint8 id)
     if (!isSkippableStep(id))
         return;
     Zk::VqrTestResultElement *element = Zk::VqrTestResultFactory::createElement(id);
-    if (element && markSkippedStep(element))
-        m_testResults.append(element);
+    if (!element || !element->setStatusByte(SkippedStatus))
+        return;
+    setSinglePoint(element);
+    m_testResults.append(element);
 }
 
 void TestResultManager::setApplianceData()
