@@ -1,0 +1,56 @@
+#include "ScreenAutoRemTestSettings.h"
+
+#include "ScreenAutoRemTestSettingsPrivate.h"
+#include "TestScreenExitCode.h"
+
+#include <QIcon>
+
+ScreenAutoRemTestSettings::ScreenAutoRemTestSettings(QWidget *parent)
+    : ScreenBase(parent)
+    , d(new ScreenAutoRemTestSettingsPrivate(this))
+{
+    setScreenWidget(d);
+    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setSoftKeyText(F3, tr("UPDATE"));
+}
+
+ScreenAutoRemTestSettings::~ScreenAutoRemTestSettings() = default;
+
+void ScreenAutoRemTestSettings::setUpLimit(int ohms)
+{
+    d->ui.upLimitSpin->setValue(ohms);
+}
+
+void ScreenAutoRemTestSettings::setDownLimit(int ohms)
+{
+    d->ui.downLimitSpin->setValue(ohms);
+}
+
+int ScreenAutoRemTestSettings::getUpLimit() const
+{
+    return d->ui.upLimitSpin->value();
+}
+
+int ScreenAutoRemTestSettings::getDownLimit() const
+{
+    return d->ui.downLimitSpin->value();
+}
+
+void ScreenAutoRemTestSettings::disableInput()
+{
+    d->setEnabled(false);
+}
+
+void ScreenAutoRemTestSettings::softKeyPressed(ScreenBase::SoftKey key)
+{
+    switch (key) {
+    case F1:
+        done(TestScreenExitCode::TestAborted);
+        break;
+    case F3:
+        done(TestScreenExitCode::SettingsSaved);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,148 @@
+#include "ScreenRunRemTest.h"
+
+#include "Backend.h"
+#include "ReturnElectrodeMonitoringController.h"
+#include "ScreenRunRemTestPrivate.h"
+#include "SharedDefaults.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QPushButton>
+#include <QSettings>
+
+#include <cmath>
+
+namespace {
+// Posted to the screen itself: calibration starts once its modal loop runs.
+constexpr QEvent::Type calibrateEvent = QEvent::User;
+} // namespace
+
+ScreenRunRemTest::ScreenRunRemTest(QWidget *parent)
+    : ScreenBase(parent)
+    , d(new ScreenRunRemTestPrivate(this))
+{
+    setScreenWidget(d);
+    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setSoftKeyText(F2, tr("AUTO\nMAN"));
+    setSoftKeyText(F3, tr("CAPTURE\nALARM"));
+    setSoftKeyText(F4, tr("SET\nLIMITS"));
+    softKey(F3)->setEnabled(false);
+
+    ReturnElectrodeMonitoringController *rem = Backend::instance()->remController();
+    connect(rem, SIGNAL(calibrationStarted()), this, SLOT(calibrationStarted()));
+    connect(rem, SIGNAL(calibrationFinished(int)), this, SLOT(calibrationFinished(int)));
+    connect(rem, SIGNAL(dialingStarted()), this, SLOT(dialingStarted()));
+    connect(rem, SIGNAL(dialingFinished()), this, SLOT(dialingFinished()));
+    connect(d, SIGNAL(enableAutoManKey(bool)), softKey(F2), SLOT(setEnabled(bool)));
+    connect(d, SIGNAL(enableCaptureKey(bool)), softKey(F3), SLOT(setEnabled(bool)));
+    connect(d, SIGNAL(enableSetLimitsKey(bool)), softKey(F4), SLOT(setEnabled(bool)));
+    connect(this, SIGNAL(messageReturned(ScreenBase::MessageReturnCode)), this,
+            SLOT(messageReturned(ScreenBase::MessageReturnCode)));
+
+    QCoreApplication::postEvent(this, new QEvent(calibrateEvent));
+}
+
+ScreenRunRemTest::~ScreenRunRemTest() = default;
+
+bool ScreenRunRemTest::event(QEvent *event)
+{
+    if (event->type() == calibrateEvent)
+        Backend::instance()->remController()->calibratePot();
+    return ScreenBase::event(event);
+}
+
+int ScreenRunRemTest::getMode() const
+{
+    return int(d->mode);
+}
+
+int ScreenRunRemTest::getUpResult() const
+{
+    return d->ui.upAlarmSpin->value();
+}
+
+int ScreenRunRemTest::getDownResult() const
+{
+    return d->ui.downAlarmSpin->value();
+}
+
+int ScreenRunRemTest::getUpLimit() const
+{
+    return d->ui.upLimitSpin->value();
+}
+
+int ScreenRunRemTest::getDownlimit() const
+{
+    return d->ui.downLimitSpin->value();
+}
+
+void ScreenRunRemTest::softKeyPressed(ScreenBase::SoftKey key)
+{
+    switch (key) {
+    case F1:
+        done(0);
+        break;
+    case F2:
+        d->nextMode();
+        break;
+    case F3:
+        d->capture();
+        break;
+    case F4:
+        d->setLimitsStep();
+        break;
+    case F6:
+        d->start();
+        break;
+    case F7:
+        d->stop();
+        break;
+    default:
+        break;
+    }
+}
+
+void ScreenRunRemTest::calibrationStarted()
+{
+    // Not translated, like the other progress texts of the REM test.
+    showProgressMessage(QStringLiteral("Calibrating..."), QString(), true);
+    softKey(F4)->setEnabled(false);
+}
+
+void ScreenRunRemTest::calibrationFinished(int maxResistance)
+{
+    const float lower = float(QSettings().value(QLatin1String(Key_REM_LowerRange), Default_REM_LowerRange).toDouble());
+    d->enableBar();
+    if (maxResistance > 0 && std::isfinite(lower) && float(maxResistance) > lower) {
+        d->lowerRangeEnd = lower;
+        d->setCalibratedRange(float(maxResistance));
+        d->ui.barWidget->setValue(0.0f);
+        hideMessage();
+    } else {
+        // The potentiometer's maximum is unknown: the screen keeps the range
+        // it opened with (one with a length, never an empty one) and leaves
+        // the stored range alone, and the operator learns that the
+        // resistances are not calibrated.
+        showStandardMessage(ExclamationIcon, tr("REM calibration failed"), tr("OK"), true);
+    }
+    softKey(F4)->setEnabled(true);
+}
+
+void ScreenRunRemTest::dialingStarted()
+{
+    showProgressMessage(QStringLiteral("Initialising..."), QString(), true);
+    d->disableBar();
+}
+
+void ScreenRunRemTest::dialingFinished()
+{
+    hideMessage();
+    d->enableBar();
+}
+
+void ScreenRunRemTest::messageReturned(ScreenBase::MessageReturnCode)
+{
+    // The panel took the focus while it was up; the encoder belongs to the bar.
+    d->ui.barWidget->setFocus();
+}
