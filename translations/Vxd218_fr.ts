@@ -133,6 +133,39 @@
     </message>
 </context>
 <context>
+    <name>ScreenAutoModeRunRemTest</name>
+    <message>
+        <location filename="../screens/tests/ScreenAutoModeRunRemTest.cpp" line="+22"/>
+        <source>Auto Mode REM Test</source>
+        <comment>Screen title</comment>
+        <translation>Test REM mode auto</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenAutoRemTestSettings</name>
+    <message>
+        <location filename="../screens/tests/ScreenAutoRemTestSettings.ui" line="+40"/>
+        <source>REM Test Settings</source>
+        <translation>Réglages test REM</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>SET UP LIMIT</source>
+        <translation>LIMITE HAUTE</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>SET DOWN LIMIT</source>
+        <translation>LIMITE BASSE</translation>
+    </message>
+    <message>
+        <location filename="../screens/tests/ScreenAutoRemTestSettings.cpp" line="+14"/>
+        <source>UPDATE</source>
+        <comment>Soft key: keep the limits in the sequence step</comment>
+        <translation>VALIDER</translation>
+    </message>
+</context>
+<context>
     <name>ScreenBase</name>
     <message>
         <location filename="../ui/framework/ScreenBase.ui" line="+37"/>
@@ -258,6 +291,112 @@
         <location filename="../ui/framework/ScreenMenu.ui" line="+37"/>
         <source>Menu</source>
         <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRunRemTest</name>
+    <message>
+        <location filename="../screens/tests/ScreenRunRemTest.ui" line="+37"/>
+        <source>Run Return Electrode Monitoring Test</source>
+        <translation>Test surveillance électrode neutre</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>AUTO UP</source>
+        <translation>AUTO MONTÉE</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>UP ALARM</source>
+        <translation>ALARME MONTÉE</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>MANUAL UP</source>
+        <translation>MANU MONTÉE</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>SET UP LIMIT</source>
+        <translation>LIMITE HAUTE</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>AUTO DOWN</source>
+        <translation>AUTO DESCENTE</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>SET DOWN LIMIT</source>
+        <translation>LIMITE BASSE</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>MANUAL DOWN</source>
+        <translation>MANU DESCENTE</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>DOWN ALARM</source>
+        <translation>ALARME DESCENTE</translation>
+    </message>
+    <message>
+        <location filename="../screens/tests/ScreenRunRemTest.cpp" line="+27"/>
+        <source>AUTO
+MAN</source>
+        <comment>Soft key: the next ramp mode</comment>
+        <translation>AUTO
+MANU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CAPTURE
+ALARM</source>
+        <comment>Soft key: take the resistance at which the ESU raised its alarm</comment>
+        <translation>SAISIR
+ALARME</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SET
+LIMITS</source>
+        <comment>Soft key: edit the acceptance window of the alarm points</comment>
+        <translation>RÉGLER
+LIMITES</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>REM calibration failed</source>
+        <comment>Message: the REM resistance could not be calibrated</comment>
+        <translation>Échec de l&apos;étalonnage REM</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>OK</source>
+        <comment>Message key</comment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRunRemTestPrivate</name>
+    <message>
+        <location filename="../screens/tests/ScreenRunRemTestPrivate.cpp" line="+50"/>
+        <source>ALARM LIMIT OHMS</source>
+        <comment>Caption of the resistance gauge</comment>
+        <translation>LIMITES ALARME OHMS</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenUserTestEdit</name>
+    <message>
+        <location filename="../screens/tests/ScreenUserTestEdit.ui" line="+37"/>
+        <source>User Test</source>
+        <translation>Test utilisateur</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Unit:</source>
+        <translation>Unité :</translation>
     </message>
 </context>
 <context>

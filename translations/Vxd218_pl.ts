@@ -133,6 +133,39 @@
     </message>
 </context>
 <context>
+    <name>ScreenAutoModeRunRemTest</name>
+    <message>
+        <location filename="../screens/tests/ScreenAutoModeRunRemTest.cpp" line="+22"/>
+        <source>Auto Mode REM Test</source>
+        <comment>Screen title</comment>
+        <translation>Test REM – tryb auto</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenAutoRemTestSettings</name>
+    <message>
+        <location filename="../screens/tests/ScreenAutoRemTestSettings.ui" line="+40"/>
+        <source>REM Test Settings</source>
+        <translation>Ustawienia testu REM</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>SET UP LIMIT</source>
+        <translation>GÓRNY LIMIT</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>SET DOWN LIMIT</source>
+        <translation>DOLNY LIMIT</translation>
+    </message>
+    <message>
+        <location filename="../screens/tests/ScreenAutoRemTestSettings.cpp" line="+14"/>
+        <source>UPDATE</source>
+        <comment>Soft key: keep the limits in the sequence step</comment>
+        <translation>ZAPISZ</translation>
+    </message>
+</context>
+<context>
     <name>ScreenBase</name>
     <message>
         <location filename="../ui/framework/ScreenBase.ui" line="+37"/>
@@ -258,6 +291,112 @@
         <location filename="../ui/framework/ScreenMenu.ui" line="+37"/>
         <source>Menu</source>
         <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRunRemTest</name>
+    <message>
+        <location filename="../screens/tests/ScreenRunRemTest.ui" line="+37"/>
+        <source>Run Return Electrode Monitoring Test</source>
+        <translation>Test monitorowania elektrody biernej</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>AUTO UP</source>
+        <translation>AUTO W GÓRĘ</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>UP ALARM</source>
+        <translation>ALARM W GÓRĘ</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>MANUAL UP</source>
+        <translation>RĘCZNIE W GÓRĘ</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>SET UP LIMIT</source>
+        <translation>GÓRNY LIMIT</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>AUTO DOWN</source>
+        <translation>AUTO W DÓŁ</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>SET DOWN LIMIT</source>
+        <translation>DOLNY LIMIT</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>MANUAL DOWN</source>
+        <translation>RĘCZNIE W DÓŁ</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>DOWN ALARM</source>
+        <translation>ALARM W DÓŁ</translation>
+    </message>
+    <message>
+        <location filename="../screens/tests/ScreenRunRemTest.cpp" line="+27"/>
+        <source>AUTO
+MAN</source>
+        <comment>Soft key: the next ramp mode</comment>
+        <translation>AUTO
+RĘCZN.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CAPTURE
+ALARM</source>
+        <comment>Soft key: take the resistance at which the ESU raised its alarm</comment>
+        <translation>ZAPISZ
+ALARM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SET
+LIMITS</source>
+        <comment>Soft key: edit the acceptance window of the alarm points</comment>
+        <translation>USTAW
+LIMITY</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>REM calibration failed</source>
+        <comment>Message: the REM resistance could not be calibrated</comment>
+        <translation>Kalibracja REM nieudana</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>OK</source>
+        <comment>Message key</comment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRunRemTestPrivate</name>
+    <message>
+        <location filename="../screens/tests/ScreenRunRemTestPrivate.cpp" line="+50"/>
+        <source>ALARM LIMIT OHMS</source>
+        <comment>Caption of the resistance gauge</comment>
+        <translation>LIMITY ALARMU OM</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenUserTestEdit</name>
+    <message>
+        <location filename="../screens/tests/ScreenUserTestEdit.ui" line="+37"/>
+        <source>User Test</source>
+        <translation>Test użytkownika</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Unit:</source>
+        <translation>Jednostka:</translation>
     </message>
 </context>
 <context>

@@ -19,7 +19,7 @@ quint16 toField(int ohms)
 ScreenAutoModeRunRemTest::ScreenAutoModeRunRemTest(QWidget *parent)
     : ScreenRunRemTest(parent)
 {
-    setTitle(tr("Auto Mode REM Test"));
+    setTitle(tr("Auto Mode REM Test", "Screen title"));
     setSoftKeyText(F1, QString());
     setSoftKeyText(F4, QString());
 }

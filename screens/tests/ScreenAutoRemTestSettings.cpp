@@ -11,7 +11,7 @@ ScreenAutoRemTestSettings::ScreenAutoRemTestSettings(QWidget *parent)
 {
     setScreenWidget(d);
     setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
-    setSoftKeyText(F3, tr("UPDATE"));
+    setSoftKeyText(F3, tr("UPDATE", "Soft key: keep the limits in the sequence step"));
 }
 
 ScreenAutoRemTestSettings::~ScreenAutoRemTestSettings() = default;

@@ -24,9 +24,9 @@ ScreenRunRemTest::ScreenRunRemTest(QWidget *parent)
 {
     setScreenWidget(d);
     setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
-    setSoftKeyText(F2, tr("AUTO\nMAN"));
-    setSoftKeyText(F3, tr("CAPTURE\nALARM"));
-    setSoftKeyText(F4, tr("SET\nLIMITS"));
+    setSoftKeyText(F2, tr("AUTO\nMAN", "Soft key: the next ramp mode"));
+    setSoftKeyText(F3, tr("CAPTURE\nALARM", "Soft key: take the resistance at which the ESU raised its alarm"));
+    setSoftKeyText(F4, tr("SET\nLIMITS", "Soft key: edit the acceptance window of the alarm points"));
     softKey(F3)->setEnabled(false);
 
     ReturnElectrodeMonitoringController *rem = Backend::instance()->remController();
@@ -124,7 +124,7 @@ void ScreenRunRemTest::calibrationFinished(int maxResistance)
         // it opened with (one with a length, never an empty one) and leaves
         // the stored range alone, and the operator learns that the
         // resistances are not calibrated.
-        showStandardMessage(ExclamationIcon, tr("REM calibration failed"), tr("OK"), true);
+        showStandardMessage(ExclamationIcon, tr("REM calibration failed", "Message: the REM resistance could not be calibrated"), tr("OK", "Message key"), true);
     }
     softKey(F4)->setEnabled(true);
 }

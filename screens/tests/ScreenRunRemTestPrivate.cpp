@@ -47,7 +47,7 @@ ScreenRunRemTestPrivate::ScreenRunRemTestPrivate(QWidget *parent)
     }
 
     LimitBarWidget *bar = ui.barWidget;
-    bar->setCaption(tr("ALARM LIMIT OHMS"));
+    bar->setCaption(tr("ALARM LIMIT OHMS", "Caption of the resistance gauge"));
     bar->setRange(lowerRangeEnd, upperRangeEnd);
     bar->setLimits(lowerLimit, upperLimit);
     bar->setValue(current);
