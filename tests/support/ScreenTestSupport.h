@@ -2,21 +2,21 @@
 
 #include "Canvas.h"
 #include "ScreenBase.h"
+#include "ScreenDriver.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QList>
 #include <QMap>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
 
 // Shared fixture of the screen tests: the canvas as the application shows it
-// (frameless, 281 x 208 at 3, 31) made the active window, screens that record
-// every key that reaches them, and the keys and timers that drive a running
-// screen from its own event loop.
+// (frameless, 281 x 208 at 3, 31) made the active window and screens that
+// record every key that reaches them. A running screen is driven by a
+// ScreenDriver script.
 namespace ScreenTest {
 
 inline std::unique_ptr<Canvas> makeCanvas()
@@ -32,17 +32,7 @@ inline std::unique_ptr<Canvas> makeCanvas()
 // after the shortcut map has had its turn.
 inline void pressKey(Qt::Key key)
 {
-    QWidget *target = QApplication::focusWidget();
-    if (!target)
-        target = QApplication::activeWindow();
-    QVERIFY2(target, "no widget to receive the key: no active window");
-    QTest::keyClick(target, key);
-}
-
-// Runs code from the event loop once the current (possibly nested) loop runs.
-inline void later(std::function<void()> code, int ms = 0)
-{
-    QTimer::singleShot(ms, qApp, std::move(code));
+    ScreenDriver::sendKey(key);
 }
 
 // A screen of class Base that records every key reaching it, after Base has

@@ -1,5 +1,6 @@
 #include "Canvas.h"
 #include "ScreenBase.h"
+#include "ScreenDriver.h"
 #include "ScreenTestSupport.h"
 
 #include <QLabel>
@@ -104,12 +105,6 @@ void tst_ScreenBase::nestedScreensReturnTheirCodesInOrderAndRestoreFocus()
         if (key != ScreenBase::F1)
             return;
         QVERIFY(first.edit->hasFocus());
-        later([&] {
-            QVERIFY(second.isVisible());
-            QVERIFY(!first.isVisible());
-            QCOMPARE(m_stage.canvas->screens().last(), &second);
-            pressKey(Qt::Key_F2);
-        });
         returned << second.exec();
         // Back on top with the focus where it was.
         QVERIFY(first.isVisible());
@@ -117,8 +112,15 @@ void tst_ScreenBase::nestedScreensReturnTheirCodesInOrderAndRestoreFocus()
         QVERIFY(first.edit->hasFocus());
         first.done(2);
     };
-    later([] { pressKey(Qt::Key_F1); });
-    returned << first.exec();
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F1)
+        .check([&] {
+            QVERIFY(second.isVisible());
+            QVERIFY(!first.isVisible());
+            QCOMPARE(m_stage.canvas->screens().last(), &second);
+        })
+        .softKey(ScreenBase::F2);
+    returned << driver.exec(first);
 
     QCOMPARE(returned, (QList<int>{ 5, 2 }));
     QCOMPARE(first.keys, (QList<ScreenBase::SoftKey>{ ScreenBase::F1 }));
@@ -153,17 +155,18 @@ void tst_ScreenBase::everyKeyReachesSoftKeyPressedWithItsCode()
 
     EditScreen screen;
     screen.onKey = [&](ScreenBase::SoftKey) { screen.done(10 + screen.keys.size()); };
-    later([&] {
-        // The key travels from the focused input widget up to the screen.
-        QVERIFY(screen.edit->hasFocus());
-        if (touch) {
+    ScreenDriver driver;
+    // The key travels from the focused input widget up to the screen.
+    driver.check([&] { QVERIFY(screen.edit->hasFocus()); });
+    if (touch) {
+        driver.check([&] {
             QPushButton *button = screen.softKey(ScreenBase::SoftKey(key - Qt::Key_F1));
             QTest::mouseClick(button, Qt::LeftButton);
-        } else {
-            pressKey(Qt::Key(key));
-        }
-    });
-    QCOMPARE(screen.exec(), 11);
+        });
+    } else {
+        driver.key(Qt::Key(key));
+    }
+    QCOMPARE(driver.exec(screen), 11);
     QCOMPARE(screen.keys, (QList<ScreenBase::SoftKey>{ ScreenBase::SoftKey(expected) }));
     QVERIFY(m_stage.bottom->keys.isEmpty());
 }
@@ -172,8 +175,9 @@ void tst_ScreenBase::onlyTheScreenOnTopAnswersItsSoftKeys()
 {
     RecordingScreen screen;
     screen.exitCodes.insert(ScreenBase::F1, 1);
-    later([] { pressKey(Qt::Key_F1); });
-    QCOMPARE(screen.exec(), 1);
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(screen), 1);
     QVERIFY(m_stage.bottom->keys.isEmpty());
 
     // With the screen gone, the bottom screen's keys answer again.
@@ -204,22 +208,23 @@ void tst_ScreenBase::enableFlagsGateTheKeyEventKeys()
             screen.setRotKeyEnabled(on);
     };
     screen.exitCodes.insert(ScreenBase::F4, 0);
-    later([&] {
-        setFlag(false);
-        pressKey(Qt::Key(key));
-        QCOMPARE(screen.keys.size(), 0);
+    ScreenDriver driver;
+    driver.check([&] { setFlag(false); })
+        .key(Qt::Key(key))
+        .check([&] { QCOMPARE(screen.keys.size(), 0); })
         // Other keys are not affected.
-        pressKey(Qt::Key_F6 == key ? Qt::Key_F7 : Qt::Key_F6);
-        QCOMPARE(screen.keys.size(), 1);
-        setFlag(true);
-        pressKey(Qt::Key(key));
-        QCOMPARE(screen.keys.size(), 2);
+        .key(Qt::Key_F6 == key ? Qt::Key_F7 : Qt::Key_F6)
+        .check([&] {
+            QCOMPARE(screen.keys.size(), 1);
+            setFlag(true);
+        })
+        .key(Qt::Key(key))
+        .check([&] { QCOMPARE(screen.keys.size(), 2); })
         // Unknown keys do nothing.
-        pressKey(Qt::Key_A);
-        pressKey(Qt::Key_F5);
-        pressKey(Qt::Key_F4);
-    });
-    QCOMPARE(screen.exec(), 0);
+        .key(Qt::Key_A)
+        .key(Qt::Key_F5)
+        .softKey(ScreenBase::F4);
+    QCOMPARE(driver.exec(screen), 0);
     QCOMPARE(screen.keys.size(), 3);
     QCOMPARE(int(screen.keys.at(1)), flag + int(ScreenBase::F6));
 }
@@ -233,8 +238,9 @@ void tst_ScreenBase::lastDoneBeforeTheLoopReturnsWins()
         screen.done(3);
         handlerRanToItsEnd = true;
     };
-    later([] { pressKey(Qt::Key_F6); });
-    QCOMPARE(screen.exec(), 3);
+    ScreenDriver driver;
+    driver.green();
+    QCOMPARE(driver.exec(screen), 3);
     QVERIFY(handlerRanToItsEnd);
     QVERIFY(!screen.isRunning());
 }
@@ -247,12 +253,13 @@ void tst_ScreenBase::doneWithoutARunningLoopIsIgnored()
     QVERIFY(!screen.isRunning());
     // A stray call before exec() does not end the next run at once.
     bool ranInside = false;
-    later([&] {
+    ScreenDriver driver;
+    driver.check([&] {
         ranInside = true;
         QVERIFY(screen.isRunning());
         screen.done(4);
     });
-    QCOMPARE(screen.exec(), 4);
+    QCOMPARE(driver.exec(screen), 4);
     QVERIFY(ranInside);
     QVERIFY(m_stage.bottom->isVisible());
 }
@@ -261,14 +268,15 @@ void tst_ScreenBase::secondExecOfARunningScreenIsRefused()
 {
     RecordingScreen screen;
     int inner = 0;
-    later([&] {
+    ScreenDriver driver;
+    driver.check([&] {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("already running"));
         inner = screen.exec();
         // The first run goes on, on top of the stack, once only.
         QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase *>{ m_stage.bottom.get(), &screen }));
         screen.done(6);
     });
-    QCOMPARE(screen.exec(), 6);
+    QCOMPARE(driver.exec(screen), 6);
     QCOMPARE(inner, -1);
     QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase *>{ m_stage.bottom.get() }));
 }
@@ -276,11 +284,12 @@ void tst_ScreenBase::secondExecOfARunningScreenIsRefused()
 void tst_ScreenBase::screenDestroyedWhileRunningReturnsMinusOneAndLeavesTheStack()
 {
     QPointer<RecordingScreen> screen = new RecordingScreen;
-    later([&] {
+    ScreenDriver driver;
+    driver.check([&] {
         QCOMPARE(m_stage.canvas->screens().size(), 2);
         delete screen.data();
     });
-    QCOMPARE(screen->exec(), -1);
+    QCOMPARE(driver.exec(*screen), -1);
     QVERIFY(screen.isNull());
     QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase *>{ m_stage.bottom.get() }));
     QVERIFY(m_stage.bottom->isVisible());
@@ -295,18 +304,18 @@ void tst_ScreenBase::coveredScreenDestroyedUnderARunningOneReturnsAfterIt()
     RecordingScreen top;
     top.exitCodes.insert(ScreenBase::F4, 9);
     int topCode = 0;
-    // The top screen is run from a timer while the covered one runs, as a
-    // measurement signal would; a timer then destroys the covered screen.
-    later([&] {
-        later([&] {
+    // The top screen is run from the event loop while the covered one runs,
+    // as a measurement signal would; the next step destroys the covered one.
+    ScreenDriver driver;
+    driver.check([&] { topCode = top.exec(); })
+        .waitForTop(&top)
+        .check([&] {
             delete covered.data();
             // The running screen stays shown and keeps its keys.
             QVERIFY(top.isVisible());
-            pressKey(Qt::Key_F4);
-        });
-        topCode = top.exec();
-    });
-    QCOMPARE(covered->exec(), -1);
+        })
+        .softKey(ScreenBase::F4);
+    QCOMPARE(driver.exec(*covered), -1);
     QCOMPARE(topCode, 9);
     QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase *>{ m_stage.bottom.get() }));
     QVERIFY(m_stage.bottom->isVisible());
@@ -354,8 +363,9 @@ void tst_ScreenBase::softKeyTextKeepsTheShortcutAndReplacesTheIcon()
     screen.setSoftKeyIcon(ScreenBase::RotKey, QIcon(QStringLiteral(":/arrow_left.png")));
 
     screen.exitCodes.insert(ScreenBase::F2, 2);
-    later([] { pressKey(Qt::Key_F2); });
-    QCOMPARE(screen.exec(), 2);
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F2);
+    QCOMPARE(driver.exec(screen), 2);
 }
 
 void tst_ScreenBase::disabledSoftKeyAnswersNeitherTouchNorKey()
@@ -363,14 +373,13 @@ void tst_ScreenBase::disabledSoftKeyAnswersNeitherTouchNorKey()
     RecordingScreen screen;
     screen.softKey(ScreenBase::F3)->setEnabled(false);
     screen.exitCodes.insert(ScreenBase::F4, 4);
-    later([&] {
-        QTest::mouseClick(screen.softKey(ScreenBase::F3), Qt::LeftButton);
-        pressKey(Qt::Key_F3);
-        // Long enough for an animated click to have arrived.
-        QTest::qWait(300);
-        pressKey(Qt::Key_F4);
-    });
-    QCOMPARE(screen.exec(), 4);
+    ScreenDriver driver;
+    // The key F3 of a disabled button does not even start the animated
+    // click: its step ends at once, and F4's click is the first to arrive.
+    driver.check([&] { QTest::mouseClick(screen.softKey(ScreenBase::F3), Qt::LeftButton); })
+        .softKey(ScreenBase::F3)
+        .softKey(ScreenBase::F4);
+    QCOMPARE(driver.exec(screen), 4);
     QCOMPARE(screen.keys, (QList<ScreenBase::SoftKey>{ ScreenBase::F4 }));
 }
 
@@ -393,12 +402,11 @@ void tst_ScreenBase::screenWithoutParentHandsTheActiveWindowBack()
 {
     RecordingScreen window(nullptr);
     window.exitCodes.insert(ScreenBase::F4, 1);
-    later([&] {
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QCOMPARE(window.pos(), m_stage.canvas->pos());
-        pressKey(Qt::Key_F4);
-    });
-    QCOMPARE(window.exec(), 1);
+    ScreenDriver driver;
+    driver.waitFor(QStringLiteral("the screen's window active"), [&] { return window.isActiveWindow(); })
+        .check([&] { QCOMPARE(window.pos(), m_stage.canvas->pos()); })
+        .softKey(ScreenBase::F4);
+    QCOMPARE(driver.exec(window), 1);
     QVERIFY(window.isHidden());
     QTRY_COMPARE(QApplication::activeWindow(), m_stage.canvas.get());
     // The soft keys of the screen below work again.

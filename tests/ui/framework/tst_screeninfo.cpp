@@ -1,4 +1,5 @@
 #include "Canvas.h"
+#include "ScreenDriver.h"
 #include "ScreenInfo.h"
 #include "ScreenTestSupport.h"
 
@@ -11,17 +12,15 @@ using namespace ScreenTest;
 namespace {
 const int NotEnded = 99;
 
-// Presses the key, and ends the screen with NotEnded once an animated click
-// would long have arrived; a key that ends the screen makes that a no-op.
-int runPressing(ScreenInfo &info, Qt::Key key)
+// Presses the key; when the key is not expected to end the screen, ends it
+// with NotEnded once the key has been handled (a soft key's click fired).
+int runPressing(ScreenInfo &info, Qt::Key key, int expected)
 {
-    later([key] { pressKey(key); });
-    // Local, so that it cannot end a later run.
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    QObject::connect(&timeout, &QTimer::timeout, &info, [&info] { info.done(NotEnded); });
-    timeout.start(400);
-    return info.exec();
+    ScreenDriver driver;
+    driver.key(key);
+    if (expected == NotEnded)
+        driver.check([&info] { info.done(NotEnded); });
+    return driver.exec(info);
 }
 }
 
@@ -84,7 +83,7 @@ void tst_ScreenInfo::labelledKeysEndTheScreenWithTheirNumber()
     if (type >= 0)
         info.setType(ScreenInfo::Type(type));
     info.setText(QStringLiteral("Are you sure?"));
-    QCOMPARE(runPressing(info, Qt::Key(key)), expected);
+    QCOMPARE(runPressing(info, Qt::Key(key), expected), expected);
 }
 
 void tst_ScreenInfo::typeSetLastDecidesTheKeys()
@@ -96,16 +95,16 @@ void tst_ScreenInfo::typeSetLastDecidesTheKeys()
     info.setType(ScreenInfo::BackType);
     QVERIFY(info.softKey(ScreenBase::F2)->text().isEmpty());
     QVERIFY(info.softKey(ScreenBase::F4)->text().isEmpty());
-    QCOMPARE(runPressing(info, Qt::Key_F4), NotEnded);
-    QCOMPARE(runPressing(info, Qt::Key_F1), 0);
+    QCOMPARE(runPressing(info, Qt::Key_F4, NotEnded), NotEnded);
+    QCOMPARE(runPressing(info, Qt::Key_F1, 0), 0);
 
     // Back to yes/no: the arrow is gone from F1.
     info.setType(ScreenInfo::YesNoType);
     QVERIFY(info.softKey(ScreenBase::F1)->icon().isNull());
-    QCOMPARE(runPressing(info, Qt::Key_F1), NotEnded);
+    QCOMPARE(runPressing(info, Qt::Key_F1, NotEnded), NotEnded);
     // A label set by the caller makes its key answer.
     info.setSoftKeyText(ScreenBase::F3, QStringLiteral("Skip"));
-    QCOMPARE(runPressing(info, Qt::Key_F3), 2);
+    QCOMPARE(runPressing(info, Qt::Key_F3, 2), 2);
 }
 
 void tst_ScreenInfo::backTypeShowsTheArrowAtItsOwnSize()
@@ -128,7 +127,8 @@ void tst_ScreenInfo::textsStayHiddenUntilGiven()
     QVERIFY(text && informative);
     info.setInformativeText(QStringLiteral("The memory is 96 % full."));
     info.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    later([&] {
+    ScreenDriver driver;
+    driver.check([&] {
         QVERIFY(!text->isVisible());
         QVERIFY(informative->isVisible());
         QCOMPARE(informative->alignment(), Qt::AlignLeft | Qt::AlignTop);
@@ -138,7 +138,7 @@ void tst_ScreenInfo::textsStayHiddenUntilGiven()
         QCOMPARE(text->font().pixelSize(), 20);
         info.done(5);
     });
-    QCOMPARE(info.exec(), 5);
+    QCOMPARE(driver.exec(info), 5);
 }
 
 QTEST_MAIN(tst_ScreenInfo)

@@ -1,4 +1,5 @@
 #include "Canvas.h"
+#include "ScreenDriver.h"
 #include "ScreenMenu.h"
 #include "ScreenTestSupport.h"
 #include "WheelInput.h"
@@ -81,14 +82,15 @@ void tst_ScreenMenu::formStartsWithTitleListAndHiddenMessage()
 
     bool messageShownWhileRunning = true;
     bool listHasFocus = false;
-    later([&] {
+    ScreenDriver driver;
+    driver.check([&] {
         messageShownWhileRunning = message->isVisible();
         listHasFocus = menu.list()->hasFocus();
         menu.setMessageText(QStringLiteral("Choose one"));
         menu.setMessageVisible(true);
         menu.done(0);
     });
-    QCOMPARE(menu.exec(), 0);
+    QCOMPARE(driver.exec(menu), 0);
 
     QVERIFY(!messageShownWhileRunning);
     QVERIFY(listHasFocus);
@@ -129,14 +131,15 @@ void tst_ScreenMenu::wheelMovesHighlightOneRowPerEvent()
 
     int row = -2;
     bool highlighted = false;
-    later([&] {
-        for (int delta : deltas)
-            turnEncoder(delta);
+    ScreenDriver driver;
+    for (int delta : deltas)
+        driver.turn(delta);
+    driver.check([&] {
         row = menu.currentIndex();
         highlighted = row >= 0 && menu.list()->item(row)->isSelected();
         menu.done(0);
     });
-    QCOMPARE(menu.exec(), 0);
+    QCOMPARE(driver.exec(menu), 0);
 
     QCOMPARE(row, expected);
     QCOMPARE(highlighted, expected >= 0);
@@ -174,14 +177,13 @@ void tst_ScreenMenu::softKeyHighlightsLowestBoundRow()
     menu.setMenuItems(items(count));
 
     int row = -2;
-    later([&] {
-        pressKey(Qt::Key(key));
-        // The shortcut's click arrives after its animation.
-        QTRY_COMPARE(menu.keys.size(), 1);
+    ScreenDriver driver;
+    driver.key(Qt::Key(key)).check([&] {
+        QCOMPARE(menu.keys.size(), 1);
         row = menu.currentIndex();
         menu.done(0);
     });
-    QCOMPARE(menu.exec(), 0);
+    QCOMPARE(driver.exec(menu), 0);
 
     QCOMPARE(row, expected);
 }
@@ -219,15 +221,20 @@ void tst_ScreenMenu::greenKeyAndPushPressLabelledBoundKey()
     menu.mapItemIndexToSoftKey(2, QStringLiteral("New"), ScreenBase::F4);
     menu.setCurrentIndex(row);
 
-    later([&] {
-        pressKey(Qt::Key(key));
-        if (expected.size() > 1)
-            QTRY_COMPARE(menu.keys, expected);
-        else
-            QTest::qWait(250);
-        menu.done(0);
-    });
-    QCOMPARE(menu.exec(), 0);
+    ScreenDriver driver;
+    driver.key(Qt::Key(key));
+    // A bound key is pressed through its button's animated click, which
+    // puts the button down at once.
+    if (expected.size() > 1) {
+        driver.waitFor(QStringLiteral("the bound key's click"), [&] { return menu.keys.size() > 1; });
+    } else {
+        driver.check([&] {
+            for (ScreenBase::SoftKey k : { ScreenBase::F1, ScreenBase::F2, ScreenBase::F3, ScreenBase::F4 })
+                QVERIFY(!menu.softKey(k)->isDown());
+        });
+    }
+    driver.check([&] { menu.done(0); });
+    QCOMPARE(driver.exec(menu), 0);
 
     QCOMPARE(menu.keys, expected);
     // The bound key also moved the highlight onto its own row.
@@ -261,12 +268,13 @@ void tst_ScreenMenu::itemSizeSetsRowsAndFontSize()
 
     QRect first;
     QRect second;
-    later([&] {
+    ScreenDriver driver;
+    driver.check([&] {
         first = menu.list()->visualItemRect(menu.list()->item(0));
         second = menu.list()->visualItemRect(menu.list()->item(1));
         menu.done(0);
     });
-    menu.exec();
+    QCOMPARE(driver.exec(menu), 0);
 
     // A list lays its rows out across its whole width; the height is the item's.
     QCOMPARE(first.height(), expectedSize.height());
@@ -284,15 +292,18 @@ void tst_ScreenMenu::touchHighlightsWithoutChoosing()
     menu.mapItemIndexToSoftKey(2, QStringLiteral("Open"), ScreenBase::F2);
 
     int row = -2;
-    later([&] {
+    ScreenDriver driver;
+    driver.check([&] {
         QListWidget* list = menu.list();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
             list->visualItemRect(list->item(2)).center());
         row = menu.currentIndex();
-        QTest::qWait(150);
+        // A touch is no choice: no soft key goes down.
+        for (ScreenBase::SoftKey k : { ScreenBase::F1, ScreenBase::F2, ScreenBase::F3, ScreenBase::F4 })
+            QVERIFY(!menu.softKey(k)->isDown());
         menu.done(0);
     });
-    menu.exec();
+    QCOMPARE(driver.exec(menu), 0);
 
     QCOMPARE(row, 2);
     QVERIFY(menu.keys.isEmpty());

@@ -1,5 +1,6 @@
 #include "Canvas.h"
 #include "ComboBox.h"
+#include "ScreenDriver.h"
 #include "ScreenComboMenu.h"
 #include "ScreenTestSupport.h"
 #include "WheelInput.h"
@@ -110,13 +111,9 @@ void tst_ComboBox::chooserOverEmptyComboBox()
     QCOMPARE(chooser.currentIndex(), -1);
 
     // The greyed SELECT does not answer; the green key still ends the list.
-    later([&] {
-        pressKey(Qt::Key_F2);
-        turnEncoder(120);
-        QTest::qWait(150);
-        pressKey(Qt::Key_F6);
-    });
-    QCOMPARE(chooser.exec(), 0);
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F2).turn(120).green();
+    QCOMPARE(driver.exec(chooser), 0);
     QCOMPARE(chooser.currentIndex(), -1);
 }
 
@@ -150,17 +147,13 @@ void tst_ComboBox::chooserReturnsChoiceOrBack()
     combo.setCurrentIndex(current);
     ScreenComboMenu chooser(&combo, Canvas::instance());
 
-    later([&] {
-        for (int delta : deltas)
-            turnEncoder(delta);
-        pressKey(Qt::Key(key));
-        if (key == Qt::Key_F3) {
-            pressKey(Qt::Key_F4);
-            QTest::qWait(150);
-            pressKey(Qt::Key_F6);
-        }
-    });
-    QCOMPARE(chooser.exec(), code);
+    ScreenDriver driver;
+    for (int delta : deltas)
+        driver.turn(delta);
+    driver.key(Qt::Key(key));
+    if (key == Qt::Key_F3)
+        driver.softKey(ScreenBase::F4).green();
+    QCOMPARE(driver.exec(chooser), code);
     QCOMPARE(chooser.currentIndex(), row);
 }
 
@@ -192,32 +185,26 @@ void tst_ComboBox::pushOpensListAndKeepsFocusInNavigateMode()
     screen.combo->setCurrentIndex(current);
     screen.exitCodes.insert(ScreenBase::F4, 0);
 
-    bool chooserRan = false;
-    int screenKeysWhileChooserRan = -1;
-    later([&] {
-        screen.combo->setFocus();
-        later([&] {
-            ScreenComboMenu* chooser = topScreen<ScreenComboMenu>();
-            QVERIFY(chooser);
-            chooserRan = true;
-            screenKeysWhileChooserRan = screen.keys.size();
-            for (int delta : deltas)
-                turnEncoder(delta);
-            pressKey(Qt::Key(key));
-        });
-        pressKey(Qt::Key_Escape);
-        // Back from the list: the push has now reached the screen.
-        QVERIFY(screen.combo->hasFocus());
-        QCOMPARE(screen.combo->styleSheet(), QStringLiteral("QComboBox { border: 1px solid red }"));
+    ScreenDriver driver;
+    driver.check([&] { screen.combo->setFocus(); })
+        .push()
+        .waitForTop<ScreenComboMenu>()
+        // The push reaches the screen only after the list has closed.
+        .check([&] { QCOMPARE(screen.keys.size(), 0); });
+    for (int delta : deltas)
+        driver.turn(delta);
+    driver.key(Qt::Key(key))
+        .waitForTop(&screen)
+        .check([&] {
+            QVERIFY(screen.combo->hasFocus());
+            QCOMPARE(screen.combo->styleSheet(), QStringLiteral("QComboBox { border: 1px solid red }"));
+        })
         // In navigate mode the wheel moves on.
-        turnEncoder(120);
-        QVERIFY(screen.after->hasFocus());
-        pressKey(Qt::Key_F4);
-    });
-    QCOMPARE(screen.exec(), 0);
+        .turn(120)
+        .check([&] { QVERIFY(screen.after->hasFocus()); })
+        .softKey(ScreenBase::F4);
+    QCOMPARE(driver.exec(screen), 0);
 
-    QVERIFY(chooserRan);
-    QCOMPARE(screenKeysWhileChooserRan, 0);
     QCOMPARE(screen.combo->currentIndex(), expected);
     QCOMPARE(screen.keys, (QList<ScreenBase::SoftKey>{ScreenBase::RotKey, ScreenBase::F4}));
     QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase*>{m_stage.bottom.get()}));
@@ -228,16 +215,19 @@ void tst_ComboBox::wheelMovesFocusAlongTheForm()
     FormScreen screen;
     screen.combo->addItems(loads);
     QList<QWidget*> focusSeen;
-    later([&] {
-        screen.combo->setFocus();
-        turnEncoder(120);
-        focusSeen << QApplication::focusWidget();
-        screen.combo->setFocus();
-        turnEncoder(0);
-        focusSeen << QApplication::focusWidget();
-        screen.done(0);
-    });
-    screen.exec();
+    ScreenDriver driver;
+    driver.check([&] { screen.combo->setFocus(); })
+        .turn(120)
+        .check([&] {
+            focusSeen << QApplication::focusWidget();
+            screen.combo->setFocus();
+        })
+        .turn(0)
+        .check([&] {
+            focusSeen << QApplication::focusWidget();
+            screen.done(0);
+        });
+    QCOMPARE(driver.exec(screen), 0);
 
     QCOMPARE(focusSeen, (QList<QWidget*>{screen.after, screen.before}));
     QCOMPARE(screen.combo->currentIndex(), 0);
@@ -247,7 +237,8 @@ void tst_ComboBox::focusFrameIsRedWhenFocusedGreyOtherwise()
 {
     FormScreen screen;
     QStringList sheets{screen.combo->styleSheet()};
-    later([&] {
+    ScreenDriver driver;
+    driver.check([&] {
         screen.combo->setFocus();
         sheets << screen.combo->styleSheet();
         screen.after->setFocus();
@@ -256,7 +247,7 @@ void tst_ComboBox::focusFrameIsRedWhenFocusedGreyOtherwise()
         sheets << screen.combo->styleSheet();
         screen.done(0);
     });
-    screen.exec();
+    QCOMPARE(driver.exec(screen), 0);
 
     QCOMPARE(sheets, (QStringList{QStringLiteral("QComboBox { border: 1px solid gray }"),
                          QStringLiteral("QComboBox { border: 1px solid red }"),
@@ -279,20 +270,15 @@ void tst_ComboBox::formClosedWhileListRunsIsNotTouched()
     QPointer<FormScreen> screen = new FormScreen;
     screen->combo->addItems(loads);
 
-    bool listRan = false;
-    later([&] {
-        screen->combo->setFocus();
-        later([&] {
-            listRan = topScreen<ScreenComboMenu>() != nullptr;
-            turnEncoder(120);
-            delete screen.data();
-            pressKey(Qt::Key_F6);
-        });
-        pressKey(Qt::Key_Escape);
-    });
-    QCOMPARE(screen->exec(), -1);
+    ScreenDriver driver;
+    driver.check([&] { screen->combo->setFocus(); })
+        .push()
+        .waitForTop<ScreenComboMenu>()
+        .turn(120)
+        .check([&] { delete screen.data(); })
+        .green();
+    QCOMPARE(driver.exec(*screen), -1);
 
-    QVERIFY(listRan);
     QVERIFY(screen.isNull());
     QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase*>{m_stage.bottom.get()}));
     QVERIFY(m_stage.bottom->keys.isEmpty());

@@ -1,4 +1,5 @@
 #include "Canvas.h"
+#include "ScreenDriver.h"
 #include "ScreenKeyboard.h"
 #include "ScreenTestSupport.h"
 #include "VirtualKeyboard.h"
@@ -14,11 +15,11 @@ using namespace ScreenTest;
 
 namespace {
 
-// Plays a script on the running text entry screen: '>' and '<' turn the
+// Scripts keys for the running text entry screen: '>' and '<' turn the
 // encoder one detent forward or back, 'P' pushes it, 'I', 'D', 'S' and 'K'
 // press F1 (Insert), F2 (Delete), F3 (Shift) and F4 (Keyboard); a number
 // before a character repeats it.
-void play(const QString& script, ScreenKeyboard* screen)
+void play(const QString& script, ScreenDriver& driver)
 {
     static const QHash<QChar, ScreenBase::SoftKey> softKeys{{QLatin1Char('I'), ScreenBase::F1},
         {QLatin1Char('D'), ScreenBase::F2}, {QLatin1Char('S'), ScreenBase::F3}, {QLatin1Char('K'), ScreenBase::F4}};
@@ -29,19 +30,14 @@ void play(const QString& script, ScreenKeyboard* screen)
             continue;
         }
         for (int i = 0; i < qMax(repeat, 1); ++i) {
-            if (c == QLatin1Char('>')) {
-                turnEncoder(120);
-            } else if (c == QLatin1Char('<')) {
-                turnEncoder(-120);
-            } else if (c == QLatin1Char('P')) {
-                pressKey(Qt::Key_Escape);
-            } else {
-                const ScreenBase::SoftKey key = softKeys.value(c);
-                // The shortcut's click arrives after its animation.
-                QSignalSpy clicked(screen->softKey(key), &QAbstractButton::clicked);
-                pressKey(Qt::Key(Qt::Key_F1 + key));
-                QVERIFY(clicked.wait(2000));
-            }
+            if (c == QLatin1Char('>'))
+                driver.turn(120);
+            else if (c == QLatin1Char('<'))
+                driver.turn(-120);
+            else if (c == QLatin1Char('P'))
+                driver.push();
+            else
+                driver.softKey(softKeys.value(c));
         }
         repeat = 0;
     }
@@ -95,13 +91,9 @@ void tst_ScreenKeyboard::formShowsFieldKeyboardAndHints()
     QVERIFY(field->text().isEmpty());
     QCOMPARE(screen.findChild<VirtualKeyboard*>()->focusPolicy(), Qt::WheelFocus);
 
-    bool fieldHasFocus = false;
-    later([&] {
-        fieldHasFocus = field->hasFocus();
-        pressKey(Qt::Key_F7);
-    });
-    QCOMPARE(screen.exec(), 1);
-    QVERIFY(fieldHasFocus);
+    ScreenDriver driver;
+    driver.check([&] { QVERIFY(field->hasFocus()); }).red();
+    QCOMPARE(driver.exec(screen), 1);
 }
 
 void tst_ScreenKeyboard::typedTextIsAcceptedOrCancelled_data()
@@ -141,11 +133,10 @@ void tst_ScreenKeyboard::typedTextIsAcceptedOrCancelled()
     ScreenKeyboard screen(Canvas::instance());
     if (maxLength >= 0)
         screen.setTextMaxLength(maxLength);
-    later([&] {
-        play(script, &screen);
-        pressKey(Qt::Key(key));
-    });
-    QCOMPARE(screen.exec(), code);
+    ScreenDriver driver;
+    play(script, driver);
+    driver.key(Qt::Key(key));
+    QCOMPARE(driver.exec(screen), code);
     // The opener reads the text in either case and keeps its own on cancel.
     QCOMPARE(screen.getText(), text);
     QVERIFY(m_stage.bottom->keys.isEmpty());
@@ -160,13 +151,15 @@ void tst_ScreenKeyboard::wheelOnTheFieldMovesTheKeyboardOnly()
 
     QChar key;
     bool delivered = false;
-    later([&] {
-        field->setCursorPosition(1);
-        delivered = sendWheel(field, 120);
-        key = keyboard->getCurrentKey();
-        pressKey(Qt::Key_F6);
-    });
-    QCOMPARE(screen.exec(), 0);
+    ScreenDriver driver;
+    driver
+        .check([&] {
+            field->setCursorPosition(1);
+            delivered = sendWheel(field, 120);
+            key = keyboard->getCurrentKey();
+        })
+        .green();
+    QCOMPARE(driver.exec(screen), 0);
 
     QVERIFY(delivered);
     QCOMPARE(key, QChar('1'));

@@ -1,6 +1,7 @@
 #include "Canvas.h"
 #include "LineEdit.h"
 #include "PlainTextEdit.h"
+#include "ScreenDriver.h"
 #include "ScreenKeyboard.h"
 #include "ScreenTestSupport.h"
 #include "WheelInput.h"
@@ -124,25 +125,24 @@ void tst_TextFields::pushEditsTextThroughTextEntry()
     QString startText = QStringLiteral("unset");
     int screenKeysWhileEntering = -1;
     bool editableWhileEntering = false;
-    later([&] {
-        field->setFocus();
-        later([&] {
-            ScreenKeyboard* keyboard = topScreen<ScreenKeyboard>();
-            QVERIFY(keyboard);
-            auto* entry = keyboard->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+    ScreenDriver driver;
+    driver.check([&] { field->setFocus(); })
+        .push()
+        .waitForTop<ScreenKeyboard>()
+        .check([&] {
+            auto* entry = topScreen<ScreenKeyboard>()->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
             limit = entry->maxLength();
             startText = entry->text();
             screenKeysWhileEntering = screen.keys.size();
             editableWhileEntering = plain ? !screen.plain->isReadOnly() : !screen.line->isReadOnly();
-            for (int i = 0; i < pushes; ++i)
-                pressKey(Qt::Key_Escape);
-            pressKey(Qt::Key(key));
         });
-        pressKey(Qt::Key_Escape);
-        QVERIFY(field->hasFocus());
-        pressKey(Qt::Key_F4);
-    });
-    QCOMPARE(screen.exec(), 0);
+    for (int i = 0; i < pushes; ++i)
+        driver.push();
+    driver.key(Qt::Key(key))
+        .waitForTop(&screen)
+        .check([&] { QVERIFY(field->hasFocus()); })
+        .softKey(ScreenBase::F4);
+    QCOMPARE(driver.exec(screen), 0);
 
     QCOMPARE(limit, expectedLimit);
     QCOMPARE(startText, QString());
@@ -182,13 +182,14 @@ void tst_TextFields::wheelMovesFocusAlongTheForm()
         QTest::ignoreMessage(QtDebugMsg, "PlainTextEdit::wheelEvent");
 
     QWidget* focus = nullptr;
-    later([&] {
+    ScreenDriver driver;
+    driver.check([&] {
         (plain ? static_cast<QWidget*>(screen.plain) : screen.line)->setFocus();
         QVERIFY(sendWheel(QApplication::focusWidget(), delta));
         focus = QApplication::focusWidget();
         screen.done(0);
     });
-    screen.exec();
+    QCOMPARE(driver.exec(screen), 0);
 
     QCOMPARE(focus, form.at(expected));
 }
@@ -217,14 +218,15 @@ void tst_TextFields::focusFrameIsRedWhenFocusedGreyOtherwise()
     QCOMPARE(field->styleSheet(), construction);
 
     QStringList sheets;
-    later([&] {
+    ScreenDriver driver;
+    driver.check([&] {
         field->setFocus();
         sheets << field->styleSheet();
         screen.after->setFocus();
         sheets << field->styleSheet();
         screen.done(0);
     });
-    screen.exec();
+    QCOMPARE(driver.exec(screen), 0);
 
     QCOMPARE(sheets, (QStringList{focused, unfocused}));
 }
@@ -233,14 +235,15 @@ void tst_TextFields::lockedFieldTakesNoPushAsToggle()
 {
     FormScreen screen;
     screen.line->setWheelMode(WheelTabable::NavigateMode, true);
-    later([&] {
-        screen.line->setFocus();
-        pressKey(Qt::Key_Escape);
-        QVERIFY(screen.line->hasFocus());
-        QCOMPARE(m_stage.canvas->screens().last(), &screen);
-        pressKey(Qt::Key_F4);
-    });
-    QCOMPARE(screen.exec(), 0);
+    ScreenDriver driver;
+    driver.check([&] { screen.line->setFocus(); })
+        .push()
+        .check([&] {
+            QVERIFY(screen.line->hasFocus());
+            QCOMPARE(m_stage.canvas->screens().last(), &screen);
+        })
+        .softKey(ScreenBase::F4);
+    QCOMPARE(driver.exec(screen), 0);
     QCOMPARE(screen.keys, (QList<ScreenBase::SoftKey>{ScreenBase::RotKey, ScreenBase::F4}));
 }
 
@@ -254,24 +257,18 @@ void tst_TextFields::fieldOnAWindowedScreenEditsThroughTheCanvas()
     std::unique_ptr<FormScreen> owner(screen);
     screen->line->setMaxLength(10);
 
-    later([&] {
-        QTRY_VERIFY(screen->isActiveWindow());
-        screen->line->setFocus();
-        later([&] {
-            ScreenKeyboard* keyboard = topScreen<ScreenKeyboard>();
-            QVERIFY(keyboard);
-            QTRY_VERIFY(keyboard->window()->isActiveWindow());
-            QSignalSpy inserted(keyboard->softKey(ScreenBase::F1), &QAbstractButton::clicked);
-            pressKey(Qt::Key_F1);
-            QVERIFY(inserted.wait(2000));
-            pressKey(Qt::Key_F6);
-        });
-        pressKey(Qt::Key_Escape);
-        QTRY_VERIFY(screen->isActiveWindow());
-        QVERIFY(screen->line->hasFocus());
-        pressKey(Qt::Key_F4);
-    });
-    QCOMPARE(screen->exec(), 0);
+    ScreenDriver driver;
+    driver.waitFor(QStringLiteral("the windowed screen active"), [&] { return screen->isActiveWindow(); })
+        .check([&] { screen->line->setFocus(); })
+        .push()
+        .waitForTop<ScreenKeyboard>()
+        .waitFor(QStringLiteral("the canvas active"), [] { return topScreen<ScreenKeyboard>()->window()->isActiveWindow(); })
+        .softKey(ScreenBase::F1)
+        .green()
+        .waitFor(QStringLiteral("the windowed screen active again"), [&] { return screen->isActiveWindow(); })
+        .check([&] { QVERIFY(screen->line->hasFocus()); })
+        .softKey(ScreenBase::F4);
+    QCOMPARE(driver.exec(*screen), 0);
     QCOMPARE(screen->line->text(), QStringLiteral("0"));
 }
 
@@ -290,20 +287,15 @@ void tst_TextFields::formClosedWhileTextEntryRunsIsNotTouched()
     QPointer<FormScreen> screen = new FormScreen;
     QWidget* field = plain ? static_cast<QWidget*>(screen->plain) : screen->line;
 
-    bool entryRan = false;
-    later([&] {
-        field->setFocus();
-        later([&] {
-            entryRan = topScreen<ScreenKeyboard>() != nullptr;
-            pressKey(Qt::Key_Escape);
-            delete screen.data();
-            pressKey(Qt::Key_F6);
-        });
-        pressKey(Qt::Key_Escape);
-    });
-    QCOMPARE(screen->exec(), -1);
+    ScreenDriver driver;
+    driver.check([&] { field->setFocus(); })
+        .push()
+        .waitForTop<ScreenKeyboard>()
+        .push()
+        .check([&] { delete screen.data(); })
+        .green();
+    QCOMPARE(driver.exec(*screen), -1);
 
-    QVERIFY(entryRan);
     QVERIFY(screen.isNull());
     QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase*>{m_stage.bottom.get()}));
     QVERIFY(m_stage.bottom->keys.isEmpty());
