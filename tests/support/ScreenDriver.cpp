@@ -148,14 +148,24 @@ void ScreenDriver::tick()
         return;
     scheduleTick();
 
-    if (m_aborted) {
-        // Screens the program opens after the abort are ended as well.
+    // Screens the program opens after an abort are ended as well.
+    if (m_aborted || QTest::currentTestFailed()) {
         abortScreens();
         return;
     }
-    if (QTest::currentTestFailed()) {
-        abortScreens();
-        return;
+    const bool stepOver = m_current < 0 || !m_steps.at(m_current).until || m_steps.at(m_current).until();
+    if (stepOver && m_next < m_steps.size() && !topScreenEnding()) {
+        m_current = m_next++;
+        // Copied: the script is cleared when the screen ends inside the action.
+        const std::function<void()> action = m_steps.at(m_current).action;
+        if (action)
+            action();
+        if (!m_active)
+            return;
+        if (QTest::currentTestFailed()) {
+            abortScreens();
+            return;
+        }
     }
     if (m_clock.elapsed() > m_watchdogMs) {
         const QString message = QStringLiteral("ScreenDriver: the screens did not end within %1 ms; at %2")
@@ -163,20 +173,7 @@ void ScreenDriver::tick()
                                     .arg(stepName(m_current));
         QTest::qFail(qPrintable(message), __FILE__, __LINE__);
         abortScreens();
-        return;
     }
-    if (m_current >= 0 && m_steps.at(m_current).until && !m_steps.at(m_current).until())
-        return;
-    if (m_next >= m_steps.size())
-        return;
-
-    m_current = m_next++;
-    // Copied: the script is cleared when the screen ends inside the action.
-    const std::function<void()> action = m_steps.at(m_current).action;
-    if (action)
-        action();
-    if (m_active && QTest::currentTestFailed())
-        abortScreens();
 }
 
 void ScreenDriver::abortScreens()
@@ -195,6 +192,17 @@ QString ScreenDriver::stepName(int index) const
     if (index < 0)
         return QStringLiteral("the start, before step 1");
     return QStringLiteral("step %1 of %2 (%3)").arg(index + 1).arg(m_steps.size()).arg(m_steps.at(index).what);
+}
+
+bool ScreenDriver::topScreenEnding()
+{
+    // A screen that has called done() stays on the stack until control
+    // returns to its loop, and timers that expired together still fire
+    // before that; the next step belongs to whatever comes after the screen.
+    // Only the bottom screen sits on the stack without running.
+    Canvas *canvas = Canvas::instance();
+    const QList<ScreenBase *> screens = canvas ? canvas->screens() : QList<ScreenBase *>();
+    return screens.size() > 1 && !screens.last()->isRunning();
 }
 
 ScreenBase *ScreenDriver::topScreen()

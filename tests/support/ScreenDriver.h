@@ -104,6 +104,7 @@ private:
     void scheduleTick();
     void tick();
     void abortScreens();
+    static bool topScreenEnding();
     QString stepName(int index) const;
 
     QObject m_context;

@@ -93,8 +93,8 @@ void tst_ScreenDriverFailures::screenOpenedAfterTheFailureIsEndedToo()
 void tst_ScreenDriverFailures::watchdogEndsAScreenThatNeverEnds()
 {
     RecordingScreen screen;
-    ScreenDriver driver(300);
-    driver.softKey(ScreenBase::F1).waitFor(QStringLiteral("a key that never comes"), [] { return false; });
+    ScreenDriver driver(1000);
+    driver.check([] {}).waitFor(QStringLiteral("a key that never comes"), [] { return false; });
     const int code = driver.exec(screen);
     qInfo("exec returned %d", code);
 }

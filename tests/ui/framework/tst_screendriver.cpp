@@ -125,7 +125,7 @@ void tst_ScreenDriver::failingTestEndsAtOnceWithItsOwnFailure_data()
                         "screen opened after the failure returned " + aborted, "exec returned " + aborted };
     QTest::newRow("watchdog")
         << "watchdogEndsAScreenThatNeverEnds"
-        << QStringList{ "the screens did not end within 300 ms; at step 2 of 2 (wait for a key that never comes)",
+        << QStringList{ "the screens did not end within 1000 ms; at step 2 of 2 (wait for a key that never comes)",
                         "exec returned " + aborted };
     QTest::newRow("screen ends before the script")
         << "screenEndingBeforeTheScriptFails"
