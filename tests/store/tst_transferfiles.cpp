@@ -1,0 +1,431 @@
+#include "RecordMutator.h"
+#include "StoreTestSupport.h"
+#include "TestResultManager.h"
+#include "TestRoot.h"
+#include "TestSequenceManager.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using StoreTestSupport::fromHex;
+
+namespace {
+
+const QString ResultDir = QStringLiteral("/mnt/data/testResults");
+const QString SequenceDir = QStringLiteral("/mnt/data/testSequences");
+
+// Start of transfer, count 0, no settings stored: "Zelvo Ost-Varne" and
+// "XXX-XXXX" in 20 bytes each, "0", an empty date, "0.00", FF. 57 bytes.
+const char StartCount0[] = "603200660a000055"
+                           "5a656c766f204f73742d5661726e650000000000"
+                           "5858582d58585858000000000000000000000000"
+                           "3000" "00" "302e303000" "ff";
+// The same announcing 3 records with serial number 123-4567 and version 8.04.
+const char StartCount3[] = "6032007909000055"
+                           "5a656c766f204f73742d5661726e650000000000"
+                           "3132332d34353637000000000000000000000000"
+                           "3300" "00" "382e303400" "ff";
+const char EndRecord[] = "600200a9010000aaff";
+// The sequence "ABC" without steps as a block: its 31-byte file and FF.
+const char BlockAbc[] = "602100f402000010"
+                        "1f00" "4142430000000000000000000000000000000000000000000000" "00" "02fe" "ff";
+
+// One result record (asset AB-12, 5 March 2024 09:07:03, one REM result).
+const char Result[] = "607c007d0c000002"
+                      "4c00" "01" "090703" "0503" "e807" "09" "02" "01" "41422d313200"
+                      "00000000000000000000" "00"
+                      "000100" "000100" "000100" "000100" "000100" "000100" "000100" "000100" "000100" "000100"
+                      "00000000000000000000000000000000"
+                      "2600" "50756d705f546573740000000000000000000000000000000000" "01" "07e0ab90016400" "02fe"
+                      "07e0012c019600"
+                      "02ff";
+const QString ResultName = QStringLiteral("AB-12_532024_973");
+
+// The same result for asset CD-34 on 1 Jan 2025 00:00:00.
+QByteArray secondResult()
+{
+    QByteArray bytes = fromHex(Result);
+    bytes.replace(8 + 2 + 1, 7, fromHex("000000" "0101" "e907"));
+    bytes.replace(8 + 2 + 11, 5, QByteArray("CD-34"));
+    // The record keeps its length: only the checksum changes with the bytes.
+    quint32 sum = 0x02;
+    for (int i = 8; i < bytes.size(); ++i)
+        sum += quint8(bytes.at(i));
+    for (int i = 0; i < 4; ++i)
+        bytes[3 + i] = char(sum >> (8 * i));
+    return bytes;
+}
+
+QByteArray record(quint8 identifier, const QByteArray &payload)
+{
+    quint32 sum = identifier;
+    for (char c : payload)
+        sum += quint8(c);
+    QByteArray bytes;
+    bytes.append(char(0x60));
+    bytes.append(char((payload.size() + 1) & 0xFF));
+    bytes.append(char((payload.size() + 1) >> 8));
+    for (int i = 0; i < 4; ++i)
+        bytes.append(char(sum >> (8 * i)));
+    bytes.append(char(identifier));
+    return bytes + payload;
+}
+
+// A sequence block named name with a REM step and a user test.
+QByteArray block(const QByteArray &name, quint8 equipmentClass = 1)
+{
+    const QByteArray steps = fromHex("07e0ab90016400" "0afd436865636b005600");
+    QByteArray payload;
+    const int length = 31 + steps.size();
+    payload.append(char(length & 0xFF)).append(char(length >> 8));
+    payload.append(name.leftJustified(25, '\0', true).leftJustified(26, '\0'));
+    payload.append(char(equipmentClass));
+    payload.append(steps).append(fromHex("02fe" "ff"));
+    return record(0x10, payload);
+}
+
+QByteArray startRecord(int count)
+{
+    QByteArray payload = QByteArray("Zelvo Ost-Varne").leftJustified(20, '\0') + QByteArray("XXX-XXXX").leftJustified(20, '\0');
+    payload += QByteArray::number(count) + '\0' + '\0' + QByteArray("0.00") + '\0' + char(0xFF);
+    return record(0x55, payload);
+}
+
+// Damage produces unknown ids and warnings about lengths; expected here.
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+quint32 mutationSeed()
+{
+    bool ok = false;
+    const quint32 seed = qEnvironmentVariable("VXD_STORE_MUTATION_SEED").toUInt(&ok);
+    return ok ? seed : quint32(QDateTime::currentMSecsSinceEpoch());
+}
+
+} // namespace
+
+class tst_TransferFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void startAndEndRecordsAreTheHandWorkedBytes();
+    void startRecordCarriesSerialNumberAndVersion();
+    void sequenceBlockIsTheSequenceFileAndFF();
+    void exportWithoutResultsIsStartThenEnd();
+    void exportCountsOnlyTheItemsItWrote();
+    void sequencesExportCountsOnlyTheSequencesItWrote();
+    void importSavesEachResultUnderItsOwnNameAndAgainReplaces();
+    void importOfSequencesKeepsSpacesAndEndsWithoutSteps();
+    void hostileResultsFilesWriteOnlyWholeRecords_data();
+    void hostileResultsFilesWriteOnlyWholeRecords();
+    void hostileSequencesFilesWriteOnlyWholeBlocks_data();
+    void hostileSequencesFilesWriteOnlyWholeBlocks();
+    void seededMutationsStayInsideTheirDirectories();
+
+private:
+    QFile *transferFile(const QByteArray &contents);
+    void writeFile(const QString &path, const QByteArray &bytes) const { QVERIFY(m_root->root()->writeFile(path, bytes)); }
+
+    std::unique_ptr<TestRoot> m_root;
+    std::unique_ptr<TestSequenceManager> m_sequences;
+    std::unique_ptr<TestResultManager> m_results;
+    std::unique_ptr<QTemporaryDir> m_drive;
+    std::unique_ptr<QFile> m_file;
+};
+
+void tst_TransferFiles::init()
+{
+    m_root = std::make_unique<TestRoot>();
+    m_sequences = std::make_unique<TestSequenceManager>();
+    m_results = std::make_unique<TestResultManager>(nullptr, m_sequences.get());
+    // The memory stick: outside the root, as a mounted drive would be.
+    m_drive = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_drive->isValid());
+}
+
+void tst_TransferFiles::cleanup()
+{
+    m_file.reset();
+    m_drive.reset();
+    m_results.reset();
+    m_sequences.reset();
+    m_root.reset();
+}
+
+QFile *tst_TransferFiles::transferFile(const QByteArray &contents)
+{
+    m_file = std::make_unique<QFile>(m_drive->filePath("Results_12122026_101010.vqr"));
+    if (!m_file->open(QIODevice::ReadWrite | QIODevice::Truncate))
+        qFatal("cannot open the transfer file: %s", qPrintable(m_file->errorString()));
+    m_file->write(contents);
+    m_file->seek(0);
+    return m_file.get();
+}
+
+void tst_TransferFiles::startAndEndRecordsAreTheHandWorkedBytes()
+{
+    QFile *file = transferFile(QByteArray());
+    QVERIFY(m_results->appendStartOfTransferToFile(*file, 0));
+    QVERIFY(m_results->appendEndOfTransferToFile(*file));
+    QVERIFY(m_sequences->appendStartOfTransferToFile(*file, 0));
+    QVERIFY(m_sequences->appendEndOfTransferToFile(*file));
+    file->seek(0);
+    const QByteArray once = fromHex(StartCount0) + fromHex(EndRecord);
+    QCOMPARE(once.size(), 57 + 9);
+    QCOMPARE(file->readAll(), once + once);
+}
+
+void tst_TransferFiles::startRecordCarriesSerialNumberAndVersion()
+{
+    QSettings().setValue("Measurement_Serial_Number", QByteArray("123-4567"));
+    QSettings().setValue("Display_Version", 8.04f);
+    QFile *file = transferFile(QByteArray());
+    QVERIFY(m_sequences->appendStartOfTransferToFile(*file, 3));
+    file->seek(0);
+    QCOMPARE(file->readAll(), fromHex(StartCount3));
+}
+
+void tst_TransferFiles::sequenceBlockIsTheSequenceFileAndFF()
+{
+    QVERIFY(m_sequences->createNewTestSequence("ABC"));
+    QVERIFY(m_sequences->openTestSequence(QStringLiteral("ABC")));
+    QFile *file = transferFile(QByteArray());
+    QVERIFY(m_sequences->appendCurrentTestSequenceToFile(*file));
+    file->seek(0);
+    const QByteArray written = file->readAll();
+    QCOMPARE(written, fromHex(BlockAbc));
+    QCOMPARE(written.mid(8, 31), m_root->root()->readFile(SequenceDir + "/ABC"));
+
+    // A block with steps is its sequence file and FF as well.
+    writeFile(SequenceDir + "/Pump_Test", block("Pump_Test").mid(8, 48));
+    QVERIFY(m_sequences->openTestSequence(QStringLiteral("Pump_Test")));
+    QFile *second = transferFile(QByteArray());
+    QVERIFY(m_sequences->appendCurrentTestSequenceToFile(*second));
+    second->seek(0);
+    QCOMPARE(second->readAll(), block("Pump_Test"));
+}
+
+void tst_TransferFiles::exportWithoutResultsIsStartThenEnd()
+{
+    QFile *file = transferFile(QByteArray());
+    QCOMPARE(m_results->exportApplianceResultsToFile(*file), 0);
+    QCOMPARE(m_sequences->exportTestSequencesToFile(*file), 0);
+    file->seek(0);
+    const QByteArray once = fromHex(StartCount0) + fromHex(EndRecord);
+    QCOMPARE(file->readAll(), once + once);
+}
+
+void tst_TransferFiles::exportCountsOnlyTheItemsItWrote()
+{
+    writeFile(ResultDir + "/" + ResultName, fromHex(Result));
+    writeFile(ResultDir + "/B_cut", fromHex(Result).left(60));
+    writeFile(ResultDir + "/CD-34_112025_000", secondResult());
+    QFile *file = transferFile(QByteArray());
+    QCOMPARE(m_results->exportApplianceResultsToFile(*file), 2);
+    file->seek(0);
+    QCOMPARE(file->readAll(), startRecord(2) + fromHex(Result) + secondResult() + fromHex(EndRecord));
+    QCOMPARE(m_results->getCurrentAssetId(), QStringLiteral("CD-34"));
+}
+
+void tst_TransferFiles::sequencesExportCountsOnlyTheSequencesItWrote()
+{
+    writeFile(SequenceDir + "/Alpha", block("Alpha").mid(8, 48));
+    writeFile(SequenceDir + "/Broken", QByteArray(20, '\x01'));
+    writeFile(SequenceDir + "/gamma", block("gamma", 2).mid(8, 48));
+    QFile *file = transferFile(QByteArray());
+    QCOMPARE(m_sequences->exportTestSequencesToFile(*file), 2);
+    file->seek(0);
+    // Not the sequence that happened to be current in place of the broken one.
+    QCOMPARE(file->readAll(), startRecord(2) + block("Alpha") + block("gamma", 2) + fromHex(EndRecord));
+}
+
+void tst_TransferFiles::importSavesEachResultUnderItsOwnNameAndAgainReplaces()
+{
+    m_results->addSkippedTest(224);
+    const QList<Zk::VqrTestResultElement *> elements = m_results->currentTestResults();
+    const QByteArray transfer = startRecord(2) + fromHex(Result) + secondResult() + fromHex(EndRecord);
+
+    for (int round = 0; round < 2; ++round) {
+        QCOMPARE(m_results->readApplianceResultsFromFile(*transferFile(transfer)), 2);
+        QCOMPARE(StoreTestSupport::filesIn(m_root->root(), ResultDir), (QStringList { ResultName, "CD-34_112025_000" }));
+        QCOMPARE(m_root->root()->readFile(ResultDir + "/" + ResultName), fromHex(Result));
+        QCOMPARE(m_root->root()->readFile(ResultDir + "/CD-34_112025_000"), secondResult());
+        QCOMPARE(m_results->getCurrentAssetId(), QStringLiteral("CD-34"));
+        QCOMPARE(m_results->currentTestResults(), elements);
+    }
+}
+
+void tst_TransferFiles::importOfSequencesKeepsSpacesAndEndsWithoutSteps()
+{
+    const QByteArray transfer = startRecord(2) + block("Pump Test") + block("Second", 2) + fromHex(EndRecord);
+    QCOMPARE(m_sequences->readTestSequencesFromFile(*transferFile(transfer)), 2);
+    QCOMPARE(m_sequences->getTestSequenceList(), (QStringList { "Pump Test", "Second" }));
+    QCOMPARE(m_root->root()->readFile(SequenceDir + "/Pump Test"), block("Pump Test").mid(8, 48));
+    QCOMPARE(m_sequences->getCurrentTestSequenceName(), QStringLiteral("Second"));
+    QCOMPARE(m_sequences->equipmentClass(), 2);
+    QCOMPARE(m_sequences->getCurrentTestSequenceSize(), 0);
+}
+
+void tst_TransferFiles::hostileResultsFilesWriteOnlyWholeRecords_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<int>("imported");
+    QTest::addColumn<QStringList>("files");
+    const QByteArray first = fromHex(Result);
+    const QByteArray second = secondResult();
+    const QStringList both { ResultName, "CD-34_112025_000" };
+
+    QTest::newRow("whole") << startRecord(2) + first + second + fromHex(EndRecord) << 2 << both;
+    QTest::newRow("cut inside the second record") << startRecord(2) + first + second.left(100) << 1
+                                                  << QStringList { ResultName };
+    QTest::newRow("cut inside a header") << startRecord(2) + first + second.left(5) << 1 << QStringList { ResultName };
+    QTest::newRow("cut inside the start record") << startRecord(2).left(30) << 0 << QStringList();
+    QTest::newRow("empty") << QByteArray() << 0 << QStringList();
+    QTest::newRow("count far beyond the records") << startRecord(2000000000) + first + second << 2 << both;
+    QTest::newRow("count 0") << startRecord(0) + first << 0 << QStringList();
+    QTest::newRow("negative count") << startRecord(-5) + first << 0 << QStringList();
+    const QByteArray shortStart = record(0x55, QByteArray("Zelvo Ost-Varne").leftJustified(20, '\0')
+                                                   + QByteArray(20, '\0') + char(0xFF));
+    QTest::newRow("short start record") << shortStart + first << 0 << QStringList();
+    QByteArray zeroLength = first;
+    zeroLength[1] = 0;
+    zeroLength[2] = 0;
+    QTest::newRow("record length 0") << startRecord(2) + zeroLength + second << 0 << QStringList();
+    QByteArray blockPastRecord = first;
+    blockPastRecord[8] = char(0xF0);
+    QTest::newRow("block 1 longer than its record") << startRecord(2) + blockPastRecord + second << 1
+                                                    << QStringList { "CD-34_112025_000" };
+    QByteArray assetEscaping = first;
+    assetEscaping.replace(8 + 2 + 11, 5, QByteArray("../xy"));
+    QTest::newRow("asset ID with a path") << startRecord(1) + assetEscaping << 1 << QStringList { "xy_532024_973" };
+    QTest::newRow("a sequences file") << startRecord(1) + block("Seq") << 0 << QStringList();
+}
+
+void tst_TransferFiles::hostileResultsFilesWriteOnlyWholeRecords()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(int, imported);
+    QFETCH(QStringList, files);
+    qInstallMessageHandler(quietMessages);
+    const QStringList before = StoreTestSupport::filesUnder(m_root->root());
+    const int count = m_results->readApplianceResultsFromFile(*transferFile(contents));
+    qInstallMessageHandler(nullptr);
+    QCOMPARE(count, imported);
+    QCOMPARE(StoreTestSupport::filesIn(m_root->root(), ResultDir), files);
+    QStringList expected = before;
+    for (const QString &file : files)
+        expected << ResultDir + "/" + file;
+    expected.sort();
+    QCOMPARE(StoreTestSupport::filesUnder(m_root->root()), expected);
+    for (const QString &file : files)
+        QVERIFY2(m_results->openApplianceResult(file), qPrintable(file));
+}
+
+void tst_TransferFiles::hostileSequencesFilesWriteOnlyWholeBlocks_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<int>("imported");
+    QTest::addColumn<QStringList>("files");
+    const QByteArray one = block("One");
+    const QByteArray two = block("Two");
+
+    QTest::newRow("whole") << startRecord(2) + one + two + fromHex(EndRecord) << 2 << QStringList { "One", "Two" };
+    QTest::newRow("cut inside the second block") << startRecord(2) + one + two.left(40) << 1 << QStringList { "One" };
+    QTest::newRow("count far beyond the blocks") << startRecord(1000000) + one << 1 << QStringList { "One" };
+    QTest::newRow("short start record")
+        << record(0x55, QByteArray(40, '\0') + char(0xFF)) + one << 0 << QStringList();
+    QByteArray lengthPastRecord = one;
+    lengthPastRecord[8] = char(0xF0);
+    QTest::newRow("sequence length past its record") << startRecord(2) + lengthPastRecord + two << 1
+                                                     << QStringList { "Two" };
+    QTest::newRow("name ..") << startRecord(1) + block("..") << 0 << QStringList();
+    QTest::newRow("name with a slash") << startRecord(1) + block("../../etc/x") << 0 << QStringList();
+    QTest::newRow("name with a backslash") << startRecord(1) + block("a\\b") << 0 << QStringList();
+    QTest::newRow("empty name") << startRecord(1) + block("") << 0 << QStringList();
+    QTest::newRow("leading dots stripped") << startRecord(1) + block(".hidden") << 1 << QStringList { "hidden" };
+    QTest::newRow("tab in the name") << startRecord(1) + block("a\tb") << 1 << QStringList { "a\tb" };
+    QTest::newRow("Latin-1 letter") << startRecord(1) + block("Pr\xfc" "fung") << 1
+                                    << QStringList { QString::fromUtf8("Prüfung") };
+    // Read as a block: its name is the result's first bytes up to the asset's NUL.
+    QTest::newRow("a results file") << startRecord(1) + fromHex(Result) << 1
+                                    << QStringList { QString::fromLatin1(fromHex(Result).mid(10, 16)) };
+}
+
+void tst_TransferFiles::hostileSequencesFilesWriteOnlyWholeBlocks()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(int, imported);
+    QFETCH(QStringList, files);
+    qInstallMessageHandler(quietMessages);
+    const QStringList before = StoreTestSupport::filesUnder(m_root->root());
+    const int count = m_sequences->readTestSequencesFromFile(*transferFile(contents));
+    qInstallMessageHandler(nullptr);
+    QCOMPARE(count, imported);
+    QCOMPARE(StoreTestSupport::filesIn(m_root->root(), SequenceDir), files);
+    QStringList expected = before;
+    for (const QString &file : files)
+        expected << SequenceDir + "/" + file;
+    expected.sort();
+    QCOMPARE(StoreTestSupport::filesUnder(m_root->root()), expected);
+    for (const QString &file : files)
+        QVERIFY2(m_sequences->openTestSequence(file), qPrintable(file));
+}
+
+void tst_TransferFiles::seededMutationsStayInsideTheirDirectories()
+{
+    const quint32 seed = mutationSeed();
+    qInfo("mutation seed %u (set VXD_STORE_MUTATION_SEED to repeat)", seed);
+    RecordMutator mutator(seed);
+    const QByteArray results = startRecord(2) + fromHex(Result) + secondResult() + fromHex(EndRecord);
+    const QByteArray sequences = startRecord(2) + block("One") + block("Two") + fromHex(EndRecord);
+    const QStringList outside = StoreTestSupport::filesUnder(m_root->root());
+
+    qInstallMessageHandler(quietMessages);
+    for (int round = 0; round < 150; ++round) {
+        const bool resultsKind = round % 2 == 0;
+        const QByteArray damaged = mutator.mutate(resultsKind ? results : sequences, 6);
+        const QString edits = QStringLiteral("seed %1 round %2: %3").arg(seed).arg(round).arg(mutator.lastEdits());
+        const QString dir = resultsKind ? ResultDir : SequenceDir;
+        for (const QString &emptied : { ResultDir, SequenceDir }) {
+            QVERIFY(QDir(m_root->root()->path(emptied)).removeRecursively());
+            QVERIFY(QDir().mkpath(m_root->root()->path(emptied)));
+        }
+
+        const int imported = resultsKind ? m_results->readApplianceResultsFromFile(*transferFile(damaged))
+                                         : m_sequences->readTestSequencesFromFile(*transferFile(damaged));
+        QVERIFY2(imported >= 0 && imported <= 2, qPrintable(edits));
+        const QStringList written = StoreTestSupport::filesIn(m_root->root(), dir);
+        QVERIFY2(written.size() <= imported, qPrintable(edits));
+        QStringList everything = StoreTestSupport::filesUnder(m_root->root());
+        for (const QString &file : written)
+            everything.removeOne(dir + "/" + file);
+        QVERIFY2(everything == outside, qPrintable(edits));
+        // Whatever was stored reads back whole.
+        for (const QString &file : written) {
+            const bool opened = resultsKind ? m_results->openApplianceResult(file) : m_sequences->openTestSequence(file);
+            QVERIFY2(opened, qPrintable(edits + " " + file));
+        }
+        // And damaged stored files themselves never take a reader past their bytes.
+        if (!written.isEmpty()) {
+            writeFile(dir + "/" + written.first(), mutator.mutate(m_root->root()->readFile(dir + "/" + written.first())));
+            if (resultsKind) {
+                m_results->openApplianceResult(written.first());
+                m_results->getApplianceResultList();
+            } else {
+                m_sequences->openTestSequence(written.first());
+                m_sequences->getCurrentTestNames(everything);
+            }
+        }
+    }
+    qInstallMessageHandler(nullptr);
+}
+
+QTEST_GUILESS_MAIN(tst_TransferFiles)
+#include "tst_transferfiles.moc"
