@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -91,13 +92,36 @@ void StoreFiles::removeStaleTemps(const QString &directory)
 
 bool StoreFiles::readBounded(const QString &path, qint64 maxSize, QByteArray &bytes)
 {
-    // Only a regular file: a FIFO or device planted in a data directory would
-    // block the reader or never end.
-    if (!QFileInfo(path).isFile())
+    qint64 fileSize = 0;
+    return readBounded(path, maxSize, bytes, fileSize);
+}
+
+bool StoreFiles::readBounded(const QString &path, qint64 maxSize, QByteArray &bytes, qint64 &fileSize)
+{
+    // Plain system calls: a listing reads the first bytes of thousands of
+    // files, and a buffered file object would read each whole. Not blocking,
+    // so that a FIFO planted in a data directory cannot stall the reader; only
+    // a regular file is read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes = file.read(maxSize);
-    return file.error() == QFileDevice::NoError;
+    struct stat info;
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (ok) {
+        fileSize = info.st_size;
+        bytes.resize(int(qBound<qint64>(0, qMin<qint64>(maxSize, info.st_size), MaxRecordFileSize)));
+        qint64 done = 0;
+        while (ok && done < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            ok = n >= 0;
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        bytes.resize(int(done));
+    }
+    ::close(fd);
+    return ok;
 }

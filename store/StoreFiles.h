@@ -44,4 +44,6 @@ public:
     // cannot be opened for reading or a read fails; a missing name never
     // creates a file.
     static bool readBounded(const QString &path, qint64 maxSize, QByteArray &bytes);
+    // The same, also giving the file's whole size.
+    static bool readBounded(const QString &path, qint64 maxSize, QByteArray &bytes, qint64 &fileSize);
 };

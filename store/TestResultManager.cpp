@@ -146,22 +146,24 @@ QMap<QString, Zk::VqrMaxLengthString<26>> TestResultManager::getApplianceResultL
 {
     // Only each file's first bytes name its asset: reading every file whole
     // would make the listing as slow as reading the whole partition.
-    const QFileInfoList files = QDir(Platform::path(assetResultsDirectory))
-                                    .entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QString directory = Platform::path(assetResultsDirectory) + QLatin1Char('/');
+    const QStringList files
+        = QDir(directory).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     QMap<QString, Zk::VqrMaxLengthString<26>> list;
-    for (const QFileInfo &info : files) {
+    for (const QString &name : files) {
         QString assetId;
         QByteArray prefix;
         QByteArray dateTime;
-        if (StoreFiles::readBounded(info.filePath(), IdentityPrefixSize, prefix) && prefix.size() >= HeaderSize
-            && info.size() >= announcedSize(prefix)) {
+        qint64 size = 0;
+        if (StoreFiles::readBounded(directory + name, IdentityPrefixSize, prefix, size) && prefix.size() >= HeaderSize
+            && size >= announcedSize(prefix)) {
             readIdentity(prefix, assetId, dateTime);
         }
-        list.insert(info.fileName(), Zk::VqrMaxLengthString<26>(assetId));
+        list.insert(name, Zk::VqrMaxLengthString<26>(assetId));
     }
     // The last file in name order that reads whole becomes the current result.
     for (int i = files.size() - 1; i >= 0; --i) {
-        if (openApplianceResult(files.at(i).fileName()))
+        if (openApplianceResult(files.at(i)))
             break;
     }
     return list;
