@@ -46,9 +46,10 @@ BackendPrivate::BackendPrivate()
     // 9. Date and time settings.
     m_dateTimeSettings = new DateTimeSettings(nullptr);
 
-    // 10, 11. The two stores; each creates its data directories.
+    // 10, 11. The two stores; each creates its data directories. A completed
+    // appliance result takes its sequence from the sequence store.
     m_testSequenceManager = new TestSequenceManager(nullptr);
-    m_testResultManager = new TestResultManager(nullptr);
+    m_testResultManager = new TestResultManager(nullptr, m_testSequenceManager);
 
     // 12. USB drive controller (offers the internal transfer drive at once).
     m_usbDriveController = new UsbDriveController(nullptr);
