@@ -23,8 +23,6 @@ const char Ack = 'Y';
 const char LowerAck = 'y';
 const char Nak = 'N';
 const char LowerNak = 'n';
-const int AckWaitTime = 1000;
-const int ResponseWaitTime = 2000;
 const int StandardPacketSize = 8;
 const int RmsPacketSize = 16;
 const int PeakPacketSize = 20;
@@ -260,7 +258,7 @@ void MeasurementBoardController::sendCommand()
     m_commsState = CommsWaitingForAck;
     m_rxBuffer.clear();
     sendToBoard(command);
-    m_answerTimer->start(AckWaitTime);
+    m_answerTimer->start(m_timeouts.acknowledgementMs);
 }
 
 void MeasurementBoardController::retryCommand()
@@ -283,7 +281,7 @@ void MeasurementBoardController::retryCommand()
     m_commsState = CommsWaitingForAck;
     if (!m_commandQueue.isEmpty())
         sendToBoard(m_commandQueue.first());
-    m_answerTimer->start(AckWaitTime);
+    m_answerTimer->start(m_timeouts.acknowledgementMs);
 }
 
 void MeasurementBoardController::commandComplete()
@@ -366,13 +364,9 @@ QByteArray MeasurementBoardController::getPacketFromRxBuffer(char id)
     const int size = getPacketSize(id);
     int end = -1;
     if (size == VersionPacketSize218Plus) {
-        end = m_rxBuffer.indexOf(EndPacket);
-        if (end < 0) {
-            if (m_rxBuffer.size() < MaxVersionPacketSize)
-                return QByteArray();
-            // Over-long: handed on whole so that it is refused.
-            end = MaxVersionPacketSize - 1;
-        }
+        end = versionPacketEnd(id);
+        if (end == -1)
+            return QByteArray();
     } else {
         if (m_rxBuffer.size() < size)
             return QByteArray();
@@ -389,6 +383,38 @@ QByteArray MeasurementBoardController::getPacketFromRxBuffer(char id)
     const QByteArray packet = m_rxBuffer.left(end + 1);
     m_rxBuffer.remove(0, end + 1);
     return packet;
+}
+
+// Where the version answer at the start of the receive buffer ends: -1 while
+// it cannot be decided yet. The answer ends at its first "]", except that its
+// float, its serial numbers and its checksum may themselves hold the byte "]"
+// (0x5D): when the packet cut at the first "]" does not check, each later "]"
+// up to the length of the fixed 23-byte form is tried in turn and the first
+// packet that checks is taken. That needs every byte up to that length (or the
+// answer time-out), whatever pieces the line delivers them in; when none
+// checks, the packet cut at the first "]" is the one refused.
+int MeasurementBoardController::versionPacketEnd(char id) const
+{
+    const int first = m_rxBuffer.indexOf(EndPacket);
+    if (first < 0) {
+        if (m_rxBuffer.size() < MaxVersionPacketSize)
+            return -1;
+        // Over-long: handed on whole so that it is refused.
+        return MaxVersionPacketSize - 1;
+    }
+    if (checkPacket(m_rxBuffer.left(first + 1), VersionPacketSize218Plus, id))
+        return first;
+    // A packet for another command stays one however far it is extended.
+    if (m_rxBuffer.size() < 2 || m_rxBuffer.at(1) != id)
+        return first;
+    for (int end = m_rxBuffer.indexOf(EndPacket, first + 1); end >= 0 && end < VersionPacketSizeOstVarne;
+         end = m_rxBuffer.indexOf(EndPacket, end + 1)) {
+        if (checkPacket(m_rxBuffer.left(end + 1), VersionPacketSize218Plus, id))
+            return end;
+    }
+    if (first < VersionPacketSizeOstVarne - 1 && m_rxBuffer.size() < VersionPacketSizeOstVarne)
+        return -1;
+    return first;
 }
 
 void MeasurementBoardController::processRxBuffer()
@@ -416,7 +442,7 @@ void MeasurementBoardController::processRxBuffer()
             m_rxBuffer.remove(0, 1);
             if (isAck(c)) {
                 m_commsState = CommsWaitingForAnswer;
-                m_answerTimer->start(ResponseWaitTime);
+                m_answerTimer->start(m_timeouts.answerMs);
             } else if (isNak(c)) {
                 retryCommand();
             }

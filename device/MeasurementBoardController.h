@@ -40,6 +40,17 @@ public:
 
     explicit MeasurementBoardController(QObject *parent = nullptr);
 
+    // How long the link waits for the board. The instrument runs with the
+    // defaults; a test shortens one to get past a time-out quickly, or
+    // lengthens one so that a loaded machine cannot run into it by accident.
+    // A change applies from the next start of the wait.
+    struct Timeouts {
+        int acknowledgementMs = 1000; // from sending a command to its "Y"
+        int answerMs = 2000;          // from the "Y" to the answer
+    };
+    void setTimeouts(const Timeouts &timeouts) { m_timeouts = timeouts; }
+    Timeouts timeouts() const { return m_timeouts; }
+
     // Requests; each does nothing while the link has failed.
     void getFirmwareVersion();
     void getCalStatus();
@@ -118,6 +129,7 @@ private:
     void commandComplete();
     void processRxBuffer();
     QByteArray getPacketFromRxBuffer(char id);
+    int versionPacketEnd(char id) const;
     static int getPacketSize(char id);
     static bool checkPacket(const QByteArray &packet, int expectedLength, char id);
     static char calcByteArrayChecksum(const QByteArray &bytes);
@@ -142,6 +154,7 @@ private:
     char m_commandIdInFlight = 0;
     int m_commsState = CommsIdle;
     QTimer *m_answerTimer = nullptr;
+    Timeouts m_timeouts;
     int m_retryCount = 0;
     QVector<QByteArray> m_commandQueue;
     GpioPinController *m_cutRelay = nullptr;

@@ -62,6 +62,11 @@ TtyHandler::~TtyHandler()
         ::close(m_fd);
 }
 
+bool TtyHandler::isListening() const
+{
+    return m_notifier && m_notifier->isEnabled();
+}
+
 bool TtyHandler::writeAll(const char *data, qint64 size)
 {
     if (Platform::writeAll(m_fd, data, size))

@@ -28,6 +28,9 @@ public:
     // reports itself open as a QIODevice but drops every send.
     bool isPortOpen() const { return m_fd >= 0; }
     int fileDescriptor() const { return m_fd; }
+    // True while incoming bytes are turned into readyRead(): the port is open
+    // and the line has not hung up.
+    bool isListening() const;
     const termios &portSettings() const { return m_settings; }
 
     static speed_t speedFor(int baudRate);

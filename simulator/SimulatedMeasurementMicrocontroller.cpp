@@ -8,7 +8,8 @@ namespace {
 const char kStart = '[';
 const char kEnd = ']';
 const int kCommandSize = 8;
-// Written apart so that the host reads each piece on its own.
+// Written apart, each piece this long after the one before, so that a host
+// that keeps up reads each piece on its own.
 const int kSplitGapMs = 15;
 
 void appendFloat(QByteArray &bytes, float value)
@@ -288,6 +289,17 @@ void SimulatedMeasurementMicrocontroller::handleCommand(const QByteArray &frame)
     case SplitAnswer:
         sendSplit("Y" + answer);
         break;
+    case SplitAfterEnds: {
+        QList<QByteArray> pieces { "Y" };
+        for (int from = 0; from < answer.size();) {
+            const int end = answer.indexOf(kEnd, from);
+            const int next = (end < 0) ? answer.size() : end + 1;
+            pieces << answer.mid(from, next - from);
+            from = next;
+        }
+        sendPieces(pieces);
+        break;
+    }
     case GlueAnswers:
         reply("Y" + answer + "Y" + answer);
         break;
@@ -306,6 +318,20 @@ void SimulatedMeasurementMicrocontroller::sendSplit(const QByteArray &bytes)
 {
     const int chunks = qMin(m_splitChunks, bytes.size());
     const int size = (bytes.size() + chunks - 1) / chunks;
-    for (int i = 0, offset = 0; offset < bytes.size(); ++i, offset += size)
-        sendLater(bytes.mid(offset, size), i * kSplitGapMs);
+    QList<QByteArray> pieces;
+    for (int offset = 0; offset < bytes.size(); offset += size)
+        pieces << bytes.mid(offset, size);
+    sendPieces(pieces);
+}
+
+void SimulatedMeasurementMicrocontroller::sendPieces(QList<QByteArray> pieces)
+{
+    // The next piece is scheduled only once this one is written: timers all
+    // started at once could run out together on a loaded machine and write
+    // the pieces back to back.
+    if (pieces.isEmpty())
+        return;
+    reply(pieces.takeFirst());
+    if (!pieces.isEmpty())
+        QTimer::singleShot(kSplitGapMs, this, [this, pieces] { sendPieces(pieces); });
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QVector>
 
 // The measurement microcontroller behind the shared line, speaking its
@@ -30,7 +31,10 @@
 //   AnswerLate      acknowledgement and answer come lateDelay() ms late
 //   WrongChecksum   the answer packet's checksum byte is wrong
 //   SplitAnswer     acknowledgement and answer arrive in splitChunks() pieces,
-//                   written apart
+//                   each written a short gap after the one before
+//   SplitAfterEnds  as SplitAnswer, but cut after every "]" byte: a version
+//                   answer whose fields or checksum hold 0x5D comes in pieces
+//                   that each end as if the answer were complete
 //   GlueAnswers     acknowledgement and answer written twice in one chunk,
 //                   as a microcontroller that repeats itself
 //   Garbage         garbage bytes written in front of the acknowledgement
@@ -48,6 +52,7 @@ public:
         AnswerLate,
         WrongChecksum,
         SplitAnswer,
+        SplitAfterEnds,
         GlueAnswers,
         Garbage,
     };
@@ -114,6 +119,7 @@ private:
     QByteArray packet(char commandId, const QByteArray &payload) const;
     void sendLater(const QByteArray &bytes, int delayMs);
     void sendSplit(const QByteArray &bytes);
+    void sendPieces(QList<QByteArray> pieces);
 
     struct Injection {
         Failure failure;

@@ -8,6 +8,7 @@
 #include "TestRoot.h"
 
 #include <QSettings>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -15,11 +16,44 @@
 // The registry built once per test program against the simulated instrument,
 // with the measurement controller and the simulated measurement
 // microcontroller at hand. prepare() gives each test an idle link, an empty
-// settings store, a well-behaved board and empty relay traces; finish() stops
+// settings store, a well-behaved board, empty relay traces and time-outs so
+// long that no test runs into one by accident on a loaded machine; a test
+// that needs to get past a time-out shortens that one itself. finish() stops
 // whatever test is still running and waits until the board has taken the stop.
 class MeasurementRig
 {
 public:
+    using Timeouts = MeasurementBoardController::Timeouts;
+
+    static Timeouts timeouts(int acknowledgementMs, int answerMs)
+    {
+        Timeouts t;
+        t.acknowledgementMs = acknowledgementMs;
+        t.answerMs = answerMs;
+        return t;
+    }
+    // Never reached while the board answers.
+    static constexpr int Long = 30000;
+    // Reached at once when the board stays silent.
+    static constexpr int Short = 100;
+
+    // Lets the event loop run until a precise timer of the test's own, started
+    // now, has run out. Expired timers are handed out in the order they
+    // expire, so every timer of the program started before this call with an
+    // interval shorter than ms (by more than a coarse timer's 5 %) has run out
+    // first, however loaded the machine is. Only for showing that something
+    // does not happen once the program is past that point.
+    static void runPast(int ms)
+    {
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.setTimerType(Qt::PreciseTimer);
+        bool ranOut = false;
+        QObject::connect(&timer, &QTimer::timeout, [&ranOut] { ranOut = true; });
+        timer.start(ms);
+        QTRY_VERIFY_WITH_TIMEOUT(ranOut, ms + 60000);
+    }
+
     void start()
     {
         m_root = std::make_unique<TestRoot>();
@@ -36,6 +70,7 @@ public:
         // routes by the select line's value when it reads, so the IO
         // microcontroller's may come along), and the controller's
         // construction switched the relays off.
+        instrumentTimeouts = controller->timeouts();
         QTRY_VERIFY(mcu->startBytes() >= 1);
         QCOMPARE(fs->gpioTrace(142), QByteArray("0"));
         QCOMPARE(fs->gpioTrace(17), QByteArray("0"));
@@ -44,6 +79,7 @@ public:
     void prepare()
     {
         controller->EnableOnOffTimer(true);
+        controller->setTimeouts(timeouts(Long, Long));
         controller->reset();
         mcu->clearFailures();
         mcu->clearLog();
@@ -65,6 +101,7 @@ public:
     {
         controller->reset();
         mcu->clearFailures();
+        controller->setTimeouts(timeouts(Long, Long));
         controller->stopTest();
         QTRY_COMPARE(controller->getComandState(), int(MeasurementBoardController::CommsIdle));
     }
@@ -78,6 +115,8 @@ public:
         return hex;
     }
 
+    // The time-outs the registry built the controller with: the instrument's.
+    Timeouts instrumentTimeouts;
     Backend *backend = nullptr;
     MeasurementBoardController *controller = nullptr;
     SimulatedMeasurementMicrocontroller *mcu = nullptr;

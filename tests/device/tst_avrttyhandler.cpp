@@ -7,6 +7,12 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+
+// The program's shared line keeps its port for good (it has no parent); each
+// test here frees its handler's port itself, so that no port is left reading
+// a pseudo-terminal that the next test's root has already closed.
+
 class tst_AvrTtyHandler : public QObject
 {
     Q_OBJECT
@@ -39,6 +45,7 @@ void tst_AvrTtyHandler::constructionSelectsIoThenMeasurementAndSendsStartBytes()
 {
     SimulatedAvrLine *line = m_root->instrument()->avrLine();
     AvrTtyHandler avr("/dev/ttyAPP1", TtyHandler::Baud115200);
+    const std::unique_ptr<TtyHandler> port(avr.port());
     QCOMPARE(m_root->root()->gpioTrace(138), QByteArray("01"));
     QTRY_COMPARE(line->received(), QByteArray("aa"));
     QCOMPARE(avr.lastSelected(), int(AvrTtyHandler::MeasurementAvr));
@@ -52,6 +59,7 @@ void tst_AvrTtyHandler::lineIsSwitchedBeforeEachSendAndOnlyForKnownIds()
     WriteTimeline timeline(m_root->root(), { "/dev/ttyAPP1", "/sys/class/gpio/gpio138/value" });
     QVERIFY2(timeline.isValid(), "cannot join line 138 and the port into one stream");
     AvrTtyHandler avr("/dev/ttyAPP1", TtyHandler::Baud115200);
+    const std::unique_ptr<TtyHandler> port(avr.port());
     QCOMPARE(timeline.take(), QByteArray("0a1a"));
     avr.sendAvrByteArray(AvrTtyHandler::IoAvr, "[1]");
     avr.sendAvrByteArray(AvrTtyHandler::AVR_ID(2), "yz");
@@ -62,6 +70,7 @@ void tst_AvrTtyHandler::lineIsSwitchedBeforeEachSendAndOnlyForKnownIds()
 void tst_AvrTtyHandler::inputIsCreditedToTheMicrocontrollerSelectedLast()
 {
     AvrTtyHandler avr("/dev/ttyAPP1", TtyHandler::Baud115200);
+    const std::unique_ptr<TtyHandler> port(avr.port());
     QSignalSpy io(&avr, SIGNAL(ioAvrDataReceived(QByteArray)));
     QSignalSpy meas(&avr, SIGNAL(MeasurementAvrDataReceived(QByteArray)));
     SimulatedAvrLine *line = m_root->instrument()->avrLine();
@@ -87,22 +96,25 @@ void tst_AvrTtyHandler::inputIsCreditedToTheMicrocontrollerSelectedLast()
 void tst_AvrTtyHandler::sendToUnknownIdLeavesLineAndDropsInput()
 {
     AvrTtyHandler avr("/dev/ttyAPP1", TtyHandler::Baud115200);
+    const std::unique_ptr<TtyHandler> port(avr.port());
     QSignalSpy io(&avr, SIGNAL(ioAvrDataReceived(QByteArray)));
     QSignalSpy meas(&avr, SIGNAL(MeasurementAvrDataReceived(QByteArray)));
     avr.sendAvrByteArray(AvrTtyHandler::AVR_ID(2), "xy");
     QCOMPARE(m_root->root()->gpioTrace(138), QByteArray("01"));
     QTRY_COMPARE(m_root->instrument()->avrLine()->received(), QByteArray("aaxy"));
 
+    // The handler reads the port before this spy hears of it.
+    QSignalSpy read(avr.port(), SIGNAL(readyRead()));
     QTest::ignoreMessage(QtDebugMsg, "unknown: 4142");
     m_root->instrument()->avrLine()->send("AB");
-    QTRY_VERIFY(avr.port()->bytesAvailable() == 0 && io.count() == 0 && meas.count() == 0);
-    QTest::qWait(20);
+    QTRY_VERIFY(read.count() >= 1);
     QCOMPARE(io.count() + meas.count(), 0);
 }
 
 void tst_AvrTtyHandler::chunksArePassedOnUnframed()
 {
     AvrTtyHandler avr("/dev/ttyAPP1", TtyHandler::Baud115200);
+    const std::unique_ptr<TtyHandler> port(avr.port());
     QSignalSpy meas(&avr, SIGNAL(MeasurementAvrDataReceived(QByteArray)));
     m_root->instrument()->avrLine()->send("[abc");
     QTRY_COMPARE(meas.count(), 1);
@@ -115,6 +127,7 @@ void tst_AvrTtyHandler::missingLineStillBuildsASilentHandler()
 {
     m_root->instrument()->avrLine()->close();
     AvrTtyHandler avr("/dev/ttyAPP1", TtyHandler::Baud115200);
+    const std::unique_ptr<TtyHandler> port(avr.port());
     QVERIFY(!avr.port()->isPortOpen());
     // The select line is still switched as usual.
     QCOMPARE(m_root->root()->gpioTrace(138), QByteArray("01"));

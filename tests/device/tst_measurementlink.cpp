@@ -1,14 +1,27 @@
 // The link to the measurement microcontroller: command bytes, acknowledgements,
 // time-outs and resends, and the answer parser, against the simulated board on
-// a real pseudo-terminal through the event loop.
+// a real pseudo-terminal through the event loop. The time-outs are long unless
+// a test shortens the one it needs to get past; one test keeps the
+// instrument's own.
 #include "MeasurementRig.h"
 
 #include "AvrTtyHandler.h"
 #include "SharedDefaults.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
+#include <cstring>
+
 using Mcu = SimulatedMeasurementMicrocontroller;
+using Rig = MeasurementRig;
+
+static float floatOfBits(quint32 bits)
+{
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
 
 static QStringList repeated(int times, const QString &text)
 {
@@ -31,6 +44,8 @@ private slots:
     void commandsWaitInOrderBehindTheOneInFlight();
     void acknowledgementIsEitherYAfterAnyStrayBytes_data();
     void acknowledgementIsEitherYAfterAnyStrayBytes();
+    void instrumentWaitsOneSecondForTheAcknowledgementAndTwoForTheAnswer_data();
+    void instrumentWaitsOneSecondForTheAcknowledgementAndTwoForTheAnswer();
     void silentBoardGetsThreeResendsThenTxFailedOnceAndTheLinkStaysDown();
     void missingAnswerIsResentWhenTheAnswerTimeOutRunsOut();
     void refusalIsAnsweredWithAnImmediateResend_data();
@@ -42,12 +57,15 @@ private slots:
     void splitGluedLateAndGarbledAnswersAreTakenExactlyOnce();
     void versionAnswerFillsTheSettingsAndTheSignal_data();
     void versionAnswerFillsTheSettingsAndTheSignal();
-    void versionAnswerShorterThanItsFieldsOrCutIsRefused_data();
-    void versionAnswerShorterThanItsFieldsOrCutIsRefused();
+    void versionAnswerShorterThanItsFieldsIsRefused_data();
+    void versionAnswerShorterThanItsFieldsIsRefused();
+    void versionAnswerThatChecksNowhereIsRefusedOnceAllItsBytesAreIn();
     void receiveBufferStaysBoundedWhateverTheLineDelivers();
 
 private:
     void request(char id);
+    // Counts the bytes the controller has been handed from the line.
+    QMetaObject::Connection countDelivered(int *delivered);
     MeasurementRig m_rig;
 };
 
@@ -78,6 +96,14 @@ void tst_MeasurementLink::request(char id)
     case '8': c->sendSetLoadCommand(200.0f); break;
     default: QFAIL("no such request in this test");
     }
+}
+
+QMetaObject::Connection tst_MeasurementLink::countDelivered(int *delivered)
+{
+    // Connected after the registry's connection to the controller: when it
+    // runs, the controller has handled these bytes.
+    return connect(m_rig.backend->avrTty(), &AvrTtyHandler::MeasurementAvrDataReceived, this,
+                   [delivered](const QByteArray &bytes) { *delivered += bytes.size(); });
 }
 
 void tst_MeasurementLink::requestsGoOutAsExactBytesAndTheirAnswersAreEmitted_data()
@@ -140,7 +166,8 @@ void tst_MeasurementLink::commandsWaitInOrderBehindTheOneInFlight()
     QCOMPARE(version.count(), 1);
     QCOMPARE(cal.count(), 1);
     QCOMPARE(m_rig.mcu->commandIds(), QByteArray("VEH"));
-    QCOMPARE(m_rig.mcu->hostVerdicts(), QByteArray("YYY"));
+    // The last "Y" is written just before the answer is emitted.
+    QTRY_COMPARE(m_rig.mcu->hostVerdicts(), QByteArray("YYY"));
 }
 
 void tst_MeasurementLink::acknowledgementIsEitherYAfterAnyStrayBytes_data()
@@ -172,6 +199,7 @@ void tst_MeasurementLink::silentBoardGetsThreeResendsThenTxFailedOnceAndTheLinkS
 {
     QSignalSpy failed(m_rig.controller, SIGNAL(txFailed()));
     QSignalSpy hardware(m_rig.controller, SIGNAL(hardwareStatusDataReceived(char)));
+    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Short, Rig::Long));
     m_rig.mcu->injectFailure(Mcu::StaySilent, -1);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("failed four times"));
     // The screens stop the test on txFailed(): the link is still idle during
@@ -181,7 +209,7 @@ void tst_MeasurementLink::silentBoardGetsThreeResendsThenTxFailedOnceAndTheLinkS
 
     m_rig.controller->getHardwareStatus();
     m_rig.controller->getCalStatus();
-    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 8000);
+    QTRY_COMPARE(failed.count(), 1);
     disconnect(c);
     // One send and three resends of the same command; the one queued behind
     // it never went out; the stop of the slot.
@@ -197,30 +225,84 @@ void tst_MeasurementLink::silentBoardGetsThreeResendsThenTxFailedOnceAndTheLinkS
     m_rig.controller->getFirmwareVersion();
     QVERIFY(!m_rig.controller->startTest(MeasurementBoardController::ContinuousPowerTest));
     QVERIFY(!m_rig.controller->reStartGraphTest());
-    m_rig.line->send("Y" + m_rig.mcu->answerPacket('H'));
-    QTest::qWait(1200);
-    QCOMPARE(m_rig.mcu->commands().size(), 5);
-    QCOMPARE(failed.count(), 1);
+    int delivered = 0;
+    const QByteArray unsolicited = "Y" + m_rig.mcu->answerPacket('H');
+    auto counter = countDelivered(&delivered);
+    m_rig.line->send(unsolicited);
+    QTRY_COMPARE(delivered, unsolicited.size());
+    disconnect(counter);
     QCOMPARE(hardware.count(), 0);
     QCOMPARE(m_rig.controller->pendingInputBytes(), 0);
+    // Past the time-out of the stop that went out last: nothing is resent.
+    Rig::runPast(5 * Rig::Short);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsFailed));
 
+    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, Rig::Long));
     m_rig.controller->reset();
     QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
     m_rig.controller->getHardwareStatus();
     QTRY_COMPARE(hardware.count(), 1);
+    // The line keeps its order: any resend while the link was down would
+    // have reached the board before this request.
+    QCOMPARE(m_rig.commandsHex(),
+             repeated(4, "5b48000000004e5d") << "5b3500000000335d" << "5b48000000004e5d");
+}
+
+void tst_MeasurementLink::instrumentWaitsOneSecondForTheAcknowledgementAndTwoForTheAnswer_data()
+{
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<int>("atLeastMs");
+    // Coarse timers may run out up to 5 % early.
+    QTest::newRow("no acknowledgement") << int(Mcu::StaySilent) << 950;
+    QTest::newRow("acknowledged, no answer") << int(Mcu::AckOnly) << 1900;
+}
+
+void tst_MeasurementLink::instrumentWaitsOneSecondForTheAcknowledgementAndTwoForTheAnswer()
+{
+    QFETCH(int, failure);
+    QFETCH(int, atLeastMs);
+    QCOMPARE(m_rig.instrumentTimeouts.acknowledgementMs, 1000);
+    QCOMPARE(m_rig.instrumentTimeouts.answerMs, 2000);
+    m_rig.controller->setTimeouts(m_rig.instrumentTimeouts);
+
+    QElapsedTimer clock;
+    QVector<qint64> sentAt;
+    auto c = connect(m_rig.mcu, &Mcu::commandReceived, this, [&] { sentAt << clock.elapsed(); });
+    QSignalSpy hardware(m_rig.controller, SIGNAL(hardwareStatusDataReceived(char)));
+    m_rig.mcu->injectFailure(Mcu::Failure(failure), 1, 'H');
+    clock.start();
+    m_rig.controller->getHardwareStatus();
+    QTRY_COMPARE(hardware.count(), 1);
+    disconnect(c);
+    // Only a lower bound: a loaded machine may resend later, never sooner.
+    QCOMPARE(sentAt.size(), 2);
+    QVERIFY2(sentAt.at(1) >= atLeastMs, qPrintable(QString::number(sentAt.at(1))));
 }
 
 void tst_MeasurementLink::missingAnswerIsResentWhenTheAnswerTimeOutRunsOut()
 {
     QSignalSpy hardware(m_rig.controller, SIGNAL(hardwareStatusDataReceived(char)));
+
+    // The acknowledgement starts the answer's own wait: long past the
+    // acknowledgement's time-out nothing is resent, and the answer is taken.
+    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Short, Rig::Long));
     m_rig.mcu->injectFailure(Mcu::AckOnly, 1, 'H');
     m_rig.controller->getHardwareStatus();
     QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsWaitingForAnswer));
-    // The answer has 2000 ms after the acknowledgement, not the 1000 ms of
-    // the acknowledgement itself.
-    QTest::qWait(1500);
-    QCOMPARE(m_rig.mcu->commands().size(), 1);
+    Rig::runPast(5 * Rig::Short);
+    QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsWaitingForAnswer));
+    m_rig.line->send(m_rig.mcu->answerPacket('H'));
     QTRY_COMPARE(hardware.count(), 1);
+    QTRY_COMPARE(m_rig.mcu->hostVerdicts(), QByteArray("Y"));
+    QCOMPARE(m_rig.commandsHex(), repeated(1, "5b48000000004e5d"));
+
+    // The answer's wait running out resends the command.
+    m_rig.mcu->clearLog();
+    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, Rig::Short));
+    m_rig.mcu->injectFailure(Mcu::AckOnly, 1, 'H');
+    m_rig.controller->getHardwareStatus();
+    QTRY_COMPARE(hardware.count(), 2);
     QCOMPARE(m_rig.commandsHex(), repeated(2, "5b48000000004e5d"));
 }
 
@@ -241,21 +323,34 @@ void tst_MeasurementLink::refusalIsAnsweredWithAnImmediateResend()
     QSignalSpy done(m_rig.controller, signal.constData());
     m_rig.mcu->injectFailure(Mcu::Failure(failure), 1, id);
     request(id);
-    // Well inside the acknowledgement time-out: the refusal itself resends.
-    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 600);
+    // The time-outs are far away: the refusal itself resends.
+    QTRY_COMPARE(done.count(), 1);
     QCOMPARE(m_rig.mcu->commands().size(), 2);
     QCOMPARE(m_rig.mcu->commands().at(0), m_rig.mcu->commands().at(1));
 }
 
 void tst_MeasurementLink::refusalAfterTheStopIsAcknowledgedIsIgnoredUntilTheTimeOut()
 {
+    // The board writes "Y" and "N" in one go; the answer's wait starts with
+    // the "Y" and cannot run out before the "N" is handled.
+    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, 3 * Rig::Short));
+    QVector<int> statesAfterRefusal;
+    auto c = connect(m_rig.backend->avrTty(), &AvrTtyHandler::MeasurementAvrDataReceived, this,
+                     [&](const QByteArray &bytes) {
+                         if (bytes.contains('N'))
+                             statesAfterRefusal << m_rig.controller->getComandState();
+                     });
     m_rig.mcu->injectFailure(Mcu::AckThenRefuse, 1, '5');
     m_rig.controller->sendStopCommand();
-    QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsWaitingForAnswer));
-    QTest::qWait(1500);
-    QCOMPARE(m_rig.mcu->commands().size(), 1);
+    QTRY_COMPARE(statesAfterRefusal.size(), 1);
+    // Dropped: still waiting for the second "Y", nothing resent.
+    QCOMPARE(statesAfterRefusal.at(0), int(MeasurementBoardController::CommsWaitingForAnswer));
+    QCOMPARE(m_rig.controller->queuedCommands().size(), 1);
     QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
+    disconnect(c);
+    // The answer's time-out resent it once.
     QCOMPARE(m_rig.commandsHex(), repeated(2, "5b3500000000335d"));
+    QCOMPARE(statesAfterRefusal.size(), 1);
 }
 
 void tst_MeasurementLink::badAnswersAreRefusedOrWaitedOutThenTheResendIsTaken_data()
@@ -290,16 +385,19 @@ void tst_MeasurementLink::badAnswersAreRefusedOrWaitedOutThenTheResendIsTaken()
     if (verdicts.startsWith('N'))
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refusing answer"));
 
+    // The acknowledgement is sent by hand and must not be raced by its
+    // time-out; a row that needs the resend gets past the answer's wait at once.
+    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, sends == 1 ? Rig::Long : Rig::Short));
     m_rig.mcu->injectFailure(Mcu::StaySilent, 1, 'H');
     m_rig.controller->getHardwareStatus();
     QTRY_COMPARE(m_rig.mcu->commands().size(), 1);
     m_rig.line->send(reply);
-    QTRY_COMPARE_WITH_TIMEOUT(hardware.count(), 1, 4000);
+    QTRY_COMPARE(hardware.count(), 1);
     QCOMPARE(hardware.at(0).at(0).value<char>(), 'K');
     QCOMPARE(m_rig.mcu->commands().size(), sends);
     QTRY_COMPARE(m_rig.mcu->hostVerdicts(), verdicts);
-    QTest::qWait(50);
     QCOMPARE(hardware.count(), 1);
+    QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
 }
 
 void tst_MeasurementLink::splitGluedLateAndGarbledAnswersAreTakenExactlyOnce_data()
@@ -310,6 +408,7 @@ void tst_MeasurementLink::splitGluedLateAndGarbledAnswersAreTakenExactlyOnce_dat
     const QByteArray version(SIGNAL(versionDataReceived(float, QString, QString)));
     const QByteArray hardware(SIGNAL(hardwareStatusDataReceived(char)));
     QTest::newRow("version split in three") << 'V' << int(Mcu::SplitAnswer) << version;
+    QTest::newRow("version split after its closing bracket") << 'V' << int(Mcu::SplitAfterEnds) << version;
     QTest::newRow("version glued to a repeat") << 'V' << int(Mcu::GlueAnswers) << version;
     QTest::newRow("version after garbage") << 'V' << int(Mcu::Garbage) << version;
     QTest::newRow("version late") << 'V' << int(Mcu::AnswerLate) << version;
@@ -324,16 +423,15 @@ void tst_MeasurementLink::splitGluedLateAndGarbledAnswersAreTakenExactlyOnce()
     QFETCH(int, failure);
     QFETCH(QByteArray, signal);
     QSignalSpy spy(m_rig.controller, signal.constData());
-    QSignalSpy chunks(m_rig.backend->avrTty(), SIGNAL(MeasurementAvrDataReceived(QByteArray)));
     m_rig.mcu->injectFailure(Mcu::Failure(failure), 1, id);
     request(id);
     QTRY_COMPARE(spy.count(), 1);
-    if (failure == Mcu::SplitAnswer)
-        QVERIFY2(chunks.count() >= 3, "the answer did not arrive in pieces");
-    QTest::qWait(50);
+    // However the line delivered the pieces: taken once, never refused, not
+    // asked again; a repeat after the answer belongs to no command.
+    QTRY_COMPARE(m_rig.mcu->hostVerdicts(), QByteArray("Y"));
     QCOMPARE(spy.count(), 1);
     QCOMPARE(m_rig.mcu->commands().size(), 1);
-    QCOMPARE(m_rig.mcu->hostVerdicts(), QByteArray("Y"));
+    QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
 }
 
 void tst_MeasurementLink::versionAnswerFillsTheSettingsAndTheSignal_data()
@@ -343,29 +441,64 @@ void tst_MeasurementLink::versionAnswerFillsTheSettingsAndTheSignal_data()
     QTest::addColumn<QString>("serial");
     QTest::addColumn<QString>("ctSerial");
     QTest::addColumn<QByteArray>("moduleName");
+    QTest::addColumn<bool>("piecesEndingInBrackets");
 
     // 23 bytes: float version, 9 bytes of serial number, 6 of CT serial number.
     QTest::newRow("fixed form") << QByteArray::fromHex("00002040") + QByteArray("AB123456\0CT987\0", 15) << 2.5f
                                 << "AB123456"
-                                << "CT987" << QByteArray("Zelvo Ost-Varne AB123456");
+                                << "CT987" << QByteArray("Zelvo Ost-Varne AB123456") << false;
     QTest::newRow("fixed form, short texts") << QByteArray::fromHex("0000803f") + QByteArray("S1\0\0\0\0\0\0\0C\0\0\0\0\0", 15)
                                              << 1.0f << "S1"
-                                             << "C" << QByteArray("Zelvo Ost-Varne S1");
+                                             << "C" << QByteArray("Zelvo Ost-Varne S1") << false;
     // The module's name keeps printable characters only: a line end would end
     // the module command early and start another.
     QTest::newRow("fixed form, control bytes in the serial number")
         << QByteArray::fromHex("00002040") + QByteArray("AB\r\nC\x01" "DE\0CT987\0", 15) << 2.5f << "AB\r\nC\x01" "DE"
-        << "CT987" << QByteArray("Zelvo Ost-Varne ABCDE");
+        << "CT987" << QByteArray("Zelvo Ost-Varne ABCDE") << false;
     // Any other length: the version as text, the serial number in at most nine
     // bytes, no CT serial number.
     QTest::newRow("text form, 17 bytes") << QByteArray("3.10SN000042\0", 13) << 3.1f << "SN000042"
-                                         << "XXXXX" << QByteArray("Zelvo Ost-Varne SN000042");
+                                         << "XXXXX" << QByteArray("Zelvo Ost-Varne SN000042") << false;
     QTest::newRow("text form, version not a number") << QByteArray("v3.xSN000042\0", 13) << 0.0f << "SN000042"
-                                                     << "XXXXX" << QByteArray("Zelvo Ost-Varne SN000042");
+                                                     << "XXXXX" << QByteArray("Zelvo Ost-Varne SN000042") << false;
     QTest::newRow("text form, serial number cut short") << QByteArray("2.00AB") << 2.0f << "AB"
-                                                        << "XXXXX" << QByteArray("Zelvo Ost-Varne AB");
+                                                        << "XXXXX" << QByteArray("Zelvo Ost-Varne AB") << false;
     QTest::newRow("text form, nothing after the version") << QByteArray("4.25") << 4.25f << ""
-                                                          << "XXXXX" << QByteArray("Zelvo Ost-Varne ");
+                                                          << "XXXXX" << QByteArray("Zelvo Ost-Varne ") << false;
+
+    // The byte "]" inside the answer: the packet cut at the first "]" does
+    // not check, the one cut at a later "]" does. Each row also arrives in
+    // pieces that end at every "]", as if the answer were complete there.
+    // 0.5, "10000002", "12345": 5b56 0000003f 313030303030303200 313233343500 5d 5d
+    const QByteArray fixed05 = QByteArray::fromHex("0000003f") + QByteArray("10000002\0" "12345\0", 15);
+    QTest::newRow("fixed form, checksum is ]") << fixed05 << 0.5f << "10000002"
+                                               << "12345" << QByteArray("Zelvo Ost-Varne 10000002") << false;
+    QTest::newRow("fixed form, checksum is ], in pieces") << fixed05 << 0.5f << "10000002"
+                                                          << "12345" << QByteArray("Zelvo Ost-Varne 10000002") << true;
+    // 5b56 5d002040 ...: the float 0x4020005d; checksum 0x48.
+    QTest::newRow("fixed form, ] in the version float")
+        << QByteArray::fromHex("5d002040") + QByteArray("AB123456\0CT987\0", 15) << floatOfBits(0x4020005d)
+        << "AB123456"
+        << "CT987" << QByteArray("Zelvo Ost-Varne AB123456") << true;
+    QTest::newRow("fixed form, ] in the serial number")
+        << QByteArray::fromHex("00002040") + QByteArray("AB]23456\0CT987\0", 15) << 2.5f << "AB]23456"
+        << "CT987" << QByteArray("Zelvo Ost-Varne AB]23456") << true;
+    QTest::newRow("fixed form, ] in the CT serial number")
+        << QByteArray::fromHex("00002040") + QByteArray("AB123456\0C]987\0", 15) << 2.5f << "AB123456"
+        << "C]987" << QByteArray("Zelvo Ost-Varne AB123456") << true;
+    // 0x405d0000 = 3.453125 and a "]" in the serial: two inside, then checksum 0x06.
+    QTest::newRow("fixed form, ] in the float and in the serial number")
+        << QByteArray::fromHex("00005d40") + QByteArray("AB12]456\0CT987\0", 15) << 3.453125f << "AB12]456"
+        << "CT987" << QByteArray("Zelvo Ost-Varne AB12]456") << true;
+    // 0x3f5d0000 = 0.86328125, "1000000o", "12345": "]" at bytes 4, 21 and 22.
+    QTest::newRow("fixed form, ] in the float and as the checksum")
+        << QByteArray::fromHex("00005d3f") + QByteArray("1000000o\0" "12345\0", 15) << 0.86328125f << "1000000o"
+        << "12345" << QByteArray("Zelvo Ost-Varne 1000000o") << true;
+    // 17 bytes "[V3.10SN000048" 00 5d 5d: read as the text form, not the fixed one.
+    QTest::newRow("text form, checksum is ]") << QByteArray("3.10SN000048\0", 13) << 3.1f << "SN000048"
+                                              << "XXXXX" << QByteArray("Zelvo Ost-Varne SN000048") << true;
+    QTest::newRow("text form, ] in the serial number") << QByteArray("2.00S]000042\0", 13) << 2.0f << "S]000042"
+                                                       << "XXXXX" << QByteArray("Zelvo Ost-Varne S]000042") << true;
 }
 
 void tst_MeasurementLink::versionAnswerFillsTheSettingsAndTheSignal()
@@ -375,12 +508,18 @@ void tst_MeasurementLink::versionAnswerFillsTheSettingsAndTheSignal()
     QFETCH(QString, serial);
     QFETCH(QString, ctSerial);
     QFETCH(QByteArray, moduleName);
+    QFETCH(bool, piecesEndingInBrackets);
     QSignalSpy spy(m_rig.controller, SIGNAL(versionDataReceived(float, QString, QString)));
     m_rig.bluetooth->clearCommands();
     m_rig.mcu->setAnswerPayload('V', payload);
+    if (piecesEndingInBrackets)
+        m_rig.mcu->injectFailure(Mcu::SplitAfterEnds, 1, 'V');
     m_rig.controller->getFirmwareVersion();
     QTRY_COMPARE(spy.count(), 1);
     m_rig.mcu->clearAnswerPayload('V');
+    // Taken as it came: not refused, not asked again.
+    QTRY_COMPARE(m_rig.mcu->hostVerdicts(), QByteArray("Y"));
+    QCOMPARE(m_rig.mcu->commands().size(), 1);
 
     QCOMPARE(spy.at(0).at(0).toFloat(), version);
     QCOMPARE(spy.at(0).at(1).toString(), serial);
@@ -396,40 +535,71 @@ void tst_MeasurementLink::versionAnswerFillsTheSettingsAndTheSignal()
     QCOMPARE(m_rig.bluetooth->name(), moduleName);
 }
 
-void tst_MeasurementLink::versionAnswerShorterThanItsFieldsOrCutIsRefused_data()
+void tst_MeasurementLink::versionAnswerShorterThanItsFieldsIsRefused_data()
 {
     QTest::addColumn<QByteArray>("payload");
-    QTest::addColumn<QString>("warning");
-    QTest::newRow("4 bytes") << QByteArray() << "shorter than its fields";
-    QTest::newRow("7 bytes") << QByteArray("2.1") << "shorter than its fields";
-    // A "]" inside the float or the serial number ends the packet there.
-    QTest::newRow("] in the version float") << QByteArray::fromHex("5d002040") + QByteArray("AB123456\0CT987\0", 15)
-                                            << "refusing answer";
-    QTest::newRow("] in the serial number") << QByteArray::fromHex("00002040") + QByteArray("AB]23456\0CT987\0", 15)
-                                            << "refusing answer";
+    // Packets that check but end before the version text does.
+    QTest::newRow("4 bytes") << QByteArray();
+    QTest::newRow("7 bytes") << QByteArray("2.1");
 }
 
-void tst_MeasurementLink::versionAnswerShorterThanItsFieldsOrCutIsRefused()
+void tst_MeasurementLink::versionAnswerShorterThanItsFieldsIsRefused()
 {
     QFETCH(QByteArray, payload);
-    QFETCH(QString, warning);
     QSignalSpy spy(m_rig.controller, SIGNAL(versionDataReceived(float, QString, QString)));
     QSettings().setValue(Key_Measurement_Serial_Number, QByteArray("KEPT-001"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
-    if (warning != "refusing answer")
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refusing answer"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("shorter than its fields"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refusing answer"));
+    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, Rig::Short));
     m_rig.mcu->setVersion(2.5f, "AB123456", "CT987");
     m_rig.mcu->setAnswerPayload('V', payload);
+    // The board answers the resend soundly.
+    auto c = connect(m_rig.mcu, &Mcu::hostVerdictReceived, this, [this] { m_rig.mcu->clearAnswerPayload('V'); });
+    bool serialKeptAtRefusal = false;
+    auto c2 = connect(m_rig.mcu, &Mcu::hostVerdictReceived, this, [&](char verdict) {
+        if (verdict == 'N')
+            serialKeptAtRefusal = QSettings().value(Key_Measurement_Serial_Number).toByteArray() == "KEPT-001";
+    });
     m_rig.controller->getFirmwareVersion();
-    QTRY_COMPARE(m_rig.mcu->hostVerdicts(), QByteArray("N"));
-    QCOMPARE(spy.count(), 0);
-    QCOMPARE(QSettings().value(Key_Measurement_Serial_Number).toByteArray(), QByteArray("KEPT-001"));
-
-    // The time-out resend gets a sound answer.
-    m_rig.mcu->clearAnswerPayload('V');
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 4000);
+    QTRY_COMPARE(spy.count(), 1);
+    disconnect(c);
+    disconnect(c2);
+    QTRY_COMPARE(m_rig.mcu->hostVerdicts(), QByteArray("NY"));
+    QVERIFY(serialKeptAtRefusal);
     QCOMPARE(spy.at(0).at(1).toString(), QString("AB123456"));
-    QCOMPARE(m_rig.mcu->hostVerdicts(), QByteArray("NY"));
+    QCOMPARE(m_rig.mcu->commands().size(), 2);
+}
+
+void tst_MeasurementLink::versionAnswerThatChecksNowhereIsRefusedOnceAllItsBytesAreIn()
+{
+    // A fixed-form answer with a wrong checksum, in pieces that end at its
+    // "]" bytes: no cut checks, and the refusal waits for the 23rd byte
+    // rather than refusing the first piece for lack of the rest.
+    QSignalSpy spy(m_rig.controller, SIGNAL(versionDataReceived(float, QString, QString)));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refusing answer \"5b5600005d\""));
+    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, Rig::Short));
+    m_rig.mcu->setVersion(0.86328125f, "1000000o", "12345");
+    QByteArray bad = m_rig.mcu->answerPacket('V');
+    QCOMPARE(bad.toHex(), QByteArray("5b5600005d3f313030303030306f003132333435005d5d"));
+    bad[21] = 'Q';
+    m_rig.mcu->injectFailure(Mcu::StaySilent, 1, 'V');
+    m_rig.controller->getFirmwareVersion();
+    QTRY_COMPARE(m_rig.mcu->commands().size(), 1);
+    int delivered = 0;
+    auto counter = countDelivered(&delivered);
+    m_rig.line->send("Y" + bad.left(5));
+    QTRY_COMPARE(delivered, 6);
+    // Five bytes cut at their "]" do not check, and a later "]" may follow.
+    QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsWaitingForAnswer));
+    QCOMPARE(m_rig.controller->pendingInputBytes(), 5);
+    m_rig.line->send(bad.mid(5));
+    QTRY_COMPARE(delivered, 24);
+    disconnect(counter);
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toFloat(), 0.86328125f);
+    QCOMPARE(spy.at(0).at(1).toString(), QString("1000000o"));
+    QTRY_COMPARE(m_rig.mcu->hostVerdicts(), QByteArray("NY"));
+    QCOMPARE(m_rig.mcu->commands().size(), 2);
 }
 
 void tst_MeasurementLink::receiveBufferStaysBoundedWhateverTheLineDelivers()
@@ -448,6 +618,7 @@ void tst_MeasurementLink::receiveBufferStaysBoundedWhateverTheLineDelivers()
 
     // A fixed-length answer that starts and never closes: the window is
     // decided, the rest is not kept, the time-out resends.
+    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, Rig::Short));
     m_rig.mcu->injectFailure(Mcu::StaySilent, 1, 'H');
     m_rig.controller->getHardwareStatus();
     QTRY_COMPARE(m_rig.mcu->commands().size(), 1);
@@ -455,7 +626,7 @@ void tst_MeasurementLink::receiveBufferStaysBoundedWhateverTheLineDelivers()
     m_rig.line->send("Y[H" + flood);
     QTRY_COMPARE(delivered, flood.size() + 3);
     QVERIFY2(m_rig.controller->pendingInputBytes() <= 8, "the receive buffer grew with the flood");
-    QTRY_COMPARE_WITH_TIMEOUT(hardware.count(), 1, 4000);
+    QTRY_COMPARE(hardware.count(), 1);
     QCOMPARE(m_rig.mcu->commands().size(), 2);
 
     // A version answer that never ends is refused once it is longer than any
@@ -467,9 +638,9 @@ void tst_MeasurementLink::receiveBufferStaysBoundedWhateverTheLineDelivers()
     delivered = 0;
     m_rig.line->send("Y[V" + flood);
     QTRY_COMPARE(delivered, flood.size() + 3);
-    QTRY_COMPARE(m_rig.mcu->hostVerdicts(), QByteArray("YN"));
     QVERIFY2(m_rig.controller->pendingInputBytes() <= 64, "the receive buffer grew with the flood");
-    QTRY_COMPARE_WITH_TIMEOUT(version.count(), 1, 4000);
+    QTRY_COMPARE(version.count(), 1);
+    QTRY_COMPARE(m_rig.mcu->hostVerdicts(), QByteArray("YNY"));
     disconnect(counter);
 }
 

@@ -1,8 +1,9 @@
 // A test run from the settings store to its readings: relays, on/off cycle,
 // holds and stops, and the graph sweep, against the simulated measurement
 // board on a real pseudo-terminal through the event loop. The on, off and
-// start-delay times are settings and are kept short here; the protocol's own
-// time-outs are not touched.
+// start-delay times are settings and are kept short here; what a test checks
+// at a reading or at the end of a period it records in a slot at that event,
+// so a slow machine cannot move the cycle on before the check.
 #include "MeasurementRig.h"
 
 #include "HFLeakageTestDetails.h"
@@ -13,6 +14,7 @@
 
 using Mcu = SimulatedMeasurementMicrocontroller;
 using Section = MeasurementBoardController::SECTION;
+using Rig = MeasurementRig;
 
 class tst_MeasurementTestCycle : public QObject
 {
@@ -141,13 +143,17 @@ void tst_MeasurementTestCycle::eachSectionSendsItsExactCommandsFromTheSettings()
 
     QSignalSpy rms(m_rig.controller, SIGNAL(rmsDataReceived(float, float, float)));
     QSignalSpy offTimeOut(m_rig.controller, SIGNAL(offTimerTimeout()));
+    QVector<int> phaseAtReadings;
+    auto c = connect(m_rig.controller, &MeasurementBoardController::rmsDataReceived, this,
+                     [&] { phaseAtReadings << m_rig.controller->testPhase(); });
     QVERIFY(m_rig.controller->startTest(Section(section)));
     QTRY_VERIFY(rms.count() >= 1);
     QCOMPARE(rms.at(0), reading);
-    QCOMPARE(m_rig.controller->testPhase(), int(MeasurementBoardController::PhaseMeasuring));
+    QCOMPARE(phaseAtReadings.at(0), int(MeasurementBoardController::PhaseMeasuring));
     // Through one off period to the next on-time command.
-    QTRY_COMPARE_WITH_TIMEOUT(offTimeOut.count(), 1, 4000);
+    QTRY_COMPARE(offTimeOut.count(), 1);
     QTRY_COMPARE(m_rig.mcu->commandIds().count('N'), 2);
+    disconnect(c);
     m_rig.controller->stopTest();
     QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
 
@@ -186,6 +192,8 @@ void tst_MeasurementTestCycle::continuousTestSwitchesTheRelayOfItsCodeThroughThe
     setCycle(Group_CurrentContPowerTest, 1, 1, 100);
     QByteArray relayDuringReadings;
     QByteArray relaysAtOffTimeOut;
+    int readingsOfFirstPeriod = -1;
+    bool stopped = false;
     QSignalSpy rms(m_rig.controller, SIGNAL(rmsDataReceived(float, float, float)));
     QSignalSpy offTimeOut(m_rig.controller, SIGNAL(offTimerTimeout()));
     auto c1 = connect(m_rig.controller, &MeasurementBoardController::rmsDataReceived, this,
@@ -193,17 +201,25 @@ void tst_MeasurementTestCycle::continuousTestSwitchesTheRelayOfItsCodeThroughThe
     auto c2 = connect(m_rig.controller, &MeasurementBoardController::offTimerTimeout, this, [&] {
         relaysAtOffTimeOut.append(m_rig.fs->gpioValue(142));
         relaysAtOffTimeOut.append(m_rig.fs->gpioValue(17));
+        readingsOfFirstPeriod = rms.count();
+    });
+    // Stopped as a screen would, at the first full reading of the second on
+    // period, before its on time can end.
+    auto c3 = connect(m_rig.controller, &MeasurementBoardController::peakDataReceived, this, [&] {
+        if (readingsOfFirstPeriod >= 0 && !stopped) {
+            stopped = true;
+            m_rig.controller->stopTest();
+        }
     });
 
     QVERIFY(m_rig.controller->startTest(MeasurementBoardController::ContinuousPowerTest));
-    QTRY_VERIFY(rms.count() >= 1);
-    QTRY_COMPARE_WITH_TIMEOUT(offTimeOut.count(), 1, 3000);
-    const int readingsOfFirstPeriod = rms.count();
-    QTRY_VERIFY(rms.count() > readingsOfFirstPeriod);
-    m_rig.controller->stopTest();
+    QTRY_VERIFY(stopped);
     QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
     disconnect(c1);
     disconnect(c2);
+    disconnect(c3);
+    QVERIFY(readingsOfFirstPeriod >= 1);
+    QVERIFY(rms.count() > readingsOfFirstPeriod);
 
     QCOMPARE(m_rig.relayTrace(142), cutTrace);
     QCOMPARE(m_rig.relayTrace(17), coagTrace);
@@ -291,22 +307,29 @@ void tst_MeasurementTestCycle::releasedGraphTestGoesOnFromTheNextPointWithoutThe
     s.setValue(Key_LoadIncrement, 5);
     setCycle(Group_CurrentGraphPowerTest, 1, 1, 50);
 
+    // Held once the second point's peak answer has been handled (the sweep
+    // has moved on), before its on time ends; stopped at the fifth point as
+    // the graph screen would.
     QVector<float> loadsOfPoints;
-    auto c = connect(m_rig.controller, &MeasurementBoardController::peakDataReceived, this,
-                     [&] { loadsOfPoints << m_rig.controller->appliedLoad(); });
+    auto c = connect(m_rig.controller, &MeasurementBoardController::peakDataReceived, this, [&] {
+        loadsOfPoints << m_rig.controller->appliedLoad();
+        if (loadsOfPoints.size() == 2)
+            QMetaObject::invokeMethod(this, [this] { m_rig.controller->setHold(true); }, Qt::QueuedConnection);
+        else if (loadsOfPoints.size() == 5)
+            m_rig.controller->stopTest();
+    });
     QVERIFY(m_rig.controller->startTest(MeasurementBoardController::GraphPowerTest));
-    QTRY_COMPARE_WITH_TIMEOUT(loadsOfPoints.size(), 2, 6000);
-
-    m_rig.controller->setHold(true);
-    QVERIFY(m_rig.controller->isOnHold());
+    QTRY_VERIFY_WITH_TIMEOUT(m_rig.controller->isOnHold(), 10000);
+    QCOMPARE(loadsOfPoints.size(), 2);
     QCOMPARE(m_rig.controller->testPhase(), int(MeasurementBoardController::PhaseStopped));
     QCOMPARE(m_rig.fs->gpioValue(142), '0');
     QCOMPARE(m_rig.controller->currentLoad(), 35.0);
-    QTRY_VERIFY(m_rig.mcu->commandIds().endsWith('5'));
+    QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
+    QVERIFY(m_rig.mcu->commandIds().endsWith('5'));
 
     m_rig.controller->setHold(false);
     QVERIFY(!m_rig.controller->isOnHold());
-    QTRY_COMPARE_WITH_TIMEOUT(loadsOfPoints.size(), 5, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(loadsOfPoints.size(), 5, 15000);
     disconnect(c);
     QCOMPARE(loadsOfPoints, (QVector<float> { 0.f, 15.f, 35.f, 50.f, 70.f }));
     QCOMPARE(m_rig.controller->graphPointIndex(), 5);
@@ -353,13 +376,23 @@ void tst_MeasurementTestCycle::stopFromAReadingSlotIsSentAcknowledgedAndNothingF
     QFETCH(QString, tail);
 
     setCycle(Group_CurrentContPowerTest, 5, 5, 20);
-    if (firstStopLost)
+    QMetaObject::Connection lost;
+    if (firstStopLost) {
+        // Only the lost stop waits a short time for its acknowledgement: once
+        // the board has swallowed it, the resend waits long again.
         m_rig.mcu->injectFailure(Mcu::StaySilent, 1, '5');
+        lost = connect(m_rig.mcu, &Mcu::commandReceived, this, [this](const QByteArray &command) {
+            if (command.at(1) == '5')
+                m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, Rig::Long));
+        });
+    }
     bool acted = false;
     auto act = [&] {
         if (acted)
             return;
         acted = true;
+        if (firstStopLost)
+            m_rig.controller->setTimeouts(Rig::timeouts(3 * Rig::Short, Rig::Long));
         if (hold)
             m_rig.controller->setHold(true);
         else
@@ -374,17 +407,26 @@ void tst_MeasurementTestCycle::stopFromAReadingSlotIsSentAcknowledgedAndNothingF
     QVERIFY(m_rig.controller->startTest(MeasurementBoardController::ContinuousPowerTest));
     QTRY_VERIFY(acted);
     disconnect(c);
-    QTRY_COMPARE_WITH_TIMEOUT(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle), 3000);
+    QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
+    disconnect(lost);
     QCOMPARE(m_rig.controller->testPhase(), int(MeasurementBoardController::PhaseStopped));
     QCOMPARE(m_rig.fs->gpioValue(142), '0');
     QCOMPARE(m_rig.fs->gpioValue(17), '0');
 
-    // Nothing goes out after the stop, also not later.
-    QTest::qWait(300);
-    const QString ids = QString::fromLatin1(m_rig.mcu->commandIds());
+    // Nothing goes out after the stop, also not once the start delay, which
+    // ran before the readings, would have run out again.
+    // A request through the line afterwards: the line keeps its order, so
+    // anything sent before it has reached the board by its answer.
+    Rig::runPast(300);
+    QSignalSpy hardware(m_rig.controller, SIGNAL(hardwareStatusDataReceived(char)));
+    m_rig.controller->getHardwareStatus();
+    QTRY_COMPARE(hardware.count(), 1);
+    QString ids = QString::fromLatin1(m_rig.mcu->commandIds());
+    QVERIFY2(ids.endsWith('H'), qPrintable(ids));
+    ids.chop(1);
     QVERIFY2(ids.startsWith("8N") && ids.endsWith(tail), qPrintable(ids));
     QCOMPARE(ids.count('5'), tail.count('5'));
-    QCOMPARE(m_rig.mcu->hostVerdicts(), QByteArray(ids.count(QRegularExpression("[6A]")), 'Y'));
+    QTRY_COMPARE(m_rig.mcu->hostVerdicts(), QByteArray(ids.count(QRegularExpression("[6A]")) + 1, 'Y'));
 }
 
 void tst_MeasurementTestCycle::startDelayNotShorterThanTheOnTimeStillEndsTheOnPeriod_data()
@@ -397,21 +439,31 @@ void tst_MeasurementTestCycle::startDelayNotShorterThanTheOnTimeStillEndsTheOnPe
 void tst_MeasurementTestCycle::startDelayNotShorterThanTheOnTimeStillEndsTheOnPeriod()
 {
     QFETCH(int, startDelay);
-    setCycle(Group_CurrentContPowerTest, 1, 5, startDelay);
+    // An off time that no check below can reach.
+    setCycle(Group_CurrentContPowerTest, 1, 60, startDelay);
     if (startDelay > 1000)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not shorter than on time"));
     QSignalSpy rms(m_rig.controller, SIGNAL(rmsDataReceived(float, float, float)));
+    QVector<int> phaseAtOffCommand;
+    auto c = connect(m_rig.mcu, &Mcu::commandReceived, this, [&](const QByteArray &command) {
+        if (command.at(1) == 'F')
+            phaseAtOffCommand << m_rig.controller->testPhase();
+    });
 
+    // Relay on, and off again at the end of the on time, without a reading:
+    // left to itself the start delay would have kept it on for good.
     QVERIFY(m_rig.controller->startTest(MeasurementBoardController::ContinuousPowerTest));
-    QTRY_COMPARE(m_rig.fs->gpioValue(142), '1');
-    QTRY_COMPARE_WITH_TIMEOUT(m_rig.fs->gpioValue(142), '0', 2000);
-    QCOMPARE(m_rig.controller->testPhase(), int(MeasurementBoardController::PhaseOff));
-    QTRY_VERIFY(m_rig.mcu->commandIds().contains('F'));
+    QTRY_COMPARE(m_rig.relayTrace(142), QByteArray("10"));
+    QTRY_COMPARE(phaseAtOffCommand.size(), 1);
+    disconnect(c);
+    QCOMPARE(phaseAtOffCommand.at(0), int(MeasurementBoardController::PhaseOff));
     QCOMPARE(rms.count(), 0);
-    // The start delay does not come back during the off time.
-    QTest::qWait(qMax(0, startDelay - 1000) + 200);
+    // The start delay, started with the on time, does not come back during
+    // the off time.
+    Rig::runPast(startDelay + 300);
     QCOMPARE(m_rig.controller->testPhase(), int(MeasurementBoardController::PhaseOff));
-    QCOMPARE(m_rig.fs->gpioValue(142), '0');
+    QCOMPARE(m_rig.relayTrace(142), QByteArray("10"));
+    QCOMPARE(rms.count(), 0);
 }
 
 void tst_MeasurementTestCycle::onOffTimerEnabledTwiceStepsTheCycleOnce()
@@ -420,24 +472,34 @@ void tst_MeasurementTestCycle::onOffTimerEnabledTwiceStepsTheCycleOnce()
     m_rig.controller->EnableOnOffTimer(true);
     setCycle(Group_CurrentContPowerTest, 1, 2, 20);
     QSignalSpy offTimeOut(m_rig.controller, SIGNAL(offTimerTimeout()));
+    QSignalSpy applied(m_rig.controller, SIGNAL(loadApplied(float)));
+    QByteArray commandsAtOffTimeOut;
+    int loadsAtOffTimeOut = -1;
+    auto c = connect(m_rig.controller, &MeasurementBoardController::offTimerTimeout, this, [&] {
+        commandsAtOffTimeOut = m_rig.mcu->commandIds();
+        loadsAtOffTimeOut = applied.count();
+    });
 
+    // A second connection would end the off time in the same time-out that
+    // begins it: before the off-time command is even confirmed and the load
+    // set again for the next period.
     QVERIFY(m_rig.controller->startTest(MeasurementBoardController::ContinuousPowerTest));
-    QTRY_COMPARE(m_rig.controller->testPhase(), int(MeasurementBoardController::PhaseMeasuring));
-    QTRY_COMPARE_WITH_TIMEOUT(m_rig.controller->testPhase(), int(MeasurementBoardController::PhaseOff), 2000);
-    // A second connection would have ended the off time at once.
-    QTest::qWait(500);
-    QCOMPARE(offTimeOut.count(), 0);
-    QCOMPARE(m_rig.controller->testPhase(), int(MeasurementBoardController::PhaseOff));
-    QCOMPARE(m_rig.mcu->commandIds().count('F'), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(offTimeOut.count(), 1, 3000);
+    QTRY_COMPARE(offTimeOut.count(), 1);
+    disconnect(c);
+    QCOMPARE(loadsAtOffTimeOut, 2);
+    QCOMPARE(commandsAtOffTimeOut.count('F'), 1);
+    QVERIFY2(commandsAtOffTimeOut.endsWith("F8"), commandsAtOffTimeOut.constData());
+    QCOMPARE(offTimeOut.count(), 1);
 
-    // Disabled, the cycle holds the relay on (the remote screen's held load).
+    // Disabled, the cycle holds the relay on (the remote screen's held load):
+    // well past the on time it is still on and measuring.
     m_rig.controller->stopTest();
     m_rig.controller->EnableOnOffTimer(false);
+    const int cutMark = m_rig.relayTrace(142).size();
     QVERIFY(m_rig.controller->startTest(MeasurementBoardController::ContinuousPowerTest));
-    QTRY_COMPARE(m_rig.fs->gpioValue(142), '1');
-    QTest::qWait(1500);
-    QCOMPARE(m_rig.fs->gpioValue(142), '1');
+    QTRY_COMPARE(m_rig.relayTrace(142).mid(cutMark), QByteArray("1"));
+    Rig::runPast(1500);
+    QCOMPARE(m_rig.relayTrace(142).mid(cutMark), QByteArray("1"));
     QCOMPARE(m_rig.controller->testPhase(), int(MeasurementBoardController::PhaseMeasuring));
 }
 

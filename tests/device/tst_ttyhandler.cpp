@@ -129,14 +129,18 @@ void tst_TtyHandler::missingPortIsOpenButSilent()
     TtyHandler tty("/dev/ttyNOTHERE", TtyHandler::Baud115200, true, 0);
     QVERIFY(!tty.isPortOpen());
     QVERIFY(tty.isOpen());
+    QVERIFY(!tty.isListening());
     QSignalSpy ready(&tty, SIGNAL(readyRead()));
     tty.sendByteArray("abc");
     tty.sendString("abc");
     tty.notify(0);
     QCOMPARE(tty.readAll(), QByteArray());
-    QTest::qWait(20);
     QCOMPARE(ready.count(), 0);
-    QCOMPARE(m_peer->received(), QByteArray());
+    // A port that is there, written to afterwards: only its bytes arrive.
+    TtyHandler present("/dev/ttyTEST", TtyHandler::Baud115200, true, 0);
+    present.sendByteArray("mark");
+    QTRY_COMPARE(m_peer->received(), QByteArray("mark"));
+    QCOMPARE(ready.count(), 0);
 }
 
 void tst_TtyHandler::descriptorZeroIsAValidPort()
@@ -158,15 +162,14 @@ void tst_TtyHandler::descriptorZeroIsAValidPort()
 void tst_TtyHandler::hangUpStopsTheNotifier()
 {
     TtyHandler tty("/dev/ttyTEST", TtyHandler::Baud115200, true, 0);
+    QVERIFY(tty.isListening());
     QSignalSpy ready(&tty, SIGNAL(readyRead()));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("hung up"));
     m_peer->close();
-    // A spinning notifier would fire thousands of times; a stopped one not again.
-    QTest::qWait(50);
-    const int after = ready.count();
-    QTest::qWait(50);
-    QCOMPARE(ready.count(), after);
-    QVERIFY(after <= 1);
+    // A spinning notifier would fire thousands of times; a stopped one
+    // cannot fire again.
+    QTRY_VERIFY(!tty.isListening());
+    QVERIFY(ready.count() <= 1);
 }
 
 QTEST_GUILESS_MAIN(tst_TtyHandler)
