@@ -10,10 +10,6 @@ namespace Zk {
 
 namespace {
 
-// The most payload bytes a length byte can frame (a length byte of 1 counts
-// 255 modulo 256).
-constexpr int MaxPayloadSize = 255;
-
 void writePatval(QDataStream &out, float value)
 {
     out << Patval(value);
@@ -90,11 +86,7 @@ void VqrOtherInstrumentSequenceElement::updateLength()
 
 void VqrOtherInstrumentSequenceElement::serialize(QDataStream &out, bool withHeader)
 {
-    QByteArray payload = encodedPayload(out.byteOrder());
-    if (!m_storedPayload.isNull() && out.byteOrder() == m_storedByteOrder && payload == m_settingsAsRead)
-        payload = m_storedPayload;
-    // Counted modulo 256 as the reader counts it: a stored payload of 254 or
-    // 255 bytes came with a length byte of 0 or 1 and goes back with it.
+    const QByteArray payload = encodedPayload(out.byteOrder());
     length = quint8(2 + payload.size());
     VqrTestSequenceElement::serialize(out, withHeader);
     out.writeRawData(payload.constData(), payload.size());
@@ -103,24 +95,18 @@ void VqrOtherInstrumentSequenceElement::serialize(QDataStream &out, bool withHea
 void VqrOtherInstrumentSequenceElement::unserialize(QDataStream &in, bool withHeader)
 {
     VqrTestSequenceElement::unserialize(in, withHeader);
-    QByteArray payload;
-    if (withHeader) {
-        payload = VqrUtils::readIntoByteArray(in, VqrElementList::payloadSize(length));
-    } else if (QIODevice *device = in.device()) {
-        payload = device->read(MaxPayloadSize);
+    if (!withHeader) {
+        readPayload(in);
+        return;
     }
-    if (payload.isNull())
-        payload = QByteArray("");   // read, though empty: not a new element any more
-
+    // Framed by its own length byte: the settings never read past the
+    // element, and bytes after them are skipped.
+    const QByteArray payload = VqrUtils::readIntoByteArray(in, VqrElementList::payloadSize(length));
     QDataStream settings(payload);
     settings.setByteOrder(in.byteOrder());
     readPayload(settings);
     if (settings.status() != QDataStream::Ok)
         in.setStatus(QDataStream::ReadPastEnd);
-
-    m_storedPayload = payload;
-    m_storedByteOrder = in.byteOrder();
-    m_settingsAsRead = encodedPayload(m_storedByteOrder);
 }
 
 // --- 1, 177, 185, 191 -------------------------------------------------------

@@ -22,20 +22,21 @@
 
 namespace Zk {
 
-// The common part of the other instruments' elements. An element read from a
-// stream keeps the payload bytes it was given, and writes them back unchanged
-// as long as its settings still encode as they did when read: so a file of
-// another instrument loses nothing in a read and write, not the decimals a
-// Patval was stored with, a text's 32nd character, nor bytes after the
-// settings. Once a setting changes, the element writes its own layout.
+// The common part of the other instruments' elements. An element is written
+// in its class layout from its settings, whatever it was read from: a text
+// cut to 31 characters and its NUL, each Patval packed anew with the decimals
+// of its decade (clamped to 0 to 15500), the class's own length. Payload bytes
+// after the settings are dropped, and settings a short payload did not hold
+// are written as the zeros they were read as; so the file stays readable by
+// the instrument that runs the step.
 class VqrOtherInstrumentSequenceElement : public VqrTestSequenceElement
 {
 public:
     void serialize(QDataStream &out, bool withHeader) override;
     // With the header the payload is the length byte's count of bytes (the
-    // stream reports ReadPastEnd when it holds fewer); without it, the rest of
-    // the stream. A payload too short for the settings leaves the missing ones
-    // 0 and reports ReadPastEnd.
+    // stream reports ReadPastEnd when it holds fewer); without it the
+    // settings are read from the stream as it comes. Settings a payload
+    // cannot supply read as 0 and the stream reports ReadPastEnd.
     void unserialize(QDataStream &in, bool withHeader) override;
 
 protected:
@@ -54,10 +55,6 @@ protected:
 
 private:
     QByteArray encodedPayload(QDataStream::ByteOrder byteOrder) const;
-
-    QByteArray m_storedPayload;   // as read; null for an element not read from a stream
-    QByteArray m_settingsAsRead;  // the settings as read, in this class's own layout
-    QDataStream::ByteOrder m_storedByteOrder = QDataStream::LittleEndian;
 };
 
 // Ids 1, 177, 185, 191: steps without settings.

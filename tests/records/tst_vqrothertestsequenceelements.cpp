@@ -18,8 +18,8 @@ private slots:
     void newElementWritesItsDefaults();
     void classIIDefaults_data();
     void classIIDefaults();
-    void elementIsWrittenBackUnchanged_data();
-    void elementIsWrittenBackUnchanged();
+    void elementIsWrittenBackInItsClassLayout_data();
+    void elementIsWrittenBackInItsClassLayout();
     void changedSettingIsWrittenInTheClassLayout();
     void conditionMaskComesFromTheIdNotTheStream();
     void tenthsKeepTheirStoredNumber();
@@ -193,44 +193,57 @@ void tst_VqrOtherTestSequenceElements::classIIDefaults()
     QCOMPARE(write(made.get()), classI);
 }
 
-void tst_VqrOtherTestSequenceElements::elementIsWrittenBackUnchanged_data()
+void tst_VqrOtherTestSequenceElements::elementIsWrittenBackInItsClassLayout_data()
 {
     QTest::addColumn<QByteArray>("element");
     QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("written");
 
-    // Each would lose something if the element were written in its own
-    // layout: a Patval's decimals or its magnitude, a text's last character,
-    // bytes after the settings, the framing of a short or very long payload.
-    QTest::newRow("Patval with fewer decimals") << hex("06 11 02 0500 01") << int(QDataStream::Ok);
-    QTest::newRow("Patval beyond 15500") << hex("07 47 02 FF3F 10FF") << int(QDataStream::Ok);
-    QTest::newRow("text of 32 characters without NUL")
-        << hex("24 B4") + QByteArray(32, 'A') + hex("01 02") << int(QDataStream::Ok);
-    QTest::newRow("bytes after the settings") << hex("05 91 01 AA BB") << int(QDataStream::Ok);
-    QTest::newRow("empty element with a payload") << hex("04 B1 01 02") << int(QDataStream::Ok);
-    QTest::newRow("length byte 0 framing 254 bytes") << hex("00 01") + QByteArray(254, 'x') << int(QDataStream::Ok);
-    QTest::newRow("length byte 1 framing 255 bytes") << hex("01 BD") + QByteArray(255, 'y') << int(QDataStream::Ok);
-    QTest::newRow("payload cut short") << hex("04 B0 C800") << int(QDataStream::ReadCorruptData);
-    QTest::newRow("text cut by the payload's end") << hex("06 B4 4E 65 6C 6C") << int(QDataStream::ReadCorruptData);
-    QTest::newRow("tenths of another resolution")
-        << hex("10 B5 1E 5A00 07 01 00 00 B603 0000 0000 01") << int(QDataStream::Ok);
+    // What another instrument stored, and what this one writes back: the
+    // class layout, readable by the instrument that runs the step.
+    QTest::newRow("Patval with fewer decimals: 5 as 5000 thousandths")
+        << hex("06 11 02 0500 01") << int(QDataStream::Ok) << hex("06 11 02 88D3 01");
+    QTest::newRow("Patval beyond 15500 clamped, 16.144 at two decimals")
+        << hex("07 47 02 FF3F 10FF") << int(QDataStream::Ok) << hex("07 47 02 8C3C 4E86");
+    QTest::newRow("text of 32 characters without NUL cut to 31")
+        << hex("24 B4") + QByteArray(32, 'A') + hex("01 02") << int(QDataStream::Ok)
+        << hex("24 B4") + QByteArray(31, 'A') + hex("00 01 02");
+    QTest::newRow("bytes after the settings dropped") << hex("05 91 01 AA BB") << int(QDataStream::Ok) << hex("03 91 01");
+    QTest::newRow("empty element with a payload") << hex("04 B1 01 02") << int(QDataStream::Ok) << hex("02 B1");
+    QTest::newRow("length byte 0 framing 254 bytes")
+        << hex("00 01") + QByteArray(254, 'x') << int(QDataStream::Ok) << hex("02 01");
+    QTest::newRow("length byte 1 framing 255 bytes")
+        << hex("01 BD") + QByteArray(255, 'y') << int(QDataStream::Ok) << hex("03 BD 79");
+    QTest::newRow("payload cut short completed with zeros")
+        << hex("04 B0 C800") << int(QDataStream::ReadCorruptData) << hex("06 B0 C800 0000");
+    QTest::newRow("text cut by the payload's end")
+        << hex("06 B4 4E 65 6C 6C") << int(QDataStream::ReadCorruptData) << hex("09 B4 4E 65 6C 6C 00 00 00");
+    QTest::newRow("tenths of another resolution keep their number")
+        << hex("10 B5 1E 5A00 07 01 00 00 B603 0000 0000 01") << int(QDataStream::Ok)
+        << hex("10 B5 1E 5A00 07 01 00 00 B603 0000 0000 01");
 }
 
-void tst_VqrOtherTestSequenceElements::elementIsWrittenBackUnchanged()
+void tst_VqrOtherTestSequenceElements::elementIsWrittenBackInItsClassLayout()
 {
     QFETCH(QByteArray, element);
     QFETCH(int, status);
+    QFETCH(QByteArray, written);
 
-    const QByteArray list = RemElement + element + RemElement;
+    // Patval words beyond 15500 are clamped with the packer's warning.
+    if (element.at(1) == char(0x47))
+        QTest::ignoreMessage(QtDebugMsg, "Warning - Patval >15500.0 Setting to 15500.0");
     QDataStream::Status readStatus;
-    const QList<Zk::VqrTestSequenceElement *> back = read(list, &readStatus);
+    const QList<Zk::VqrTestSequenceElement *> back = read(RemElement + element + RemElement, &readStatus);
     QCOMPARE(int(readStatus), status);
     QCOMPARE(back.size(), 3);
     QCOMPARE(int(back.at(1)->id), int(quint8(element.at(1))));
-    QCOMPARE(write(back).toHex(' '), list.toHex(' '));
+    QCOMPARE(write(back).toHex(' '), (RemElement + written + RemElement).toHex(' '));
 
-    // A copy keeps the bytes too.
+    // A copy writes the same.
+    if (element.at(1) == char(0x47))
+        QTest::ignoreMessage(QtDebugMsg, "Warning - Patval >15500.0 Setting to 15500.0");
     std::unique_ptr<Zk::VqrTestSequenceElement> copy(Zk::VqrTestSequenceFactory::copyElement(back.at(1)));
-    QCOMPARE(write(copy.get()), element);
+    QCOMPARE(write(copy.get()).toHex(' '), written.toHex(' '));
 }
 
 void tst_VqrOtherTestSequenceElements::changedSettingIsWrittenInTheClassLayout()
@@ -244,14 +257,14 @@ void tst_VqrOtherTestSequenceElements::changedSettingIsWrittenInTheClassLayout()
     monitor->byte1 = 5;
     // The text is cut to its bound of 31 characters and the length counts them.
     QCOMPARE(write(monitor).toHex(' '), (hex("24 B4") + QByteArray(31, 'A') + hex("00 05 02")).toHex(' '));
+    monitor->name = QStringLiteral("Nell");
+    QCOMPARE(write(monitor).toHex(' '), hex("09 B4 4E 65 6C 6C 00 05 02").toHex(' '));
 
     auto *resistance = static_cast<Zk::VqrTestSequenceElementResistanceTest *>(back.at(1));
     QCOMPARE(resistance->patval1, 5.0f);
     resistance->byte2 = 7;
-    QCOMPARE(write(resistance).toHex(' '), hex("06 11 02 88D3 07").toHex(' '));
-    // Set back to what was read, the stored bytes are written again.
-    resistance->byte2 = 1;
-    QCOMPARE(write(resistance).toHex(' '), hex("06 11 02 0500 01").toHex(' '));
+    resistance->patval1 = 12.5f;
+    QCOMPARE(write(resistance).toHex(' '), hex("06 11 02 E284 07").toHex(' '));
 }
 
 void tst_VqrOtherTestSequenceElements::conditionMaskComesFromTheIdNotTheStream()
@@ -273,8 +286,7 @@ void tst_VqrOtherTestSequenceElements::tenthsKeepTheirStoredNumber()
     auto *simulation = static_cast<Zk::VqrTestSequenceElementSPO2Simulation *>(back.first());
     QCOMPARE(simulation->tenths1, 0.7f);
     QCOMPARE(simulation->tenths2, 95.0f);
-    // Written from the settings (a changed one forces that), the stored
-    // numbers come back: 07 and 950.
+    // Written from the settings, the stored numbers come back: 07 and 950.
     simulation->byte5 = 2;
     QCOMPARE(write(simulation).toHex(' '), hex("10 B5 1E 5A00 07 01 00 00 B603 0000 0000 02").toHex(' '));
 }
