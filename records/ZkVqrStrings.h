@@ -37,57 +37,68 @@ public:
     static QString readVar(QDataStream &in);
 };
 
+// What the three text kinds share: the text, held whole. Any kind of any
+// width converts to any other by construction or assignment and compares with
+// it (and with a QString) by the text held; a bound cuts the text only when
+// it is written.
+class VqrText
+{
+public:
+    const QString &text() const { return m_text; }
+    void setText(const QString &text) { m_text = text; }
+    operator QString() const { return m_text; }
+
+protected:
+    VqrText() = default;
+    explicit VqrText(const QString &text) : m_text(text) {}
+    VqrText(const VqrText &) = default;
+    VqrText &operator=(const VqrText &) = default;
+    ~VqrText() = default;
+
+private:
+    QString m_text;
+};
+
+inline bool operator==(const VqrText &a, const VqrText &b) { return a.text() == b.text(); }
+inline bool operator!=(const VqrText &a, const VqrText &b) { return !(a == b); }
+inline bool operator==(const VqrText &a, const QString &b) { return a.text() == b; }
+inline bool operator!=(const VqrText &a, const QString &b) { return !(a == b); }
+inline bool operator==(const QString &a, const VqrText &b) { return b == a; }
+inline bool operator!=(const QString &a, const VqrText &b) { return !(b == a); }
+
 // A text stored as exactly N bytes: at most N - 1 characters padded with NUL.
 template<int N>
-class VqrFixedLengthString
+class VqrFixedLengthString : public VqrText
 {
     static_assert(N >= 1, "a fixed-length text needs room for its NUL");
 
 public:
     VqrFixedLengthString() = default;
-    VqrFixedLengthString(const QString &text) : m_text(text) {}
-    VqrFixedLengthString(const char *text) : m_text(QString::fromUtf8(text)) {}
-
-    const QString &text() const { return m_text; }
-    void setText(const QString &text) { m_text = text; }
-    operator QString() const { return m_text; }
-
-private:
-    QString m_text;
+    VqrFixedLengthString(const QString &text) : VqrText(text) {}
+    VqrFixedLengthString(const char *text) : VqrText(QString::fromUtf8(text)) {}
+    VqrFixedLengthString(const VqrText &other) : VqrText(other) {}
 };
 
 // A text stored with its NUL in at most N bytes: at most N - 1 characters.
 template<int N>
-class VqrMaxLengthString
+class VqrMaxLengthString : public VqrText
 {
     static_assert(N >= 1, "a maximum-length text needs room for its NUL");
 
 public:
     VqrMaxLengthString() = default;
-    VqrMaxLengthString(const QString &text) : m_text(text) {}
-    VqrMaxLengthString(const char *text) : m_text(QString::fromUtf8(text)) {}
-
-    const QString &text() const { return m_text; }
-    void setText(const QString &text) { m_text = text; }
-    operator QString() const { return m_text; }
-
-private:
-    QString m_text;
+    VqrMaxLengthString(const QString &text) : VqrText(text) {}
+    VqrMaxLengthString(const char *text) : VqrText(QString::fromUtf8(text)) {}
+    VqrMaxLengthString(const VqrText &other) : VqrText(other) {}
 };
 
 // A text stored with its NUL and no bound.
-class VqrVarLengthString
+class VqrVarLengthString : public VqrText
 {
 public:
     VqrVarLengthString() = default;
-    VqrVarLengthString(const QString &text) : m_text(text) {}
-
-    const QString &text() const { return m_text; }
-    void setText(const QString &text) { m_text = text; }
-    operator QString() const { return m_text; }
-
-private:
-    QString m_text;
+    VqrVarLengthString(const QString &text) : VqrText(text) {}
+    VqrVarLengthString(const VqrText &other) : VqrText(other) {}
 };
 
 template<int N>

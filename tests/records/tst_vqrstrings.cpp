@@ -13,6 +13,7 @@ private slots:
     void readText_data();
     void readText();
     void textIsHeldWholeUntilWritten();
+    void kindsAndWidthsConvertAndCompare();
 };
 
 namespace {
@@ -152,6 +153,44 @@ void tst_VqrStrings::textIsHeldWholeUntilWritten()
     copy = QStringLiteral("other");
     QCOMPARE(name.text(), long30);
     QCOMPARE(QString(copy), QStringLiteral("other"));
+}
+
+// The stores copy a sequence name between the 26-byte fixed text of the
+// result and the sequence block and the maximum-length texts of the screens:
+// each kind takes any other whole and compares by the text held, and only
+// writing cuts it to the width of the kind written.
+void tst_VqrStrings::kindsAndWidthsConvertAndCompare()
+{
+    const QString long30 = QString(30, 'q');
+    const Zk::VqrMaxLengthString<201> wide(long30);
+
+    Zk::VqrFixedLengthString<26> fixed = wide;
+    Zk::VqrMaxLengthString<5> narrow;
+    narrow = fixed;
+    Zk::VqrVarLengthString var = narrow;
+    Zk::VqrFixedLengthString<20> back(var);
+    QCOMPARE(fixed.text(), long30);
+    QCOMPARE(narrow.text(), long30);
+    QCOMPARE(var.text(), long30);
+    QCOMPARE(back.text(), long30);
+
+    QVERIFY(fixed == wide);
+    QVERIFY(narrow == back);
+    QVERIFY(var == long30);
+    QVERIFY(long30 == narrow);
+    QVERIFY(narrow == "qqqqqqqqqqqqqqqqqqqqqqqqqqqqqq");
+    narrow = "qqqq";
+    QVERIFY(narrow != fixed);
+    QVERIFY(narrow != long30);
+    QVERIFY(!(narrow == wide));
+
+    // Cut only on the way out, each at its own width.
+    QCOMPARE(writeAs("max5", narrow), QByteArray::fromHex("71 71 71 71 00"));
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << fixed << narrow << Zk::VqrMaxLengthString<5>(back);
+    QCOMPARE(bytes.toHex(' '), (QByteArray(25, 'q') + QByteArray(1, '\0') + QByteArray::fromHex("71 71 71 71 00")
+                                + QByteArray::fromHex("71 71 71 71 00")).toHex(' '));
 }
 
 QTEST_GUILESS_MAIN(tst_VqrStrings)
