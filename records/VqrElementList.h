@@ -19,6 +19,15 @@
 // - a payload too short for what its element reads (a length byte that
 //   disagrees with the id's layout): the missing readings are 0, the stream
 //   reports ReadCorruptData and reading goes on with the next entry.
+//
+// Ownership: a list is a QList of plain element pointers, and nothing in the
+// record library deletes an element held in one. The reader makes each
+// element with new and hands its pointer to the caller's list; the writer
+// only reads the elements. From then on the holder of the list decides: the
+// stores keep their elements for the life of the program, may hold the same
+// element in a list twice and drop pointers without deleting them (clearing
+// or replacing a list). A holder that does free elements must free each one
+// once, however often its lists hold it, and only when no list still holds it.
 class VqrElementList
 {
 public:
@@ -38,7 +47,8 @@ public:
 
     // Reads entries until the end of the stream (or the end marker), makes each
     // with createElement(id) (null for an id it does not know) and appends the
-    // elements to list, which then owns them. The list is not cleared first.
+    // elements to list, whose holder then owns them. The list is not cleared
+    // first and what it already holds is left alone.
     // Element needs unserialize(QDataStream &, bool withHeader).
     template<class Element, class Factory>
     static void read(QDataStream &in, QList<Element *> &list, Factory createElement, EndMarker endMarker)
@@ -70,7 +80,8 @@ public:
         }
     }
 
-    // Writes every element with its header; null entries are skipped.
+    // Writes every element with its header, an element held twice twice;
+    // null entries are skipped.
     // Element needs serialize(QDataStream &, bool withHeader).
     template<class Element>
     static void write(QDataStream &out, const QList<Element *> &list)

@@ -14,7 +14,8 @@ class VqrTestResultElement
 {
 public:
     VqrTestResultElement() = default;
-    // Virtual so the owners of a list can free the elements they drop.
+    // Virtual so that a holder that frees elements can do it through the base
+    // (see VqrElementList on who owns the elements of a list).
     virtual ~VqrTestResultElement();
 
     virtual int getStatus() const;   // 1 pass, 2 fail, 3 skipped, 4 info; -1 without a status byte

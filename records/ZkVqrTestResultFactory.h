@@ -21,8 +21,8 @@ public:
 // payload, nothing else. Null entries are skipped.
 QDataStream &operator<<(QDataStream &out, const QList<VqrTestResultElement *> &list);
 // Appends the elements of a result list, up to the end of the stream or an
-// entry with the id 0xFF; the list owns them. Faults show in the stream's
-// status (see VqrElementList).
+// entry with the id 0xFF; the list's holder owns them. Faults show in the
+// stream's status (see VqrElementList, also for who frees elements).
 QDataStream &operator>>(QDataStream &in, QList<VqrTestResultElement *> &list);
 QDebug operator<<(QDebug debug, const QList<VqrTestResultElement *> &list);
 

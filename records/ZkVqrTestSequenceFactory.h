@@ -30,9 +30,9 @@ public:
 // and payload, nothing else. Null entries are skipped.
 QDataStream &operator<<(QDataStream &out, const QList<VqrTestSequenceElement *> &list);
 // Appends the elements of a sequence list, up to the end of the stream; the
-// list owns them. Every id goes to the factory (0xFF included) and an id it
-// does not know is skipped by its length. Faults show in the stream's status
-// (see VqrElementList).
+// list's holder owns them. Every id goes to the factory (0xFF included) and an
+// id it does not know is skipped by its length. Faults show in the stream's
+// status (see VqrElementList, also for who frees elements).
 QDataStream &operator>>(QDataStream &in, QList<VqrTestSequenceElement *> &list);
 QDebug operator<<(QDebug debug, const QList<VqrTestSequenceElement *> &list);
 

@@ -45,6 +45,7 @@ private slots:
     void listCutInsideAnEntryHeaderReportsReadPastEnd();
     void lengthByteZeroOrOneMeansALongPayload();
     void readingAppendsWithoutClearing();
+    void elementHeldTwiceStaysWithItsHolder();
 
 private:
     QList<Zk::VqrTestResultElement *> read(const QByteArray &bytes, QDataStream::Status *status = nullptr,
@@ -761,6 +762,40 @@ void tst_VqrTestResultElements::readingAppendsWithoutClearing()
     m_owned += list.mid(1);
     QCOMPARE(list.size(), 2);
     QCOMPARE(list.first(), first);
+}
+
+// The result store may hold one element twice and drops pointers without
+// freeing them: writing and reading a list never frees or replaces what the
+// list holds (a freed element would show here under the address sanitizer).
+void tst_VqrTestResultElements::elementHeldTwiceStaysWithItsHolder()
+{
+    auto *rem = make<Zk::VqrTestResultElementESAREMTest>(224);
+    rem->status = 1;
+    rem->UpResult = 150;
+    rem->DownResult = 250;
+    auto *user = make<Zk::VqrTestResultElementUserTest>(253);
+    user->TestName = QStringLiteral("Lamp");
+    user->TestUnits = QStringLiteral("V");
+    user->Result = -1.5f;
+    user->status = 1;
+    QList<Zk::VqrTestResultElement *> list { rem, user, rem, user };
+
+    const QByteArray once = QByteArray::fromHex("07 E0 01 96 00 FA 00 0C FD 4C 61 6D 70 00 56 00 DC C5 09");
+    const QByteArray bytes = once + once;
+    QCOMPARE(write(list).toHex(' '), bytes.toHex(' '));
+
+    QDataStream in(bytes);
+    in.setByteOrder(QDataStream::LittleEndian);
+    in >> list;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    m_owned += list.mid(4);
+    QCOMPARE(list.size(), 8);
+    QCOMPARE(list.mid(0, 4), (QList<Zk::VqrTestResultElement *> { rem, user, rem, user }));
+    for (Zk::VqrTestResultElement *made : list.mid(4))
+        QVERIFY(made != rem && made != user);
+    QCOMPARE(rem->UpResult, quint16(150));
+    QCOMPARE(user->getCustomName(), QStringLiteral("Lamp"));
+    QCOMPARE(write(list).toHex(' '), (bytes + bytes).toHex(' '));
 }
 
 QTEST_GUILESS_MAIN(tst_VqrTestResultElements)
