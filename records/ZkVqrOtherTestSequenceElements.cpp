@@ -1,5 +1,6 @@
 #include "ZkVqrOtherTestSequenceElements.h"
 #include "VqrElementList.h"
+#include "VqrTestElementId.h"
 #include "ZkPatval.h"
 #include "ZkVqrUtils.h"
 
@@ -164,10 +165,14 @@ VqrTestSequenceElementInsulationTest::VqrTestSequenceElementInsulationTest(
     : VqrOtherInstrumentSequenceElement(elementId, 6)
 {
     switch (elementId) {
-    case 46: case 47:
+    case VqrIdInsulationApMains250V:
+    case VqrIdInsulationApMains500V:
         patval1 = 70.0f;
         break;
-    case 32: case 33: case 34: case 35:
+    case VqrIdInsulationEut250V:
+    case VqrIdInsulationEut500V:
+    case VqrIdInsulationAp250V:
+    case VqrIdInsulationAp500V:
         patval1 = isClassII(equipmentClass) ? 2.0f : 1.0f;
         break;
     default:
@@ -206,25 +211,28 @@ VqrTestSequenceElementLeakageTest::VqrTestSequenceElementLeakageTest(quint8 elem
     // Limits A and B, the conditions and the mask of valid conditions.
     struct Defaults { float a; float b; quint8 conditions; quint8 valid; } d { 0.0f, 0.0f, 0, 0 };
     switch (elementId) {
-    case 48: case 51:
+    case VqrIdEarthLeakageDirect:
+    case VqrIdEarthLeakageAsNzs3200:
         d = { 5000.0f, 10000.0f, 3, 7 };
         break;
-    case 49:
+    case VqrIdEarthLeakageNfpa99:
         d = { 5000.0f, 10000.0f, 0, 1 };
         break;
-    case 50:
+    case VqrIdEarthLeakageAsNzs3551:
         d = { 500.0f, 1000.0f, 2, 7 };
         break;
-    case 64: case 67:
+    case VqrIdEnclosureLeakage60601:
+    case VqrIdEnclosureLeakageAsNzs3200:
         d = { 100.0f, 500.0f, quint8(classII ? 5 : 7), 7 };
         break;
-    case 66:
+    case VqrIdChassisLeakageNfpa99:
         d = { 300.0f, 300.0f, 1, 7 };
         break;
-    case 69: case 83:
+    case VqrIdEquipmentLeakageDirect:
+    case VqrIdEquipmentLeakageDifferential:
         d = { classII ? 100.0f : 500.0f, classII ? 100.0f : 500.0f, 1, 1 };
         break;
-    case 70:
+    case VqrIdEquipmentLeakageAlternative:
         d = { classII ? 500.0f : 1000.0f, classII ? 500.0f : 1000.0f, 0, 0 };
         break;
     default:
@@ -294,18 +302,22 @@ VqrTestSequenceElementPatientLeakageTest::VqrTestSequenceElementPatientLeakageTe
     const bool classII = isClassII(equipmentClass);
     quint8 conditions = 0;
     switch (elementId) {
-    case 80: case 84: case 85: case 112: case 115:
+    case VqrIdPatientLeakage60601:
+    case VqrIdAppliedPartLeakageAsNzs3551:
+    case VqrIdPatientLeakageAsNzs3200:
+    case VqrIdPatientAuxLeakage60601:
+    case VqrIdPatientAuxLeakageAsNzs3200:
         patvals = { 100, 10, 500, 50, 100, 10, 500, 50, 10, 10, 50, 50 };
-        if (elementId == 84)
+        if (elementId == VqrIdAppliedPartLeakageAsNzs3551)
             conditions = classII ? 2 : 6;
         else
             conditions = classII ? 3 : 7;
         break;
-    case 81:
+    case VqrIdPatientLeakageNfpa99:
         patvals = { 100, 100, 100, 50, 0, 10, 500, 50, 10, 10, 50, 50 };
         conditions = classII ? 2 : 6;
         break;
-    case 113:
+    case VqrIdPatientAuxApAp:
         patvals = { 50, 50, 50, 25, 9 };
         break;
     default:
@@ -342,11 +354,11 @@ VqrTestSequenceElementPatientLeakageFTest::VqrTestSequenceElementPatientLeakageF
     quint8 elementId, const VqrTestSequenceElementPatientLeakageFTest *source)
     : VqrOtherInstrumentSequenceElement(elementId, 12)
 {
-    if (elementId == 98)
+    if (elementId == VqrIdPatientLeakageFTypeNfpa99)
         patvals = { 25, 25, 25, 25 };
     else
         patvals = { 5000, 5000, 50, 50 };
-    conditionByte = VqrConditionByte(9, elementId == 99 ? 0 : 9);
+    conditionByte = VqrConditionByte(9, elementId == VqrIdMainsContactCurrentAsNzs3551 ? 0 : 9);
     copyFrom(*this, source);
 }
 
@@ -374,7 +386,7 @@ VqrTestSequenceElement *VqrTestSequenceElementPatientLeakageFTest::clone() const
 // --- 145 --------------------------------------------------------------------
 
 VqrTestSequenceElementIECWiringTest::VqrTestSequenceElementIECWiringTest(const VqrTestSequenceElementIECWiringTest *source)
-    : VqrOtherInstrumentSequenceElement(145, 3)
+    : VqrOtherInstrumentSequenceElement(VqrIdIecWiringTest, 3)
 {
     copyFrom(*this, source);
 }
@@ -401,15 +413,15 @@ VqrTestSequenceElementNIBPLeakTest::VqrTestSequenceElementNIBPLeakTest(quint8 el
     : VqrOtherInstrumentSequenceElement(elementId, 6)
 {
     switch (elementId) {
-    case 176:
+    case VqrIdNibpLeakTest:
         word1 = 200;
         word2 = 30;
         break;
-    case 190:
+    case VqrIdNibpStaticPressureTest:
         word1 = 200;
         word2 = 20;
         break;
-    case 192:
+    case VqrIdIbpStaticTest:
         word1 = 120;
         word2 = 20;
         break;
@@ -438,7 +450,7 @@ VqrTestSequenceElement *VqrTestSequenceElementNIBPLeakTest::clone() const
 
 VqrTestSequenceElementNIBPSettingsOCurve::VqrTestSequenceElementNIBPSettingsOCurve(
     const VqrTestSequenceElementNIBPSettingsOCurve *source)
-    : VqrOtherInstrumentSequenceElement(178, 0)
+    : VqrOtherInstrumentSequenceElement(VqrIdNibpSettingsOCurve, 0)
 {
     copyFrom(*this, source);
     updateLength();
@@ -462,7 +474,7 @@ VqrTestSequenceElement *VqrTestSequenceElementNIBPSettingsOCurve::clone() const
 // --- 179 --------------------------------------------------------------------
 
 VqrTestSequenceElementNIBPSimulation::VqrTestSequenceElementNIBPSimulation(const VqrTestSequenceElementNIBPSimulation *source)
-    : VqrOtherInstrumentSequenceElement(179, 8)
+    : VqrOtherInstrumentSequenceElement(VqrIdNibpSimulation, 8)
 {
     copyFrom(*this, source);
 }
@@ -485,7 +497,7 @@ VqrTestSequenceElement *VqrTestSequenceElementNIBPSimulation::clone() const
 // --- 180 --------------------------------------------------------------------
 
 VqrTestSequenceElementSPO2MonitorType::VqrTestSequenceElementSPO2MonitorType(const VqrTestSequenceElementSPO2MonitorType *source)
-    : VqrOtherInstrumentSequenceElement(180, 0)
+    : VqrOtherInstrumentSequenceElement(VqrIdSpo2MonitorType, 0)
 {
     copyFrom(*this, source);
     updateLength();
@@ -541,7 +553,7 @@ VqrTestSequenceElement *VqrTestSequenceElementSPO2Simulation::clone() const
 // --- 182 --------------------------------------------------------------------
 
 VqrTestSequenceElementECGStartSimulation::VqrTestSequenceElementECGStartSimulation()
-    : VqrOtherInstrumentSequenceElement(182, 8)
+    : VqrOtherInstrumentSequenceElement(VqrIdEcgStartSimulation, 8)
 {
 }
 
@@ -564,7 +576,7 @@ VqrTestSequenceElement *VqrTestSequenceElementECGStartSimulation::clone() const
 
 VqrTestSequenceElementPemrakSetKadexSettings::VqrTestSequenceElementPemrakSetKadexSettings(
     const VqrTestSequenceElementPemrakSetKadexSettings *source)
-    : VqrOtherInstrumentSequenceElement(186, 0)
+    : VqrOtherInstrumentSequenceElement(VqrIdPemrakNibpSettings, 0)
 {
     copyFrom(*this, source);
     updateLength();
@@ -589,7 +601,7 @@ VqrTestSequenceElement *VqrTestSequenceElementPemrakSetKadexSettings::clone() co
 
 VqrTestSequenceElementPemrakSetMorunSettings::VqrTestSequenceElementPemrakSetMorunSettings(
     const VqrTestSequenceElementPemrakSetMorunSettings *source)
-    : VqrOtherInstrumentSequenceElement(187, 0)
+    : VqrOtherInstrumentSequenceElement(VqrIdPemrakSpo2Settings, 0)
 {
     copyFrom(*this, source);
     updateLength();
@@ -622,7 +634,7 @@ VqrTestSequenceElement *VqrTestSequenceElementPemrakSetMorunSettings::clone() co
 
 VqrTestSequenceElementPemrakSetVintalSettings::VqrTestSequenceElementPemrakSetVintalSettings(
     const VqrTestSequenceElementPemrakSetVintalSettings *source)
-    : VqrOtherInstrumentSequenceElement(188, 28)
+    : VqrOtherInstrumentSequenceElement(VqrIdPemrakPatientSettings, 28)
 {
     copyFrom(*this, source);
 }
@@ -650,7 +662,7 @@ VqrTestSequenceElement *VqrTestSequenceElementPemrakSetVintalSettings::clone() c
 
 VqrTestSequenceElementPemrakStartAllTests::VqrTestSequenceElementPemrakStartAllTests(
     const VqrTestSequenceElementPemrakStartAllTests *source)
-    : VqrOtherInstrumentSequenceElement(189, 3)
+    : VqrOtherInstrumentSequenceElement(VqrIdPemrakStartAllTests, 3)
 {
     copyFrom(*this, source);
 }
@@ -674,7 +686,7 @@ VqrTestSequenceElement *VqrTestSequenceElementPemrakStartAllTests::clone() const
 
 VqrTestSequenceElementECGPerformanceWaveTest::VqrTestSequenceElementECGPerformanceWaveTest(
     const VqrTestSequenceElementECGPerformanceWaveTest *source)
-    : VqrOtherInstrumentSequenceElement(193, 8)
+    : VqrOtherInstrumentSequenceElement(VqrIdEcgPerformanceWaveTest, 8)
 {
     copyFrom(*this, source);
 }

@@ -1,5 +1,6 @@
 #include "ZkVqrTestResultFactory.h"
 #include "VqrElementList.h"
+#include "VqrTestElementId.h"
 #include "ZkVqrTestResultElements.h"
 
 namespace Zk {
@@ -8,65 +9,97 @@ VqrTestResultElement *VqrTestResultFactory::createElement(quint8 id)
 {
     VqrTestResultElement *element = nullptr;
     switch (id) {
-    case 1:
+    case VqrIdVisualTest:
         element = new VqrTestResultElementVisualTest;
         break;
-    case 17: case 18: case 21:
+    case VqrIdEarthBond:
+    case VqrIdEarthBondNegative:
+    case VqrIdEarthBond25A:
         element = new VqrTestResultElementResistanceTest;
         break;
-    case 32: case 33: case 34: case 35: case 46: case 47:
+    case VqrIdInsulationEut250V:
+    case VqrIdInsulationEut500V:
+    case VqrIdInsulationAp250V:
+    case VqrIdInsulationAp500V:
+    case VqrIdInsulationApMains250V:
+    case VqrIdInsulationApMains500V:
         element = new VqrTestResultElementInsulationTest;
         break;
-    case 48: case 49: case 50: case 51: case 64: case 66: case 67: case 69: case 70: case 80: case 83:
+    case VqrIdEarthLeakageDirect:
+    case VqrIdEarthLeakageNfpa99:
+    case VqrIdEarthLeakageAsNzs3551:
+    case VqrIdEarthLeakageAsNzs3200:
+    case VqrIdEnclosureLeakage60601:
+    case VqrIdChassisLeakageNfpa99:
+    case VqrIdEnclosureLeakageAsNzs3200:
+    case VqrIdEquipmentLeakageDirect:
+    case VqrIdEquipmentLeakageAlternative:
+    case VqrIdPatientLeakage60601:
+    case VqrIdEquipmentLeakageDifferential:
         element = new VqrTestResultElementLeakageTest;
         break;
-    case 71: case 72: case 81: case 82: case 84: case 85: case 96: case 98: case 99: case 100:
-    case 112: case 114: case 115:
+    case VqrIdAppliedPartLeakageDirect:
+    case VqrIdAppliedPartLeakageAlternative:
+    case VqrIdPatientLeakageNfpa99:
+    case VqrIdAppliedPartLeakageUnlisted:
+    case VqrIdAppliedPartLeakageAsNzs3551:
+    case VqrIdPatientLeakageAsNzs3200:
+    case VqrIdPatientLeakageFType60601:
+    case VqrIdPatientLeakageFTypeNfpa99:
+    case VqrIdMainsContactCurrentAsNzs3551:
+    case VqrIdPatientLeakageFTypeAsNzs3200:
+    case VqrIdPatientAuxLeakage60601:
+    case VqrIdPatientAuxApToAllLeakage:
+    case VqrIdPatientAuxLeakageAsNzs3200:
         element = new VqrTestResultElementApLeakageTest;
         break;
-    case 113:
+    case VqrIdPatientAuxApAp:
         element = new VqrTestResultElementApApLeakageTest;
         break;
-    case 144: case 146: case 147: case 148: case 149:
+    case VqrIdLoadTest:
+    case VqrIdLiveVoltage:
+    case VqrIdLoadCurrent:
+    case VqrIdNeutralVoltage:
+    case VqrIdLiveVoltageAlternative:
         element = new VqrTestResultElementSingleTest;
         break;
-    case 145:
+    case VqrIdIecWiringTest:
         element = new VqrTestResultElementIECWiringTest;
         break;
-    case 224:
+    case VqrIdRemTest:
         element = new VqrTestResultElementESAREMTest;
         break;
-    case 225:
+    case VqrIdHfLeakageTest:
         element = new VqrTestResultElementHfTest;
         break;
-    case 226:
+    case VqrIdContPowerTest:
         element = new VqrTestResultElementContPowerTest;
         break;
-    case 227:
+    case VqrIdGraphPowerTest:
         element = new VqrTestResultElementGraphPowerTest;
         break;
-    case 228:
+    case VqrIdExtPowerTest:
         element = new VqrTestResultElementExtPowerTest;
         break;
-    case 238:
+    case VqrIdContPowerTestP2P:
         element = new VqrTestResultElementContPowerTestP2P;
         break;
-    case 239:
+    case VqrIdGraphPowerTestP2P:
         element = new VqrTestResultElementGraphPowerTestP2P;
         break;
-    case 240:
+    case VqrIdExtPowerTestP2P:
         element = new VqrTestResultElementExtPowerTestP2P;
         break;
-    case 241:
+    case VqrIdContCurrentTestP2P:
         element = new VqrTestResultElementContCurrentTestP2P;
         break;
-    case 242:
+    case VqrIdGraphCurrentTestP2P:
         element = new VqrTestResultElementGraphCurrentTestP2P;
         break;
-    case 243:
+    case VqrIdExtCurrentTestP2P:
         element = new VqrTestResultElementExtCurrentTestP2P;
         break;
-    case 253:
+    case VqrIdUserTest:
         element = new VqrTestResultElementUserTest;
         break;
     default:

@@ -1,5 +1,6 @@
 #include "ZkVqrTestSequenceFactory.h"
 #include "VqrElementList.h"
+#include "VqrTestElementId.h"
 #include "ZkVqrOtherTestSequenceElements.h"
 #include "ZkVqrTestSequenceElements.h"
 
@@ -9,97 +10,131 @@ VqrTestSequenceElement *VqrTestSequenceFactory::createElement(quint8 id)
 {
     VqrTestSequenceElement *element = nullptr;
     switch (id) {
-    case 1: case 177: case 185: case 191:
+    case VqrIdVisualTest:
+    case VqrIdNibpPopOffTest:
+    case VqrIdSpo2EndChronometerTest:
+    case VqrIdNibpStopStaticPressureTest:
         element = new VqrTestSequenceElementEmptyTest(id);
         break;
-    case 17: case 18: case 21:
+    case VqrIdEarthBond:
+    case VqrIdEarthBondNegative:
+    case VqrIdEarthBond25A:
         element = new VqrTestSequenceElementResistanceTest(id);
         break;
-    case 32: case 33: case 34: case 35: case 46: case 47: case 114:
+    case VqrIdInsulationEut250V:
+    case VqrIdInsulationEut500V:
+    case VqrIdInsulationAp250V:
+    case VqrIdInsulationAp500V:
+    case VqrIdInsulationApMains250V:
+    case VqrIdInsulationApMains500V:
+    case VqrIdPatientAuxApToAllLeakage:
         element = new VqrTestSequenceElementInsulationTest(id, EquipmentClassI);
         break;
-    case 48: case 49: case 50: case 51: case 64: case 66: case 67: case 69: case 70: case 83:
+    case VqrIdEarthLeakageDirect:
+    case VqrIdEarthLeakageNfpa99:
+    case VqrIdEarthLeakageAsNzs3551:
+    case VqrIdEarthLeakageAsNzs3200:
+    case VqrIdEnclosureLeakage60601:
+    case VqrIdChassisLeakageNfpa99:
+    case VqrIdEnclosureLeakageAsNzs3200:
+    case VqrIdEquipmentLeakageDirect:
+    case VqrIdEquipmentLeakageAlternative:
+    case VqrIdEquipmentLeakageDifferential:
         element = new VqrTestSequenceElementLeakageTest(id, EquipmentClassI);
         break;
-    case 71: case 72:
+    case VqrIdAppliedPartLeakageDirect:
+    case VqrIdAppliedPartLeakageAlternative:
         element = new VqrTestSequenceElementAppliedPartLeakageTest(id);
         break;
-    case 80: case 81: case 84: case 85: case 112: case 113: case 115:
+    case VqrIdPatientLeakage60601:
+    case VqrIdPatientLeakageNfpa99:
+    case VqrIdAppliedPartLeakageAsNzs3551:
+    case VqrIdPatientLeakageAsNzs3200:
+    case VqrIdPatientAuxLeakage60601:
+    case VqrIdPatientAuxApAp:
+    case VqrIdPatientAuxLeakageAsNzs3200:
         element = new VqrTestSequenceElementPatientLeakageTest(id, EquipmentClassI);
         break;
-    case 96: case 98: case 99: case 100:
+    case VqrIdPatientLeakageFType60601:
+    case VqrIdPatientLeakageFTypeNfpa99:
+    case VqrIdMainsContactCurrentAsNzs3551:
+    case VqrIdPatientLeakageFTypeAsNzs3200:
         element = new VqrTestSequenceElementPatientLeakageFTest(id);
         break;
-    case 145:
+    case VqrIdIecWiringTest:
         element = new VqrTestSequenceElementIECWiringTest;
         break;
-    case 176: case 190: case 192:
+    case VqrIdNibpLeakTest:
+    case VqrIdNibpStaticPressureTest:
+    case VqrIdIbpStaticTest:
         element = new VqrTestSequenceElementNIBPLeakTest(id);
         break;
-    case 178:
+    case VqrIdNibpSettingsOCurve:
         element = new VqrTestSequenceElementNIBPSettingsOCurve;
         break;
-    case 179:
+    case VqrIdNibpSimulation:
         element = new VqrTestSequenceElementNIBPSimulation;
         break;
-    case 180:
+    case VqrIdSpo2MonitorType:
         element = new VqrTestSequenceElementSPO2MonitorType;
         break;
-    case 181: case 183: case 184:
+    case VqrIdSpo2StartSimulation:
+    case VqrIdSpo2StartChronometerTest:
+    case VqrIdSpo2ChronometerTest:
         element = new VqrTestSequenceElementSPO2Simulation(id);
         break;
-    case 182:
+    case VqrIdEcgStartSimulation:
         element = new VqrTestSequenceElementECGStartSimulation;
         break;
-    case 186:
+    case VqrIdPemrakNibpSettings:
         element = new VqrTestSequenceElementPemrakSetKadexSettings;
         break;
-    case 187:
+    case VqrIdPemrakSpo2Settings:
         element = new VqrTestSequenceElementPemrakSetMorunSettings;
         break;
-    case 188:
+    case VqrIdPemrakPatientSettings:
         element = new VqrTestSequenceElementPemrakSetVintalSettings;
         break;
-    case 189:
+    case VqrIdPemrakStartAllTests:
         element = new VqrTestSequenceElementPemrakStartAllTests;
         break;
-    case 193:
+    case VqrIdEcgPerformanceWaveTest:
         element = new VqrTestSequenceElementECGPerformanceWaveTest;
         break;
-    case 224:
+    case VqrIdRemTest:
         element = new VqrTestSequenceElementESARemTest;
         break;
-    case 225:
+    case VqrIdHfLeakageTest:
         element = new VqrTestSequenceElementESAHfTest;
         break;
-    case 226:
+    case VqrIdContPowerTest:
         element = new VqrTestSequenceElementESAContPowerTest;
         break;
-    case 227:
+    case VqrIdGraphPowerTest:
         element = new VqrTestSequenceElementESAGraphPowerTest;
         break;
-    case 228:
+    case VqrIdExtPowerTest:
         element = new VqrTestSequenceElementESAExtPowerTest;
         break;
-    case 238:
+    case VqrIdContPowerTestP2P:
         element = new VqrTestSequenceElementESAContPowerTestP2P;
         break;
-    case 239:
+    case VqrIdGraphPowerTestP2P:
         element = new VqrTestSequenceElementESAGraphPowerTestP2P;
         break;
-    case 240:
+    case VqrIdExtPowerTestP2P:
         element = new VqrTestSequenceElementESAExtPowerTestP2P;
         break;
-    case 241:
+    case VqrIdContCurrentTestP2P:
         element = new VqrTestSequenceElementESAContCurrentTestP2P;
         break;
-    case 242:
+    case VqrIdGraphCurrentTestP2P:
         element = new VqrTestSequenceElementESAGraphCurrentTestP2P;
         break;
-    case 243:
+    case VqrIdExtCurrentTestP2P:
         element = new VqrTestSequenceElementESAExtCurrentTestP2P;
         break;
-    case 253:
+    case VqrIdUserTest:
         element = new VqrTestSequenceElementUserTest;
         break;
     default:
