@@ -17,6 +17,16 @@ ReturnElectrodeMonitoringControllerImpl::ReturnElectrodeMonitoringControllerImpl
 
 ReturnElectrodeMonitoringControllerImpl::~ReturnElectrodeMonitoringControllerImpl() = default;
 
+void ReturnElectrodeMonitoringControllerImpl::setTimeouts(const Timeouts &timeouts)
+{
+    d->setTimeouts(timeouts);
+}
+
+ReturnElectrodeMonitoringControllerImpl::Timeouts ReturnElectrodeMonitoringControllerImpl::timeouts() const
+{
+    return d->timeouts();
+}
+
 void ReturnElectrodeMonitoringControllerImpl::calibratePot()
 {
     d->calibratePot();

@@ -15,8 +15,24 @@ class ReturnElectrodeMonitoringControllerImpl : public ReturnElectrodeMonitoring
 {
     Q_OBJECT
 public:
+    // The dialer's time-outs, in milliseconds. The defaults are the
+    // instrument's; this is the one place where they are changed, by tests
+    // that need "after the time-out" soon or "before the time-out" for long.
+    struct Timeouts
+    {
+        int calibrationMs = 60000; // "[1]" and what follows it: the whole calibration
+        int endStopMs = 30000;     // "[5]" and "[;]"
+        int stepMs = 500;          // "[3]" and "[6]"
+        int versionMs = 500;       // "[:]"
+        int maximumMs = 2000;      // "[C]", never past what is left of calibrationMs
+    };
+
     explicit ReturnElectrodeMonitoringControllerImpl(QObject *parent = nullptr);
     ~ReturnElectrodeMonitoringControllerImpl() override;
+
+    // Applies to every command sent from now on.
+    void setTimeouts(const Timeouts &timeouts);
+    Timeouts timeouts() const;
 
     void calibratePot() override;
     void cancelCalibratePot() override;

@@ -31,6 +31,8 @@ constexpr float kLargestRequest = 1.0e9f;
 ReturnElectrodeMonitoringControllerImplPrivate::ReturnElectrodeMonitoringControllerImplPrivate(QObject *parent)
     : QThread(parent)
 {
+    m_timer.setParent(this);
+    m_timer.setObjectName(QStringLiteral("replyTimer"));
     m_timer.setSingleShot(true);
     connect(&m_timer, SIGNAL(timeout()), this, SLOT(timeout()));
 }
@@ -39,6 +41,8 @@ ReturnElectrodeMonitoringControllerImplPrivate::~ReturnElectrodeMonitoringContro
 
 void ReturnElectrodeMonitoringControllerImplPrivate::send(const QByteArray &command)
 {
+    // Whatever is left of an earlier reply belongs to no command from here on.
+    m_reply.clear();
     // Selects the IO microcontroller on the shared line before writing.
     Backend::instance()->avrTty()->sendAvrByteArray(AvrTtyHandler::IoAvr, command);
 }
@@ -50,25 +54,37 @@ void ReturnElectrodeMonitoringControllerImplPrivate::arm(int milliseconds)
 
 void ReturnElectrodeMonitoringControllerImplPrivate::calibratePot()
 {
-    // The potentiometer is calibrated once per power-on.
-    if (ms_isCalibrated)
+    // The potentiometer is calibrated once per power-on, and one calibration
+    // at a time: each calibrationStarted() has its one calibrationFinished().
+    if (ms_isCalibrated || isCalibrating())
         return;
     m_dialMode = Calibrating;
     send(calibrateIoAvrCommand);
     emit calibrationStarted();
-    arm(calibrationTimeoutMs);
+    arm(m_timeouts.calibrationMs);
 }
 
 void ReturnElectrodeMonitoringControllerImplPrivate::cancelCalibratePot()
 {
-    if (m_dialMode == Calibrating)
-        m_timer.stop();
+    // A started calibration always ends with calibrationFinished(): a
+    // cancelled one ends now, not calibrated. A late reply then finds the
+    // dialer idle.
+    if (!isCalibrating())
+        return;
+    m_timer.stop();
+    failCalibration();
 }
 
 void ReturnElectrodeMonitoringControllerImplPrivate::dialResistance(float resistance)
 {
     if (!std::isfinite(resistance) || std::fabs(resistance) > kLargestRequest) {
         qWarning() << "REM: refusing to dial" << resistance << "ohms";
+        return;
+    }
+    if (isCalibrating()) {
+        // A move would replace the calibration's wait for its reply, and the
+        // calibration would never finish.
+        qDebug() << "REM: calibrating, not dialing" << resistance << "ohms";
         return;
     }
     const int target = int(resistance); // truncated toward zero
@@ -81,23 +97,23 @@ void ReturnElectrodeMonitoringControllerImplPrivate::dialResistance(float resist
         m_dialMode = RunningToEndStop;
         emit dialingStarted();
         m_currentResistance = 0;
-        arm(endStopTimeoutMs);
+        arm(m_timeouts.endStopMs);
     } else if (resistance >= float(m_maximumResistance) && difference <= -2) {
         send(maxResistanceCommand);
         m_dialMode = RunningToEndStop;
         emit dialingStarted();
         m_currentResistance = m_maximumResistance;
-        arm(endStopTimeoutMs);
+        arm(m_timeouts.endStopMs);
     } else if (difference > 0) {
         m_dialMode = SteppingDown;
         send(decResistanceCommand);
         m_currentResistance = target;
-        arm(stepTimeoutMs);
+        arm(m_timeouts.stepMs);
     } else if (difference < 0) {
         m_dialMode = SteppingUp;
         send(incResistanceCommand);
         m_currentResistance = target;
-        arm(stepTimeoutMs);
+        arm(m_timeouts.stepMs);
     } else {
         qDebug() << "m_currentResistance - resistance = 0";
     }
@@ -105,9 +121,14 @@ void ReturnElectrodeMonitoringControllerImplPrivate::dialResistance(float resist
 
 void ReturnElectrodeMonitoringControllerImplPrivate::sendGetVersionCommand()
 {
+    if (isCalibrating()) {
+        // As for a move: the calibration's reply must not be taken for the version.
+        qDebug() << "REM: calibrating, version not requested";
+        return;
+    }
     m_dialMode = WaitingForVersion;
     send(getFirmwareVersionCommand);
-    arm(versionTimeoutMs);
+    arm(m_timeouts.versionMs);
 }
 
 void ReturnElectrodeMonitoringControllerImplPrivate::failCalibration()
@@ -117,13 +138,29 @@ void ReturnElectrodeMonitoringControllerImplPrivate::failCalibration()
     emit calibrationFinished(0);
 }
 
+bool ReturnElectrodeMonitoringControllerImplPrivate::assembleReply(const QByteArray &chunk, int size)
+{
+    m_reply.append(chunk);
+    const int start = m_reply.indexOf('[');
+    if (start < 0) {
+        if (!m_reply.isEmpty())
+            qDebug() << "REM: no reply start in" << m_reply.toHex() << "- dropped";
+        m_reply.clear();
+        return false;
+    }
+    if (start > 0) {
+        qDebug() << "REM: dropped" << m_reply.left(start).toHex() << "before the reply";
+        m_reply.remove(0, start);
+    }
+    if (m_reply.size() < size)
+        return false;
+    m_reply.truncate(size);
+    return true;
+}
+
 bool ReturnElectrodeMonitoringControllerImplPrivate::readFloat(const QByteArray &ba, float minimum, float maximum,
                                                                float &value)
 {
-    if (ba.size() < 5) {
-        qDebug() << "REM: reply too short for a number:" << ba.toHex();
-        return false;
-    }
     const float number = qFromLittleEndian<float>(ba.constData() + 1);
     if (!std::isfinite(number) || number < minimum || number > maximum) {
         qWarning() << "REM: IO microcontroller sent" << number << "in" << ba.toHex() << "- refused";
@@ -135,13 +172,13 @@ bool ReturnElectrodeMonitoringControllerImplPrivate::readFloat(const QByteArray 
 
 void ReturnElectrodeMonitoringControllerImplPrivate::ioAvrDataReceived(QByteArray ba)
 {
-    if (m_dialMode == Calibrating) {
-        // A chunk too short to hold the status ends nothing: the calibration's
-        // time-out keeps running, so a lost rest of the reply cannot leave the
-        // calibration open for ever.
-        if (ba.size() <= 1)
+    switch (m_dialMode) {
+    case Calibrating:
+        // Until the whole status has come, the calibration's time-out keeps
+        // running: a lost rest of the reply cannot leave it open for ever.
+        if (!assembleReply(ba, statusReplySize))
             return;
-        if (quint8(ba.at(1)) == 1) {
+        if (quint8(m_reply.at(1)) == 1) {
             ms_isCalibrated = true;
             m_currentResistance = 0;
             send(getMaxResistanceCommand);
@@ -150,12 +187,39 @@ void ReturnElectrodeMonitoringControllerImplPrivate::ioAvrDataReceived(QByteArra
             // unfinished: the wait for the maximum gets its own short
             // time-out, within what is left of the calibration's.
             const int left = m_timer.remainingTime();
-            arm(left < 0 ? maximumTimeoutMs : qMin(left, maximumTimeoutMs));
+            arm(left < 0 ? m_timeouts.maximumMs : qMin(left, m_timeouts.maximumMs));
             return;
         }
         m_timer.stop();
         failCalibration();
         return;
+    case WaitingForMaximum: {
+        if (!assembleReply(ba, numberReplySize))
+            return;
+        m_timer.stop();
+        m_dialMode = Idle;
+        float maximum = 0.0f;
+        if (readFloat(m_reply, 1.0f, kLargestMaximumResistance, maximum)) {
+            m_maximumResistance = int(maximum);
+            emit calibrationFinished(m_maximumResistance);
+        } else {
+            failCalibration();
+        }
+        return;
+    }
+    case WaitingForVersion: {
+        if (!assembleReply(ba, numberReplySize))
+            return;
+        m_timer.stop();
+        m_dialMode = Idle;
+        float version = 0.0f;
+        if (!readFloat(m_reply, 0.0f, kLargestVersion, version))
+            version = 0.0f;
+        QSettings().setValue(QStringLiteral("IO_AVR_Version"), version);
+        return;
+    }
+    default:
+        break;
     }
 
     // The timer stops before any signal goes out: a listener may start the
@@ -170,25 +234,6 @@ void ReturnElectrodeMonitoringControllerImplPrivate::ioAvrDataReceived(QByteArra
     case SteppingDown:
         m_dialMode = Idle;
         break;
-    case WaitingForMaximum: {
-        m_dialMode = Idle;
-        float maximum = 0.0f;
-        if (readFloat(ba, 1.0f, kLargestMaximumResistance, maximum)) {
-            m_maximumResistance = int(maximum);
-            emit calibrationFinished(m_maximumResistance);
-        } else {
-            failCalibration();
-        }
-        break;
-    }
-    case WaitingForVersion: {
-        m_dialMode = Idle;
-        float version = 0.0f;
-        if (!readFloat(ba, 0.0f, kLargestVersion, version))
-            version = 0.0f;
-        QSettings().setValue(QStringLiteral("IO_AVR_Version"), version);
-        break;
-    }
     default:
         // A stray chunk.
         break;
@@ -217,7 +262,14 @@ void ReturnElectrodeMonitoringControllerImplPrivate::timeout()
         break;
     case WaitingForVersion:
         m_dialMode = Idle;
-        qDebug() << "get version timeout";
+        if (m_reply.isEmpty()) {
+            // No answer at all: the version stored before stays.
+            qDebug() << "get version timeout";
+        } else {
+            // An answer that stopped short holds no number.
+            qDebug() << "REM: version reply too short for a number:" << m_reply.toHex();
+            QSettings().setValue(QStringLiteral("IO_AVR_Version"), 0.0f);
+        }
         break;
     default:
         break;

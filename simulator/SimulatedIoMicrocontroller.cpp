@@ -1,6 +1,5 @@
 #include "SimulatedIoMicrocontroller.h"
 
-#include <QTimer>
 #include <QtEndian>
 
 #include <cmath>
@@ -33,6 +32,14 @@ void SimulatedIoMicrocontroller::setFailure(Failure failure, char command)
 SimulatedIoMicrocontroller::Failure SimulatedIoMicrocontroller::failure(char command) const
 {
     return m_failures.value(command, m_failureForAll);
+}
+
+void SimulatedIoMicrocontroller::sendLateReplies()
+{
+    const QByteArrayList replies = m_lateReplies;
+    m_lateReplies.clear();
+    for (const QByteArray &late : replies)
+        replyInPieces(late, m_replyPieces);
 }
 
 int SimulatedIoMicrocontroller::maximumPosition() const
@@ -123,17 +130,16 @@ void SimulatedIoMicrocontroller::answer(char command, const QByteArray &correct,
 {
     switch (failure(command)) {
     case NoFailure:
-        reply(correct);
+        replyInPieces(correct, m_replyPieces);
         break;
-    case AnswerLate: {
-        QTimer::singleShot(m_replyDelayMs, this, [this, correct] { reply(correct); });
+    case AnswerLate:
+        m_lateReplies.append(correct);
         break;
-    }
     case AnswerTruncated:
-        reply(correct.left(1));
+        replyInPieces(correct.left(1), m_replyPieces);
         break;
     case AnswerWrongly:
-        reply(wrong);
+        replyInPieces(wrong, m_replyPieces);
         break;
     case StaySilent:
         break;

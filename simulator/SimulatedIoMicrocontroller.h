@@ -12,13 +12,16 @@
 // version); the start byte "a" gets no answer. Bytes between commands that
 // frame no command are dropped and kept in garbage().
 //
-// Replies, one write each: "[" status "]" for "[1]" (status 1 success),
-// "[" float "]" for "[C]" and "[:]" (IEEE-754 single, least significant byte
-// first), and the command echoed for the moves.
+// Replies: "[" status "]" for "[1]" (status 1 success), "[" float "]" for
+// "[C]" and "[:]" (IEEE-754 single, least significant byte first), and the
+// command echoed for the moves. Each is one write, or with setReplyPieces()
+// a write per piece of the chosen sizes (replyInPieces()).
 //
 // Failure modes, for every command or for one command character:
 // - StaySilent: carries nothing out and never answers (a hung or missing chip);
-// - AnswerLate: carries the command out at once, answers after replyDelay();
+// - AnswerLate: carries the command out at once and holds its answer until
+//   the test calls sendLateReplies(), so "late" means after whatever the test
+//   waited for, however slow the machine;
 // - AnswerTruncated: answers with byte 0 only;
 // - AnswerWrongly: status 0 to "[1]", a NaN to "[C]" and "[:]", "[?]" to moves.
 // Numbers that are infinite or out of range are injected through
@@ -34,8 +37,13 @@ public:
     // command 0 sets the mode of every command without one of its own.
     void setFailure(Failure failure, char command = 0);
     Failure failure(char command) const;
-    void setReplyDelay(int milliseconds) { m_replyDelayMs = milliseconds; }
-    int replyDelay() const { return m_replyDelayMs; }
+    // Writes the answers held back by AnswerLate, in order.
+    void sendLateReplies();
+    int lateReplyCount() const { return m_lateReplies.size(); }
+    void clearLateReplies() { m_lateReplies.clear(); }
+    // Every later reply goes out in pieces of these sizes, the last size
+    // repeating; an empty list sends each reply in one write.
+    void setReplyPieces(const QList<int> &sizes) { m_replyPieces = sizes; }
 
     void setMaximumResistance(float ohms) { m_maximumResistance = ohms; }
     float maximumResistance() const { return m_maximumResistance; }
@@ -66,7 +74,8 @@ private:
     QByteArrayList m_commands;
     QHash<char, Failure> m_failures;
     Failure m_failureForAll = NoFailure;
-    int m_replyDelayMs = 1000;
+    QByteArrayList m_lateReplies;
+    QList<int> m_replyPieces;
     float m_maximumResistance = 500.0f;
     float m_firmwareVersion = 1.05f;
     int m_position = 0;

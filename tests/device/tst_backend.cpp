@@ -4,7 +4,7 @@
 #include "BluetoothFavourites.h"
 #include "DateTimeSettings.h"
 #include "LanguageSettings.h"
-#include "ReturnElectrodeMonitoringController.h"
+#include "ReturnElectrodeMonitoringControllerImpl.h"
 #include "SimulatedAvrLine.h"
 #include "SimulatedBluetoothModule.h"
 #include "SimulatedMicrocontroller.h"
@@ -137,6 +137,12 @@ void tst_Backend::ioMicrocontrollerAnswersReachTheRemController()
     SimulatedIoMicrocontroller *io = m_root->instrument()->ioMicrocontroller();
     io->setFailure(SimulatedIoMicrocontroller::NoFailure);
     io->setFirmwareVersion(3.5f);
+    // The answer may come late on a loaded machine; it must not miss the 500 ms.
+    auto *rem = qobject_cast<ReturnElectrodeMonitoringControllerImpl *>(m_backend->remController());
+    QVERIFY(rem);
+    ReturnElectrodeMonitoringControllerImpl::Timeouts timeouts;
+    timeouts.versionMs = 120000;
+    rem->setTimeouts(timeouts);
     m_backend->remController()->sendGetVersionCommand();
     QTRY_COMPARE(QSettings().value("IO_AVR_Version").toFloat(), 3.5f);
     QVERIFY(io->received().endsWith("[:]"));
