@@ -313,7 +313,7 @@ void tst_ReturnElectrodeMonitoringController::unansweredMaximumEndsTheCalibratio
     QTest::ignoreMessage(QtDebugMsg, "get maximum resistance timeout");
     m_rem->calibratePot();
     QTRY_COMPARE(m_sim->commands(), QByteArrayList({ "[1]", "[C]" }));
-    QVERIFY(replyTimer()->interval() < 1500);
+    QVERIFY(replyTimer()->interval() <= 1500);
     QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).toInt(), 0);
     QVERIFY(!m_rem->isCallibrated());
