@@ -34,6 +34,8 @@ ReturnElectrodeMonitoringControllerImplPrivate::ReturnElectrodeMonitoringControl
     m_timer.setParent(this);
     m_timer.setObjectName(QStringLiteral("replyTimer"));
     m_timer.setSingleShot(true);
+    // A coarse timer may run 5 % over: the calibration must end within its time.
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, SIGNAL(timeout()), this, SLOT(timeout()));
 }
 

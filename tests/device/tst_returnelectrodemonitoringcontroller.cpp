@@ -194,7 +194,8 @@ void tst_ReturnElectrodeMonitoringController::eachCommandArmsTheInstrumentsTimeo
     rem.calibratePot();
     QCOMPARE(timer->interval(), 60000);
     // The wait for the maximum: 2000 ms, well within what is left of the 60 s.
-    QTRY_COMPARE(timer->interval(), 2000);
+    QTRY_COMPARE(m_sim->commands(), QByteArrayList({ "[3]", "[;]", "[:]", "[1]", "[C]" }));
+    QCOMPARE(timer->interval(), 2000);
     QVERIFY(timer->isActive());
     QCOMPARE(finished.count(), 0);
     rem.cancelCalibratePot();
