@@ -8,7 +8,6 @@
 #include <QWheelEvent>
 
 namespace {
-const char* const focusedStyle = "QComboBox { border: 1px solid red }";
 const char* const unfocusedStyle = "QComboBox { border: 1px solid gray }";
 }
 
@@ -23,10 +22,9 @@ ComboBox::~ComboBox() = default;
 
 void ComboBox::setWheelMode(WheelTabable::WheelMode mode, bool locked)
 {
-    m_wheelMode = mode;
-    m_locked = locked;
+    m_wheel.set(mode, locked);
     if (mode == NavigateMode) {
-        setStyleSheet(QLatin1String(hasFocus() ? focusedStyle : unfocusedStyle));
+        setStyleSheet(hasFocus() ? focusedStyle() : QLatin1String(unfocusedStyle));
     } else if (mode == EditMode) {
         QPointer<ComboBox> self(this);
         int chosen = -1;
@@ -49,8 +47,8 @@ void ComboBox::setWheelMode(WheelTabable::WheelMode mode, bool locked)
 
 void ComboBox::wheelEvent(QWheelEvent* event)
 {
-    if (m_wheelMode == NavigateMode) {
-        if (event->angleDelta().y() > 0)
+    if (m_wheel.mode() == NavigateMode) {
+        if (WheelModeHelper::focusDirection(event) > 0)
             focusNextChild();
         else
             focusPreviousChild();
@@ -60,8 +58,8 @@ void ComboBox::wheelEvent(QWheelEvent* event)
 
 void ComboBox::keyPressEvent(QKeyEvent* event)
 {
-    if (!m_locked && event->key() == Qt::Key_Escape) {
-        const WheelMode next = m_wheelMode == EditMode ? NavigateMode : EditMode;
+    if (m_wheel.isToggle(event)) {
+        const WheelMode next = m_wheel.toggled();
         QPointer<ComboBox> self(this);
         setWheelMode(next, false);
         // The form may have been closed while the list ran; an accepted push
@@ -82,11 +80,16 @@ void ComboBox::keyPressEvent(QKeyEvent* event)
 void ComboBox::focusInEvent(QFocusEvent* event)
 {
     QComboBox::focusInEvent(event);
-    setStyleSheet(QLatin1String(focusedStyle));
+    setStyleSheet(focusedStyle());
 }
 
 void ComboBox::focusOutEvent(QFocusEvent* event)
 {
     QComboBox::focusOutEvent(event);
     setStyleSheet(QLatin1String(unfocusedStyle));
+}
+
+QString ComboBox::focusedStyle() const
+{
+    return QStringLiteral("QComboBox { border: 1px solid %1 }").arg(m_wheel.frameColourName());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WheelModeHelper.h"
 #include "WheelTabable.h"
 
 #include <QComboBox>
@@ -26,6 +27,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    WheelTabable::WheelMode m_wheelMode = NavigateMode;
-    bool m_locked = false;
+    // The style sheet of the focus frame in the current mode.
+    QString focusedStyle() const;
+
+    WheelModeHelper m_wheel;
 };

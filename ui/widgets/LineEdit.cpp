@@ -1,10 +1,8 @@
 #include "LineEdit.h"
 
-#include "Canvas.h"
-#include "ScreenKeyboard.h"
+#include "TextEntryLauncher.h"
 
 #include <QKeyEvent>
-#include <QPointer>
 #include <QWheelEvent>
 
 LineEdit::LineEdit(QWidget* parent)
@@ -18,20 +16,23 @@ LineEdit::~LineEdit() = default;
 
 void LineEdit::setWheelMode(WheelTabable::WheelMode mode, bool locked)
 {
-    m_wheelMode = mode;
-    m_locked = locked;
+    m_wheel.set(mode, locked);
     if (mode == NavigateMode) {
         setReadOnly(true);
     } else if (mode == EditMode) {
         setReadOnly(false);
         selectAll();
     }
+    // The canvas gives the focus back before the text entry screen's end
+    // switches the mode: the frame follows the mode.
+    if (hasFocus())
+        showFocusFrame();
 }
 
 void LineEdit::wheelEvent(QWheelEvent* event)
 {
-    if (m_wheelMode != EditMode) {
-        if (event->angleDelta().y() > 0)
+    if (!m_wheel.isEditing()) {
+        if (WheelModeHelper::focusDirection(event) > 0)
             focusNextChild();
         else
             focusPreviousChild();
@@ -41,30 +42,14 @@ void LineEdit::wheelEvent(QWheelEvent* event)
 
 void LineEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (!m_locked && event->key() == Qt::Key_Escape) {
-        setWheelMode(m_wheelMode == EditMode ? NavigateMode : EditMode, false);
-        if (m_wheelMode == NavigateMode) {
+    if (m_wheel.isToggle(event)) {
+        setWheelMode(m_wheel.toggled(), false);
+        if (!m_wheel.isEditing()) {
             focusNextChild();
-        } else {
-            QPointer<LineEdit> self(this);
-            int result = -1;
-            QString text;
-            {
-                ScreenKeyboard keyboard(Canvas::instance());
-                keyboard.setTextMaxLength(maxLength());
-                result = keyboard.exec();
-                text = keyboard.getText();
-            }
-            // The form that holds this field may have been closed meanwhile;
-            // an accepted push then travels no further.
-            if (!self) {
-                event->accept();
-                return;
-            }
-            if (result == 0)
-                setText(text);
-            setFocus();
-            setWheelMode(NavigateMode, false);
+        } else if (!TextEntryLauncher::edit(this, this, maxLength(), [this](const QString& text) { setText(text); })) {
+            // The form was closed meanwhile; the push travels no further.
+            event->accept();
+            return;
         }
         event->accept();
     }
@@ -75,7 +60,12 @@ void LineEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
     deselect();
-    setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid red; }"));
+    showFocusFrame();
+}
+
+void LineEdit::showFocusFrame()
+{
+    setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; }").arg(m_wheel.frameColourName()));
 }
 
 void LineEdit::focusOutEvent(QFocusEvent* event)

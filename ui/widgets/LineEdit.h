@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WheelModeHelper.h"
 #include "WheelTabable.h"
 
 #include <QLineEdit>
@@ -7,7 +8,7 @@
 // A one-line text field worked by the encoder: in navigate mode the wheel
 // moves the focus on; the push opens the text entry screen, limited to the
 // field's maximum length, and returns to navigate mode when it closes. Its
-// focus frame is red, grey without the focus.
+// focus frame is a red border, grey without the focus.
 class LineEdit : public QLineEdit, public WheelTabable
 {
 public:
@@ -23,6 +24,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    WheelTabable::WheelMode m_wheelMode = NavigateMode;
-    bool m_locked = false;
+    // The border of the focus frame in the current mode.
+    void showFocusFrame();
+
+    WheelModeHelper m_wheel;
 };

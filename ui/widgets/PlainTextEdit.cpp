@@ -1,11 +1,9 @@
 #include "PlainTextEdit.h"
 
-#include "Canvas.h"
-#include "ScreenKeyboard.h"
+#include "TextEntryLauncher.h"
 
 #include <QDebug>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QWheelEvent>
 
 PlainTextEdit::PlainTextEdit(QWidget* parent)
@@ -19,14 +17,17 @@ PlainTextEdit::~PlainTextEdit() = default;
 
 void PlainTextEdit::setWheelMode(WheelTabable::WheelMode mode, bool locked)
 {
-    m_wheelMode = mode;
-    m_locked = locked;
-    if (mode == EditMode) {
+    m_wheel.set(mode, locked);
+    if (m_wheel.isEditing()) {
         setReadOnly(false);
         selectAll();
     } else {
         setReadOnly(true);
     }
+    // The canvas gives the focus back before the text entry screen's end
+    // switches the mode: the frame follows the mode.
+    if (hasFocus())
+        showFocusFrame();
 }
 
 void PlainTextEdit::setMaxLength(int length)
@@ -53,11 +54,11 @@ bool PlainTextEdit::event(QEvent* event)
 void PlainTextEdit::wheelEvent(QWheelEvent* event)
 {
     qDebug() << "PlainTextEdit::wheelEvent";
-    if (m_wheelMode == EditMode) {
+    if (m_wheel.isEditing()) {
         QPlainTextEdit::wheelEvent(event);
         return;
     }
-    if (event->angleDelta().y() > 0)
+    if (WheelModeHelper::focusDirection(event) > 0)
         focusNextChild();
     else
         focusPreviousChild();
@@ -66,30 +67,15 @@ void PlainTextEdit::wheelEvent(QWheelEvent* event)
 
 void PlainTextEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (!m_locked && event->key() == Qt::Key_Escape) {
-        setWheelMode(m_wheelMode == EditMode ? NavigateMode : EditMode, false);
-        if (m_wheelMode == NavigateMode) {
+    if (m_wheel.isToggle(event)) {
+        setWheelMode(m_wheel.toggled(), false);
+        if (!m_wheel.isEditing()) {
             focusNextChild();
-        } else {
-            QPointer<PlainTextEdit> self(this);
-            int result = -1;
-            QString text;
-            {
-                ScreenKeyboard keyboard(Canvas::instance());
-                keyboard.setTextMaxLength(m_maxLength);
-                result = keyboard.exec();
-                text = keyboard.getText();
-            }
-            // The form that holds this field may have been closed meanwhile;
-            // an accepted push then travels no further.
-            if (!self) {
-                event->accept();
-                return;
-            }
-            if (result == 0)
-                setPlainText(text);
-            setFocus();
-            setWheelMode(NavigateMode, false);
+        } else if (!TextEntryLauncher::edit(this, this, m_maxLength,
+                                            [this](const QString& text) { setPlainText(text); })) {
+            // The form was closed meanwhile; the push travels no further.
+            event->accept();
+            return;
         }
         event->accept();
     }
@@ -99,7 +85,12 @@ void PlainTextEdit::keyPressEvent(QKeyEvent* event)
 void PlainTextEdit::focusInEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusInEvent(event);
-    setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid red; }"));
+    showFocusFrame();
+}
+
+void PlainTextEdit::showFocusFrame()
+{
+    setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid %1; }").arg(m_wheel.frameColourName()));
 }
 
 void PlainTextEdit::focusOutEvent(QFocusEvent* event)

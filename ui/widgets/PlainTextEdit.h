@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WheelModeHelper.h"
 #include "WheelTabable.h"
 
 #include <QPlainTextEdit>
@@ -25,8 +26,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    WheelTabable::WheelMode m_wheelMode = NavigateMode;
-    bool m_locked = false;
+    // The border of the focus frame in the current mode.
+    void showFocusFrame();
+
+    WheelModeHelper m_wheel;
     // The text entry screen's own default, until the form sets a length.
     int m_maxLength = 32767;
 };

@@ -44,13 +44,12 @@ void SlideShowWidget::showPrevImage()
 
 WheelTabable::WheelMode SlideShowWidget::getWheelMode() const
 {
-    return m_wheelMode;
+    return m_wheel.mode();
 }
 
 void SlideShowWidget::setWheelMode(WheelTabable::WheelMode mode, bool locked)
 {
-    m_wheelMode = mode;
-    m_locked = locked;
+    m_wheel.set(mode, locked);
     update();
 }
 
@@ -61,14 +60,14 @@ QSize SlideShowWidget::sizeHint() const
 
 void SlideShowWidget::wheelEvent(QWheelEvent* event)
 {
-    const int delta = event->angleDelta().y();
-    if (m_wheelMode == EditMode) {
-        if (delta > 0)
+    const bool forward = WheelModeHelper::focusDirection(event) > 0;
+    if (m_wheel.isEditing()) {
+        if (forward)
             showNextImage();
         else
             showPrevImage();
     } else {
-        if (delta > 0)
+        if (forward)
             focusNextChild();
         else
             focusPreviousChild();
@@ -78,9 +77,9 @@ void SlideShowWidget::wheelEvent(QWheelEvent* event)
 
 void SlideShowWidget::keyPressEvent(QKeyEvent* event)
 {
-    if (!m_locked && event->key() == Qt::Key_Escape) {
-        setWheelMode(m_wheelMode == NavigateMode ? EditMode : NavigateMode, false);
-        if (m_wheelMode == NavigateMode)
+    if (m_wheel.isToggle(event)) {
+        setWheelMode(m_wheel.toggled(), false);
+        if (m_wheel.mode() == NavigateMode)
             focusNextChild();
         event->accept();
     }
@@ -95,7 +94,7 @@ void SlideShowWidget::paintEvent(QPaintEvent*)
     d->paint(&painter, width());
     if (hasFocus()) {
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(m_wheelMode == EditMode ? Qt::blue : Qt::red, 2));
+        painter.setPen(QPen(m_wheel.frameColour(), 2));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WheelModeHelper.h"
 #include "WheelTabable.h"
 
 #include <QFrame>
@@ -43,6 +44,6 @@ protected:
 
 private:
     SlideShowWidgetPrivate* d;
-    WheelTabable::WheelMode m_wheelMode = NavigateMode;
-    bool m_locked = false;
+    // Any mode but navigate mode toggles back to it.
+    WheelModeHelper m_wheel{ WheelModeHelper::PushOnly, WheelModeHelper::OtherModeEntersNavigate };
 };

@@ -140,7 +140,12 @@ void tst_TextFields::pushEditsTextThroughTextEntry()
         driver.push();
     driver.key(Qt::Key(key))
         .waitForTop(&screen)
-        .check([&] { QVERIFY(field->hasFocus()); })
+        .check([&] {
+            QVERIFY(field->hasFocus());
+            // Back in navigate mode with the focus: the red frame.
+            QCOMPARE(field->styleSheet(), plain ? QStringLiteral("QPlainTextEdit { border: 1px solid red; }")
+                                                : QStringLiteral("QLineEdit { border: 1px solid red; }"));
+        })
         .softKey(ScreenBase::F4);
     QCOMPARE(driver.exec(screen), 0);
 

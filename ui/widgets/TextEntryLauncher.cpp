@@ -1,0 +1,31 @@
+#include "TextEntryLauncher.h"
+
+#include "Canvas.h"
+#include "ScreenKeyboard.h"
+#include "WheelTabable.h"
+
+#include <QPointer>
+#include <QWidget>
+
+bool TextEntryLauncher::edit(QWidget* field, WheelTabable* modes, int maxLength,
+                             const std::function<void(const QString&)>& accept)
+{
+    QPointer<QWidget> guard(field);
+    int result = -1;
+    QString text;
+    {
+        ScreenKeyboard keyboard(Canvas::instance());
+        keyboard.setTextMaxLength(maxLength);
+        result = keyboard.exec();
+        text = keyboard.getText();
+    }
+    if (!guard)
+        return false;
+    if (result == 0)
+        accept(text);
+    // Navigate mode first, so that the frame the field draws on taking the
+    // focus is the navigate one.
+    modes->setWheelMode(WheelTabable::NavigateMode, false);
+    field->setFocus();
+    return true;
+}
