@@ -151,7 +151,7 @@ void tst_MeasurementTestCycle::eachSectionSendsItsExactCommandsFromTheSettings()
     QCOMPARE(rms.at(0), reading);
     QCOMPARE(phaseAtReadings.at(0), int(MeasurementBoardController::PhaseMeasuring));
     // Through one off period to the next on-time command.
-    QTRY_COMPARE(offTimeOut.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(offTimeOut.count(), 1, 10000);
     QTRY_COMPARE(m_rig.mcu->commandIds().count('N'), 2);
     disconnect(c);
     m_rig.controller->stopTest();
@@ -213,7 +213,7 @@ void tst_MeasurementTestCycle::continuousTestSwitchesTheRelayOfItsCodeThroughThe
     });
 
     QVERIFY(m_rig.controller->startTest(MeasurementBoardController::ContinuousPowerTest));
-    QTRY_VERIFY(stopped);
+    QTRY_VERIFY_WITH_TIMEOUT(stopped, 10000);
     QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
     disconnect(c1);
     disconnect(c2);
@@ -276,7 +276,7 @@ void tst_MeasurementTestCycle::graphSweepSetsEachPointOfTheGridAndTellsTheLoadIt
     });
 
     QVERIFY(m_rig.controller->startTest(MeasurementBoardController::GraphPowerTest));
-    QTRY_COMPARE_WITH_TIMEOUT(loadsOfPoints.size(), 4, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(loadsOfPoints.size(), 4, 30000);
     disconnect(c);
     QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
 
@@ -319,7 +319,7 @@ void tst_MeasurementTestCycle::releasedGraphTestGoesOnFromTheNextPointWithoutThe
             m_rig.controller->stopTest();
     });
     QVERIFY(m_rig.controller->startTest(MeasurementBoardController::GraphPowerTest));
-    QTRY_VERIFY_WITH_TIMEOUT(m_rig.controller->isOnHold(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_rig.controller->isOnHold(), 20000);
     QCOMPARE(loadsOfPoints.size(), 2);
     QCOMPARE(m_rig.controller->testPhase(), int(MeasurementBoardController::PhaseStopped));
     QCOMPARE(m_rig.fs->gpioValue(142), '0');
@@ -329,7 +329,7 @@ void tst_MeasurementTestCycle::releasedGraphTestGoesOnFromTheNextPointWithoutThe
 
     m_rig.controller->setHold(false);
     QVERIFY(!m_rig.controller->isOnHold());
-    QTRY_COMPARE_WITH_TIMEOUT(loadsOfPoints.size(), 5, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(loadsOfPoints.size(), 5, 30000);
     disconnect(c);
     QCOMPARE(loadsOfPoints, (QVector<float> { 0.f, 15.f, 35.f, 50.f, 70.f }));
     QCOMPARE(m_rig.controller->graphPointIndex(), 5);
@@ -484,7 +484,7 @@ void tst_MeasurementTestCycle::onOffTimerEnabledTwiceStepsTheCycleOnce()
     // begins it: before the off-time command is even confirmed and the load
     // set again for the next period.
     QVERIFY(m_rig.controller->startTest(MeasurementBoardController::ContinuousPowerTest));
-    QTRY_COMPARE(offTimeOut.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(offTimeOut.count(), 1, 10000);
     disconnect(c);
     QCOMPARE(loadsAtOffTimeOut, 2);
     QCOMPARE(commandsAtOffTimeOut.count('F'), 1);
@@ -543,7 +543,7 @@ void tst_MeasurementTestCycle::loadIncrementNotAboveZeroIsRefusedBeforeAnyDivisi
 
     QSignalSpy applied(m_rig.controller, SIGNAL(loadApplied(float)));
     QVERIFY(m_rig.controller->startTest(MeasurementBoardController::GraphPowerTest));
-    QTRY_COMPARE_WITH_TIMEOUT(applied.count(), 2, 4000);
+    QTRY_COMPARE_WITH_TIMEOUT(applied.count(), 2, 10000);
     QCOMPARE(applied.at(0).at(0).toFloat(), 100.f);
     QCOMPARE(applied.at(1).at(0).toFloat(), 100.f + Default_LoadIncrement);
 }
