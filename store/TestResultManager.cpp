@@ -102,27 +102,6 @@ void setSinglePoint(Zk::VqrTestResultElement *element)
         || setPointCount<Zk::VqrTestResultElementGraphCurrentTestP2P>(element, 1);
 }
 
-bool isSkippableStep(quint8 id)
-{
-    switch (id) {
-    case VqrIdRemTest:
-    case VqrIdHfLeakageTest:
-    case VqrIdContPowerTest:
-    case VqrIdGraphPowerTest:
-    case VqrIdExtPowerTest:
-    case VqrIdContPowerTestP2P:
-    case VqrIdGraphPowerTestP2P:
-    case VqrIdExtPowerTestP2P:
-    case VqrIdContCurrentTestP2P:
-    case VqrIdGraphCurrentTestP2P:
-    case VqrIdExtCurrentTestP2P:
-    case VqrIdUserTest:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 TestResultManager::TestResultManager(QObject *parent, TestSequenceManager *sequences)
@@ -303,7 +282,7 @@ void TestResultManager::storeCurrentGraphTestResults()
 
 void TestResultManager::addSkippedTest(quint8 id)
 {
-    if (!isSkippableStep(id))
+    if (!TestSequenceManager::isInstrumentTest(id))
         return;
     Zk::VqrTestResultElement *element = Zk::VqrTestResultFactory::createElement(id);
     if (!element || !element->setStatusByte(SkippedStatus))

@@ -31,28 +31,6 @@ constexpr quint8 ListEndLength = 0x02;
 constexpr int CopyBaseLength = 22;
 constexpr int FirstCopyNumber = 2;
 
-// The steps this instrument runs; the editor can add no others.
-bool isInstrumentTest(quint8 id)
-{
-    switch (id) {
-    case VqrIdRemTest:
-    case VqrIdHfLeakageTest:
-    case VqrIdContPowerTest:
-    case VqrIdGraphPowerTest:
-    case VqrIdExtPowerTest:
-    case VqrIdContPowerTestP2P:
-    case VqrIdGraphPowerTestP2P:
-    case VqrIdExtPowerTestP2P:
-    case VqrIdContCurrentTestP2P:
-    case VqrIdGraphCurrentTestP2P:
-    case VqrIdExtCurrentTestP2P:
-    case VqrIdUserTest:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The measurement section of a power step's layout: 2 continuous, 0 graph,
 // 3 external load; -1 for a step that is no power step.
 int powerSection(quint8 id)
@@ -115,6 +93,27 @@ void TestSequenceManager::createTestSequenceDirectory()
 void TestSequenceManager::createRefGraphDirectory()
 {
     QDir().mkpath(Platform::path(refGraphDirectory));
+}
+
+bool TestSequenceManager::isInstrumentTest(quint8 id)
+{
+    switch (id) {
+    case VqrIdRemTest:
+    case VqrIdHfLeakageTest:
+    case VqrIdContPowerTest:
+    case VqrIdGraphPowerTest:
+    case VqrIdExtPowerTest:
+    case VqrIdContPowerTestP2P:
+    case VqrIdGraphPowerTestP2P:
+    case VqrIdExtPowerTestP2P:
+    case VqrIdContCurrentTestP2P:
+    case VqrIdGraphCurrentTestP2P:
+    case VqrIdExtCurrentTestP2P:
+    case VqrIdUserTest:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TestSequenceManager::makeValidName(QString &name)

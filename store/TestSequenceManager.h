@@ -45,6 +45,10 @@ public:
     explicit TestSequenceManager(QObject *parent = nullptr);
     ~TestSequenceManager() override;
 
+    // The tests this instrument runs: the only steps the editor adds and the
+    // only ones a run records as skipped.
+    static bool isInstrumentTest(quint8 id);
+
     void createTestSequenceDirectory();
     void createRefGraphDirectory();
 
