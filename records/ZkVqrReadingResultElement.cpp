@@ -31,4 +31,10 @@ const VqrResultStatusByte *VqrReadingResultElement::statusByte() const
     return &status;
 }
 
+void VqrReadingResultElement::serializeHeader(QDataStream &out, bool withHeader)
+{
+    length = m_classLength;
+    VqrTestResultElement::serialize(out, withHeader);
+}
+
 } // namespace Zk

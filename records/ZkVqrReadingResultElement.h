@@ -9,7 +9,9 @@ namespace Zk {
 // answer alike: the verdict from the status byte, and the reading the element
 // is judged on and its limit, each a member of the concrete class that names
 // it once in its constructor. An element without a limit, or without a
-// reading, reports 0.0 for it.
+// reading, reports 0.0 for it. It also writes the header with the class's
+// own length, so an element can never frame a list wrongly whatever its
+// length member was set to.
 class VqrReadingResultElement : public VqrTestResultElement
 {
 public:
@@ -22,7 +24,13 @@ public:
     VqrResultStatusByte status;   // stored after the readings, or first by the ESU elements
 
 protected:
-    explicit VqrReadingResultElement(quint8 elementLength) { length = elementLength; }
+    // elementLength: the class's length in a list; className: the qualified
+    // name its debug dump starts with.
+    VqrReadingResultElement(quint8 elementLength, const char *className)
+        : m_classLength(elementLength), m_className(className)
+    {
+        length = elementLength;
+    }
     VqrReadingResultElement(const VqrReadingResultElement &) = default;
     VqrReadingResultElement &operator=(const VqrReadingResultElement &) = default;
 
@@ -44,7 +52,13 @@ protected:
         m_limit = static_cast<float VqrReadingResultElement::*>(limit);
     }
 
+    // Sets length to the class's length, then writes the header when withHeader is true.
+    void serializeHeader(QDataStream &out, bool withHeader);
+    const char *className() const { return m_className; }
+
 private:
+    quint8 m_classLength;
+    const char *m_className;
     // Pointers to members, not to one object's fields: a copied element
     // reports its own members.
     float VqrReadingResultElement::*m_floatReading = nullptr;

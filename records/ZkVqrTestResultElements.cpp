@@ -54,27 +54,46 @@ void applySign(const VqrResultStatusByte &status, float &reading)
         reading = -reading;
 }
 
-// Result, limit and status (resistance, insulation and the leakage classes).
-template<class E>
-void writeReadingWithLimit(QDataStream &out, E &element)
+// Debug blocks: the class name, one line per member, the closing brace. It
+// writes through its own handle on the debug stream: a dump returns its
+// QDebug by moving it out, before a block in scope is closed.
+class Dump
 {
-    markSign(element.status, element.Result);
-    putMagnitude(out, element.Result);
-    put(out, element.Limit);
-    out << element.status;
-}
+public:
+    Dump(const QDebug &debug, const char *className) : m_debug(debug), m_saver(m_debug)
+    {
+        m_debug.nospace().noquote() << className << " {\n";
+    }
+    ~Dump() { m_debug << "}\n"; }
+
+    template<class T>
+    Dump &line(const char *label, const T &value)
+    {
+        m_debug << "\t" << label << " = " << value << "\n";
+        return *this;
+    }
+    Dump &line(const char *label, quint8 value) { return line(label, int(value)); }
+
+private:
+    QDebug m_debug;
+    QDebugStateSaver m_saver;
+};
 
 template<class E>
-void readReadingWithLimit(QDataStream &in, E &element)
+void dumpPowerStart(Dump &dump, const E &element)
 {
-    get(in, element.Result);
-    get(in, element.Limit);
-    in >> element.status;
+    dump.line("status", element.status)
+        .line("EsuPowerSetting", element.EsuPowerSetting)
+        .line("LoadResistance", element.LoadResistance)
+        .line("WattResult", element.WattResult)
+        .line("mARmsResult", element.mARmsResult)
+        .line("RmsVoltsResult", element.RmsVoltsResult)
+        .line("PeakVoltsResult", element.PeakVoltsResult);
 }
 
 // Status first, then the settings and RMS readings every ESU power element starts with.
 template<class E>
-void writePowerStart(QDataStream &out, E &element)
+void writePowerStart(QDataStream &out, const E &element)
 {
     out << element.status;
     put(out, element.EsuPowerSetting);
@@ -95,44 +114,6 @@ void readPowerStart(QDataStream &in, E &element)
     get(in, element.RmsVoltsResult);
 }
 
-// Ids 226 to 228: the peak voltage in whole volts, then the crest factor.
-template<class E>
-void writePower(QDataStream &out, E &element)
-{
-    writePowerStart(out, element);
-    put(out, element.PeakVoltsResult);
-    put(out, element.CFResult);
-}
-
-template<class E>
-void readPower(QDataStream &in, E &element)
-{
-    readPowerStart(in, element);
-    get(in, element.PeakVoltsResult);
-    get(in, element.CFResult);
-}
-
-// Ids 238 to 243: the signed peak voltage, the peak-to-peak voltage, the crest factor.
-template<class E>
-void writePowerP2P(QDataStream &out, E &element)
-{
-    markSign(element.status, element.PeakVoltsResult);
-    writePowerStart(out, element);
-    putMagnitude(out, element.PeakVoltsResult);
-    put(out, element.Peak2PeakVoltsResult);
-    put(out, element.CFResult);
-}
-
-template<class E>
-void readPowerP2P(QDataStream &in, E &element)
-{
-    readPowerStart(in, element);
-    get(in, element.PeakVoltsResult);
-    applySign(element.status, element.PeakVoltsResult);
-    get(in, element.Peak2PeakVoltsResult);
-    get(in, element.CFResult);
-}
-
 template<class E>
 void writeGraphPoint(QDataStream &out, const E &element)
 {
@@ -143,54 +124,6 @@ template<class E>
 void readGraphPoint(QDataStream &in, E &element)
 {
     in >> element.UpperLimit >> element.LowerLimit >> element.u8NumResults;
-}
-
-// Debug blocks: the class name, one line per member, the closing brace.
-class Dump
-{
-public:
-    Dump(QDebug &debug, const char *className) : m_debug(debug), m_saver(debug)
-    {
-        m_debug.nospace().noquote() << className << " {\n";
-    }
-    ~Dump() { m_debug << "}\n"; }
-
-    template<class T>
-    Dump &line(const char *label, const T &value)
-    {
-        m_debug << "\t" << label << " = " << value << "\n";
-        return *this;
-    }
-    Dump &line(const char *label, quint8 value) { return line(label, int(value)); }
-
-private:
-    QDebug &m_debug;
-    QDebugStateSaver m_saver;
-};
-
-template<class E>
-void dumpReadingWithLimit(Dump &dump, const E &element)
-{
-    dump.line("Result", element.Result).line("Limit", element.Limit).line("status", element.status);
-}
-
-template<class E>
-void dumpPowerStart(Dump &dump, const E &element)
-{
-    dump.line("status", element.status)
-        .line("EsuPowerSetting", element.EsuPowerSetting)
-        .line("LoadResistance", element.LoadResistance)
-        .line("WattResult", element.WattResult)
-        .line("mARmsResult", element.mARmsResult)
-        .line("RmsVoltsResult", element.RmsVoltsResult)
-        .line("PeakVoltsResult", element.PeakVoltsResult);
-}
-
-template<class E>
-void dumpPowerP2P(Dump &dump, const E &element)
-{
-    dumpPowerStart(dump, element);
-    dump.line("Peak2PeakVoltsResult", element.Peak2PeakVoltsResult).line("CFResult", element.CFResult);
 }
 
 template<class E>
@@ -207,8 +140,7 @@ void dumpGraphPoint(Dump &dump, const E &element)
 
 void VqrTestResultElementVisualTest::serialize(QDataStream &out, bool withHeader)
 {
-    length = Length;
-    VqrTestResultElement::serialize(out, withHeader);
+    serializeHeader(out, withHeader);
     out << status;
 }
 
@@ -220,182 +152,83 @@ void VqrTestResultElementVisualTest::unserialize(QDataStream &in, bool withHeade
 
 QDebug VqrTestResultElementVisualTest::dump(QDebug debug) const
 {
-    Dump(debug, "Zk::VqrTestResultElementVisualTest").line("status", status);
+    Dump(debug, className()).line("status", status);
     return debug;
 }
 
-// --- Resistance and insulation ------------------------------------------
+// --- Reading and limit: resistance, insulation, leakage --------------------
 
-ResultACDC VqrTestResultElementResistanceTest::getResultACDC() const
+VqrTestResultElementReadingLimit::VqrTestResultElementReadingLimit(quint8 elementLength, const char *name)
+    : VqrReadingResultElement(elementLength, name)
+{
+    reportReading(&VqrTestResultElementReadingLimit::Result);
+    reportLimit(&VqrTestResultElementReadingLimit::Limit);
+}
+
+ResultACDC VqrTestResultElementReadingLimit::getResultACDC() const
 {
     return status.getResultACDC();
 }
 
-int VqrTestResultElementResistanceTest::getResultRelation() const
+int VqrTestResultElementReadingLimit::getResultRelation() const
 {
     return status.getResultRelation();
 }
 
-void VqrTestResultElementResistanceTest::serialize(QDataStream &out, bool withHeader)
+void VqrTestResultElementReadingLimit::serialize(QDataStream &out, bool withHeader)
 {
-    length = Length;
-    VqrTestResultElement::serialize(out, withHeader);
-    writeReadingWithLimit(out, *this);
+    serializeHeader(out, withHeader);
+    markSign(status, Result);
+    putMagnitude(out, Result);
+    put(out, Limit);
+    out << status;
 }
 
-void VqrTestResultElementResistanceTest::unserialize(QDataStream &in, bool withHeader)
+void VqrTestResultElementReadingLimit::unserialize(QDataStream &in, bool withHeader)
 {
     VqrTestResultElement::unserialize(in, withHeader);
-    readReadingWithLimit(in, *this);
+    get(in, Result);
+    get(in, Limit);
+    in >> status;
     applySign(status, Result);
 }
 
-QDebug VqrTestResultElementResistanceTest::dump(QDebug debug) const
+QDebug VqrTestResultElementReadingLimit::dump(QDebug debug) const
 {
-    Dump d(debug, "Zk::VqrTestResultElementResistanceTest");
-    dumpReadingWithLimit(d, *this);
+    Dump(debug, className()).line("Result", Result).line("Limit", Limit).line("status", status);
     return debug;
 }
 
-ResultACDC VqrTestResultElementInsulationTest::getResultACDC() const
+TestConditions VqrTestResultElementLeakageReading::getTestConditions() const
 {
-    return status.getResultACDC();
+    return TestConditions(conditionByte.getData());
 }
 
-int VqrTestResultElementInsulationTest::getResultRelation() const
-{
-    return status.getResultRelation();
-}
-
-void VqrTestResultElementInsulationTest::serialize(QDataStream &out, bool withHeader)
-{
-    length = Length;
-    VqrTestResultElement::serialize(out, withHeader);
-    writeReadingWithLimit(out, *this);
-}
-
-void VqrTestResultElementInsulationTest::unserialize(QDataStream &in, bool withHeader)
-{
-    VqrTestResultElement::unserialize(in, withHeader);
-    readReadingWithLimit(in, *this);
-    applySign(status, Result);
-}
-
-QDebug VqrTestResultElementInsulationTest::dump(QDebug debug) const
-{
-    Dump d(debug, "Zk::VqrTestResultElementInsulationTest");
-    dumpReadingWithLimit(d, *this);
-    return debug;
-}
-
-// --- Leakage --------------------------------------------------------------
-
-ResultACDC VqrTestResultElementLeakageTest::getResultACDC() const
-{
-    return status.getResultACDC();
-}
-
-int VqrTestResultElementLeakageTest::getResultRelation() const
-{
-    return status.getResultRelation();
-}
-
-TestConditions VqrTestResultElementLeakageTest::getTestConditions() const
-{
-    return TestConditions(conditionByte.conditionByte().getConditions());
-}
-
-PatientConnectionType VqrTestResultElementLeakageTest::getPatientConnection() const
+PatientConnectionType VqrTestResultElementLeakageReading::getPatientConnection() const
 {
     return conditionByte.getPatientConnection();
 }
 
-void VqrTestResultElementLeakageTest::serialize(QDataStream &out, bool withHeader)
+void VqrTestResultElementLeakageReading::serialize(QDataStream &out, bool withHeader)
 {
-    length = Length;
-    VqrTestResultElement::serialize(out, withHeader);
-    writeReadingWithLimit(out, *this);
+    VqrTestResultElementReadingLimit::serialize(out, withHeader);
     out << conditionByte.conditionByte();
 }
 
-void VqrTestResultElementLeakageTest::unserialize(QDataStream &in, bool withHeader)
+void VqrTestResultElementLeakageReading::unserialize(QDataStream &in, bool withHeader)
 {
-    VqrTestResultElement::unserialize(in, withHeader);
-    readReadingWithLimit(in, *this);
+    VqrTestResultElementReadingLimit::unserialize(in, withHeader);
     in >> conditionByte.conditionByte();
-    applySign(status, Result);
 }
 
-QDebug VqrTestResultElementLeakageTest::dump(QDebug debug) const
+QDebug VqrTestResultElementLeakageReading::dump(QDebug debug) const
 {
-    Dump d(debug, "Zk::VqrTestResultElementLeakageTest");
-    dumpReadingWithLimit(d, *this);
-    d.line("conditionByte", conditionByte.conditionByte());
+    Dump(debug, className())
+        .line("Result", Result)
+        .line("Limit", Limit)
+        .line("status", status)
+        .line("conditionByte", conditionByte.conditionByte());
     return debug;
-}
-
-ResultACDC VqrTestResultElementApLeakageTest::getResultACDC() const
-{
-    return status.getResultACDC();
-}
-
-int VqrTestResultElementApLeakageTest::getResultRelation() const
-{
-    return status.getResultRelation();
-}
-
-TestConditions VqrTestResultElementApLeakageTest::getTestConditions() const
-{
-    return TestConditions(conditionByte.conditionByte().getConditions());
-}
-
-PatientConnectionType VqrTestResultElementApLeakageTest::getPatientConnection() const
-{
-    return conditionByte.getPatientConnection();
-}
-
-void VqrTestResultElementApLeakageTest::serialize(QDataStream &out, bool withHeader)
-{
-    length = Length;
-    VqrTestResultElement::serialize(out, withHeader);
-    writeReadingWithLimit(out, *this);
-    out << conditionByte.conditionByte();
-}
-
-void VqrTestResultElementApLeakageTest::unserialize(QDataStream &in, bool withHeader)
-{
-    VqrTestResultElement::unserialize(in, withHeader);
-    readReadingWithLimit(in, *this);
-    in >> conditionByte.conditionByte();
-    applySign(status, Result);
-}
-
-QDebug VqrTestResultElementApLeakageTest::dump(QDebug debug) const
-{
-    Dump d(debug, "Zk::VqrTestResultElementApLeakageTest");
-    dumpReadingWithLimit(d, *this);
-    d.line("conditionByte", conditionByte.conditionByte());
-    return debug;
-}
-
-ResultACDC VqrTestResultElementApApLeakageTest::getResultACDC() const
-{
-    return status.getResultACDC();
-}
-
-int VqrTestResultElementApApLeakageTest::getResultRelation() const
-{
-    return status.getResultRelation();
-}
-
-TestConditions VqrTestResultElementApApLeakageTest::getTestConditions() const
-{
-    return TestConditions(conditionByte.conditionByte().getConditions());
-}
-
-PatientConnectionType VqrTestResultElementApApLeakageTest::getPatientConnection() const
-{
-    return conditionByte.getPatientConnection();
 }
 
 PatientConnectionType VqrTestResultElementApApLeakageTest::getPatientAuxConnection() const
@@ -405,29 +238,34 @@ PatientConnectionType VqrTestResultElementApApLeakageTest::getPatientAuxConnecti
 
 void VqrTestResultElementApApLeakageTest::serialize(QDataStream &out, bool withHeader)
 {
-    length = Length;
-    VqrTestResultElement::serialize(out, withHeader);
-    writeReadingWithLimit(out, *this);
-    out << conditionByte.conditionByte() << conditionByte2;
+    VqrTestResultElementLeakageReading::serialize(out, withHeader);
+    out << conditionByte2;
 }
 
 void VqrTestResultElementApApLeakageTest::unserialize(QDataStream &in, bool withHeader)
 {
-    VqrTestResultElement::unserialize(in, withHeader);
-    readReadingWithLimit(in, *this);
-    in >> conditionByte.conditionByte() >> conditionByte2;
-    applySign(status, Result);
+    VqrTestResultElementLeakageReading::unserialize(in, withHeader);
+    in >> conditionByte2;
 }
 
 QDebug VqrTestResultElementApApLeakageTest::dump(QDebug debug) const
 {
-    Dump d(debug, "Zk::VqrTestResultElementApApLeakageTest");
-    dumpReadingWithLimit(d, *this);
-    d.line("conditionByte", conditionByte.conditionByte()).line("conditionByte2", conditionByte2);
+    Dump(debug, className())
+        .line("Result", Result)
+        .line("Limit", Limit)
+        .line("status", status)
+        .line("conditionByte", conditionByte.conditionByte())
+        .line("conditionByte2", conditionByte2);
     return debug;
 }
 
 // --- Single value and IEC wiring ------------------------------------------
+
+VqrTestResultElementSingleTest::VqrTestResultElementSingleTest()
+    : VqrReadingResultElement(Length, "Zk::VqrTestResultElementSingleTest")
+{
+    reportReading(&VqrTestResultElementSingleTest::Result);
+}
 
 ResultACDC VqrTestResultElementSingleTest::getResultACDC() const
 {
@@ -441,8 +279,7 @@ int VqrTestResultElementSingleTest::getResultRelation() const
 
 void VqrTestResultElementSingleTest::serialize(QDataStream &out, bool withHeader)
 {
-    length = Length;
-    VqrTestResultElement::serialize(out, withHeader);
+    serializeHeader(out, withHeader);
     markSign(status, Result);
     putMagnitude(out, Result);
     out << status;
@@ -458,7 +295,7 @@ void VqrTestResultElementSingleTest::unserialize(QDataStream &in, bool withHeade
 
 QDebug VqrTestResultElementSingleTest::dump(QDebug debug) const
 {
-    Dump(debug, "Zk::VqrTestResultElementSingleTest").line("Result", Result).line("status", status);
+    Dump(debug, className()).line("Result", Result).line("status", status);
     return debug;
 }
 
@@ -497,8 +334,7 @@ QDebug VqrTestResultElementIECWiringTest::dump(QDebug debug) const
 
 void VqrTestResultElementESAREMTest::serialize(QDataStream &out, bool withHeader)
 {
-    length = Length;
-    VqrTestResultElement::serialize(out, withHeader);
+    serializeHeader(out, withHeader);
     out << status << UpResult << DownResult;
 }
 
@@ -510,17 +346,19 @@ void VqrTestResultElementESAREMTest::unserialize(QDataStream &in, bool withHeade
 
 QDebug VqrTestResultElementESAREMTest::dump(QDebug debug) const
 {
-    Dump(debug, "Zk::VqrTestResultElementESAREMTest")
-        .line("status", status)
-        .line("UpResult", UpResult)
-        .line("DownResult", DownResult);
+    Dump(debug, className()).line("status", status).line("UpResult", UpResult).line("DownResult", DownResult);
     return debug;
+}
+
+VqrTestResultElementHfTest::VqrTestResultElementHfTest()
+    : VqrReadingResultElement(Length, "Zk::VqrTestResultElementHfTest")
+{
+    reportReading(&VqrTestResultElementHfTest::Result);
 }
 
 void VqrTestResultElementHfTest::serialize(QDataStream &out, bool withHeader)
 {
-    length = Length;
-    VqrTestResultElement::serialize(out, withHeader);
+    serializeHeader(out, withHeader);
     out << status << EsuPowerSetting << LoadResistance << Result << TestConfig;
 }
 
@@ -532,7 +370,7 @@ void VqrTestResultElementHfTest::unserialize(QDataStream &in, bool withHeader)
 
 QDebug VqrTestResultElementHfTest::dump(QDebug debug) const
 {
-    Dump(debug, "Zk::VqrTestResultElementHfTest")
+    Dump(debug, className())
         .line("status", status)
         .line("EsuPowerSetting", EsuPowerSetting)
         .line("LoadResistance", LoadResistance)
@@ -541,203 +379,142 @@ QDebug VqrTestResultElementHfTest::dump(QDebug debug) const
     return debug;
 }
 
-// --- Power and current without the peak-to-peak voltage ------------------
+// --- Power without the peak-to-peak voltage --------------------------------
 
-void VqrTestResultElementContPowerTest::serialize(QDataStream &out, bool withHeader)
+template<class Load>
+VqrTestResultElementESAPower<Load>::VqrTestResultElementESAPower(quint8 elementLength, const char *name)
+    : VqrReadingResultElement(elementLength, name)
 {
-    length = Length;
-    VqrTestResultElement::serialize(out, withHeader);
-    writePower(out, *this);
+    this->reportReading(&VqrTestResultElementESAPower::WattResult);
 }
 
-void VqrTestResultElementContPowerTest::unserialize(QDataStream &in, bool withHeader)
+// Status first, the settings and RMS readings, the peak voltage in whole
+// volts, then the crest factor.
+template<class Load>
+void VqrTestResultElementESAPower<Load>::serialize(QDataStream &out, bool withHeader)
+{
+    this->serializeHeader(out, withHeader);
+    writePowerStart(out, *this);
+    put(out, PeakVoltsResult);
+    put(out, CFResult);
+}
+
+template<class Load>
+void VqrTestResultElementESAPower<Load>::unserialize(QDataStream &in, bool withHeader)
 {
     VqrTestResultElement::unserialize(in, withHeader);
-    readPower(in, *this);
+    readPowerStart(in, *this);
+    get(in, PeakVoltsResult);
+    get(in, CFResult);
 }
 
-QDebug VqrTestResultElementContPowerTest::dump(QDebug debug) const
+template<class Load>
+QDebug VqrTestResultElementESAPower<Load>::dump(QDebug debug) const
 {
-    Dump d(debug, "Zk::VqrTestResultElementContPowerTest");
+    Dump d(debug, this->className());
     dumpPowerStart(d, *this);
     d.line("CFResult", CFResult);
     return debug;
 }
 
+template class VqrTestResultElementESAPower<quint16>;
+template class VqrTestResultElementESAPower<float>;
+
 void VqrTestResultElementGraphPowerTest::serialize(QDataStream &out, bool withHeader)
 {
-    length = Length;
-    VqrTestResultElement::serialize(out, withHeader);
-    writePower(out, *this);
+    VqrTestResultElementESAPower::serialize(out, withHeader);
     writeGraphPoint(out, *this);
 }
 
 void VqrTestResultElementGraphPowerTest::unserialize(QDataStream &in, bool withHeader)
 {
-    VqrTestResultElement::unserialize(in, withHeader);
-    readPower(in, *this);
+    VqrTestResultElementESAPower::unserialize(in, withHeader);
     readGraphPoint(in, *this);
 }
 
 QDebug VqrTestResultElementGraphPowerTest::dump(QDebug debug) const
 {
-    Dump d(debug, "Zk::VqrTestResultElementGraphPowerTest");
+    Dump d(debug, className());
     dumpPowerStart(d, *this);
     d.line("CFResult", CFResult);
     dumpGraphPoint(d, *this);
-    return debug;
-}
-
-void VqrTestResultElementExtPowerTest::serialize(QDataStream &out, bool withHeader)
-{
-    length = Length;
-    VqrTestResultElement::serialize(out, withHeader);
-    writePower(out, *this);
-}
-
-void VqrTestResultElementExtPowerTest::unserialize(QDataStream &in, bool withHeader)
-{
-    VqrTestResultElement::unserialize(in, withHeader);
-    readPower(in, *this);
-}
-
-QDebug VqrTestResultElementExtPowerTest::dump(QDebug debug) const
-{
-    Dump d(debug, "Zk::VqrTestResultElementExtPowerTest");
-    dumpPowerStart(d, *this);
-    d.line("CFResult", CFResult);
     return debug;
 }
 
 // --- Power and current with the peak-to-peak voltage -----------------------
 
-void VqrTestResultElementContPowerTestP2P::serialize(QDataStream &out, bool withHeader)
+template<class Load>
+VqrTestResultElementESAPowerP2P<Load>::VqrTestResultElementESAPowerP2P(quint8 elementLength, const char *name,
+                                                                       Judged reading)
+    : VqrReadingResultElement(elementLength, name)
 {
-    length = Length;
-    VqrTestResultElement::serialize(out, withHeader);
-    writePowerP2P(out, *this);
+    this->reportReading(reading);
 }
 
-void VqrTestResultElementContPowerTestP2P::unserialize(QDataStream &in, bool withHeader)
+// Status first, the settings and RMS readings, then the signed peak voltage,
+// the peak-to-peak voltage and the crest factor.
+template<class Load>
+void VqrTestResultElementESAPowerP2P<Load>::serialize(QDataStream &out, bool withHeader)
+{
+    this->serializeHeader(out, withHeader);
+    markSign(this->status, PeakVoltsResult);
+    writePowerStart(out, *this);
+    putMagnitude(out, PeakVoltsResult);
+    put(out, Peak2PeakVoltsResult);
+    put(out, CFResult);
+}
+
+template<class Load>
+void VqrTestResultElementESAPowerP2P<Load>::unserialize(QDataStream &in, bool withHeader)
 {
     VqrTestResultElement::unserialize(in, withHeader);
-    readPowerP2P(in, *this);
+    readPowerStart(in, *this);
+    get(in, PeakVoltsResult);
+    applySign(this->status, PeakVoltsResult);
+    get(in, Peak2PeakVoltsResult);
+    get(in, CFResult);
 }
 
-QDebug VqrTestResultElementContPowerTestP2P::dump(QDebug debug) const
+template<class Load>
+QDebug VqrTestResultElementESAPowerP2P<Load>::dump(QDebug debug) const
 {
-    Dump d(debug, "Zk::VqrTestResultElementContPowerTestP2P");
-    dumpPowerP2P(d, *this);
+    Dump d(debug, this->className());
+    dumpPowerStart(d, *this);
+    d.line("Peak2PeakVoltsResult", Peak2PeakVoltsResult).line("CFResult", CFResult);
     return debug;
 }
 
-void VqrTestResultElementGraphPowerTestP2P::serialize(QDataStream &out, bool withHeader)
+template class VqrTestResultElementESAPowerP2P<quint16>;
+template class VqrTestResultElementESAPowerP2P<float>;
+
+void VqrTestResultElementESAGraphP2P::serialize(QDataStream &out, bool withHeader)
 {
-    length = Length;
-    VqrTestResultElement::serialize(out, withHeader);
-    writePowerP2P(out, *this);
+    VqrTestResultElementESAPowerP2P::serialize(out, withHeader);
     writeGraphPoint(out, *this);
 }
 
-void VqrTestResultElementGraphPowerTestP2P::unserialize(QDataStream &in, bool withHeader)
+void VqrTestResultElementESAGraphP2P::unserialize(QDataStream &in, bool withHeader)
 {
-    VqrTestResultElement::unserialize(in, withHeader);
-    readPowerP2P(in, *this);
+    VqrTestResultElementESAPowerP2P::unserialize(in, withHeader);
     readGraphPoint(in, *this);
 }
 
-QDebug VqrTestResultElementGraphPowerTestP2P::dump(QDebug debug) const
+QDebug VqrTestResultElementESAGraphP2P::dump(QDebug debug) const
 {
-    Dump d(debug, "Zk::VqrTestResultElementGraphPowerTestP2P");
-    dumpPowerP2P(d, *this);
+    Dump d(debug, className());
+    dumpPowerStart(d, *this);
+    d.line("Peak2PeakVoltsResult", Peak2PeakVoltsResult).line("CFResult", CFResult);
     dumpGraphPoint(d, *this);
-    return debug;
-}
-
-void VqrTestResultElementExtPowerTestP2P::serialize(QDataStream &out, bool withHeader)
-{
-    length = Length;
-    VqrTestResultElement::serialize(out, withHeader);
-    writePowerP2P(out, *this);
-}
-
-void VqrTestResultElementExtPowerTestP2P::unserialize(QDataStream &in, bool withHeader)
-{
-    VqrTestResultElement::unserialize(in, withHeader);
-    readPowerP2P(in, *this);
-}
-
-QDebug VqrTestResultElementExtPowerTestP2P::dump(QDebug debug) const
-{
-    Dump d(debug, "Zk::VqrTestResultElementExtPowerTestP2P");
-    dumpPowerP2P(d, *this);
-    return debug;
-}
-
-void VqrTestResultElementContCurrentTestP2P::serialize(QDataStream &out, bool withHeader)
-{
-    length = Length;
-    VqrTestResultElement::serialize(out, withHeader);
-    writePowerP2P(out, *this);
-}
-
-void VqrTestResultElementContCurrentTestP2P::unserialize(QDataStream &in, bool withHeader)
-{
-    VqrTestResultElement::unserialize(in, withHeader);
-    readPowerP2P(in, *this);
-}
-
-QDebug VqrTestResultElementContCurrentTestP2P::dump(QDebug debug) const
-{
-    Dump d(debug, "Zk::VqrTestResultElementContCurrentTestP2P");
-    dumpPowerP2P(d, *this);
-    return debug;
-}
-
-void VqrTestResultElementGraphCurrentTestP2P::serialize(QDataStream &out, bool withHeader)
-{
-    length = Length;
-    VqrTestResultElement::serialize(out, withHeader);
-    writePowerP2P(out, *this);
-    writeGraphPoint(out, *this);
-}
-
-void VqrTestResultElementGraphCurrentTestP2P::unserialize(QDataStream &in, bool withHeader)
-{
-    VqrTestResultElement::unserialize(in, withHeader);
-    readPowerP2P(in, *this);
-    readGraphPoint(in, *this);
-}
-
-QDebug VqrTestResultElementGraphCurrentTestP2P::dump(QDebug debug) const
-{
-    Dump d(debug, "Zk::VqrTestResultElementGraphCurrentTestP2P");
-    dumpPowerP2P(d, *this);
-    dumpGraphPoint(d, *this);
-    return debug;
-}
-
-void VqrTestResultElementExtCurrentTestP2P::serialize(QDataStream &out, bool withHeader)
-{
-    length = Length;
-    VqrTestResultElement::serialize(out, withHeader);
-    writePowerP2P(out, *this);
-}
-
-void VqrTestResultElementExtCurrentTestP2P::unserialize(QDataStream &in, bool withHeader)
-{
-    VqrTestResultElement::unserialize(in, withHeader);
-    readPowerP2P(in, *this);
-}
-
-QDebug VqrTestResultElementExtCurrentTestP2P::dump(QDebug debug) const
-{
-    Dump d(debug, "Zk::VqrTestResultElementExtCurrentTestP2P");
-    dumpPowerP2P(d, *this);
     return debug;
 }
 
 // --- User test --------------------------------------------------------------
+
+VqrTestResultElementUserTest::VqrTestResultElementUserTest()
+    : VqrReadingResultElement(7, "Zk::VqrTestResultElementUserTest")
+{
+    reportReading(&VqrTestResultElementUserTest::Result);
+}
 
 ResultACDC VqrTestResultElementUserTest::getResultACDC() const
 {

@@ -46,6 +46,8 @@ private slots:
     void lengthByteZeroOrOneMeansALongPayload();
     void readingAppendsWithoutClearing();
     void elementHeldTwiceStaysWithItsHolder();
+    void dumpNamesTheClassAndItsMembers_data();
+    void dumpNamesTheClassAndItsMembers();
 
 private:
     QList<Zk::VqrTestResultElement *> read(const QByteArray &bytes, QDataStream::Status *status = nullptr,
@@ -796,6 +798,56 @@ void tst_VqrTestResultElements::elementHeldTwiceStaysWithItsHolder()
     QCOMPARE(rem->UpResult, quint16(150));
     QCOMPARE(user->getCustomName(), QStringLiteral("Lamp"));
     QCOMPARE(write(list).toHex(' '), (bytes + bytes).toHex(' '));
+}
+
+void tst_VqrTestResultElements::dumpNamesTheClassAndItsMembers_data()
+{
+    QTest::addColumn<quint8>("id");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QStringList>("labels");
+
+    QTest::newRow("insulation") << quint8(33) << "Zk::VqrTestResultElementInsulationTest"
+                                << QStringList { "Result", "Limit", "status" };
+    QTest::newRow("AP-AP leakage") << quint8(113) << "Zk::VqrTestResultElementApApLeakageTest"
+                                   << QStringList { "Result", "Limit", "status", "conditionByte", "conditionByte2" };
+    QTest::newRow("external load power") << quint8(228) << "Zk::VqrTestResultElementExtPowerTest"
+                                         << QStringList { "status", "EsuPowerSetting", "LoadResistance", "WattResult",
+                                                          "mARmsResult", "RmsVoltsResult", "PeakVoltsResult",
+                                                          "CFResult" };
+    QTest::newRow("graph current P2P") << quint8(242) << "Zk::VqrTestResultElementGraphCurrentTestP2P"
+                                       << QStringList { "status", "EsuPowerSetting", "LoadResistance", "WattResult",
+                                                        "mARmsResult", "RmsVoltsResult", "PeakVoltsResult",
+                                                        "Peak2PeakVoltsResult", "CFResult", "UpperLimit",
+                                                        "LowerLimit", "u8NumResults" };
+}
+
+void tst_VqrTestResultElements::dumpNamesTheClassAndItsMembers()
+{
+    QFETCH(quint8, id);
+    QFETCH(QString, className);
+    QFETCH(QStringList, labels);
+
+    Zk::VqrTestResultElement *element = Zk::VqrTestResultFactory::createElement(id);
+    m_owned.append(element);
+    QVERIFY(element);
+    QString text;
+    element->dump(QDebug(&text));
+    QVERIFY2(text.startsWith(className + " {\n"), qPrintable(text));
+    QVERIFY2(text.trimmed().endsWith(QLatin1Char('}')), qPrintable(text));
+    // The member lines in order; the status and condition bytes add blocks of their own.
+    QStringList found;
+    for (const QString &line : text.split('\n')) {
+        const int equals = line.indexOf(QLatin1String(" = "));
+        if (line.startsWith('\t') && equals > 0 && labels.contains(line.mid(1, equals - 1)))
+            found.append(line.mid(1, equals - 1));
+        else if (line.startsWith('\t') && line.endsWith(QLatin1String(" = Zk::VqrResultStatusByte {")))
+            found.append(line.mid(1, line.indexOf(' ') - 1));
+        else if (line.startsWith('\t') && line.contains(QLatin1String(" = Zk::VqrConditionByte")))
+            found.append(line.mid(1, line.indexOf(' ') - 1));
+        else if (line.startsWith('\t') && line.contains(QLatin1String(" = Zk::VqrResultConditionByte2")))
+            found.append(line.mid(1, line.indexOf(' ') - 1));
+    }
+    QCOMPARE(found, labels);
 }
 
 QTEST_GUILESS_MAIN(tst_VqrTestResultElements)
