@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Theme.h"
+
 #include <QKeyEvent>
 #include <QList>
 #include <QTest>
@@ -10,7 +12,13 @@
 class KeyRecorder : public QWidget
 {
 public:
-    using QWidget::QWidget;
+    // With the look of the screens, so the form's widgets are drawn as on
+    // the instrument.
+    explicit KeyRecorder(QWidget* parent = nullptr)
+        : QWidget(parent)
+    {
+        Theme::apply(this);
+    }
     QList<int> keys;
     int count(int key) const { return keys.count(key); }
 

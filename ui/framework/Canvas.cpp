@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include "ScreenBase.h"
+#include "Theme.h"
 
 #include <QVBoxLayout>
 
@@ -10,6 +11,7 @@ Canvas::Canvas(QWidget *parent, Qt::WindowFlags flags)
     : QFrame(parent, flags)
 {
     ScreenBase::initResources();
+    Theme::apply(this);
     // Screens are placed at the canvas's origin by their parent, not by this
     // layout; it stays empty.
     auto *layout = new QVBoxLayout(this);

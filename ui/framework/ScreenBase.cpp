@@ -34,8 +34,7 @@ ScreenBase::ScreenBase(QWidget *parent, Qt::WindowFlags flags)
 {
     initResources();
     d = new ScreenBasePrivate(this);
-    connect(d, SIGNAL(messageReturned(ScreenBase::MessageReturnCode)), this,
-            SIGNAL(messageReturned(ScreenBase::MessageReturnCode)));
+    connect(d, &ScreenBasePrivate::messageReturned, this, &ScreenBase::messageReturned);
 }
 
 ScreenBase::~ScreenBase()

@@ -1,6 +1,7 @@
 #include "ScreenBasePrivate.h"
 
 #include "MessageWidget.h"
+#include "Theme.h"
 
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -30,15 +31,16 @@ ScreenBasePrivate::ScreenBasePrivate(ScreenBase *screen)
     , screen(screen)
 {
     ui.setupUi(screen);
+    Theme::apply(screen);
     ui.mask->hide();
     // Created after the form so that it lies above title, content and soft keys.
     message = new MessageWidget(screen);
     message->hide();
 
-    connect(ui.buttonF1, SIGNAL(clicked()), this, SLOT(buttonF1Pressed()));
-    connect(ui.buttonF2, SIGNAL(clicked()), this, SLOT(buttonF2Pressed()));
-    connect(ui.buttonF3, SIGNAL(clicked()), this, SLOT(buttonF3Pressed()));
-    connect(ui.buttonF4, SIGNAL(clicked()), this, SLOT(buttonF4Pressed()));
+    connect(ui.buttonF1, &QPushButton::clicked, this, &ScreenBasePrivate::buttonF1Pressed);
+    connect(ui.buttonF2, &QPushButton::clicked, this, &ScreenBasePrivate::buttonF2Pressed);
+    connect(ui.buttonF3, &QPushButton::clicked, this, &ScreenBasePrivate::buttonF3Pressed);
+    connect(ui.buttonF4, &QPushButton::clicked, this, &ScreenBasePrivate::buttonF4Pressed);
 }
 
 ScreenBasePrivate::~ScreenBasePrivate() = default;
@@ -163,7 +165,7 @@ void ScreenBasePrivate::hideMessage()
     if (m_slideUp)
         m_slideUp->stop();
     QPropertyAnimation *slide = newSlide(message, screen->size(), false, QEasingCurve::InCubic);
-    connect(slide, SIGNAL(finished()), this, SLOT(animationFinished()));
+    connect(slide, &QAbstractAnimation::finished, this, &ScreenBasePrivate::animationFinished);
     m_slidesDown.append(slide);
     slide->start(QAbstractAnimation::DeleteWhenStopped);
 }

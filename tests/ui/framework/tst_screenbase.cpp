@@ -2,6 +2,7 @@
 #include "ScreenBase.h"
 #include "ScreenDriver.h"
 #include "ScreenTestSupport.h"
+#include "Theme.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +83,16 @@ void tst_ScreenBase::formHasTheScreenGeometry()
     QCOMPARE(screen.softKey(ScreenBase::F4)->shortcut(), QKeySequence(Qt::Key_F4));
     QCOMPARE(screen.softKey(ScreenBase::F7), nullptr);
     QCOMPARE(screen.softKey(ScreenBase::RotKey), nullptr);
+
+    // The look is the theme's, on the canvas too: the title white on blue,
+    // grey soft keys, a white content area.
+    QCOMPARE(screen.styleSheet(), Theme::styleSheet());
+    QCOMPARE(m_stage.canvas->styleSheet(), Theme::styleSheet());
+    QCOMPARE(screen.font().family(), QStringLiteral("Arial"));
+    const QImage look = screen.grab().toImage();
+    QCOMPARE(look.pixelColor(2, 2), QColor(0, 100, 200));
+    QCOMPARE(look.pixelColor(140, 100), QColor(255, 255, 255));
+    QCOMPARE(look.pixelColor(140, 195), QColor(210, 205, 200));
 
     // The soft keys share the bottom row, each a quarter wide.
     screen.show();
