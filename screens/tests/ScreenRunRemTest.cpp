@@ -81,6 +81,9 @@ void ScreenRunRemTest::softKeyPressed(ScreenBase::SoftKey key)
 {
     switch (key) {
     case F1:
+        // The resistance stays where the operator leaves it: no ramp step
+        // runs between the key and the screen's end.
+        d->stop();
         done(0);
         break;
     case F2:
