@@ -1,7 +1,7 @@
 #include "Backend.h"
 #include "RemRig.h"
 #include "ScreenAutoModeRunRemTest.h"
-#include "ScreenScript.h"
+#include "ScreenDriver.h"
 #include "TestResultManager.h"
 #include "ZkVqrTestResultElements.h"
 
@@ -27,8 +27,9 @@ private slots:
     void backAndLimitKeysDoNothing();
 
 private:
-    // Turns the bar to ohms as the encoder would in a manual mode, then captures.
-    static void captureAt(ScreenRunRemTest *screen, float ohms);
+    // Turns the bar to ohms as the encoder would in a manual mode (at once,
+    // not a detent at a time), then captures.
+    static void captureAt(ScreenDriver &driver, ScreenRunRemTest *screen, float ohms);
     TestResultManager *store() const { return Backend::instance()->testResultManager(); }
 
     RemRig m_rig;
@@ -56,10 +57,9 @@ void tst_ScreenAutoModeRunRemTest::init()
     store()->setCurrentTestResult(&m_nothing);
 }
 
-void tst_ScreenAutoModeRunRemTest::captureAt(ScreenRunRemTest *screen, float ohms)
+void tst_ScreenAutoModeRunRemTest::captureAt(ScreenDriver &driver, ScreenRunRemTest *screen, float ohms)
 {
-    RemRig::bar(screen)->setValue(ohms);
-    pressKey(Qt::Key_F3);
+    driver.check([screen, ohms] { RemRig::bar(screen)->setValue(ohms); }).softKey(ScreenBase::F3);
 }
 
 void tst_ScreenAutoModeRunRemTest::bothCapturesJudgeAndHandOverTheResult_data()
@@ -98,18 +98,15 @@ void tst_ScreenAutoModeRunRemTest::bothCapturesJudgeAndHandOverTheResult()
 
     ScreenAutoModeRunRemTest screen(Canvas::instance());
     QCOMPARE(screen.titleLabel()->text(), screen.tr("Auto Mode REM Test"));
-    ScreenScript script;
-    script.step(QStringLiteral("manual up"), [] { pressKey(Qt::Key_F2); });
-    script.step(QStringLiteral("capture up"), [&] { return screen.getMode() == ManualUp; },
-                [&] { captureAt(&screen, up); });
-    script.step(QStringLiteral("auto down"), [&] { return screen.getUpResult() == upResult; },
-                [] { pressKey(Qt::Key_F2); });
-    script.step(QStringLiteral("manual down"), [&] { return screen.getMode() == AutoDown; },
-                [] { pressKey(Qt::Key_F2); });
-    script.step(QStringLiteral("capture down"), [&] { return screen.getMode() == ManualDown; },
-                [&] { captureAt(&screen, down); });
-    QCOMPARE(script.run(screen), exitCode);
-    QVERIFY2(script.finished(), qPrintable(script.stuckAt()));
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F2).check([&] { QCOMPARE(screen.getMode(), int(ManualUp)); });
+    captureAt(driver, &screen, up);
+    driver.check([&] { QCOMPARE(screen.getUpResult(), upResult); })
+        .softKey(ScreenBase::F2)
+        .softKey(ScreenBase::F2)
+        .check([&] { QCOMPARE(screen.getMode(), int(ManualDown)); });
+    captureAt(driver, &screen, down);
+    QCOMPARE(driver.exec(screen), exitCode);
 
     store()->storeCurrentTestResult();
     QCOMPARE(store()->currentTestResults().size(), 1);
@@ -127,35 +124,30 @@ void tst_ScreenAutoModeRunRemTest::secondCaptureInOneDirectionReplacesTheFirst()
     QSettings().setValue(QStringLiteral("REM/LowerLimit"), 100.0f);
     QSettings().setValue(QStringLiteral("REM/UpperLimit"), 400.0f);
     ScreenAutoModeRunRemTest screen(Canvas::instance());
-    ScreenScript script;
-    script.step(QStringLiteral("manual up"), [] { pressKey(Qt::Key_F2); });
-    script.step(QStringLiteral("capture up"), [&] { return screen.getMode() == ManualUp; },
-                [&] { captureAt(&screen, 300.0f); });
-    script.step(QStringLiteral("capture up again"), [&] { return screen.getUpResult() == 300; },
-                [&] { captureAt(&screen, 320.0f); });
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F2);
+    captureAt(driver, &screen, 300.0f);
+    driver.check([&] { QCOMPARE(screen.getUpResult(), 300); });
+    captureAt(driver, &screen, 320.0f);
     // Still open with the second value; the red key ends the step.
-    script.step(QStringLiteral("abort"), [&] { return screen.getUpResult() == 320 && screen.isRunning(); },
-                [] { pressKey(Qt::Key_F7); });
-    QCOMPARE(script.run(screen), 1);
-    QVERIFY2(script.finished(), qPrintable(script.stuckAt()));
+    driver.check([&] {
+        QCOMPARE(screen.getUpResult(), 320);
+        QVERIFY(screen.isRunning());
+    });
+    driver.red();
+    QCOMPARE(driver.exec(screen), 1);
     QCOMPARE(screen.getUpResult(), 320);
 }
 
 void tst_ScreenAutoModeRunRemTest::redKeyAbortsWithoutAResult()
 {
     ScreenAutoModeRunRemTest screen(Canvas::instance());
-    ScreenScript script;
-    script.step(QStringLiteral("manual down"), [] { pressKey(Qt::Key_F2); });
-    script.step(QStringLiteral("to manual down"), [&] { return screen.getMode() == ManualUp; },
-                [] { pressKey(Qt::Key_F2); });
-    script.step(QStringLiteral("to manual down"), [&] { return screen.getMode() == AutoDown; },
-                [] { pressKey(Qt::Key_F2); });
-    script.step(QStringLiteral("capture down"), [&] { return screen.getMode() == ManualDown; },
-                [&] { captureAt(&screen, 150.0f); });
-    script.step(QStringLiteral("abort"), [&] { return screen.getDownResult() == 150; },
-                [] { pressKey(Qt::Key_F7); });
-    QCOMPARE(script.run(screen), 1);
-    QVERIFY2(script.finished(), qPrintable(script.stuckAt()));
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F2).softKey(ScreenBase::F2).softKey(ScreenBase::F2);
+    driver.check([&] { QCOMPARE(screen.getMode(), int(ManualDown)); });
+    captureAt(driver, &screen, 150.0f);
+    driver.check([&] { QCOMPARE(screen.getDownResult(), 150); }).red();
+    QCOMPARE(driver.exec(screen), 1);
     store()->storeCurrentTestResult();
     QCOMPARE(store()->getTestResultPtr(0), &m_nothing);
 }
@@ -167,21 +159,16 @@ void tst_ScreenAutoModeRunRemTest::backAndLimitKeysDoNothing()
     QVERIFY(screen.softKey(ScreenBase::F1)->icon().isNull());
     QVERIFY(screen.softKey(ScreenBase::F4)->text().isEmpty());
     auto *upLimit = screen.findChild<QWidget *>(QStringLiteral("upLimitSpin"));
-    bool f4WasEnabled = false;
-    ScreenScript script;
-    script.step(QStringLiteral("back"), [] { pressKey(Qt::Key_F1); });
-    script.step(QStringLiteral("manual up"), [] { pressKey(Qt::Key_F2); });
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F1).softKey(ScreenBase::F2);
     // F4 is enabled with the manual mode, and still does nothing.
-    script.step(QStringLiteral("set limits"), [&] { return screen.getMode() == ManualUp; },
-                [&] {
-                    f4WasEnabled = screen.softKey(ScreenBase::F4)->isEnabled();
-                    screen.softKey(ScreenBase::F4)->click();
-                });
-    script.step(QStringLiteral("abort"), [] { pressKey(Qt::Key_F7); });
-    QCOMPARE(script.run(screen), 1);
-    QVERIFY2(script.finished(), qPrintable(script.stuckAt()));
-    QVERIFY(f4WasEnabled);
-    QVERIFY(!upLimit->hasFocus());
+    driver.check([&] { QVERIFY(screen.softKey(ScreenBase::F4)->isEnabled()); }).softKey(ScreenBase::F4);
+    driver.check([&] {
+        QVERIFY(screen.isRunning());
+        QVERIFY(!upLimit->hasFocus());
+    });
+    driver.red();
+    QCOMPARE(driver.exec(screen), 1);
     QCOMPARE(RemRig::bar(&screen)->mode(), LimitBarWidget::AdjustMode);
 }
 

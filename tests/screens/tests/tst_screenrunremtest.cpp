@@ -1,6 +1,6 @@
 #include "RemRig.h"
 #include "ScreenRunRemTest.h"
-#include "ScreenScript.h"
+#include "ScreenDriver.h"
 #include "SpinBox.h"
 #include "WheelInput.h"
 
@@ -337,12 +337,11 @@ void tst_ScreenRunRemTest::backKeyEndsWithZeroAndKeepsTheResistance()
     QSettings().setValue(QStringLiteral("REM/CurrentResistanceValue"), 0.0f);
     m_screen = std::make_unique<ScreenRunRemTest>(Canvas::instance());
     LimitBarWidget *bar = RemRig::bar(m_screen.get());
-    ScreenScript script;
-    script.step(QStringLiteral("start the ramp"), [] { pressKey(Qt::Key_F6); });
-    script.step(QStringLiteral("go back during the ramp"), [bar] { return bar->value() > 3.0f; },
-                [] { pressKey(Qt::Key_F1); });
-    QCOMPARE(script.run(*m_screen), 0);
-    QVERIFY2(script.finished(), qPrintable(script.stuckAt()));
+    ScreenDriver driver;
+    driver.green()
+        .waitFor(QStringLiteral("the ramp past 3 ohms"), [bar] { return bar->value() > 3.0f; })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(*m_screen), 0);
     // The ramp ended with the screen.
     QVERIFY(!m_screen->softKey(ScreenBase::F3)->isEnabled());
     const float atBack = bar->value();
