@@ -97,7 +97,6 @@ void tst_ScreenRunRemTest::calibratesOnEntryAndTakesTheReportedRange()
 {
     QSettings().setValue(QStringLiteral("REM/CurrentResistanceValue"), 250.0f);
     m_rig.io->setFailure(Sim::AnswerLate, '1');
-    m_rig.io->setReplyDelay(300);
     QSignalSpy started(m_rig.rem, SIGNAL(calibrationStarted()));
     QSignalSpy finished(m_rig.rem, SIGNAL(calibrationFinished(int)));
     open();
@@ -108,8 +107,10 @@ void tst_ScreenRunRemTest::calibratesOnEntryAndTakesTheReportedRange()
     QCOMPARE(started.count(), 0);
 
     QTRY_COMPARE(RemRig::messageText(m_screen.get()), QStringLiteral("Calibrating..."));
+    QTRY_COMPARE(m_rig.io->lateReplyCount(), 1);
     QCOMPARE(m_rig.io->commands(), QByteArrayList({ "[1]" }));
     QVERIFY(!m_screen->softKey(ScreenBase::F4)->isEnabled());
+    m_rig.io->sendLateReplies();
     QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).toInt(), 20);
     QTRY_VERIFY(!RemRig::messageShown(m_screen.get()));
@@ -177,7 +178,6 @@ void tst_ScreenRunRemTest::endStopRunsHoldTheRampUntilConfirmed()
     QCOMPARE(bar->value(), 20.0f);
     m_rig.io->setFailure(Sim::AnswerLate, '5');
     m_rig.io->setFailure(Sim::AnswerLate, ';');
-    m_rig.io->setReplyDelay(1500);
 
     // AUTO UP starts from the lower end: a run to the zero end stop, during
     // which the bar and the ramp wait.
@@ -185,8 +185,11 @@ void tst_ScreenRunRemTest::endStopRunsHoldTheRampUntilConfirmed()
     QCOMPARE(bar->value(), 0.0f);
     QVERIFY(!bar->isEnabled());
     QTRY_COMPARE(RemRig::messageText(m_screen.get()), QStringLiteral("Initialising..."));
-    QTRY_COMPARE(m_rig.io->commands(), QByteArrayList({ "[5]" }));
+    QTRY_COMPARE(m_rig.io->lateReplyCount(), 1);
+    QCOMPARE(m_rig.io->commands(), QByteArrayList({ "[5]" }));
     QCOMPARE(bar->value(), 0.0f);
+    QVERIFY(!bar->isEnabled());
+    m_rig.io->sendLateReplies();
     QTRY_VERIFY(!RemRig::messageShown(m_screen.get()));
     QVERIFY(bar->isEnabled());
     QTRY_VERIFY(bar->value() > 0.0f);
@@ -204,8 +207,11 @@ void tst_ScreenRunRemTest::endStopRunsHoldTheRampUntilConfirmed()
     QCOMPARE(bar->value(), 20.0f);
     QVERIFY(!bar->isEnabled());
     QTRY_COMPARE(RemRig::messageText(m_screen.get()), QStringLiteral("Initialising..."));
-    QTRY_COMPARE(m_rig.io->commands(), QByteArrayList({ "[;]" }));
+    QTRY_COMPARE(m_rig.io->lateReplyCount(), 1);
+    QCOMPARE(m_rig.io->commands(), QByteArrayList({ "[;]" }));
     QCOMPARE(bar->value(), 20.0f);
+    QVERIFY(!bar->isEnabled());
+    m_rig.io->sendLateReplies();
     QTRY_COMPARE_WITH_TIMEOUT(bar->value(), 0.0f, 15000);
     QCOMPARE(RemRig::enabledKeys(m_screen.get()), QStringLiteral("F2 F4"));
     values.removeFirst(); // the jump to the upper end
