@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AvrTtyHandler.h"
 #include "Backend.h"
 #include "Canvas.h"
 #include "LimitBarWidget.h"
@@ -29,6 +30,7 @@ struct RemRig
     SimulatedIoMicrocontroller *io = nullptr;
     ReturnElectrodeMonitoringController *rem = nullptr;
     ScreenTest::Stage stage;
+    int programReceived = 0;
 
     void start()
     {
@@ -43,6 +45,17 @@ struct RemRig
         ScreenBase::initResources();
         QVERIFY2(stage.open(), "the canvas did not become the active window");
         QSettings().clear();
+        QObject::connect(Backend::instance()->avrTty(), &AvrTtyHandler::ioAvrDataReceived,
+                         [this](const QByteArray &bytes) { programReceived += bytes.size(); });
+        io->clearReplied();
+    }
+
+    // Waits until the program has read every reply the IO microcontroller
+    // wrote, so that an answer to an earlier screen's step cannot be taken
+    // for the answer to a later command.
+    void settle()
+    {
+        QTRY_COMPARE(programReceived, io->replied().size());
     }
 
     // The text of the message panel that has slid up on the screen, or an

@@ -53,6 +53,7 @@ void tst_ScreenAutoModeRunRemTest::initTestCase()
 
 void tst_ScreenAutoModeRunRemTest::init()
 {
+    m_rig.settle();
     store()->deleteAllTestResults();
     store()->setCurrentTestResult(&m_nothing);
 }

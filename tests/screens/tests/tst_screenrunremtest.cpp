@@ -30,13 +30,16 @@ int wholeOhmChanges(const QSignalSpy &values, int from)
     return changes;
 }
 
-QByteArrayList only(const QByteArrayList &commands, const QByteArray &command)
+// The commands of a ramp, one per whole-ohm change: steps, except that the
+// last may be a run to the end stop when a late tick jumped two ohms onto it.
+bool isRamp(const QByteArrayList &commands, const QByteArray &step, const QByteArray &endStop)
 {
-    QByteArrayList matching;
-    for (const QByteArray &c : commands)
-        if (c == command)
-            matching << c;
-    return matching;
+    for (int i = 0; i < commands.size(); ++i) {
+        const bool last = i == commands.size() - 1;
+        if (commands.at(i) != step && !(last && commands.at(i) == endStop))
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -75,6 +78,7 @@ void tst_ScreenRunRemTest::initTestCase()
 
 void tst_ScreenRunRemTest::init()
 {
+    m_rig.settle();
     m_rig.io->setFailure(Sim::NoFailure);
     m_rig.io->clearCommands();
 }
@@ -167,7 +171,7 @@ void tst_ScreenRunRemTest::autoUpRampsToTheEndWithOneStepPerWholeOhm()
     const int changes = wholeOhmChanges(values, 0);
     QVERIFY(changes >= 1 && changes <= 20);
     QTRY_COMPARE(m_rig.io->commands().size(), changes);
-    QCOMPARE(m_rig.io->commands(), QByteArrayList(only(m_rig.io->commands(), "[3]")));
+    QVERIFY2(isRamp(m_rig.io->commands(), "[3]", "[;]"), m_rig.io->commands().join(' ').constData());
 }
 
 void tst_ScreenRunRemTest::endStopRunsHoldTheRampUntilConfirmed()
@@ -189,12 +193,17 @@ void tst_ScreenRunRemTest::endStopRunsHoldTheRampUntilConfirmed()
     QCOMPARE(m_rig.io->commands(), QByteArrayList({ "[5]" }));
     QCOMPARE(bar->value(), 0.0f);
     QVERIFY(!bar->isEnabled());
+    QSignalSpy upward(bar, SIGNAL(valueChanged(qreal)));
     m_rig.io->sendLateReplies();
     QTRY_VERIFY(!RemRig::messageShown(m_screen.get()));
     QVERIFY(bar->isEnabled());
     QTRY_VERIFY(bar->value() > 0.0f);
     pressKey(Qt::Key_F7);
     QCOMPARE(RemRig::enabledKeys(m_screen.get()), QStringLiteral("F2 F4"));
+    // Every step of the short ramp has reached the microcontroller and been
+    // answered before the next run starts.
+    QTRY_COMPARE(m_rig.io->commands().size(), 1 + wholeOhmChanges(upward, 0));
+    m_rig.settle();
 
     // AUTO DOWN starts from the upper end: a run to the maximum end stop,
     // then one step down per whole ohm to 0.
@@ -217,9 +226,7 @@ void tst_ScreenRunRemTest::endStopRunsHoldTheRampUntilConfirmed()
     values.removeFirst(); // the jump to the upper end
     const int changes = wholeOhmChanges(values, 20);
     QTRY_COMPARE(m_rig.io->commands().size(), 1 + changes);
-    QCOMPARE(only(m_rig.io->commands(), "[6]").size(), changes);
-    // Only the last step reached the zero end: no second end-stop run.
-    QCOMPARE(only(m_rig.io->commands(), "[5]").size(), 0);
+    QVERIFY2(isRamp(m_rig.io->commands().mid(1), "[6]", "[5]"), m_rig.io->commands().join(' ').constData());
 }
 
 void tst_ScreenRunRemTest::captureStopsTheRampAndKeepsTheTruncatedValue()

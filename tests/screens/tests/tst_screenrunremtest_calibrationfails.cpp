@@ -44,6 +44,7 @@ void tst_ScreenRunRemTestCalibrationFails::failedCalibrationLeavesAUsableScreen(
     QFETCH(char, command);
     QFETCH(Sim::Failure, failure);
     QFETCH(QByteArrayList, sent);
+    m_rig.settle();
     QSettings().clear();
     m_rig.io->setFailure(Sim::NoFailure);
     m_rig.io->setFailure(failure, command);
