@@ -9,6 +9,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 const BT_DEVICE NullBTDevice;
 const char StartOfFrame = char(0xBF);
@@ -38,15 +40,31 @@ BlueToothManager::BlueToothManager(QString path, bool rtsCts, int interByteDelay
 
     m_resetTimer = new QTimer(this);
     m_resetTimer->setObjectName(QStringLiteral("resetTimer"));
-    m_resetTimer->setInterval(1000);
+    m_resetTimer->setInterval(m_timeouts.resetPulseMs);
     m_resetTimer->setSingleShot(true);
     connect(m_resetTimer, SIGNAL(timeout()), this, SLOT(btModuleResetTimeout()));
 
     m_callTimer = new QTimer(this);
     m_callTimer->setObjectName(QStringLiteral("callTimeoutTimer"));
-    m_callTimer->setInterval(callTimeoutMs);
+    m_callTimer->setInterval(m_timeouts.callMs);
     m_callTimer->setSingleShot(true);
     connect(m_callTimer, SIGNAL(timeout()), this, SLOT(callTimedOut()));
+}
+
+void BlueToothManager::setTimeouts(const Timeouts &timeouts)
+{
+    m_timeouts = timeouts;
+    if (!m_callTimer->isActive())
+        m_callTimer->setInterval(m_timeouts.callMs);
+    if (!m_resetTimer->isActive())
+        m_resetTimer->setInterval(m_timeouts.resetPulseMs);
+}
+
+QList<int> BlueToothManager::openLinks() const
+{
+    QList<int> links = m_openLinks.values();
+    std::sort(links.begin(), links.end());
+    return links;
 }
 
 QByteArray BlueToothManager::frame(int link, const QByteArray &payload)
@@ -233,8 +251,10 @@ const BT_DEVICE &BlueToothManager::getDeviceFromList(int index) const
 void BlueToothManager::BTModuleReset()
 {
     m_resetLine->setValue(QStringLiteral("1"));
-    m_resetTimer->start();
+    m_resetTimer->start(m_timeouts.resetPulseMs);
     setConnecting(false);
+    // A module coming out of reset has no links.
+    m_openLinks.clear();
 }
 
 void BlueToothManager::btModuleResetTimeout()
@@ -247,7 +267,7 @@ void BlueToothManager::setConnecting(bool connecting)
 {
     m_connecting = connecting;
     if (connecting)
-        m_callTimer->start();
+        m_callTimer->start(m_timeouts.callMs);
     else
         m_callTimer->stop();
 }
@@ -280,7 +300,7 @@ void BlueToothManager::processRxData()
     else
         cutLines(items);
     for (const RxItem &item : qAsConst(items))
-        parseItem(item.bytes, item.isData);
+        parseItem(item.bytes, item.link);
 }
 
 void BlueToothManager::cutFrames(QList<RxItem> &items)
@@ -310,7 +330,7 @@ void BlueToothManager::cutFrames(QList<RxItem> &items)
         const int length = quint8(m_rxBuffer.at(3));
         if (m_rxBuffer.size() < length + 5)
             return;
-        items.append({ m_rxBuffer.mid(4, length), quint8(m_rxBuffer.at(1)) != ControlChannel });
+        items.append({ m_rxBuffer.mid(4, length), int(quint8(m_rxBuffer.at(1))) });
         m_rxBuffer.remove(0, length + 5);
     }
 }
@@ -323,7 +343,7 @@ void BlueToothManager::cutLines(QList<RxItem> &items)
     else
         m_rxBuffer = pieces.takeLast();
     for (const QByteArray &piece : qAsConst(pieces))
-        items.append({ piece, false });
+        items.append({ piece, ControlChannel });
     if (m_rxBuffer.size() > maxLineLength) {
         qWarning() << "BlueToothManager: no line end within" << maxLineLength << "bytes, dropped"
                    << m_rxBuffer.size() << "bytes";
@@ -341,11 +361,14 @@ bool BlueToothManager::readLinkId(const QByteArray &word, int *linkId)
     return true;
 }
 
-void BlueToothManager::parseItem(const QByteArray &item, bool isData)
+void BlueToothManager::parseItem(const QByteArray &item, int link)
 {
     const QByteArray text = item.trimmed();
-    if (isData) {
-        report(BtData, text);
+    if (link != ControlChannel) {
+        if (m_openLinks.contains(link))
+            report(BtData, text);
+        else
+            qWarning() << "BlueToothManager: data on link" << link << "which is not open, dropped:" << item.toHex();
         return;
     }
     // Answers are recognised by a keyword contained in their first word.
@@ -371,9 +394,24 @@ void BlueToothManager::parseItem(const QByteArray &item, bool isData)
             report(BtSyntaxError);
             setConnecting(false);
         }
+    } else if (m_muxMode && first.contains("RING")) {
+        parseRing(words);
+    } else if (m_muxMode) {
+        // An answer on the control channel is never a peripheral's data.
+        qDebug() << "BlueToothManager: module answer ignored:" << text.toHex();
     } else {
         report(BtData, text);
     }
+}
+
+void BlueToothManager::parseRing(const QList<QByteArray> &words)
+{
+    // A remote device has called in: what it sends arrives on this link.
+    int link = -1;
+    if (words.size() >= 2 && readLinkId(words.at(1), &link))
+        m_openLinks.insert(link);
+    else
+        qWarning() << "BlueToothManager: RING without a valid link number:" << words;
 }
 
 void BlueToothManager::parseConnect(const QList<QByteArray> &words)
@@ -382,6 +420,9 @@ void BlueToothManager::parseConnect(const QList<QByteArray> &words)
         return;
     int link = -1;
     if (readLinkId(words.at(1), &link)) {
+        // The link is open whether or not the called device was listed by an
+        // inquiry: a favourite is called from the settings.
+        m_openLinks.insert(link);
         for (BT_DEVICE &device : m_devices) {
             if (device.address == m_currentDevice.address) {
                 device.linkId = link;
@@ -401,6 +442,7 @@ void BlueToothManager::parseNoCarrier(const QList<QByteArray> &words)
         return;
     int link = -1;
     if (readLinkId(words.at(2), &link)) {
+        m_openLinks.remove(link);
         for (BT_DEVICE &device : m_devices) {
             if (device.linkId == link) {
                 device.linkId = -1;

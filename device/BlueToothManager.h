@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class GpioPinController;
@@ -21,6 +22,12 @@ class TtyHandler;
 // where link 0xFF is the module's control channel and every other link an
 // open connection. Every answer and every piece of link data is reported
 // through packetReceived(), whose first byte is a BtEventCode.
+//
+// In multiplexing mode only data frames on a link the module has reported
+// open (CONNECT for a call, RING for a remote device that called in; NO
+// CARRIER closes it) are reported as data: module chatter such as "READY." or
+// "PAIR ... OK", and frames on links that are not open, are logged and
+// dropped, so that nothing but a peripheral's data reaches the listeners.
 class BlueToothManager : public QObject
 {
     Q_OBJECT
@@ -46,10 +53,21 @@ public:
     // Bounds on what a misbehaving module can make the driver hold.
     static constexpr int maxLineLength = 1024;
     static constexpr int maxListedDevices = 255;
-    // A call whose answer is lost is given up after this time, so that the
-    // next call (the scanner screen calls on every opening) is sent again.
-    static constexpr int callTimeoutMs = 15000;
     static constexpr int filePacketSize = 150;
+
+    // The driver's times, in milliseconds. The defaults are the instrument's;
+    // this is the one place where they are changed, by tests.
+    struct Timeouts
+    {
+        // A call whose answer is lost is given up after this time, so that the
+        // next call (the scanner screen calls on every opening) is sent again.
+        int callMs = 15000;
+        // How long a reset holds the module's reset line.
+        int resetPulseMs = 1000;
+    };
+    // Applies to calls and resets started from now on.
+    void setTimeouts(const Timeouts &timeouts);
+    Timeouts timeouts() const { return m_timeouts; }
 
     BlueToothManager(QString path, bool rtsCts, int interByteDelayUs, QObject *parent = nullptr);
 
@@ -79,6 +97,8 @@ public:
     TtyHandler *port() const { return m_port; }
     // Bytes received and not yet cut into answers (a frame still arriving).
     int pendingRxBytes() const { return m_rxBuffer.size(); }
+    // The links the module has reported open, in ascending order.
+    QList<int> openLinks() const;
 
 signals:
     void packetReceived(QByteArray packetData);
@@ -96,13 +116,14 @@ private:
     struct RxItem
     {
         QByteArray bytes;
-        bool isData;
+        int link; // the control channel for answers, and for every line of line mode
     };
 
     void cutFrames(QList<RxItem> &items);
     void cutLines(QList<RxItem> &items);
-    void parseItem(const QByteArray &item, bool isData);
+    void parseItem(const QByteArray &item, int link);
     void parseConnect(const QList<QByteArray> &words);
+    void parseRing(const QList<QByteArray> &words);
     void parseNoCarrier(const QList<QByteArray> &words);
     void parseName(const QList<QByteArray> &words);
     void parseSdp(const QByteArray &text);
@@ -123,4 +144,6 @@ private:
     QTimer *m_resetTimer = nullptr;
     GpioPinController *m_resetLine = nullptr;
     QTimer *m_callTimer = nullptr;
+    QSet<int> m_openLinks;
+    Timeouts m_timeouts;
 };

@@ -59,7 +59,7 @@ void BluetoothFavourites::searchDevices()
     m_searchTicks = 0;
     emit deviceMapChanged();
     m_manager->sendBTInquiry(5);
-    m_searchTimer->start(1000);
+    m_searchTimer->start(m_timing.searchTickMs);
 }
 
 void BluetoothFavourites::btTimerTimeout()

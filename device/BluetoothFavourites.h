@@ -19,10 +19,22 @@ class BluetoothFavourites : public QObject
 public:
     enum Peripheral { Computer = 0, BarCode = 1 };
 
-    // Ticks of the 1000 ms search timer in one search.
+    // Ticks of the search timer in one search.
     static constexpr int blueToothSearchTime = 45;
 
+    // The service's times, in milliseconds. The default is the instrument's;
+    // this is the one place where it is changed, by tests. The driver's own
+    // time-outs are set on the driver (BlueToothManager::setTimeouts()).
+    struct Timing
+    {
+        int searchTickMs = 1000; // one tick of the search timer
+    };
+
     explicit BluetoothFavourites(QObject *parent = nullptr);
+
+    // Applies to searches started from now on.
+    void setTiming(const Timing &timing) { m_timing = timing; }
+    Timing timing() const { return m_timing; }
 
     const QMap<QByteArray, QString> &devices() const { return m_foundDevices; }
     void searchDevices();
@@ -54,4 +66,5 @@ private:
     QTimer *m_searchTimer = nullptr;
     int m_nameIndex = 0;
     int m_searchTicks = 0;
+    Timing m_timing;
 };

@@ -111,6 +111,21 @@ void SimulatedBluetoothModule::sendNoise(const QByteArray &bytes)
     queue(bytes, 0);
 }
 
+void SimulatedBluetoothModule::sendControlFrame(const QByteArray &payload)
+{
+    queue(frame(ControlChannel, payload, payload.size()), 0);
+}
+
+int SimulatedBluetoothModule::callIn(const QByteArray &address)
+{
+    const int link = freeLink();
+    if (link < 0)
+        return -1;
+    m_links.insert(link, address);
+    answer("RING " + QByteArray::number(link) + ' ' + address + " 1 RFCOMM");
+    return link;
+}
+
 void SimulatedBluetoothModule::dropLink(int link)
 {
     if (m_links.remove(link))

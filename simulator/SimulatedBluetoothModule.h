@@ -33,6 +33,8 @@ class SimulatedRoot;
 //   PAIR a           "PAIR <a> OK"
 //   PUT size t name  "OBEX <link> SEND" on the newest link
 //   anything else    "SYNTAX ERROR"
+// A remote device that calls in gets the lowest free link and the module
+// reports "RING <link> <address> 1 RFCOMM" (callIn()).
 //
 // Reset: the line's value file is watched; "1" holds the module in reset (it
 // takes no bytes), the following "0" boots it: links dropped, back in line
@@ -54,6 +56,8 @@ class SimulatedRoot;
 //   TruncatedAnswers     each answer cut after its first word ("CONNECT", "NAME")
 // and, injected once by a test:
 //   bad frame length     sendFrameWithLength()
+//   any control frame    sendControlFrame(), whatever the payload (boot
+//                        lines, answers to other commands, empty, binary)
 //   unknown link         sendData() on a link no CALL opened
 //   garbage / noise      sendNoise()
 //   refused link         Device::acceptsCalls = false
@@ -109,6 +113,10 @@ public:
     void sendData(int link, const QByteArray &payload);
     void sendFrameWithLength(int link, const QByteArray &payload, int lengthByte);
     void sendNoise(const QByteArray &bytes);
+    // A frame on the control channel carrying exactly these bytes.
+    void sendControlFrame(const QByteArray &payload);
+    // A device calls the instrument; returns the link it got, -1 when none is free.
+    int callIn(const QByteArray &address);
     // The remote device of an open link goes away.
     void dropLink(int link);
     // A scanner on the link sends code in pieces of chunkSize bytes, gapMs apart.

@@ -52,6 +52,9 @@ private slots:
     void foundDeviceNamesAreReadAsUtf8();
     void scannerFramesReachTheListenersTrimmedOneByOne_data();
     void scannerFramesReachTheListenersTrimmedOneByOne();
+    void moduleChatterNeverReachesTheListeners_data();
+    void moduleChatterNeverReachesTheListeners();
+    void deviceThatCallsInIsHeardOnItsLink();
     void lostCallAnswerIsGivenUpAndTheScannerCalledAgain();
     void renameSetsTheModuleName();
     void otherDriverReportsRaiseNoSignal_data();
@@ -112,6 +115,9 @@ void tst_BluetoothFavourites::startUpPutsTheModuleInFrameModeWithEchoOff()
     QCOMPARE(m_root->root()->gpioTrace(22), QByteArray("0"));
     QVERIFY(!favourites.findChild<QTimer *>("searchTimer")->isActive());
     QVERIFY(favourites.devices().isEmpty());
+    // The instrument's search: 45 ticks of one second.
+    QCOMPARE(favourites.timing().searchTickMs, 1000);
+    QCOMPARE(BluetoothFavourites::blueToothSearchTime, 45);
 }
 
 void tst_BluetoothFavourites::searchFindsTheDevicesInRangeAndEndsAfter45Ticks()
@@ -119,6 +125,11 @@ void tst_BluetoothFavourites::searchFindsTheDevicesInRangeAndEndsAfter45Ticks()
     m_module->setDevices({ device(scannerAddress, "Scanner"), device(laptopAddress, "Lab PC") });
     m_module->setInquiryReportInterval(10);
     auto favourites = startFavourites();
+    BluetoothFavourites::Timing timing;
+    timing.searchTickMs = 5;
+    favourites->setTiming(timing);
+    auto *timer = favourites->findChild<QTimer *>("searchTimer");
+    QSignalSpy ticks(timer, SIGNAL(timeout()));
     QSignalSpy changed(favourites.get(), SIGNAL(deviceMapChanged()));
     QSignalSpy finished(favourites.get(), SIGNAL(searchFinished()));
     favourites->searchDevices();
@@ -132,16 +143,11 @@ void tst_BluetoothFavourites::searchFindsTheDevicesInRangeAndEndsAfter45Ticks()
     expected.insert(laptopAddress, "Lab PC");
     QCOMPARE(favourites->devices(), expected);
 
-    auto *timer = favourites->findChild<QTimer *>("searchTimer");
-    QVERIFY(timer->isActive());
-    QCOMPARE(timer->interval(), 1000);
+    QCOMPARE(timer->interval(), 5);
     QVERIFY(!timer->isSingleShot());
-    // 45 s of real ticks are stood in for by the timer's slot.
-    for (int tick = 1; tick < BluetoothFavourites::blueToothSearchTime; ++tick)
-        favourites->btTimerTimeout();
-    QCOMPARE(finished.count(), 0);
-    favourites->btTimerTimeout();
-    QCOMPARE(finished.count(), 1);
+    // The search ends on its 45th tick, and the timer with it.
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(ticks.count(), BluetoothFavourites::blueToothSearchTime);
     QVERIFY(!timer->isActive());
 
     // A late report still counts.
@@ -299,12 +305,87 @@ void tst_BluetoothFavourites::scannerFramesReachTheListenersTrimmedOneByOne()
     QCOMPARE(received, pieces);
 }
 
+void tst_BluetoothFavourites::moduleChatterNeverReachesTheListeners_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("boot line") << "control" << QByteArray("READY.") << QString();
+    QTest::newRow("answer to a pairing") << "pair" << laptopAddress << QString();
+    QTest::newRow("a device calling in") << "ring" << laptopAddress << QString();
+    QTest::newRow("empty control frame") << "control" << QByteArray() << QString();
+    QTest::newRow("binary noise in a control frame")
+        << "control" << QByteArray("\x00\xff\x13\xbf\x01~\x80", 7) << QString();
+    QTest::newRow("control frame of white space") << "control" << QByteArray(" \r\n") << QString();
+    QTest::newRow("answer naming no keyword") << "control" << QByteArray("AUDIO ROUTE 0 HFP") << QString();
+    QTest::newRow("data on a link that is not open")
+        << "data" << QByteArray("ASSET-9\r\n") << QString("data on link 5 which is not open");
+}
+
+void tst_BluetoothFavourites::moduleChatterNeverReachesTheListeners()
+{
+    QFETCH(QString, source);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, warning);
+    m_module->setDevices({ device(scannerAddress, "Scanner"), device(laptopAddress, "Lab PC") });
+    auto favourites = startFavourites();
+    connectScanner(*favourites);
+    auto *manager = favourites->findChild<BlueToothManager *>();
+    QSignalSpy data(favourites.get(), SIGNAL(btDataReceived(QByteArray)));
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+
+    if (source == "control") {
+        m_module->sendControlFrame(bytes);
+    } else if (source == "pair") {
+        BT_DEVICE laptop;
+        laptop.address = bytes;
+        manager->pairBTDevice(laptop);
+        QTRY_COMPARE(m_module->commands().last(), "PAIR " + bytes);
+    } else if (source == "ring") {
+        QCOMPARE(m_module->callIn(bytes), 1);
+    } else {
+        m_module->sendData(5, bytes);
+    }
+    // A real scan behind the chatter: once it has arrived, the chatter has
+    // been dealt with.
+    m_module->sendBarCode(0, "SCAN-0815\r\n", 32, 0);
+    QTRY_COMPARE(data.count(), 1);
+    QCOMPARE(data.at(0).at(0).toByteArray(), QByteArray("SCAN-0815"));
+    QCOMPARE(manager->pendingRxBytes(), 0);
+}
+
+void tst_BluetoothFavourites::deviceThatCallsInIsHeardOnItsLink()
+{
+    m_module->setDevices({ device(scannerAddress, "Scanner") });
+    auto favourites = startFavourites();
+    auto *manager = favourites->findChild<BlueToothManager *>();
+    QSignalSpy data(favourites.get(), SIGNAL(btDataReceived(QByteArray)));
+    const int link = m_module->callIn(scannerAddress);
+    QTRY_COMPARE(manager->openLinks(), QList<int>({ link }));
+    m_module->sendBarCode(link, "IN-42\r\n", 32, 0);
+    QTRY_COMPARE(data.count(), 1);
+    QCOMPARE(data.at(0).at(0).toByteArray(), QByteArray("IN-42"));
+
+    // Hung up: the link is closed and what still comes on it is dropped.
+    m_module->dropLink(link);
+    QTRY_VERIFY(manager->openLinks().isEmpty());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("data on link 0 which is not open"));
+    m_module->sendBarCode(link, "IN-43\r\n", 32, 0);
+    m_module->sendAnswer("CALL 9");
+    QSignalSpy packets(manager, SIGNAL(packetReceived(QByteArray)));
+    QTRY_COMPARE(packets.count(), 1);
+    QCOMPARE(data.count(), 1);
+}
+
 void tst_BluetoothFavourites::lostCallAnswerIsGivenUpAndTheScannerCalledAgain()
 {
     m_module->setDevices({ device(scannerAddress, "Scanner") });
     auto favourites = startFavourites();
     auto *manager = favourites->findChild<BlueToothManager *>();
-    manager->findChild<QTimer *>("callTimeoutTimer")->setInterval(100);
+    BlueToothManager::Timeouts timeouts;
+    timeouts.callMs = 100;
+    manager->setTimeouts(timeouts);
     favourites->setDeviceId(BluetoothFavourites::BarCode, scannerAddress);
 
     m_module->setFault(Module::LostCallAnswer);

@@ -72,7 +72,7 @@ private slots:
     void readWithoutAnyStartByteIsDroppedAsNoise();
     void lineModeCutsAtNewlinesAndBoundsAnUnendedLine();
     void overLongDataIsSplitAndOverLongOrMultiLineCommandsRefused();
-    void resetHoldsLine22HighForOneSecondAndTheModuleReboots();
+    void resetHoldsLine22HighForThePulseAndTheModuleReboots();
     void objectPushQueryAndFileTransferInPiecesOf150Bytes();
     void closeAllLinksSendsOneCloseForEachListedDevice();
 
@@ -129,7 +129,19 @@ void tst_BlueToothManager::constructionExportsLine22AndReleasesTheReset()
     QVERIFY(!bt.isMuxModeActive());
     QVERIFY(!bt.isConnecting());
     QCOMPARE(bt.getDeviceList().size(), 0);
+    QVERIFY(bt.openLinks().isEmpty());
     QCOMPARE(m_module->received(), QByteArray());
+
+    // The instrument's times.
+    QCOMPARE(bt.timeouts().callMs, 15000);
+    QCOMPARE(bt.timeouts().resetPulseMs, 1000);
+    auto *callTimer = bt.findChild<QTimer *>("callTimeoutTimer");
+    auto *resetTimer = bt.findChild<QTimer *>("resetTimer");
+    QVERIFY(callTimer && resetTimer);
+    QCOMPARE(callTimer->interval(), 15000);
+    QVERIFY(callTimer->isSingleShot());
+    QCOMPARE(resetTimer->interval(), 1000);
+    QVERIFY(resetTimer->isSingleShot());
 }
 
 void tst_BlueToothManager::muxGoesOnAsAPlainLineOnceThenCommandsTravelAsControlFrames()
@@ -258,6 +270,14 @@ void tst_BlueToothManager::callOpensALinkThatCarriesDataUntilNoCarrier()
     QTRY_COMPARE(spy.count(), 4);
     QCOMPARE(spy.at(3).at(0).toByteArray(), code(2));
     QCOMPARE(bt->getDeviceFromList(1).linkId, -1);
+    QVERIFY(bt->openLinks().isEmpty());
+
+    // What still comes on the closed link is nobody's data.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("data on link 0 which is not open"));
+    m_module->sendData(0, "4712-AB");
+    m_module->sendAnswer("CALL 9");
+    QTRY_COMPARE(spy.count(), 5);
+    QCOMPARE(spy.at(4).at(0).toByteArray(), code(7));
 
     // No link, nothing sent.
     m_module->clearReceived();
@@ -288,11 +308,10 @@ void tst_BlueToothManager::lostCallAnswerIsGivenUpAfterTheTimeout()
     m_module->setDevices({ device(scannerAddress, "Scanner") });
     auto bt = muxManager();
     listDevices(*bt, 1);
+    BlueToothManager::Timeouts timeouts;
+    timeouts.callMs = 100;
+    bt->setTimeouts(timeouts);
     auto *timer = bt->findChild<QTimer *>("callTimeoutTimer");
-    QVERIFY(timer);
-    QCOMPARE(timer->interval(), 15000);
-    QVERIFY(timer->isSingleShot());
-    timer->setInterval(100);
 
     m_module->setFault(Module::LostCallAnswer);
     bt->callBTDevice(bt->getDeviceFromList(0), BlueToothManager::RFCOMM);
@@ -332,16 +351,16 @@ void tst_BlueToothManager::frameSplitOverReadsIsParsedOnceAndGluedFramesEachByTh
     QSignalSpy reads(bt->port(), SIGNAL(readyRead()));
     const QByteArray call = control("CALL 4");
     m_module->sendNoise(call.left(5));
-    QTRY_VERIFY(reads.count() >= 1);
-    QTest::qWait(30);
+    QTRY_COMPARE(bt->pendingRxBytes(), 5);
     QCOMPARE(spy.count(), 0);
-    QCOMPARE(bt->pendingRxBytes(), 5);
     m_module->sendNoise(call.mid(5));
     QTRY_COMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toByteArray(), code(7));
     QCOMPARE(bt->pendingRxBytes(), 0);
 
     // One read, two frames: an answer and data, each judged by its own link byte.
+    m_module->sendAnswer("CONNECT 2 RFCOMM 1101");
+    QTRY_COMPARE(bt->openLinks(), QList<int>({ 2 }));
     m_module->sendNoise(control("CALL 5") + frame(2, "CALL 6"));
     QTRY_COMPARE(spy.count(), 3);
     QCOMPARE(spy.at(1).at(0).toByteArray(), code(7));
@@ -366,7 +385,7 @@ void tst_BlueToothManager::badInputFromTheModuleIsBoundedAndResynchronised_data(
         << QByteArray("\x01\x02zz") + control("CALL 1") << (QList<QByteArray>() << code(7) << resync << resync)
         << QStringList { "dropped 4 bytes between frames" };
     QTest::newRow("length byte shorter than the payload")
-        << frame(0xFF, "CALL 1", 2) << (QList<QByteArray>() << code(0, "CA") << resync << resync)
+        << frame(0xFF, "CALL 1", 2) << (QList<QByteArray>() << resync << resync)
         << QStringList { "dropped 4 bytes between frames" };
     // The frame takes 9 bytes of the next one as payload and trailer; the
     // rest of that one is noise and the frame after it is read again.
@@ -375,8 +394,8 @@ void tst_BlueToothManager::badInputFromTheModuleIsBoundedAndResynchronised_data(
         << (QList<QByteArray>() << code(0, QByteArray("ABC\xFC\xBF\xFF\x00\x06" "CALL", 12)) << resync)
         << QStringList { "dropped 2 bytes between frames" };
     QTest::newRow("data on a link no call opened") << frame(0x42, "XYZ")
-                                                   << (QList<QByteArray>() << code(0, "XYZ") << resync << resync)
-                                                   << QStringList();
+                                                   << (QList<QByteArray>() << resync << resync)
+                                                   << QStringList { "data on link 66 which is not open" };
     QTest::newRow("empty data frame") << frame(1, "") << (QList<QByteArray>() << code(0) << resync << resync)
                                       << QStringList();
     QTest::newRow("scanned code with CR LF")
@@ -396,8 +415,9 @@ void tst_BlueToothManager::badInputFromTheModuleIsBoundedAndResynchronised_data(
         << control("NO CARRIER -1 ERROR 0") << (QList<QByteArray>() << resync << resync)
         << QStringList { "NO CARRIER without a valid link number" };
     QTest::newRow("keyword not in its first word")
-        << control("READY. CONNECT 0") << (QList<QByteArray>() << code(0, "READY. CONNECT 0") << resync << resync)
-        << QStringList();
+        << control("READY. CONNECT 0") << (QList<QByteArray>() << resync << resync) << QStringList();
+    QTest::newRow("RING without a link number") << control("RING") << (QList<QByteArray>() << resync << resync)
+                                                << QStringList { "RING without a valid link number" };
 }
 
 void tst_BlueToothManager::badInputFromTheModuleIsBoundedAndResynchronised()
@@ -409,6 +429,10 @@ void tst_BlueToothManager::badInputFromTheModuleIsBoundedAndResynchronised()
     m_module->setDevices({ device(scannerAddress, "Scanner"), device(laptopAddress, "Lab PC") });
     auto bt = muxManager();
     listDevices(*bt, 2);
+    // Links the module reports open to no listed device: their data is data.
+    for (int link : { 0, 1, 3 })
+        m_module->sendAnswer("CONNECT " + QByteArray::number(link) + " RFCOMM 1101");
+    QTRY_COMPARE(bt->openLinks(), QList<int>({ 0, 1, 3 }));
     QSignalSpy spy(bt.get(), SIGNAL(packetReceived(QByteArray)));
     for (const QString &w : warnings)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(w));
@@ -436,6 +460,8 @@ void tst_BlueToothManager::readWithoutAnyStartByteIsDroppedAsNoise()
     QTRY_COMPARE(packets(spy), QList<QByteArray>() << code(7));
 
     // While a frame is awaited, the same bytes are its payload.
+    m_module->sendAnswer("CONNECT 1 RFCOMM 1101");
+    QTRY_COMPARE(bt->openLinks(), QList<int>({ 1 }));
     m_module->sendNoise(QByteArray("\xBF\x01\x00\x05", 4));
     QTRY_COMPARE(bt->pendingRxBytes(), 4);
     m_module->sendNoise(QByteArray("noise\xFE", 6));
@@ -499,27 +525,36 @@ void tst_BlueToothManager::overLongDataIsSplitAndOverLongOrMultiLineCommandsRefu
     QCOMPARE(m_module->name(), fits.toLatin1());
 }
 
-void tst_BlueToothManager::resetHoldsLine22HighForOneSecondAndTheModuleReboots()
+void tst_BlueToothManager::resetHoldsLine22HighForThePulseAndTheModuleReboots()
 {
     m_module->setDevices({ device(scannerAddress, "Scanner") });
     auto bt = muxManager();
     listDevices(*bt, 1);
+    bt->callBTDevice(bt->getDeviceFromList(0), BlueToothManager::RFCOMM);
+    QTRY_COMPARE(bt->openLinks(), QList<int>({ 0 }));
     m_module->setFault(Module::LostCallAnswer);
+    m_module->clearCommands();
     bt->callBTDevice(bt->getDeviceFromList(0), BlueToothManager::RFCOMM);
     QVERIFY(bt->isConnecting());
+    QTRY_COMPARE(m_module->commands().size(), 1);
     QSignalSpy hasReset(bt.get(), SIGNAL(btModuleHasReset()));
+    BlueToothManager::Timeouts timeouts;
+    timeouts.resetPulseMs = 100;
+    bt->setTimeouts(timeouts);
 
     bt->BTModuleReset();
     QVERIFY(!bt->isConnecting());
+    QVERIFY(bt->openLinks().isEmpty());
     QCOMPARE(m_root->root()->gpioTrace(22), QByteArray("01"));
-    QTRY_VERIFY(m_module->isHeldInReset());
-    QCOMPARE(bt->findChild<QTimer *>("resetTimer")->interval(), 1000);
+    // The module sees the line held before the pulse can end.
+    m_module->checkResetLine();
+    QVERIFY(m_module->isHeldInReset());
 
     // The module boots in line mode; the driver stays in frame mode and
     // takes the boot line as noise.
     QSignalSpy reads(bt->port(), SIGNAL(readyRead()));
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("Error no SOF.*52454144592e0d0a"));
-    QTRY_COMPARE_WITH_TIMEOUT(hasReset.count(), 1, 3000);
+    QTRY_COMPARE(hasReset.count(), 1);
     QCOMPARE(m_root->root()->gpioTrace(22), QByteArray("010"));
     QTRY_COMPARE(m_module->resetCount(), 1);
     QVERIFY(!m_module->isMuxMode());
