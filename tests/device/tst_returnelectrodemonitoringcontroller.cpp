@@ -292,6 +292,7 @@ void tst_ReturnElectrodeMonitoringController::failedCalibrationEndsOnceWithZeroA
     }
 
     // Not calibrated: the next request calibrates again and succeeds.
+    m_rem->setTimeouts(longTimeouts());
     m_sim->setFailure(Sim::NoFailure);
     m_sim->setMaximumResistance(500.0f);
     m_sim->clearCommands();
