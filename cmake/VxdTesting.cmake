@@ -1,9 +1,20 @@
+# vxd_test_program(<target>)
+# Makes <target> a QtTest program of this project: QTEST_MAIN's call of
+# QTest::qExec is routed through the test message handler (see
+# tests/support/TestMessageHandler.h), so an undeclared warning or critical
+# message fails the running test function.
+function(vxd_test_program target)
+    target_link_libraries(${target} PRIVATE vxd_testmessages Qt5::Test)
+    target_link_options(${target} PRIVATE "LINKER:--wrap=_ZN5QTest5qExecEP7QObjectiPPc")
+endfunction()
+
 # vxd_add_test(<name> SOURCES <files...> [LIBS <targets...>] [LABELS <labels...>] [RESOURCE_LOCK <names...>])
 # One QtTest executable per class or behaviour, run offscreen by CTest.
 function(vxd_add_test name)
     cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;RESOURCE_LOCK" ${ARGN})
     add_executable(${name} ${T_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
+    vxd_test_program(${name})
+    target_link_libraries(${name} PRIVATE ${T_LIBS})
     target_compile_definitions(${name} PRIVATE
         VXD_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
         VXD_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

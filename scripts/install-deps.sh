@@ -3,7 +3,7 @@
 set -euo pipefail
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-PACKAGES=(build-essential cmake ninja-build qtbase5-dev qttools5-dev qttools5-dev-tools
+PACKAGES=(build-essential cmake ninja-build qtbase5-dev qtbase5-private-dev qttools5-dev qttools5-dev-tools
           libqwt-qt5-dev libqt5svg5-dev xvfb xauth fonts-liberation)
 missing=()
 for p in "${PACKAGES[@]}"; do
