@@ -63,6 +63,7 @@ private slots:
         if (warn)
             qWarning("warning in a row");
     }
+    void offscreenPluginNotice() { qWarning("This plugin does not support propagateSizeHints()"); }
     void quietAfterWarnings() { }
 };
 

@@ -51,6 +51,7 @@ void tst_TestMessageHandler::verdictOfEachFunction_data()
                                     << "Unexpected warning: warning from a worker thread";
     QTest::newRow("row that warns") << "warningInOneRow(warns)" << "FAIL!" << "Unexpected warning: warning in a row";
     QTest::newRow("row that does not") << "warningInOneRow(quiet)" << "PASS" << "";
+    QTest::newRow("offscreen plugin's notice") << "offscreenPluginNotice()" << "PASS" << "";
     QTest::newRow("next function") << "quietAfterWarnings()" << "PASS" << "";
 }
 

@@ -9,6 +9,18 @@
 
 QtMessageHandler TestMessageHandler::ms_previous = nullptr;
 
+namespace {
+
+// What the offscreen platform plugin, which the tests run on, says about
+// itself: it cannot do what the instrument's window system does. Not a fault
+// of the program.
+bool isTestPlatformNotice(const QString &message)
+{
+    return message == QLatin1String("This plugin does not support propagateSizeHints()");
+}
+
+} // namespace
+
 void TestMessageHandler::install()
 {
     ms_previous = qInstallMessageHandler(&TestMessageHandler::handle);
@@ -28,7 +40,7 @@ void TestMessageHandler::handle(QtMsgType type, const QMessageLogContext &contex
     // also closed the log before the program aborts.
     if (type != QtWarningMsg && type != QtCriticalMsg)
         return;
-    if (QTestLog::unhandledIgnoreMessages() < declaredBefore)
+    if (QTestLog::unhandledIgnoreMessages() < declaredBefore || isTestPlatformNotice(message))
         return;
 
     const QByteArray failure = QByteArray(type == QtWarningMsg ? "Unexpected warning: " : "Unexpected critical: ")
