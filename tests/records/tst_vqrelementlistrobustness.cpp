@@ -38,19 +38,22 @@ constexpr quint32 PayloadSeed = 0x5EED0001;
 constexpr quint32 MutationSeed = 0x5EED0002;
 constexpr int Mutations = 4000;
 
+QtMessageHandler previousHandler = nullptr;
+
 // Damaged bytes produce unknown ids and clamped readings; their debug lines
-// are expected here and would only flood the log.
-void quietDebug(QtMsgType type, const QMessageLogContext &, const QString &message)
+// are expected here and would only flood the log. Anything graver goes on to
+// the test's handler, which fails the test.
+void quietDebug(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type != QtDebugMsg)
-        fprintf(stderr, "%s\n", qPrintable(message));
+        previousHandler(type, context, message);
 }
 
 } // namespace
 
 void tst_VqrElementListRobustness::initTestCase()
 {
-    qInstallMessageHandler(quietDebug);
+    previousHandler = qInstallMessageHandler(quietDebug);
 
     // One element of every result id with random readings, read once and
     // written again so that the list is in the form the writers produce.

@@ -85,19 +85,22 @@ Record readRecord(const QByteArray &bytes, QDataStream::Status *status)
     return record;
 }
 
+QtMessageHandler previousHandler = nullptr;
+
 // Damage produces unknown ids, clamped readings and warnings about lengths;
-// they are expected here and would only flood the log.
-void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+// they are expected here and would only flood the log. Anything graver goes
+// on to the test's handler, which fails the test.
+void quietMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
-        fprintf(stderr, "%s\n", qPrintable(message));
+        previousHandler(type, context, message);
 }
 
 } // namespace
 
 void tst_VqrSequenceRobustness::initTestCase()
 {
-    qInstallMessageHandler(quietMessages);
+    previousHandler = qInstallMessageHandler(quietMessages);
 
     // One element of every sequence id with random settings, read once and
     // written again so that the list is in the form the writers produce.
