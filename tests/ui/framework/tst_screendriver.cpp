@@ -141,6 +141,7 @@ void tst_ScreenDriver::failingTestEndsAtOnceWithItsOwnFailure()
     // so only the driver's own reaction to the failure ends it in time.
     QProcess child;
     child.setProcessChannelMode(QProcess::MergedChannels);
+    qRegisterMetaType<QProcess::ExitStatus>();
     QSignalSpy finished(&child, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
     child.start(QStringLiteral(VXD_SCREENDRIVER_FAILURES), { function });
     QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
