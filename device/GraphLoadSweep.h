@@ -23,6 +23,12 @@ public:
 
     // A stopped test forgets the carry; the point index keeps counting.
     void clearCarry() { m_carry = 0.f; }
+    // A new test of any kind counts its points from 0 without a carry.
+    void restart()
+    {
+        m_pointIndex = 0;
+        m_carry = 0.f;
+    }
 
     float step() const { return m_step; }
     float carry() const { return m_carry; }

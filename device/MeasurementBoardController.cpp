@@ -272,6 +272,14 @@ void MeasurementBoardController::retryCommand()
         // Emitted while the link is still idle, so that a slot stopping the
         // test switches the relays off and gets its stop command out once.
         emit txFailed();
+        // Whatever the slots queued or started stays unsent, and no timer of
+        // the test cycle may switch a relay or queue a request on a link that
+        // is down.
+        m_commandQueue.clear();
+        m_rxBuffer.clear();
+        m_answerTimer->stop();
+        m_commandTimer->stop();
+        stopTimers();
         m_commsState = CommsFailed;
         return;
     }
@@ -634,6 +642,9 @@ bool MeasurementBoardController::startTest(MeasurementBoardController::SECTION s
     // A new test judges its readings afresh: one over-limit reading at the
     // end of the last test must not make this test's first one trip.
     catalogue()->resetOverCurrentCounters();
+    // Whatever test ran last, this one counts its own points: the graph
+    // screen reads the point index of the test it started.
+    m_sweep.restart();
     return beginTest(section);
 }
 

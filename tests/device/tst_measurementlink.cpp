@@ -215,7 +215,7 @@ void tst_MeasurementLink::silentBoardGetsThreeResendsThenTxFailedOnceAndTheLinkS
     // it never went out; the stop of the slot.
     QTRY_COMPARE(m_rig.commandsHex(), repeated(4, "5b48000000004e5d") << "5b3500000000335d");
     QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsFailed));
-    QCOMPARE(m_rig.controller->queuedCommands().size(), 1);
+    QCOMPARE(m_rig.controller->queuedCommands().size(), 0);
     QCOMPARE(m_rig.fs->gpioValue(142), '0');
     QCOMPARE(m_rig.fs->gpioValue(17), '0');
 

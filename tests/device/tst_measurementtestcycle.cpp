@@ -9,6 +9,7 @@
 #include "HFLeakageTestDetails.h"
 #include "SharedDefaults.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
@@ -39,6 +40,8 @@ private slots:
     void startDelayNotShorterThanTheOnTimeStillEndsTheOnPeriod();
     void onOffTimerEnabledTwiceStepsTheCycleOnce();
     void testStartResetsTheOverCurrentCountersAndAHoldDoesNot();
+    void testStartCountsItsPointsFromZeroWhateverRanBefore();
+    void linkFailingInTheStartDelayStopsTheCycleTimersSoAResetLinkStaysQuiet();
     void loadIncrementNotAboveZeroIsRefusedBeforeAnyDivision_data();
     void loadIncrementNotAboveZeroIsRefusedBeforeAnyDivision();
 
@@ -518,6 +521,56 @@ void tst_MeasurementTestCycle::testStartResetsTheOverCurrentCountersAndAHoldDoes
     m_rig.controller->setHold(true);
     m_rig.controller->setHold(false);
     QVERIFY(details->isOverCurrentLimit(200, 310.f, code));
+}
+
+void tst_MeasurementTestCycle::testStartCountsItsPointsFromZeroWhateverRanBefore()
+{
+    QSettings s;
+    s.setValue(Key_CurrentGraphPowerTest_StartLoad, 100.0);
+    s.setValue(Key_CurrentGraphPowerTest_EndLoad, 1000);
+    s.setValue(Key_CurrentGraphPowerTest_TestPoints, 4);
+    setCycle(Group_CurrentGraphPowerTest, 1, 1, 50);
+    setCycle(Group_CurrentContPowerTest, 5, 5, 20);
+
+    QVERIFY(m_rig.controller->startTest(MeasurementBoardController::GraphPowerTest));
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig.controller->graphPointIndex(), 2, 8000);
+    m_rig.controller->stopTest();
+    QCOMPARE(m_rig.controller->graphPointIndex(), 2);
+
+    QVERIFY(m_rig.controller->startTest(MeasurementBoardController::ContinuousPowerTest));
+    QCOMPARE(m_rig.controller->graphPointIndex(), 0);
+}
+
+void tst_MeasurementTestCycle::linkFailingInTheStartDelayStopsTheCycleTimersSoAResetLinkStaysQuiet()
+{
+    // Relays on, then a long start delay: the on/off and start-delay timers
+    // are pending when a request fails after its resends (four acknowledgement
+    // time-outs of 1000 ms).
+    setCycle(Group_CurrentContPowerTest, 20, 5, 5500);
+    QSignalSpy failed(m_rig.controller, SIGNAL(txFailed()));
+    QVERIFY(m_rig.controller->startTest(MeasurementBoardController::ContinuousPowerTest));
+    QTRY_COMPARE(m_rig.fs->gpioValue(142), '1');
+    QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
+    QElapsedTimer sinceOn;
+    sinceOn.start();
+
+    m_rig.mcu->injectFailure(Mcu::StaySilent, -1);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("failed four times"));
+    m_rig.controller->getHardwareStatus();
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 8000);
+    QVERIFY2(sinceOn.elapsed() < 5000, "the link failed only after the start delay; the test proves nothing");
+    QCOMPARE(m_rig.controller->queuedCommands().size(), 0);
+    QCOMPARE(m_rig.fs->gpioValue(142), '0');
+
+    // The operator's next start resets the link; the cycle of the failed test
+    // must not come back to life on it.
+    m_rig.mcu->clearFailures();
+    m_rig.controller->reset();
+    const int sent = m_rig.mcu->commands().size();
+    QTest::qWait(qMax<qint64>(0, 5500 - sinceOn.elapsed()) + 700);
+    QCOMPARE(m_rig.mcu->commands().size(), sent);
+    QCOMPARE(m_rig.controller->queuedCommands().size(), 0);
+    QCOMPARE(m_rig.fs->gpioValue(142), '0');
 }
 
 void tst_MeasurementTestCycle::loadIncrementNotAboveZeroIsRefusedBeforeAnyDivision_data()
