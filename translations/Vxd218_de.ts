@@ -133,6 +133,33 @@
     </message>
 </context>
 <context>
+    <name>ScreenAutoModeContPowerTestRunning</name>
+    <message>
+        <location filename="../screens/power/ScreenAutoModeContPowerTestRunning.cpp" line="+80"/>
+        <source>Continuous Current Test</source>
+        <comment>Screen title</comment>
+        <translation>Dauerstromprüfung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Continuous Power Test</source>
+        <comment>Screen title</comment>
+        <translation>Dauerleistungsprüfung</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>External Load Current Test</source>
+        <comment>Screen title</comment>
+        <translation>Stromprüfung mit externer Last</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>External Load Power Test</source>
+        <comment>Screen title</comment>
+        <translation>Leistungsprüfung mit externer Last</translation>
+    </message>
+</context>
+<context>
     <name>ScreenAutoModeRunRemTest</name>
     <message>
         <location filename="../screens/tests/ScreenAutoModeRunRemTest.cpp" line="+22"/>
@@ -210,6 +237,179 @@
         <source>%1 (Empty)</source>
         <comment>Title when the combo box has no items. %1 in the former title</comment>
         <translation>%1 (leer)</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenContPowerTestRunning</name>
+    <message>
+        <location filename="../screens/power/ScreenContPowerTestRunning.ui" line="+26"/>
+        <source>CONTINUOUS POWER TEST</source>
+        <translation>DAUERLEISTUNGSPRÜFUNG</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Load</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>ohms</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Rms Power</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Rms Current</source>
+        <translation>Strom eff.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Rms Voltage</source>
+        <translation>Spannung eff.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <location line="+48"/>
+        <location line="+48"/>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>Peak Voltage</source>
+        <translation>U Spitze</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Peak to Peak</source>
+        <translation>U Spitze-Sp.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Crest Factor</source>
+        <translation>Crestfaktor</translation>
+    </message>
+    <message>
+        <location filename="../screens/power/ScreenContPowerTestRunning.cpp" line="+38"/>
+        <source>Hold</source>
+        <comment>Soft key: hold the running test</comment>
+        <translation>Halt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SHOW
+DIAGRAM</source>
+        <comment>Soft key: show the circuit diagram</comment>
+        <translation>SCHALT-
+BILD</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Continuous Current Test</source>
+        <comment>Screen title</comment>
+        <translation>Dauerstromprüfung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Continuous Power Test</source>
+        <comment>Screen title</comment>
+        <translation>Dauerleistungsprüfung</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <location line="+38"/>
+        <source>Test Stopped</source>
+        <comment>Message: the operator stopped the test</comment>
+        <translation>Prüfung gestoppt</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Power Test Settings</source>
+        <comment>Title of the circuit diagram viewer</comment>
+        <translation>Einstellungen Leistungsprüfung</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+22"/>
+        <source>OK</source>
+        <comment>Message key</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Communication Failure</source>
+        <comment>Message: the measurement link failed</comment>
+        <translation>Kommunikationsfehler</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Test Complete</source>
+        <comment>Message: the test time has run out</comment>
+        <translation>Prüfung abgeschlossen</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Excess Current</source>
+        <comment>Message: the ESU&apos;s current exceeded the load&apos;s limit</comment>
+        <translation>Überstrom</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenHFLeakageTestSettingsPage2</name>
+    <message>
+        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage2.ui" line="+26"/>
+        <source>HF Leakage Test Settings</source>
+        <translation>Einstellungen HF-Ableitstrom</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>SET
+LOAD</source>
+        <translation>LAST
+EINST.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>LEAKAGE
+LIMIT</source>
+        <translation>ABLEIT-
+GRENZE</translation>
+    </message>
+    <message>
+        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage2.cpp" line="+28"/>
+        <source>NEXT
+CIRCUIT</source>
+        <comment>Soft key: step to the next circuit</comment>
+        <translation>NÄCHSTER
+KREIS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DIAGRAM/
+DETAIL</source>
+        <comment>Soft key: switch between circuit diagram and details</comment>
+        <translation>SCHALTB./
+DETAILS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RUN</source>
+        <comment>Soft key: start the test</comment>
+        <translation>START</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,33 @@
     </message>
 </context>
 <context>
+    <name>ScreenAutoModeContPowerTestRunning</name>
+    <message>
+        <location filename="../screens/power/ScreenAutoModeContPowerTestRunning.cpp" line="+80"/>
+        <source>Continuous Current Test</source>
+        <comment>Screen title</comment>
+        <translation>Test prądu ciągłego</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Continuous Power Test</source>
+        <comment>Screen title</comment>
+        <translation>Test mocy ciągłej</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>External Load Current Test</source>
+        <comment>Screen title</comment>
+        <translation>Test prądu z obciążeniem zewnętrznym</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>External Load Power Test</source>
+        <comment>Screen title</comment>
+        <translation>Test mocy z obciążeniem zewnętrznym</translation>
+    </message>
+</context>
+<context>
     <name>ScreenAutoModeRunRemTest</name>
     <message>
         <location filename="../screens/tests/ScreenAutoModeRunRemTest.cpp" line="+22"/>
@@ -210,6 +237,179 @@
         <source>%1 (Empty)</source>
         <comment>Title when the combo box has no items. %1 in the former title</comment>
         <translation>%1 (brak pozycji)</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenContPowerTestRunning</name>
+    <message>
+        <location filename="../screens/power/ScreenContPowerTestRunning.ui" line="+26"/>
+        <source>CONTINUOUS POWER TEST</source>
+        <translation>TEST MOCY CIĄGŁEJ</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Load</source>
+        <translation>Obciąż.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>ohms</source>
+        <translation>omów</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Rms Power</source>
+        <translation>Moc RMS</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Rms Current</source>
+        <translation>Prąd RMS</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Rms Voltage</source>
+        <translation>Napięcie sk.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <location line="+48"/>
+        <location line="+48"/>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>Peak Voltage</source>
+        <translation>U szczytowe</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Peak to Peak</source>
+        <translation>Napięcie p-p</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Crest Factor</source>
+        <translation>Wsp. szczytu</translation>
+    </message>
+    <message>
+        <location filename="../screens/power/ScreenContPowerTestRunning.cpp" line="+38"/>
+        <source>Hold</source>
+        <comment>Soft key: hold the running test</comment>
+        <translation>Wstrzymaj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SHOW
+DIAGRAM</source>
+        <comment>Soft key: show the circuit diagram</comment>
+        <translation>POKAŻ
+SCHEMAT</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Continuous Current Test</source>
+        <comment>Screen title</comment>
+        <translation>Test prądu ciągłego</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Continuous Power Test</source>
+        <comment>Screen title</comment>
+        <translation>Test mocy ciągłej</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <location line="+38"/>
+        <source>Test Stopped</source>
+        <comment>Message: the operator stopped the test</comment>
+        <translation>Test zatrzymany</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Power Test Settings</source>
+        <comment>Title of the circuit diagram viewer</comment>
+        <translation>Ustawienia testu mocy</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+22"/>
+        <source>OK</source>
+        <comment>Message key</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Communication Failure</source>
+        <comment>Message: the measurement link failed</comment>
+        <translation>Błąd komunikacji</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Test Complete</source>
+        <comment>Message: the test time has run out</comment>
+        <translation>Test zakończony</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Excess Current</source>
+        <comment>Message: the ESU&apos;s current exceeded the load&apos;s limit</comment>
+        <translation>Zbyt duży prąd</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenHFLeakageTestSettingsPage2</name>
+    <message>
+        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage2.ui" line="+26"/>
+        <source>HF Leakage Test Settings</source>
+        <translation>Ustawienia testu upływu HF</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>SET
+LOAD</source>
+        <translation>USTAW
+OBCIĄŻ.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>LEAKAGE
+LIMIT</source>
+        <translation>LIMIT
+UPŁYWU</translation>
+    </message>
+    <message>
+        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage2.cpp" line="+28"/>
+        <source>NEXT
+CIRCUIT</source>
+        <comment>Soft key: step to the next circuit</comment>
+        <translation>NASTĘPNY
+OBWÓD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DIAGRAM/
+DETAIL</source>
+        <comment>Soft key: switch between circuit diagram and details</comment>
+        <translation>SCHEMAT/
+DETALE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RUN</source>
+        <comment>Soft key: start the test</comment>
+        <translation>START</translation>
     </message>
 </context>
 <context>

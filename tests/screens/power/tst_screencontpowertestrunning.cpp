@@ -1,0 +1,471 @@
+// The continuous power running screen run modally on the canvas against the
+// simulated measurement microcontroller: from the settings keys to "Test
+// Complete", hold, the diagram viewer, excess current and a failed link, and
+// the display formats of its readings.
+#include "ScreenRig.h"
+
+#include "HFLeakageTestDetails.h"
+#include "ScreenContPowerTestRunning.h"
+#include "ScreenHFLeakageTestSettingsPage2.h"
+#include "SharedDefaults.h"
+#include "TextFitCheck.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QTranslator>
+
+using namespace ScreenTest;
+using Mcu = SimulatedMeasurementMicrocontroller;
+
+namespace {
+
+// The running screen with its keys and clock at hand.
+class Probe : public ScreenContPowerTestRunning
+{
+public:
+    using ScreenContPowerTestRunning::ScreenContPowerTestRunning;
+    void press(ScreenBase::SoftKey key) { softKeyPressed(key); }
+    QTimer *clock() const { return testTimer; }
+    int elapsed() const { return elapsedSeconds; }
+};
+
+QString valueText(const QWidget *screen, const QString &row)
+{
+    return screen->findChild<QLabel *>(row + QStringLiteral("_value_label"))->text();
+}
+
+// A run of a continuous (2) or external-load (3) test with a long on time, so
+// that the relay stays on until the screen stops the test.
+void storeTest(int section, int code, double load, int testTime)
+{
+    QSettings s;
+    const QString group = section == 3 ? Group_CurrentExtPowerTest : Group_CurrentContPowerTest;
+    s.setValue(Key_CurrentPowerTest_TestType, section);
+    s.setValue(group + "/TestCode", code);
+    s.setValue(group + "/StartLoad", load);
+    s.setValue(group + "/TestTime", testTime);
+    s.setValue(group + "/OnTime", 30);
+    s.setValue(group + "/OffTime", 5);
+    s.setValue(group + "/StartDelay", 0);
+}
+
+bool switchedOnceInOrder(const QByteArray &trace)
+{
+    return QRegularExpression(QStringLiteral("^0*1+0+$")).match(QString::fromLatin1(trace)).hasMatch();
+}
+
+} // namespace
+
+class tst_ScreenContPowerTestRunning : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void readingsShowInTheirRowsFormatWithinTheDisplayBounds_data();
+    void readingsShowInTheirRowsFormatWithinTheDisplayBounds();
+    void testRunsFromTheSettingsToTestCompleteWithTheRelayOfItsCode_data();
+    void testRunsFromTheSettingsToTestCompleteWithTheRelayOfItsCode();
+    void holdStopsTheBoardAndTheClockCountsOnlyUnheldSeconds();
+    void silentBoardEndsInCommunicationFailureWithNothingSentAfter();
+    void excessCurrentTripsOnTheSecondConsecutiveReadingAboveItsTable_data();
+    void excessCurrentTripsOnTheSecondConsecutiveReadingAboveItsTable();
+    void excessCurrentFromTheBoardEndsWithTheRedKey();
+    void viewerOverTheTestClosesWhenTheTestTimeRunsOut();
+    void redKeyInTheViewerStopsTheTest();
+    void linkThatFailedBeforeShowsNoTestUntilTheRedKey();
+    void textsFitInEveryLanguage_data();
+    void textsFitInEveryLanguage();
+
+private:
+    ScreenRig m_rig;
+};
+
+void tst_ScreenContPowerTestRunning::initTestCase()
+{
+    m_rig.start();
+}
+
+void tst_ScreenContPowerTestRunning::init()
+{
+    m_rig.prepare();
+    m_rig.mcu->setRms(100.f, 500.f, 50.f);
+    m_rig.mcu->setPeak(420.f, -380.f, 1.41f, 200.f);
+}
+
+void tst_ScreenContPowerTestRunning::cleanup()
+{
+    m_rig.finish();
+}
+
+void tst_ScreenContPowerTestRunning::readingsShowInTheirRowsFormatWithinTheDisplayBounds_data()
+{
+    QTest::addColumn<bool>("peak");
+    QTest::addColumn<QList<float>>("values");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("shown");
+
+    using L = QList<float>;
+    // RMS readings: voltage, current, power.
+    QTest::newRow("power 500") << false << L { 100, 500, 500 } << "rms_power" << "500";
+    QTest::newRow("power 500.4") << false << L { 100, 500, 500.4f } << "rms_power" << ">500";
+    QTest::newRow("power 0.99") << false << L { 100, 500, 0.99f } << "rms_power" << "<1";
+    QTest::newRow("power 49.5") << false << L { 100, 500, 49.5f } << "rms_power" << "50";
+    QTest::newRow("current 4") << false << L { 100, 4, 50 } << "rms_current" << "<10.0";
+    QTest::newRow("current 99.96") << false << L { 100, 99.96f, 50 } << "rms_current" << "100.0";
+    QTest::newRow("current 150.4") << false << L { 100, 150.4f, 50 } << "rms_current" << "150";
+    QTest::newRow("current 9000") << false << L { 100, 9000, 50 } << "rms_current" << ">8000";
+    QTest::newRow("voltage 1.5") << false << L { 1.5f, 500, 50 } << "rms_voltage" << "<2";
+    QTest::newRow("voltage 751") << false << L { 751, 500, 50 } << "rms_voltage" << ">750";
+    // Peak readings: v_pos, v_neg, crest factor, impedance.
+    QTest::newRow("peak 350/-400") << true << L { 350, -400, 1.4f, 0 } << "peak_voltage" << "-400";
+    QTest::newRow("peak-to-peak 350/-400") << true << L { 350, -400, 1.4f, 0 } << "peak2peak_voltage" << "750";
+    QTest::newRow("peak 400/-400") << true << L { 400, -400, 1.4f, 0 } << "peak_voltage" << "-400";
+    QTest::newRow("peak 420/-380") << true << L { 420, -380, 1.4f, 0 } << "peak_voltage" << "420";
+    QTest::newRow("peak 12000") << true << L { 12000, -9000, 1.4f, 0 } << "peak_voltage" << ">10000";
+    QTest::newRow("peak-to-peak 5") << true << L { 3, -2, 1.4f, 0 } << "peak2peak_voltage" << "<6";
+    QTest::newRow("peak-to-peak 21000") << true << L { 10500, -10500, 1.4f, 0 } << "peak2peak_voltage"
+                                        << ">20000";
+    QTest::newRow("crest factor 25") << true << L { 400, -400, 25, 0 } << "crest_factor" << ">20.00";
+    QTest::newRow("crest factor 0.5") << true << L { 400, -400, 0.5f, 0 } << "crest_factor" << "<1.00";
+    QTest::newRow("crest factor 1.414") << true << L { 400, -400, 1.414f, 0 } << "crest_factor" << "1.41";
+}
+
+void tst_ScreenContPowerTestRunning::readingsShowInTheirRowsFormatWithinTheDisplayBounds()
+{
+    QFETCH(bool, peak);
+    QFETCH(QList<float>, values);
+    QFETCH(QString, row);
+    QFETCH(QString, shown);
+    storeTest(2, 2, 199.5, 40);
+
+    ScreenContPowerTestRunning screen(Canvas::instance());
+    QCOMPARE(valueText(&screen, "load"), QString("199.5"));
+    QCOMPARE(valueText(&screen, row), QString("0"));
+    // Emitted here, no reading of the board can come in between.
+    if (peak)
+        emit m_rig.controller->peakDataReceived(values[0], values[1], values[2], values[3]);
+    else
+        emit m_rig.controller->rmsDataReceived(values[0], values[1], values[2]);
+    QCOMPARE(valueText(&screen, row), shown);
+}
+
+void tst_ScreenContPowerTestRunning::testRunsFromTheSettingsToTestCompleteWithTheRelayOfItsCode_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<int>("testCode");
+    QTest::addColumn<double>("load");
+    QTest::addColumn<int>("onPin");
+    QTest::addColumn<int>("offPin");
+    QTest::addColumn<QString>("commands");
+
+    // Set load ("8", or "x" for the external load) with the load as a
+    // little-endian float, the on period "N", readings, and the stop "5".
+    QTest::newRow("internal load, monopolar cut") << 2 << 2 << 200.0 << 142 << 17 << "5b3800004843355d";
+    QTest::newRow("external load, monopolar coag") << 3 << 7 << 12.75 << 17 << 142 << "5b7800004c41735d";
+}
+
+void tst_ScreenContPowerTestRunning::testRunsFromTheSettingsToTestCompleteWithTheRelayOfItsCode()
+{
+    QFETCH(int, section);
+    QFETCH(int, testCode);
+    QFETCH(double, load);
+    QFETCH(int, onPin);
+    QFETCH(int, offPin);
+    QFETCH(QString, commands);
+    storeTest(section, testCode, load, 2);
+
+    ScreenContPowerTestRunning screen(Canvas::instance());
+    QSignalSpy complete(&screen, SIGNAL(testComplete()));
+    QString message;
+    QString power;
+    const int code = ScreenRig::run(&screen, [&] {
+        QTRY_COMPARE_WITH_TIMEOUT(ScreenRig::messageText(&screen), QString("Test Complete"), 6000);
+        message = ScreenRig::messageText(&screen);
+        power = valueText(&screen, "rms_power");
+        // Only the green key answers.
+        pressKey(Qt::Key_F7);
+        pressKey(Qt::Key_F6);
+    });
+    QCOMPARE(code, int(ScreenContPowerTestRunning::Completed));
+    QCOMPARE(complete.count(), 1);
+    QCOMPARE(power, QString("50"));
+    QCOMPARE(screen.titleLabel()->text(), QString("Continuous Power Test"));
+
+    QVERIFY2(switchedOnceInOrder(m_rig.relayTrace(onPin)), m_rig.relayTrace(onPin).constData());
+    QVERIFY(!m_rig.relayTrace(offPin).contains('1'));
+    const QStringList sent = m_rig.commandsHex();
+    QVERIFY(sent.size() >= 4);
+    QCOMPARE(sent.first(), commands);
+    QCOMPARE(sent.at(1).mid(0, 4), QString("5b4e"));
+    QCOMPARE(sent.last(), QString("5b3500000000335d"));
+    const QByteArray ids = m_rig.mcu->commandIds();
+    QVERIFY2(ids.contains('A') && ids.contains('6'), ids.constData());
+}
+
+void tst_ScreenContPowerTestRunning::holdStopsTheBoardAndTheClockCountsOnlyUnheldSeconds()
+{
+    storeTest(2, 2, 200.0, 100);
+    Probe screen(Canvas::instance());
+    int ticks = 0;
+    connect(screen.clock(), &QTimer::timeout, this, [&] { ++ticks; });
+    QStringList checks;
+    const int code = ScreenRig::run(&screen, [&] {
+        QTRY_COMPARE(m_rig.fs->gpioValue(142), '1');
+        QTRY_VERIFY_WITH_TIMEOUT(screen.elapsed() >= 1, 3000);
+        pressKey(Qt::Key_F2);
+        QTRY_VERIFY(m_rig.controller->isOnHold());
+        QCOMPARE(m_rig.fs->gpioValue(142), '0');
+        QVERIFY(screen.softKey(ScreenBase::F2)->styleSheet().contains("rgb(0, 255, 0)"));
+        QTRY_VERIFY(m_rig.mcu->commandIds().endsWith('5'));
+        const int held = screen.elapsed();
+        const int ticksAtHold = ticks;
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= ticksAtHold + 2, 4000);
+        QCOMPARE(screen.elapsed(), held);
+
+        // Released: the board starts again from setting the load; the
+        // screen's seconds go on from where they were.
+        m_rig.mcu->clearLog();
+        pressKey(Qt::Key_F2);
+        QTRY_VERIFY(!m_rig.controller->isOnHold());
+        QVERIFY(screen.softKey(ScreenBase::F2)->styleSheet().contains("rgb(210, 205, 200)"));
+        QTRY_COMPARE(m_rig.fs->gpioValue(142), '1');
+        QVERIFY(m_rig.mcu->commandIds().startsWith("8N"));
+        QTRY_VERIFY_WITH_TIMEOUT(screen.elapsed() == held + 1, 3000);
+        checks << "done";
+        pressKey(Qt::Key_F7);
+        QTRY_COMPARE(ScreenRig::messageText(&screen), QString("Test Stopped"));
+        pressKey(Qt::Key_F7);
+    });
+    QCOMPARE(code, int(ScreenContPowerTestRunning::Stopped));
+    QCOMPARE(checks, QStringList { "done" });
+    QCOMPARE(m_rig.fs->gpioValue(142), '0');
+}
+
+void tst_ScreenContPowerTestRunning::silentBoardEndsInCommunicationFailureWithNothingSentAfter()
+{
+    storeTest(2, 2, 200.0, 100);
+    ScreenContPowerTestRunning screen(Canvas::instance());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("failed four times"));
+    int sentAtFailure = -1;
+    QByteArray ids;
+    const int code = ScreenRig::run(&screen, [&] {
+        QTRY_COMPARE(m_rig.fs->gpioValue(142), '1');
+        m_rig.mcu->injectFailure(Mcu::StaySilent, -1);
+        QTRY_COMPARE_WITH_TIMEOUT(ScreenRig::messageText(&screen), QString("Communication Failure"), 10000);
+        sentAtFailure = m_rig.mcu->commands().size();
+        // Longer than an acknowledgement time-out: a resend or a request of
+        // the cycle would have gone out by now.
+        QTest::qWait(1500);
+        ids = m_rig.mcu->commandIds();
+        pressKey(Qt::Key_F6);
+        pressKey(Qt::Key_F7);
+    });
+    QCOMPARE(code, int(ScreenContPowerTestRunning::Stopped));
+    QCOMPARE(m_rig.mcu->commands().size(), sentAtFailure);
+    // The stop of the screen went out once, last, while the link was still up.
+    QVERIFY2(ids.endsWith('5') && ids.count('5') == 1, ids.constData());
+    QCOMPARE(m_rig.fs->gpioValue(142), '0');
+    QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsFailed));
+}
+
+void tst_ScreenContPowerTestRunning::excessCurrentTripsOnTheSecondConsecutiveReadingAboveItsTable_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("highDutyCycle");
+    QTest::addColumn<QList<float>>("currents");
+    QTest::addColumn<int>("tripsAt");
+
+    using L = QList<float>;
+    // 200 ohms, monopolar cut: 1549 mA, or 1225 mA with the high duty cycle.
+    QTest::newRow("second over 1549") << 2 << 2 << false << L { 1600, 1600 } << 1;
+    QTest::newRow("over, within, over") << 2 << 2 << false << L { 1600, 1500, 1600 } << -1;
+    QTest::newRow("1300 ordinary table") << 2 << 2 << false << L { 1300, 1300, 1300 } << -1;
+    QTest::newRow("1300 high duty cycle") << 2 << 2 << true << L { 1300, 1300 } << 1;
+    // The external load always uses the ordinary table: 8000 mA for its codes.
+    QTest::newRow("external 7000 high duty cycle set") << 3 << 6 << true << L { 7000, 7000, 7000 } << -1;
+    QTest::newRow("external over 8000") << 3 << 6 << true << L { 8100, 8100 } << 1;
+}
+
+void tst_ScreenContPowerTestRunning::excessCurrentTripsOnTheSecondConsecutiveReadingAboveItsTable()
+{
+    QFETCH(int, section);
+    QFETCH(int, code);
+    QFETCH(bool, highDutyCycle);
+    QFETCH(QList<float>, currents);
+    QFETCH(int, tripsAt);
+    storeTest(section, code, 200.0, 100);
+    QSettings().setValue(Key_CurrentContPowerTest_HighDutyCycle, highDutyCycle);
+    // A high reading at the end of an earlier test does not count.
+    Backend::instance()->leakageDetails()->isOverCurrentLimit(200, 9000.f, HFLeakageTestDetails::TestCode(code));
+    int highDutyLimit = 0;
+    Backend::instance()->leakageDetails()->isOverHighDutyCycleCurrentLimit(200, 9000.f,
+                                                                           HFLeakageTestDetails::TestCode(code),
+                                                                           highDutyLimit);
+
+    ScreenContPowerTestRunning screen(Canvas::instance());
+    m_rig.stage.canvas->addScreen(&screen);
+    int tripped = -1;
+    for (int i = 0; i < currents.size() && tripped < 0; ++i) {
+        emit m_rig.controller->rmsDataReceived(100.f, currents.at(i), 50.f);
+        if (m_rig.controller->testPhase() == MeasurementBoardController::PhaseStopped)
+            tripped = i;
+    }
+    QCOMPARE(tripped, tripsAt);
+    if (tripsAt >= 0) {
+        QTRY_COMPARE(ScreenRig::messageText(&screen), QString("Excess Current"));
+        QCOMPARE(m_rig.fs->gpioValue(142), '0');
+        QCOMPARE(m_rig.fs->gpioValue(17), '0');
+    }
+}
+
+void tst_ScreenContPowerTestRunning::excessCurrentFromTheBoardEndsWithTheRedKey()
+{
+    storeTest(2, 2, 200.0, 100);
+    m_rig.mcu->setRms(300.f, 1600.f, 480.f);
+    QSignalSpy rms(m_rig.controller, SIGNAL(rmsDataReceived(float, float, float)));
+    ScreenContPowerTestRunning screen(Canvas::instance());
+    const int code = ScreenRig::run(&screen, [&] {
+        QTRY_COMPARE_WITH_TIMEOUT(ScreenRig::messageText(&screen), QString("Excess Current"), 5000);
+        pressKey(Qt::Key_F6);
+        pressKey(Qt::Key_F7);
+    });
+    QCOMPARE(code, int(ScreenContPowerTestRunning::Stopped));
+    QCOMPARE(rms.count(), 2);
+    QVERIFY(m_rig.mcu->commandIds().endsWith('5'));
+    QCOMPARE(m_rig.fs->gpioValue(142), '0');
+}
+
+void tst_ScreenContPowerTestRunning::viewerOverTheTestClosesWhenTheTestTimeRunsOut()
+{
+    storeTest(2, 2, 200.0, 2);
+    ScreenContPowerTestRunning screen(Canvas::instance());
+    QStringList seen;
+    const int code = ScreenRig::run(&screen, [&] {
+        // Runs in the viewer's own loop, which F3 opens.
+        later([&] {
+            auto *viewer = topScreen<ScreenHFLeakageTestSettingsPage2>();
+            QVERIFY(viewer);
+            QVERIFY(viewer->isViewOnly());
+            seen << viewer->titleLabel()->text();
+            QVERIFY(!viewer->findChild<QWidget *>(QStringLiteral("leakageLimitSpin"))->isVisible());
+            QVERIFY(!viewer->findChild<QWidget *>(QStringLiteral("loadSpin"))->isVisible());
+        }, 400);
+        pressKey(Qt::Key_F3);
+        // The viewer opens and, when the test time runs out, closes within this wait.
+        QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty() && !topScreen<ScreenHFLeakageTestSettingsPage2>(), 6000);
+        seen << QString::number(Canvas::instance()->screens().size());
+        QTRY_COMPARE(ScreenRig::messageText(&screen), QString("Test Complete"));
+        pressKey(Qt::Key_F6);
+    });
+    QCOMPARE(code, int(ScreenContPowerTestRunning::Completed));
+    // The running screen is back on top of the bottom screen.
+    QCOMPARE(seen, (QStringList { "Power Test Settings", "2" }));
+}
+
+void tst_ScreenContPowerTestRunning::redKeyInTheViewerStopsTheTest()
+{
+    storeTest(2, 2, 200.0, 100);
+    ScreenContPowerTestRunning screen(Canvas::instance());
+    bool viewerShown = false;
+    const int code = ScreenRig::run(&screen, [&] {
+        QTRY_COMPARE(m_rig.fs->gpioValue(142), '1');
+        later([&] {
+            viewerShown = topScreen<ScreenHFLeakageTestSettingsPage2>() != nullptr;
+            pressKey(Qt::Key_F7);
+        }, 400);
+        pressKey(Qt::Key_F3);
+        QTRY_COMPARE_WITH_TIMEOUT(ScreenRig::messageText(&screen), QString("Test Stopped"), 5000);
+        QCOMPARE(m_rig.fs->gpioValue(142), '0');
+        pressKey(Qt::Key_F7);
+    });
+    QCOMPARE(code, int(ScreenContPowerTestRunning::Stopped));
+    QVERIFY(viewerShown);
+    QTRY_VERIFY(m_rig.mcu->commandIds().endsWith('5'));
+}
+
+void tst_ScreenContPowerTestRunning::linkThatFailedBeforeShowsNoTestUntilTheRedKey()
+{
+    storeTest(2, 2, 200.0, 1);
+    // Down: a command failed four times before the screen was opened.
+    m_rig.mcu->injectFailure(Mcu::StaySilent, -1);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("failed four times"));
+    m_rig.controller->getHardwareStatus();
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsFailed), 8000);
+    const int sent = m_rig.mcu->commands().size();
+
+    Probe screen(Canvas::instance());
+    QVERIFY(!screen.clock()->isActive());
+    const int code = ScreenRig::run(&screen, [&] {
+        QTest::qWait(1300);
+        QCOMPARE(ScreenRig::messageText(&screen), QString());
+        pressKey(Qt::Key_F7);
+        QTRY_COMPARE(ScreenRig::messageText(&screen), QString("Test Stopped"));
+        pressKey(Qt::Key_F7);
+    });
+    QCOMPARE(code, int(ScreenContPowerTestRunning::Stopped));
+    QCOMPARE(m_rig.mcu->commands().size(), sent);
+    QCOMPARE(m_rig.fs->gpioValue(142), '0');
+}
+
+void tst_ScreenContPowerTestRunning::textsFitInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("limitsUnit");
+    QTest::addColumn<QString>("ending");
+    for (const QString &language : TextFit::languages()) {
+        const QByteArray l = language.toLatin1();
+        QTest::newRow(l + " power, viewer") << language << 0 << "viewer";
+        QTest::newRow(l + " current") << language << 1 << "";
+        QTest::newRow(l + " complete") << language << 0 << "complete";
+        QTest::newRow(l + " stopped") << language << 0 << "stopped";
+        QTest::newRow(l + " link") << language << 0 << "link";
+        QTest::newRow(l + " excess") << language << 0 << "excess";
+    }
+}
+
+void tst_ScreenContPowerTestRunning::textsFitInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, limitsUnit);
+    QFETCH(QString, ending);
+    auto translator = TextFit::installLanguage(language);
+    QVERIFY2(translator, qPrintable("no compiled translation for " + language));
+    storeTest(2, 2, 5115.0, 1);
+    QSettings().setValue(Key_CurrentPowerTest_TestLimits, limitsUnit);
+
+    Probe screen(Canvas::instance());
+    m_rig.stage.canvas->addScreen(&screen);
+    // The widest readings each row shows.
+    emit m_rig.controller->rmsDataReceived(751.f, 99.5f, 500.5f);
+    emit m_rig.controller->peakDataReceived(-9999.f, -10000.f, 25.f, 0.f);
+    QList<TextFit::Misfit> viewerMisfits;
+    if (ending == "viewer") {
+        later([&] {
+            viewerMisfits = TextFit::misfits(topScreen<ScreenHFLeakageTestSettingsPage2>());
+            pressKey(Qt::Key_F1);
+        }, 100);
+        screen.press(ScreenBase::F3);
+    } else if (ending == "complete") {
+        screen.testTimerTimeout();
+    } else if (ending == "stopped") {
+        screen.press(ScreenBase::F7);
+    } else if (ending == "link") {
+        emit m_rig.controller->txFailed();
+    } else if (ending == "excess") {
+        emit m_rig.controller->rmsDataReceived(100.f, 9000.f, 50.f);
+        emit m_rig.controller->rmsDataReceived(100.f, 9000.f, 50.f);
+    }
+    if (!ending.isEmpty() && ending != "viewer")
+        QTRY_VERIFY(!ScreenRig::messageText(&screen).isEmpty());
+    QVERIFY2(viewerMisfits.isEmpty(), qPrintable(TextFit::describe(viewerMisfits)));
+    const auto misfits = TextFit::misfits(&screen);
+    QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
+}
+
+QTEST_MAIN(tst_ScreenContPowerTestRunning)
+#include "tst_screencontpowertestrunning.moc"

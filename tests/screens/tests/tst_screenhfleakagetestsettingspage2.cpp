@@ -1,0 +1,317 @@
+// The circuit screen in both uses: the settings page stepping through the 21
+// HF leakage circuits, and the diagram viewer the running screens open, run
+// modally on the canvas against the simulated instrument.
+#include "ScreenRig.h"
+
+#include "HFLeakageTestDetails.h"
+#include "ScreenHFLeakageTestSettingsPage2.h"
+#include "SharedDefaults.h"
+#include "SlideShowWidget.h"
+#include "SpinBox.h"
+#include "TextFitCheck.h"
+
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTranslator>
+
+using namespace ScreenTest;
+using Page = ScreenHFLeakageTestSettingsPage2;
+
+namespace {
+
+SlideShowWidget *diagrams(Page *page)
+{
+    return page->findChild<SlideShowWidget *>(QStringLiteral("slideShowDiagrams"));
+}
+
+SlideShowWidget *details(Page *page)
+{
+    return page->findChild<SlideShowWidget *>(QStringLiteral("slideShowDetails"));
+}
+
+// Inside the frame a focused slide show draws around its image.
+const QRect Inside(2, 2, 277, 126);
+
+QImage shownDiagram(Page *page)
+{
+    return diagrams(page)->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(Inside);
+}
+
+// The diagram of a code as the slide show paints it, over the frame's background.
+QImage expectedDiagram(int code)
+{
+    QImage image(281, 130, QImage::Format_RGB32);
+    image.fill(QColor(160, 225, 250));
+    QPainter painter(&image);
+    painter.drawPixmap(0, 0, Backend::instance()->leakageDetails()->testCodeToDiagram(HFLeakageTestDetails::TestCode(code)));
+    painter.end();
+    return image.copy(Inside);
+}
+
+bool loadRowShown(Page *page)
+{
+    return page->findChild<QLabel *>(QStringLiteral("loadLabel"))->isVisible()
+           && page->findChild<SpinBox *>(QStringLiteral("loadSpin"))->isVisible();
+}
+
+bool limitRowShown(Page *page)
+{
+    return page->findChild<QLabel *>(QStringLiteral("leakageLimitLabel"))->isVisible()
+           && page->findChild<SpinBox *>(QStringLiteral("leakageLimitSpin"))->isVisible();
+}
+
+} // namespace
+
+class tst_ScreenHFLeakageTestSettingsPage2 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensOnTheStoredCircuitWithItsLoadRow_data();
+    void opensOnTheStoredCircuitWithItsLoadRow();
+    void loadFieldFollowsTheLoadIncrement_data();
+    void loadFieldFollowsTheLoadIncrement();
+    void keysAndWheelStepBothSlideShowsWithWrapAround();
+    void viewerShowsOneDiagramUnderTheCallersTitleWithoutInputs();
+    void viewerEndsOnlyOnItsKeysOrTheTestsCompletion_data();
+    void viewerEndsOnlyOnItsKeysOrTheTestsCompletion();
+    void viewerIgnoresHardwareStatusAnswers();
+    void textsFitInEveryLanguage_data();
+    void textsFitInEveryLanguage();
+
+private:
+    ScreenRig m_rig;
+};
+
+void tst_ScreenHFLeakageTestSettingsPage2::initTestCase()
+{
+    m_rig.start();
+}
+
+void tst_ScreenHFLeakageTestSettingsPage2::init()
+{
+    m_rig.prepare();
+}
+
+void tst_ScreenHFLeakageTestSettingsPage2::cleanup()
+{
+    m_rig.finish();
+}
+
+void tst_ScreenHFLeakageTestSettingsPage2::opensOnTheStoredCircuitWithItsLoadRow_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("loadShown");
+
+    QTest::newRow("no key: 1111") << QVariant() << 8 << true;
+    const struct {
+        int code;
+        const char *text;
+        bool load;
+    } circuits[] = {
+        { 8, "1111", true },   { 9, "1112", true },   { 10, "1121", true },  { 11, "1122", true },
+        { 12, "1211", false }, { 13, "1212", false }, { 14, "1221", false }, { 15, "1222", false },
+        { 16, "2111", true },  { 17, "2112", true },  { 18, "2121", true },  { 19, "2122", true },
+        { 20, "2211", true },  { 21, "2212", true },  { 22, "2221", true },  { 23, "2222", true },
+        { 24, "2113", true },  { 25, "2114", false }, { 26, "2115", true },  { 27, "2213", true },
+        { 28, "2223", true },
+    };
+    for (const auto &c : circuits)
+        QTest::newRow(c.text) << QVariant(c.code) << c.code << c.load;
+    // Not an HF leakage circuit: the first circuit rather than an image
+    // outside the slide shows.
+    QTest::newRow("power code 2") << QVariant(2) << 8 << true;
+    QTest::newRow("29") << QVariant(29) << 8 << true;
+}
+
+void tst_ScreenHFLeakageTestSettingsPage2::opensOnTheStoredCircuitWithItsLoadRow()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(int, code);
+    QFETCH(bool, loadShown);
+    if (stored.isValid())
+        QSettings().setValue(Key_CurrentHFTest_TestCode, stored);
+    if (stored.isValid() && stored.toInt() != code)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is no HF leakage circuit"));
+
+    Page page(false, Canvas::instance());
+    m_rig.stage.canvas->addScreen(&page);
+    QCOMPARE(int(page.currentTestCode()), code);
+    QCOMPARE(loadRowShown(&page), loadShown);
+    QVERIFY(limitRowShown(&page));
+    QVERIFY(diagrams(&page)->isVisible());
+    QVERIFY(!details(&page)->isVisible());
+    QCOMPARE(shownDiagram(&page), expectedDiagram(code));
+    QCOMPARE(page.titleLabel()->text(), QString("HF Leakage Test Settings"));
+}
+
+void tst_ScreenHFLeakageTestSettingsPage2::loadFieldFollowsTheLoadIncrement_data()
+{
+    QTest::addColumn<QVariant>("increment");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("maximum");
+    QTest::newRow("firmware from 5.0: 5") << QVariant(5) << 5 << 5115;
+    QTest::newRow("older firmware: 10") << QVariant(10) << 10 << 5110;
+    QTest::newRow("no key") << QVariant() << 10 << 5110;
+}
+
+void tst_ScreenHFLeakageTestSettingsPage2::loadFieldFollowsTheLoadIncrement()
+{
+    QFETCH(QVariant, increment);
+    QFETCH(int, step);
+    QFETCH(int, maximum);
+    if (increment.isValid())
+        QSettings().setValue(Key_LoadIncrement, increment);
+
+    Page page(false, Canvas::instance());
+    auto *load = page.findChild<SpinBox *>(QStringLiteral("loadSpin"));
+    QCOMPARE(load->singleStep(), step);
+    QCOMPARE(load->minimum(), 5);
+    QCOMPARE(load->maximum(), maximum);
+    QCOMPARE(page.currentLoad(), 200);
+    QCOMPARE(page.currentLimit(), 150);
+    QCOMPARE(load->suffix(), QString::fromUtf8(" \u03a9"));
+
+    page.setLoad(9000);
+    QCOMPARE(page.currentLoad(), maximum);
+    page.setLimit(301);
+    QCOMPARE(page.currentLimit(), 300);
+}
+
+void tst_ScreenHFLeakageTestSettingsPage2::keysAndWheelStepBothSlideShowsWithWrapAround()
+{
+    QSettings().setValue(Key_CurrentHFTest_TestCode, 27);
+    Page page(false, Canvas::instance());
+    const int code = ScreenRig::run(&page, [&] {
+        pressKey(Qt::Key_F2);
+        QTRY_COMPARE(int(page.currentTestCode()), 28);
+        QVERIFY(loadRowShown(&page));
+        pressKey(Qt::Key_F2);   // wraps to 1111
+        QTRY_COMPARE(int(page.currentTestCode()), 8);
+        QCOMPARE(shownDiagram(&page), expectedDiagram(8));
+
+        // The wheel on the diagrams in edit mode steps back, wrapping to 2223.
+        diagrams(&page)->setWheelMode(WheelTabable::EditMode, false);
+        QWheelEvent back(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(diagrams(&page), &back);
+        QCOMPARE(int(page.currentTestCode()), 28);
+        QCOMPARE(shownDiagram(&page), expectedDiagram(28));
+
+        // The detail panels took the same steps.
+        pressKey(Qt::Key_F3);
+        QTRY_VERIFY(details(&page)->isVisible());
+        QVERIFY(!diagrams(&page)->isVisible());
+        for (int expected : { 8, 9, 10, 11, 12 }) {
+            pressKey(Qt::Key_F2);
+            QTRY_COMPARE(int(page.currentTestCode()), expected);
+            QCOMPARE(loadRowShown(&page), expected != 12);
+        }
+        pressKey(Qt::Key_F3);
+        QTRY_VERIFY(diagrams(&page)->isVisible());
+        QCOMPARE(shownDiagram(&page), expectedDiagram(12));
+        pressKey(Qt::Key_F1);
+    });
+    QCOMPARE(code, 1);
+}
+
+void tst_ScreenHFLeakageTestSettingsPage2::viewerShowsOneDiagramUnderTheCallersTitleWithoutInputs()
+{
+    Page viewer(true, Canvas::instance());
+    viewer.setTestCode(HFLeakageTestDetails::TestCode(2));
+    viewer.setInputWidgetsVisible(false);
+    viewer.setTitle(QStringLiteral("Power Test Settings"));
+    m_rig.stage.canvas->addScreen(&viewer);
+
+    QCOMPARE(viewer.titleLabel()->text(), QString("Power Test Settings"));
+    QCOMPARE(shownDiagram(&viewer), expectedDiagram(2));
+    QVERIFY(!loadRowShown(&viewer));
+    QVERIFY(!limitRowShown(&viewer));
+    QVERIFY(!diagrams(&viewer)->isEnabled());
+    QVERIFY(!viewer.softKey(ScreenBase::F1)->icon().isNull());
+    for (auto key : { ScreenBase::F2, ScreenBase::F3, ScreenBase::F4 })
+        QVERIFY(viewer.softKey(key)->text().isEmpty());
+    // The current circuit is the page's, not the code shown.
+    QCOMPARE(int(viewer.currentTestCode()), 8);
+}
+
+void tst_ScreenHFLeakageTestSettingsPage2::viewerEndsOnlyOnItsKeysOrTheTestsCompletion_data()
+{
+    QTest::addColumn<int>("ending");   // a key, or 0 for testComplete()
+    QTest::addColumn<int>("code");
+    QTest::newRow("F1 back") << int(Qt::Key_F1) << 0;
+    QTest::newRow("red key") << int(Qt::Key_F7) << 1;
+    QTest::newRow("test completed") << 0 << 0;
+}
+
+void tst_ScreenHFLeakageTestSettingsPage2::viewerEndsOnlyOnItsKeysOrTheTestsCompletion()
+{
+    QFETCH(int, ending);
+    QFETCH(int, code);
+    Page viewer(true, Canvas::instance());
+    const int result = ScreenRig::run(&viewer, [&] {
+        for (Qt::Key key : { Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F6, Qt::Key_Escape })
+            pressKey(key);
+        // Longer than a soft key's click: the keys have had their effect.
+        QTest::qWait(300);
+        QVERIFY(viewer.isRunning());
+        if (ending)
+            pressKey(Qt::Key(ending));
+        else
+            viewer.testComplete();
+    });
+    QCOMPARE(result, code);
+}
+
+void tst_ScreenHFLeakageTestSettingsPage2::viewerIgnoresHardwareStatusAnswers()
+{
+    // The power settings page asked for the hardware status and the operator
+    // opened the viewer before the answer came.
+    QSignalSpy status(m_rig.controller, SIGNAL(hardwareStatusDataReceived(char)));
+    Page viewer(true, Canvas::instance());
+    bool stillRunning = false;
+    QString message = QStringLiteral("not looked at");
+    const int code = ScreenRig::run(&viewer, [&] {
+        m_rig.controller->getHardwareStatus();
+        QTRY_COMPARE(status.count(), 1);
+        // Longer than a panel takes to slide up, had one been opened.
+        QTest::qWait(400);
+        stillRunning = viewer.isRunning();
+        message = ScreenRig::messageText(&viewer);
+        pressKey(Qt::Key_F1);
+    });
+    QCOMPARE(code, 0);
+    QVERIFY(stillRunning);
+    QCOMPARE(message, QString());
+    QVERIFY(!QSettings().contains(Key_CurrentHFTest_TestCode));
+}
+
+void tst_ScreenHFLeakageTestSettingsPage2::textsFitInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : TextFit::languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void tst_ScreenHFLeakageTestSettingsPage2::textsFitInEveryLanguage()
+{
+    QFETCH(QString, language);
+    auto translator = TextFit::installLanguage(language);
+    QVERIFY2(translator, qPrintable("no compiled translation for " + language));
+    QSettings().setValue(Key_LoadIncrement, 5);
+    QSettings().setValue(Key_CurrentHFTest_TestLoad, 5115.0);
+    QSettings().setValue(Key_CurrentHFTest_TestLimit, 300);
+
+    Page page(false, Canvas::instance());
+    m_rig.stage.canvas->addScreen(&page);
+    const auto misfits = TextFit::misfits(&page);
+    QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
+}
+
+QTEST_MAIN(tst_ScreenHFLeakageTestSettingsPage2)
+#include "tst_screenhfleakagetestsettingspage2.moc"
