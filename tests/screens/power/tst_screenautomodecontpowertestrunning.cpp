@@ -4,6 +4,7 @@
 #include "ScreenRig.h"
 
 #include "ScreenAutoModeContPowerTestRunning.h"
+#include "ScreenDriver.h"
 #include "SharedDefaults.h"
 #include "TestResultManager.h"
 #include "TestScreenExitCode.h"
@@ -15,7 +16,6 @@
 #include <QRegularExpression>
 #include <QTranslator>
 
-using namespace ScreenTest;
 
 namespace {
 
@@ -127,10 +127,9 @@ int tst_ScreenAutoModeContPowerTestRunning::runToCompletion(const Zk::VqrTestRes
     TestResultManager *store = m_rig.backend->testResultManager();
     const int before = store->currentTestResults().size();
     ScreenAutoModeContPowerTestRunning screen(Canvas::instance());
-    const int code = ScreenRig::run(&screen, [&] {
-        QTRY_COMPARE_WITH_TIMEOUT(ScreenRig::messageText(&screen), QString("Test Complete"), 6000);
-        pressKey(Qt::Key_F6);
-    });
+    ScreenDriver driver;
+    driver.waitFor("Test Complete", [&] { return ScreenRig::messageText(&screen) == "Test Complete"; }).green();
+    const int code = driver.exec(screen);
     store->storeCurrentTestResult();
     *element = store->currentTestResults().size() == before + 1 ? store->currentTestResults().last() : nullptr;
     return code;
@@ -247,18 +246,16 @@ void tst_ScreenAutoModeContPowerTestRunning::redKeyEndingsAbortWithoutAResult()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("failed four times"));
 
     ScreenAutoModeContPowerTestRunning screen(Canvas::instance());
-    const int code = ScreenRig::run(&screen, [&] {
-        // Excess current ends the test at its second reading, before a look at the relay.
-        if (ending != "Excess Current")
-            QTRY_COMPARE(m_rig.fs->gpioValue(142), '1');
-        if (ending == "Test Stopped")
-            pressKey(Qt::Key_F7);
-        else if (ending == "Communication Failure")
-            m_rig.mcu->injectFailure(SimulatedMeasurementMicrocontroller::StaySilent, -1);
-        QTRY_COMPARE_WITH_TIMEOUT(ScreenRig::messageText(&screen), ending, 10000);
-        pressKey(Qt::Key_F6);
-        pressKey(Qt::Key_F7);
-    });
+    ScreenDriver driver;
+    // Excess current ends the test at its second reading, before a look at the relay.
+    if (ending != "Excess Current")
+        driver.waitFor("the cut relay on", [&] { return m_rig.fs->gpioValue(142) == '1'; });
+    if (ending == "Test Stopped")
+        driver.red();
+    else if (ending == "Communication Failure")
+        driver.check([&] { m_rig.mcu->injectFailure(SimulatedMeasurementMicrocontroller::StaySilent, -1); });
+    driver.waitFor(ending, [&] { return ScreenRig::messageText(&screen) == ending; }).green().red();
+    const int code = driver.exec(screen);
     QCOMPARE(code, int(TestScreenExitCode::TestAborted));
     store->storeCurrentTestResult();
     QCOMPARE(store->currentTestResults().size(), before);

@@ -6,16 +6,17 @@
 
 #include "HFLeakageTestDetails.h"
 #include "ScreenContPowerTestRunning.h"
+#include "ScreenDriver.h"
 #include "ScreenHFLeakageTestSettingsPage2.h"
 #include "SharedDefaults.h"
 #include "TextFitCheck.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTranslator>
 
-using namespace ScreenTest;
 using Mcu = SimulatedMeasurementMicrocontroller;
 
 namespace {
@@ -180,19 +181,13 @@ void tst_ScreenContPowerTestRunning::testRunsFromTheSettingsToTestCompleteWithTh
 
     ScreenContPowerTestRunning screen(Canvas::instance());
     QSignalSpy complete(&screen, SIGNAL(testComplete()));
-    QString message;
-    QString power;
-    const int code = ScreenRig::run(&screen, [&] {
-        QTRY_COMPARE_WITH_TIMEOUT(ScreenRig::messageText(&screen), QString("Test Complete"), 6000);
-        message = ScreenRig::messageText(&screen);
-        power = valueText(&screen, "rms_power");
-        // Only the green key answers.
-        pressKey(Qt::Key_F7);
-        pressKey(Qt::Key_F6);
-    });
-    QCOMPARE(code, int(ScreenContPowerTestRunning::Completed));
+    ScreenDriver driver;
+    driver.waitFor("Test Complete", [&] { return ScreenRig::messageText(&screen) == "Test Complete"; })
+        .check([&] { QCOMPARE(valueText(&screen, "rms_power"), QString("50")); })
+        .red()   // only the green key answers
+        .green();
+    QCOMPARE(driver.exec(screen), int(ScreenContPowerTestRunning::Completed));
     QCOMPARE(complete.count(), 1);
-    QCOMPARE(power, QString("50"));
     QCOMPARE(screen.titleLabel()->text(), QString("Continuous Power Test"));
 
     QVERIFY2(switchedOnceInOrder(m_rig.relayTrace(onPin)), m_rig.relayTrace(onPin).constData());
@@ -212,36 +207,39 @@ void tst_ScreenContPowerTestRunning::holdStopsTheBoardAndTheClockCountsOnlyUnhel
     Probe screen(Canvas::instance());
     int ticks = 0;
     connect(screen.clock(), &QTimer::timeout, this, [&] { ++ticks; });
-    QStringList checks;
-    const int code = ScreenRig::run(&screen, [&] {
-        QTRY_COMPARE(m_rig.fs->gpioValue(142), '1');
-        QTRY_VERIFY_WITH_TIMEOUT(screen.elapsed() >= 1, 3000);
-        pressKey(Qt::Key_F2);
-        QTRY_VERIFY(m_rig.controller->isOnHold());
-        QCOMPARE(m_rig.fs->gpioValue(142), '0');
-        QVERIFY(screen.softKey(ScreenBase::F2)->styleSheet().contains("rgb(0, 255, 0)"));
-        QTRY_VERIFY(m_rig.mcu->commandIds().endsWith('5'));
-        const int held = screen.elapsed();
-        const int ticksAtHold = ticks;
-        QTRY_VERIFY_WITH_TIMEOUT(ticks >= ticksAtHold + 2, 4000);
-        QCOMPARE(screen.elapsed(), held);
-
+    int held = -1;
+    int ticksAtHold = 0;
+    ScreenDriver driver;
+    driver.waitFor("the cut relay on", [&] { return m_rig.fs->gpioValue(142) == '1'; })
+        .waitFor("a second counted", [&] { return screen.elapsed() >= 1; })
+        .softKey(ScreenBase::F2)
+        .check([&] {
+            QVERIFY(m_rig.controller->isOnHold());
+            QCOMPARE(m_rig.fs->gpioValue(142), '0');
+            QVERIFY(screen.softKey(ScreenBase::F2)->styleSheet().contains("rgb(0, 255, 0)"));
+            held = screen.elapsed();
+            ticksAtHold = ticks;
+        })
+        .waitFor("the stop sent", [&] { return m_rig.mcu->commandIds().endsWith('5'); })
+        .waitFor("two ticks of the clock", [&] { return ticks >= ticksAtHold + 2; })
+        .check([&] {
+            QCOMPARE(screen.elapsed(), held);
+            m_rig.mcu->clearLog();
+        })
         // Released: the board starts again from setting the load; the
         // screen's seconds go on from where they were.
-        m_rig.mcu->clearLog();
-        pressKey(Qt::Key_F2);
-        QTRY_VERIFY(!m_rig.controller->isOnHold());
-        QVERIFY(screen.softKey(ScreenBase::F2)->styleSheet().contains("rgb(210, 205, 200)"));
-        QTRY_COMPARE(m_rig.fs->gpioValue(142), '1');
-        QVERIFY(m_rig.mcu->commandIds().startsWith("8N"));
-        QTRY_VERIFY_WITH_TIMEOUT(screen.elapsed() == held + 1, 3000);
-        checks << "done";
-        pressKey(Qt::Key_F7);
-        QTRY_COMPARE(ScreenRig::messageText(&screen), QString("Test Stopped"));
-        pressKey(Qt::Key_F7);
-    });
-    QCOMPARE(code, int(ScreenContPowerTestRunning::Stopped));
-    QCOMPARE(checks, QStringList { "done" });
+        .softKey(ScreenBase::F2)
+        .check([&] {
+            QVERIFY(!m_rig.controller->isOnHold());
+            QVERIFY(screen.softKey(ScreenBase::F2)->styleSheet().contains("rgb(210, 205, 200)"));
+        })
+        .waitFor("the cut relay on again", [&] { return m_rig.fs->gpioValue(142) == '1'; })
+        .check([&] { QVERIFY(m_rig.mcu->commandIds().startsWith("8N")); })
+        .waitFor("the next second counted", [&] { return screen.elapsed() == held + 1; })
+        .red()
+        .waitFor("Test Stopped", [&] { return ScreenRig::messageText(&screen) == "Test Stopped"; })
+        .red();
+    QCOMPARE(driver.exec(screen), int(ScreenContPowerTestRunning::Stopped));
     QCOMPARE(m_rig.fs->gpioValue(142), '0');
 }
 
@@ -251,20 +249,23 @@ void tst_ScreenContPowerTestRunning::silentBoardEndsInCommunicationFailureWithNo
     ScreenContPowerTestRunning screen(Canvas::instance());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("failed four times"));
     int sentAtFailure = -1;
+    QElapsedTimer sinceFailure;
     QByteArray ids;
-    const int code = ScreenRig::run(&screen, [&] {
-        QTRY_COMPARE(m_rig.fs->gpioValue(142), '1');
-        m_rig.mcu->injectFailure(Mcu::StaySilent, -1);
-        QTRY_COMPARE_WITH_TIMEOUT(ScreenRig::messageText(&screen), QString("Communication Failure"), 10000);
-        sentAtFailure = m_rig.mcu->commands().size();
+    ScreenDriver driver;
+    driver.waitFor("the cut relay on", [&] { return m_rig.fs->gpioValue(142) == '1'; })
+        .check([&] { m_rig.mcu->injectFailure(Mcu::StaySilent, -1); })
+        .waitFor("Communication Failure", [&] { return ScreenRig::messageText(&screen) == "Communication Failure"; })
+        .check([&] {
+            sentAtFailure = m_rig.mcu->commands().size();
+            sinceFailure.start();
+        })
         // Longer than an acknowledgement time-out: a resend or a request of
         // the cycle would have gone out by now.
-        QTest::qWait(1500);
-        ids = m_rig.mcu->commandIds();
-        pressKey(Qt::Key_F6);
-        pressKey(Qt::Key_F7);
-    });
-    QCOMPARE(code, int(ScreenContPowerTestRunning::Stopped));
+        .waitFor("1500 ms after the failure", [&] { return sinceFailure.elapsed() >= 1500; })
+        .check([&] { ids = m_rig.mcu->commandIds(); })
+        .green()
+        .red();
+    QCOMPARE(driver.exec(screen), int(ScreenContPowerTestRunning::Stopped));
     QCOMPARE(m_rig.mcu->commands().size(), sentAtFailure);
     // The stop of the screen went out once, last, while the link was still up.
     QVERIFY2(ids.endsWith('5') && ids.count('5') == 1, ids.constData());
@@ -329,12 +330,11 @@ void tst_ScreenContPowerTestRunning::excessCurrentFromTheBoardEndsWithTheRedKey(
     m_rig.mcu->setRms(300.f, 1600.f, 480.f);
     QSignalSpy rms(m_rig.controller, SIGNAL(rmsDataReceived(float, float, float)));
     ScreenContPowerTestRunning screen(Canvas::instance());
-    const int code = ScreenRig::run(&screen, [&] {
-        QTRY_COMPARE_WITH_TIMEOUT(ScreenRig::messageText(&screen), QString("Excess Current"), 5000);
-        pressKey(Qt::Key_F6);
-        pressKey(Qt::Key_F7);
-    });
-    QCOMPARE(code, int(ScreenContPowerTestRunning::Stopped));
+    ScreenDriver driver;
+    driver.waitFor("Excess Current", [&] { return ScreenRig::messageText(&screen) == "Excess Current"; })
+        .green()
+        .red();
+    QCOMPARE(driver.exec(screen), int(ScreenContPowerTestRunning::Stopped));
     QCOMPARE(rms.count(), 2);
     QVERIFY(m_rig.mcu->commandIds().endsWith('5'));
     QCOMPARE(m_rig.fs->gpioValue(142), '0');
@@ -344,47 +344,37 @@ void tst_ScreenContPowerTestRunning::viewerOverTheTestClosesWhenTheTestTimeRunsO
 {
     storeTest(2, 2, 200.0, 2);
     ScreenContPowerTestRunning screen(Canvas::instance());
-    QStringList seen;
-    const int code = ScreenRig::run(&screen, [&] {
-        // Runs in the viewer's own loop, which F3 opens.
-        later([&] {
-            auto *viewer = topScreen<ScreenHFLeakageTestSettingsPage2>();
-            QVERIFY(viewer);
+    ScreenDriver driver;
+    // F3 opens the viewer; the rest of the script runs in its loop until the
+    // test time runs out and closes it.
+    driver.softKey(ScreenBase::F3)
+        .waitForTop<ScreenHFLeakageTestSettingsPage2>()
+        .check([] {
+            auto *viewer = dynamic_cast<ScreenHFLeakageTestSettingsPage2 *>(ScreenDriver::topScreen());
             QVERIFY(viewer->isViewOnly());
-            seen << viewer->titleLabel()->text();
+            QCOMPARE(viewer->titleLabel()->text(), QString("Power Test Settings"));
             QVERIFY(!viewer->findChild<QWidget *>(QStringLiteral("leakageLimitSpin"))->isVisible());
             QVERIFY(!viewer->findChild<QWidget *>(QStringLiteral("loadSpin"))->isVisible());
-        }, 400);
-        pressKey(Qt::Key_F3);
-        // The viewer opens and, when the test time runs out, closes within this wait.
-        QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty() && !topScreen<ScreenHFLeakageTestSettingsPage2>(), 6000);
-        seen << QString::number(Canvas::instance()->screens().size());
-        QTRY_COMPARE(ScreenRig::messageText(&screen), QString("Test Complete"));
-        pressKey(Qt::Key_F6);
-    });
-    QCOMPARE(code, int(ScreenContPowerTestRunning::Completed));
-    // The running screen is back on top of the bottom screen.
-    QCOMPARE(seen, (QStringList { "Power Test Settings", "2" }));
+        })
+        .waitForTop(&screen)
+        .waitFor("Test Complete", [&] { return ScreenRig::messageText(&screen) == "Test Complete"; })
+        .green();
+    QCOMPARE(driver.exec(screen), int(ScreenContPowerTestRunning::Completed));
 }
 
 void tst_ScreenContPowerTestRunning::redKeyInTheViewerStopsTheTest()
 {
     storeTest(2, 2, 200.0, 100);
     ScreenContPowerTestRunning screen(Canvas::instance());
-    bool viewerShown = false;
-    const int code = ScreenRig::run(&screen, [&] {
-        QTRY_COMPARE(m_rig.fs->gpioValue(142), '1');
-        later([&] {
-            viewerShown = topScreen<ScreenHFLeakageTestSettingsPage2>() != nullptr;
-            pressKey(Qt::Key_F7);
-        }, 400);
-        pressKey(Qt::Key_F3);
-        QTRY_COMPARE_WITH_TIMEOUT(ScreenRig::messageText(&screen), QString("Test Stopped"), 5000);
-        QCOMPARE(m_rig.fs->gpioValue(142), '0');
-        pressKey(Qt::Key_F7);
-    });
-    QCOMPARE(code, int(ScreenContPowerTestRunning::Stopped));
-    QVERIFY(viewerShown);
+    ScreenDriver driver;
+    driver.waitFor("the cut relay on", [&] { return m_rig.fs->gpioValue(142) == '1'; })
+        .softKey(ScreenBase::F3)
+        .waitForTop<ScreenHFLeakageTestSettingsPage2>()
+        .red()
+        .waitFor("Test Stopped", [&] { return ScreenRig::messageText(&screen) == "Test Stopped"; })
+        .check([&] { QCOMPARE(m_rig.fs->gpioValue(142), '0'); })
+        .red();
+    QCOMPARE(driver.exec(screen), int(ScreenContPowerTestRunning::Stopped));
     QTRY_VERIFY(m_rig.mcu->commandIds().endsWith('5'));
 }
 
@@ -400,14 +390,16 @@ void tst_ScreenContPowerTestRunning::linkThatFailedBeforeShowsNoTestUntilTheRedK
 
     Probe screen(Canvas::instance());
     QVERIFY(!screen.clock()->isActive());
-    const int code = ScreenRig::run(&screen, [&] {
-        QTest::qWait(1300);
-        QCOMPARE(ScreenRig::messageText(&screen), QString());
-        pressKey(Qt::Key_F7);
-        QTRY_COMPARE(ScreenRig::messageText(&screen), QString("Test Stopped"));
-        pressKey(Qt::Key_F7);
-    });
-    QCOMPARE(code, int(ScreenContPowerTestRunning::Stopped));
+    ScreenDriver driver;
+    QElapsedTimer shown;
+    driver.check([&] { shown.start(); })
+        // Longer than the test time: a test that had started would have ended.
+        .waitFor("1300 ms", [&] { return shown.elapsed() >= 1300; })
+        .check([&] { QCOMPARE(ScreenRig::messageText(&screen), QString()); })
+        .red()
+        .waitFor("Test Stopped", [&] { return ScreenRig::messageText(&screen) == "Test Stopped"; })
+        .red();
+    QCOMPARE(driver.exec(screen), int(ScreenContPowerTestRunning::Stopped));
     QCOMPARE(m_rig.mcu->commands().size(), sent);
     QCOMPARE(m_rig.fs->gpioValue(142), '0');
 }
@@ -445,11 +437,11 @@ void tst_ScreenContPowerTestRunning::textsFitInEveryLanguage()
     emit m_rig.controller->peakDataReceived(-9999.f, -10000.f, 25.f, 0.f);
     QList<TextFit::Misfit> viewerMisfits;
     if (ending == "viewer") {
-        later([&] {
-            viewerMisfits = TextFit::misfits(topScreen<ScreenHFLeakageTestSettingsPage2>());
-            pressKey(Qt::Key_F1);
-        }, 100);
-        screen.press(ScreenBase::F3);
+        ScreenDriver driver;
+        driver.waitForTop<ScreenHFLeakageTestSettingsPage2>()
+            .check([&] { viewerMisfits = TextFit::misfits(ScreenDriver::topScreen()); })
+            .softKey(ScreenBase::F1);
+        driver.run([&] { screen.press(ScreenBase::F3); });
     } else if (ending == "complete") {
         screen.testTimerTimeout();
     } else if (ending == "stopped") {

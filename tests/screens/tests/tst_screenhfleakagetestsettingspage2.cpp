@@ -5,17 +5,18 @@
 
 #include "HFLeakageTestDetails.h"
 #include "ScreenHFLeakageTestSettingsPage2.h"
+#include "ScreenDriver.h"
 #include "SharedDefaults.h"
 #include "SlideShowWidget.h"
 #include "SpinBox.h"
 #include "TextFitCheck.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTranslator>
 
-using namespace ScreenTest;
 using Page = ScreenHFLeakageTestSettingsPage2;
 
 namespace {
@@ -187,37 +188,44 @@ void tst_ScreenHFLeakageTestSettingsPage2::keysAndWheelStepBothSlideShowsWithWra
 {
     QSettings().setValue(Key_CurrentHFTest_TestCode, 27);
     Page page(false, Canvas::instance());
-    const int code = ScreenRig::run(&page, [&] {
-        pressKey(Qt::Key_F2);
-        QTRY_COMPARE(int(page.currentTestCode()), 28);
-        QVERIFY(loadRowShown(&page));
-        pressKey(Qt::Key_F2);   // wraps to 1111
-        QTRY_COMPARE(int(page.currentTestCode()), 8);
-        QCOMPARE(shownDiagram(&page), expectedDiagram(8));
-
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F2)
+        .check([&] {
+            QCOMPARE(int(page.currentTestCode()), 28);
+            QVERIFY(loadRowShown(&page));
+        })
+        .softKey(ScreenBase::F2)   // wraps to 1111
+        .check([&] {
+            QCOMPARE(int(page.currentTestCode()), 8);
+            QCOMPARE(shownDiagram(&page), expectedDiagram(8));
+            QCOMPARE(QApplication::focusWidget(), diagrams(&page));
+        })
         // The wheel on the diagrams in edit mode steps back, wrapping to 2223.
-        diagrams(&page)->setWheelMode(WheelTabable::EditMode, false);
-        QWheelEvent back(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                         Qt::NoScrollPhase, false);
-        QApplication::sendEvent(diagrams(&page), &back);
-        QCOMPARE(int(page.currentTestCode()), 28);
-        QCOMPARE(shownDiagram(&page), expectedDiagram(28));
-
+        .push()
+        .check([&] { QCOMPARE(diagrams(&page)->getWheelMode(), WheelTabable::EditMode); })
+        .turn(-120)
+        .check([&] {
+            QCOMPARE(int(page.currentTestCode()), 28);
+            QCOMPARE(shownDiagram(&page), expectedDiagram(28));
+        })
         // The detail panels took the same steps.
-        pressKey(Qt::Key_F3);
-        QTRY_VERIFY(details(&page)->isVisible());
-        QVERIFY(!diagrams(&page)->isVisible());
-        for (int expected : { 8, 9, 10, 11, 12 }) {
-            pressKey(Qt::Key_F2);
-            QTRY_COMPARE(int(page.currentTestCode()), expected);
+        .softKey(ScreenBase::F3)
+        .check([&] {
+            QVERIFY(details(&page)->isVisible());
+            QVERIFY(!diagrams(&page)->isVisible());
+        });
+    for (int expected : { 8, 9, 10, 11, 12 })
+        driver.softKey(ScreenBase::F2).check([&page, expected] {
+            QCOMPARE(int(page.currentTestCode()), expected);
             QCOMPARE(loadRowShown(&page), expected != 12);
-        }
-        pressKey(Qt::Key_F3);
-        QTRY_VERIFY(diagrams(&page)->isVisible());
-        QCOMPARE(shownDiagram(&page), expectedDiagram(12));
-        pressKey(Qt::Key_F1);
-    });
-    QCOMPARE(code, 1);
+        });
+    driver.softKey(ScreenBase::F3)
+        .check([&] {
+            QVERIFY(diagrams(&page)->isVisible());
+            QCOMPARE(shownDiagram(&page), expectedDiagram(12));
+        })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(page), 1);
 }
 
 void tst_ScreenHFLeakageTestSettingsPage2::viewerShowsOneDiagramUnderTheCallersTitleWithoutInputs()
@@ -254,18 +262,14 @@ void tst_ScreenHFLeakageTestSettingsPage2::viewerEndsOnlyOnItsKeysOrTheTestsComp
     QFETCH(int, ending);
     QFETCH(int, code);
     Page viewer(true, Canvas::instance());
-    const int result = ScreenRig::run(&viewer, [&] {
-        for (Qt::Key key : { Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F6, Qt::Key_Escape })
-            pressKey(key);
-        // Longer than a soft key's click: the keys have had their effect.
-        QTest::qWait(300);
-        QVERIFY(viewer.isRunning());
-        if (ending)
-            pressKey(Qt::Key(ending));
-        else
-            viewer.testComplete();
-    });
-    QCOMPARE(result, code);
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F2).softKey(ScreenBase::F3).softKey(ScreenBase::F4).green().push().turn(120);
+    driver.check([&] { QVERIFY(viewer.isRunning()); });
+    if (ending)
+        driver.key(Qt::Key(ending));
+    else
+        driver.check([&] { viewer.testComplete(); });
+    QCOMPARE(driver.exec(viewer), code);
 }
 
 void tst_ScreenHFLeakageTestSettingsPage2::viewerIgnoresHardwareStatusAnswers()
@@ -274,20 +278,19 @@ void tst_ScreenHFLeakageTestSettingsPage2::viewerIgnoresHardwareStatusAnswers()
     // opened the viewer before the answer came.
     QSignalSpy status(m_rig.controller, SIGNAL(hardwareStatusDataReceived(char)));
     Page viewer(true, Canvas::instance());
-    bool stillRunning = false;
-    QString message = QStringLiteral("not looked at");
-    const int code = ScreenRig::run(&viewer, [&] {
-        m_rig.controller->getHardwareStatus();
-        QTRY_COMPARE(status.count(), 1);
+    QElapsedTimer sinceAnswer;
+    ScreenDriver driver;
+    driver.check([&] { m_rig.controller->getHardwareStatus(); })
+        .waitFor("the hardware status", [&] { return status.count() == 1; })
+        .check([&] { sinceAnswer.start(); })
         // Longer than a panel takes to slide up, had one been opened.
-        QTest::qWait(400);
-        stillRunning = viewer.isRunning();
-        message = ScreenRig::messageText(&viewer);
-        pressKey(Qt::Key_F1);
-    });
-    QCOMPARE(code, 0);
-    QVERIFY(stillRunning);
-    QCOMPARE(message, QString());
+        .waitFor("400 ms after the answer", [&] { return sinceAnswer.elapsed() >= 400; })
+        .check([&] {
+            QVERIFY(viewer.isRunning());
+            QCOMPARE(ScreenRig::messageText(&viewer), QString());
+        })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(viewer), 0);
     QVERIFY(!QSettings().contains(Key_CurrentHFTest_TestCode));
 }
 
