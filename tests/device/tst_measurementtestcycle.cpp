@@ -9,7 +9,6 @@
 #include "HFLeakageTestDetails.h"
 #include "SharedDefaults.h"
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
@@ -543,31 +542,33 @@ void tst_MeasurementTestCycle::testStartCountsItsPointsFromZeroWhateverRanBefore
 
 void tst_MeasurementTestCycle::linkFailingInTheStartDelayStopsTheCycleTimersSoAResetLinkStaysQuiet()
 {
-    // Relays on, then a long start delay: the on/off and start-delay timers
-    // are pending when a request fails after its resends (four acknowledgement
-    // time-outs of 1000 ms).
-    setCycle(Group_CurrentContPowerTest, 20, 5, 5500);
+    // Relays on, then a start delay far longer than the four short
+    // acknowledgement time-outs: the on/off and start-delay timers are
+    // pending when a request fails after its resends.
+    const int startDelay = 3000;
+    setCycle(Group_CurrentContPowerTest, 20, 5, startDelay);
     QSignalSpy failed(m_rig.controller, SIGNAL(txFailed()));
     QVERIFY(m_rig.controller->startTest(MeasurementBoardController::ContinuousPowerTest));
     QTRY_COMPARE(m_rig.fs->gpioValue(142), '1');
     QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
-    QElapsedTimer sinceOn;
-    sinceOn.start();
+    QCOMPARE(m_rig.controller->testPhase(), int(MeasurementBoardController::PhaseStartDelay));
 
+    m_rig.controller->setTimeouts(MeasurementRig::timeouts(MeasurementRig::Short, MeasurementRig::Short));
     m_rig.mcu->injectFailure(Mcu::StaySilent, -1);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("failed four times"));
     m_rig.controller->getHardwareStatus();
-    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 8000);
-    QVERIFY2(sinceOn.elapsed() < 5000, "the link failed only after the start delay; the test proves nothing");
+    QTRY_COMPARE(failed.count(), 1);
+    QCOMPARE(m_rig.controller->testPhase(), int(MeasurementBoardController::PhaseStartDelay));
     QCOMPARE(m_rig.controller->queuedCommands().size(), 0);
     QCOMPARE(m_rig.fs->gpioValue(142), '0');
 
     // The operator's next start resets the link; the cycle of the failed test
     // must not come back to life on it.
     m_rig.mcu->clearFailures();
+    m_rig.controller->setTimeouts(MeasurementRig::timeouts(MeasurementRig::Long, MeasurementRig::Long));
     m_rig.controller->reset();
     const int sent = m_rig.mcu->commands().size();
-    QTest::qWait(qMax<qint64>(0, 5500 - sinceOn.elapsed()) + 700);
+    MeasurementRig::runPast(startDelay);
     QCOMPARE(m_rig.mcu->commands().size(), sent);
     QCOMPARE(m_rig.controller->queuedCommands().size(), 0);
     QCOMPARE(m_rig.fs->gpioValue(142), '0');

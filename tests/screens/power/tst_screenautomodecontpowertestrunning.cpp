@@ -242,8 +242,12 @@ void tst_ScreenAutoModeContPowerTestRunning::redKeyEndingsAbortWithoutAResult()
     // An earlier step left its element as the current result.
     store->setCurrentTestResult(Zk::VqrTestResultFactory::createElement(VqrIdContPowerTestP2P));
     const int before = store->currentTestResults().size();
-    if (ending == "Communication Failure")
+    if (ending == "Communication Failure") {
+        // Short from the start: the command in flight when the board falls
+        // silent fails as quickly as the ones after it.
+        m_rig.controller->setTimeouts(MeasurementRig::timeouts(MeasurementRig::Short, MeasurementRig::Short));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("failed four times"));
+    }
 
     ScreenAutoModeContPowerTestRunning screen(Canvas::instance());
     ScreenDriver driver;

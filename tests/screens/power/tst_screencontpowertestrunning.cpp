@@ -246,6 +246,9 @@ void tst_ScreenContPowerTestRunning::holdStopsTheBoardAndTheClockCountsOnlyUnhel
 void tst_ScreenContPowerTestRunning::silentBoardEndsInCommunicationFailureWithNothingSentAfter()
 {
     storeTest(2, 2, 200.0, 100);
+    // Short from the start: the command in flight when the board falls silent
+    // fails as quickly as the ones after it.
+    m_rig.controller->setTimeouts(MeasurementRig::timeouts(MeasurementRig::Short, MeasurementRig::Short));
     ScreenContPowerTestRunning screen(Canvas::instance());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("failed four times"));
     int sentAtFailure = -1;
@@ -382,6 +385,7 @@ void tst_ScreenContPowerTestRunning::linkThatFailedBeforeShowsNoTestUntilTheRedK
 {
     storeTest(2, 2, 200.0, 1);
     // Down: a command failed four times before the screen was opened.
+    m_rig.controller->setTimeouts(MeasurementRig::timeouts(MeasurementRig::Short, MeasurementRig::Short));
     m_rig.mcu->injectFailure(Mcu::StaySilent, -1);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("failed four times"));
     m_rig.controller->getHardwareStatus();
