@@ -17,6 +17,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
+#include <limits>
+
 const QString TestSequenceManager::testSequenceDirectory = QStringLiteral("/mnt/data/testSequences");
 const QString TestSequenceManager::refGraphDirectory = QStringLiteral("/mnt/data/refGraphs");
 
@@ -30,6 +33,95 @@ constexpr quint8 ListEndLength = 0x02;
 // A copy's name keeps this many characters of the original before "_<n>".
 constexpr int CopyBaseLength = 22;
 constexpr int FirstCopyNumber = 2;
+
+const QByteArray RefGraphFileStartMarker = QByteArrayLiteral("[REFGRAPH]");
+constexpr quint16 DefaultUpperLimitWatts = 500;
+constexpr quint16 DefaultUpperLimitMilliamps = 8000;
+
+// A graph value as a table entry: truncated toward zero and held within
+// 0..65535, so that a limit of 70000 never wraps to a small one.
+quint16 saturatedUnsigned16(double value)
+{
+    if (!(value > 0))
+        return 0; // negatives and NaN
+    if (value >= 65535.0)
+        return 65535;
+    return quint16(value);
+}
+
+// A graph load truncated toward zero, held within int so that a copied graph
+// with absurd loads cannot overflow the conversion.
+qint64 truncatedLoad(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double held = qBound<double>(std::numeric_limits<int>::min(), value, std::numeric_limits<int>::max());
+    return qint64(held);
+}
+
+// One line of a graph file without its line break; CR LF files read alike.
+QString withoutCarriageReturn(QString line)
+{
+    if (line.endsWith(QLatin1Char('\r')))
+        line.chop(1);
+    return line;
+}
+
+// A decimal integer field; blanks around it allowed, anything else counts as 0.
+double integerField(const QString &field)
+{
+    return field.trimmed().toInt();
+}
+
+// The limit of one curve at a load; limit is left as it was where two points
+// share a load.
+void interpolatedLimit(const TestSequenceManager::RefGraph &graph, int load, quint16 &limit)
+{
+    const int n = qMin(graph.loads.size(), graph.limits.size());
+    const QVector<double> &x = graph.loads;
+    const QVector<double> &y = graph.limits;
+    const double at = load;
+    if (n == 1 || at <= x.at(0)) {
+        limit = saturatedUnsigned16(y.at(0));
+        return;
+    }
+    if (at >= x.at(n - 1)) {
+        limit = saturatedUnsigned16(y.at(n - 1));
+        return;
+    }
+    int i = 1;
+    while (i < n - 1 && !(x.at(i) > at))
+        ++i;
+    const qint64 c = truncatedLoad(x.at(i - 1));
+    const qint64 d = truncatedLoad(x.at(i));
+    if (d - c <= 0)
+        return;
+    // Single precision: where the truncation falls depends on it, and the
+    // judged limits must not shift by one from those of existing sequences.
+    const float q = float(qint64(load) - c) / float(d - c);
+    const float a = float(y.at(i));
+    const float b = float(y.at(i - 1));
+    limit = saturatedUnsigned16(double((a - b) * q + b));
+}
+
+// An import section's graph name: line 2 of the section up to its first
+// comma, blanks at both ends dropped.
+QString importSectionName(const QByteArray &section)
+{
+    const QList<QByteArray> lines = section.split('\n');
+    if (lines.size() < 2)
+        return QString();
+    const QString line = QString::fromUtf8(lines.at(1));
+    return line.left(line.indexOf(QLatin1Char(','))).trimmed();
+}
+
+// Only a plain file directly in the graph directory, and not a hidden one
+// (the listing would never show it), may be written by an import.
+bool isUsableImportName(const QString &name)
+{
+    return !name.isEmpty() && !name.startsWith(QLatin1Char('.')) && !name.contains(QLatin1Char('/'))
+        && !name.contains(QLatin1Char('\\')) && !StoreFiles::fileName(name).isEmpty();
+}
 
 // The measurement section of a power step's layout: 2 continuous, 0 graph,
 // 3 external load; -1 for a step that is no power step.
@@ -80,6 +172,7 @@ TestSequenceManager::TestSequenceManager(QObject *parent)
     createTestSequenceDirectory();
     createRefGraphDirectory();
     StoreFiles::removeStaleTemps(Platform::path(testSequenceDirectory));
+    StoreFiles::removeStaleTemps(Platform::path(refGraphDirectory));
 }
 
 // The steps are not deleted: see the class comment.
@@ -400,10 +493,148 @@ int TestSequenceManager::readTestSequencesFromFile(QFile &file)
     return imported;
 }
 
+QStringList TestSequenceManager::getRefGraphList() const
+{
+    // Hidden entries (an import's temp file among them) are not listed.
+    return QDir(Platform::path(refGraphDirectory))
+        .entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+}
+
+void TestSequenceManager::setRefGraph(REF_GRAPH_ID id, const QString &name)
+{
+    if (id != UPPER_LIMIT_GRAPH && id != LOWER_LIMIT_GRAPH)
+        return;
+    const QString path = StoreFiles::filePath(refGraphDirectory, name);
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qDebug() << "TestSequenceManager::setRefGraph - failed to open ref graph file";
+        qDebug() << file.error();
+        qDebug() << file.errorString();
+        return;
+    }
+    const QStringList lines = QString::fromUtf8(file.read(MaxRefGraphFileSize)).split(QLatin1Char('\n'));
+
+    RefGraph graph;
+    const QStringList header = lines.size() > 1 ? withoutCarriageReturn(lines.at(1)).split(QLatin1Char(','))
+                                                : QStringList();
+    if (header.size() >= 2) {
+        const int count = header.at(1).trimmed().toInt();
+        // Lines past the end of the file would add nothing, so the count never
+        // drives the loop beyond the lines there are.
+        const int last = int(qMin<qint64>(qint64(lines.size()), 2 + qint64(qMax(0, count))));
+        for (int i = 2; i < last; ++i) {
+            const QStringList fields = withoutCarriageReturn(lines.at(i)).split(QLatin1Char(','));
+            if (fields.size() < 2)
+                continue;
+            graph.loads.append(integerField(fields.at(0)));
+            graph.limits.append(integerField(fields.at(1)));
+        }
+    }
+    setRefGraph(id, graph);
+}
+
+void TestSequenceManager::setRefGraph(REF_GRAPH_ID id, RefGraph graph)
+{
+    if (id == UPPER_LIMIT_GRAPH)
+        m_upperRefGraph = graph;
+    else if (id == LOWER_LIMIT_GRAPH)
+        m_lowerRefGraph = graph;
+}
+
+void TestSequenceManager::setEmptyRefGraph(REF_GRAPH_ID id)
+{
+    setRefGraph(id, RefGraph());
+}
+
 void TestSequenceManager::getCurrentRefGraphs(RefGraph &upper, RefGraph &lower) const
 {
     upper = m_upperRefGraph;
     lower = m_lowerRefGraph;
+}
+
+void TestSequenceManager::setCurrentRefGraphs(const Zk::VqrTestSequenceElementESAGraphTest *element)
+{
+    if (!element)
+        return;
+    const auto load = [](const Zk::VqrGraphLimitTable &table, RefGraph &graph) {
+        graph = RefGraph();
+        for (int k = 0; k < table.usedPointCount(); ++k) {
+            graph.loads.append(table.loads[k]);
+            graph.limits.append(table.limits[k]);
+        }
+    };
+    load(element->lowerTable, m_lowerRefGraph);
+    load(element->upperTable, m_upperRefGraph);
+}
+
+void TestSequenceManager::getCurrentRefGraphs(Zk::VqrTestSequenceElementESAGraphTest *element) const
+{
+    if (!element)
+        return;
+    const auto store = [](const RefGraph &graph, Zk::VqrGraphLimitTable &table) {
+        const int count = qMin(qMin(graph.loads.size(), graph.limits.size()), Zk::VqrGraphLimitTable::Capacity);
+        table.pointCount = quint8(count);
+        for (int k = 0; k < count; ++k) {
+            table.loads[k] = saturatedUnsigned16(graph.loads.at(k));
+            table.limits[k] = saturatedUnsigned16(graph.limits.at(k));
+        }
+    };
+    store(m_lowerRefGraph, element->lowerTable);
+    store(m_upperRefGraph, element->upperTable);
+}
+
+void TestSequenceManager::getGraphLimits(int load, quint16 &upperLimit, quint16 &lowerLimit, bool limitsInWatts) const
+{
+    if (qMin(m_upperRefGraph.loads.size(), m_upperRefGraph.limits.size()) == 0)
+        upperLimit = limitsInWatts ? DefaultUpperLimitWatts : DefaultUpperLimitMilliamps;
+    else
+        interpolatedLimit(m_upperRefGraph, load, upperLimit);
+    if (qMin(m_lowerRefGraph.loads.size(), m_lowerRefGraph.limits.size()) == 0)
+        lowerLimit = 0;
+    else
+        interpolatedLimit(m_lowerRefGraph, load, lowerLimit);
+}
+
+bool TestSequenceManager::readRefGraphsFromFile(QFile &file)
+{
+    const QByteArray text = file.read(MaxRefGraphFileSize + 1);
+    if (text.size() > MaxRefGraphFileSize) {
+        qWarning() << "Reference graph import" << file.fileName() << "is larger than" << MaxRefGraphFileSize
+                   << "bytes; nothing imported";
+        return false;
+    }
+    // Text before the first marker is a section too.
+    QList<QByteArray> sections;
+    int from = 0;
+    while (from <= text.size()) {
+        int at = text.indexOf(RefGraphFileStartMarker, from);
+        if (at < 0)
+            at = text.size();
+        if (at > from)
+            sections.append(text.mid(from, at - from));
+        from = at + RefGraphFileStartMarker.size();
+    }
+    if (sections.size() > MaxImportSections) {
+        qWarning() << "Reference graph import" << file.fileName() << "has more than" << MaxImportSections
+                   << "graphs; nothing imported";
+        return false;
+    }
+
+    bool allWritten = true;
+    for (const QByteArray &section : qAsConst(sections)) {
+        const QString name = importSectionName(section);
+        if (!isUsableImportName(name)) {
+            qWarning() << "Reference graph import: refused graph name" << name;
+            allWritten = false;
+            continue;
+        }
+        const QString path = StoreFiles::filePath(refGraphDirectory, name);
+        if (!StoreFiles::writeAtomically(path, RefGraphFileStartMarker + section)) {
+            qWarning() << "Reference graph import: could not write" << name;
+            allWritten = false;
+        }
+    }
+    return allWritten;
 }
 
 QByteArray TestSequenceManager::currentSequenceFile() const

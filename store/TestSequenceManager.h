@@ -4,6 +4,7 @@
 #include "ZkVqrMedicalApplianceResult.h"
 #include "ZkVqrStrings.h"
 #include "ZkVqrTestSequenceElement.h"
+#include "ZkVqrTestSequenceElements.h"
 
 #include <QByteArray>
 #include <QList>
@@ -34,8 +35,17 @@ public:
         QVector<double> loads;  // ohms
         QVector<double> limits; // watts or milliamperes
     };
-    // Which current reference curve an operation addresses.
+    // Which current reference curve an operation addresses; operations given
+    // any other value do nothing.
     enum REF_GRAPH_ID { UPPER_LIMIT_GRAPH = 0, LOWER_LIMIT_GRAPH = 1 };
+    // The unit a power test is judged in.
+    enum UNIT_OF_LIMITS { LIMITS_WATTS = 0, LIMITS_MILLIAMPS = 1 };
+
+    // A reference-graph file or an import file larger than this is not read:
+    // import files come from memory sticks.
+    static constexpr qint64 MaxRefGraphFileSize = 1024 * 1024;
+    // An import file with more sections than this writes nothing.
+    static constexpr int MaxImportSections = 256;
 
     // The directories as on the instrument; files are reached under the platform root.
     static const QString testSequenceDirectory;
@@ -116,8 +126,41 @@ public:
     int equipmentClass() const { return m_equipmentClass; }
     // The steps of the current sequence in order.
     const QList<Zk::VqrTestSequenceElement *> &sequenceElements() const { return m_sequenceElements; }
+
+    // Reference graphs. A reference-graph file, named as its graph, holds
+    // "[REFGRAPH]", then "<name>,<point count>", then one "<load>,<limit>"
+    // line per point.
+
+    // The graph files' names (no directories, no hidden files), sorted ignoring case.
+    QStringList getRefGraphList() const;
+    // Loads the named graph file into the upper or lower graph. A file that
+    // cannot be opened leaves the graph as it was; a second line without a
+    // count empties it. Reading stops at the end of the file whatever the
+    // count says.
+    void setRefGraph(REF_GRAPH_ID id, const QString &name);
+    void setRefGraph(REF_GRAPH_ID id, RefGraph graph);
+    void setEmptyRefGraph(REF_GRAPH_ID id);
     // Copies the two current reference curves out.
     void getCurrentRefGraphs(RefGraph &upper, RefGraph &lower) const;
+    // Loads both current graphs from a graph step's point tables (at most 20
+    // points each).
+    void setCurrentRefGraphs(const Zk::VqrTestSequenceElementESAGraphTest *element);
+    // Writes both current graphs into a graph step's point tables: at most 20
+    // points, each value truncated and held within 0..65535; entries past the
+    // counts keep what they held.
+    void getCurrentRefGraphs(Zk::VqrTestSequenceElementESAGraphTest *element) const;
+    // The limits at a load, interpolated linearly between the graph points
+    // and held at the end values beyond them. Without an upper graph the
+    // upper limit is 500 (watts) or 8000 (milliamperes); without a lower
+    // graph the lower limit is 0. Results are held within 0..65535.
+    void getGraphLimits(int load, quint16 &upperLimit, quint16 &lowerLimit, bool limitsInWatts) const;
+    // Writes one graph file per "[REFGRAPH]" section of an import file, named
+    // by the text before the first comma of the section's second line. A
+    // section whose name could not be a plain file of the graph directory
+    // (empty, a leading dot, a "/" or "\\") is refused. False when any
+    // section failed, or (nothing written) when the file is larger than
+    // MaxRefGraphFileSize or holds more than MaxImportSections sections.
+    bool readRefGraphsFromFile(QFile &file);
 
 private:
     // The whole sequence file of the current sequence, or empty when it is
