@@ -14,6 +14,7 @@
 #include <QStringList>
 
 class QFile;
+class QTextStream;
 class TestSequenceManager;
 
 // The single result store: the appliance result being built by a sequence run
@@ -99,6 +100,13 @@ public:
     // Writes every stored result that can be opened, announcing exactly the
     // number written, which it returns (-1 when the file could not be written).
     int exportApplianceResultsToFile(QFile &file);
+    // Writes the current result as one block of comma-separated lines, in
+    // full (a row per element) or as a summary, after making its stored
+    // sequence the sequence store's current one. A field holding a comma, a
+    // quote or a line break is quoted. False when the stream did not take
+    // every line (a full or pulled USB stick).
+    bool sendCurrentApplianceCSVToStream(QTextStream &stream, bool full);
+
     // Saves every whole appliance result of a results file; returns how many.
     // The current record is the last one read; the element list is untouched.
     int readApplianceResultsFromFile(QFile &file);
