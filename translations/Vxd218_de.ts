@@ -200,8 +200,8 @@
         <translation>Basisbildschirm</translation>
     </message>
     <message>
-        <location line="+165"/>
-        <location filename="../ui/framework/ScreenBase.cpp" line="+130"/>
+        <location line="+144"/>
+        <location filename="../ui/framework/ScreenBase.cpp" line="+129"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
@@ -451,7 +451,7 @@ DETAILS</translation>
         <translation>Text eingeben</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+25"/>
         <source>GREEN Button: OK</source>
         <translation>GRÜNE Taste: OK</translation>
     </message>
@@ -486,11 +486,152 @@ DETAILS</translation>
     </message>
 </context>
 <context>
+    <name>ScreenMemoryUsage</name>
+    <message>
+        <location filename="../screens/store/ScreenMemoryUsage.ui" line="+8"/>
+        <source>Memory Usage</source>
+        <translation>Speichernutzung</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Number of Assets: </source>
+        <translation>Anzahl Geräte: </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Number of Test Sequences: </source>
+        <translation>Anzahl Prüfabläufe: </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Number of Reference Graphs</source>
+        <translation>Anzahl Referenzkurven</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Total Memory Used: </source>
+        <translation>Belegter Speicher gesamt: </translation>
+    </message>
+    <message>
+        <location filename="../screens/store/ScreenMemoryUsage.cpp" line="+30"/>
+        <source>NEXT</source>
+        <translation>WEITER</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Memory Usage Warning</source>
+        <comment>Title of the Memory Usage Warning screen</comment>
+        <translation>Warnung Speichernutzung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warning - Memory Usage greater than %1%, data may not be saved correctly</source>
+        <translation>Warnung - Speichernutzung über %1%, Daten werden möglicherweise nicht richtig gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenMemoryUsagePrivate</name>
+    <message>
+        <location filename="../screens/store/ScreenMemoryUsagePrivate.cpp" line="+25"/>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+</context>
+<context>
     <name>ScreenMenu</name>
     <message>
         <location filename="../ui/framework/ScreenMenu.ui" line="+37"/>
         <source>Menu</source>
         <translation>Menü</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRestoreFactorySettings</name>
+    <message>
+        <location filename="../screens/store/ScreenRestoreFactorySettings.ui" line="+8"/>
+        <source>Restore Factory Settings</source>
+        <translation>Werkseinstellungen wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Set Default Settings</source>
+        <translation>Standardeinstellungen setzen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Delete Test Sequences</source>
+        <translation>Prüfabläufe löschen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Delete Reference Graphs</source>
+        <translation>Referenzkurven löschen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Delete Test Results</source>
+        <translation>Prüfergebnisse löschen</translation>
+    </message>
+    <message>
+        <location filename="../screens/store/ScreenRestoreFactorySettings.cpp" line="+24"/>
+        <source>RESTORE</source>
+        <translation>WIEDERHERST.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+35"/>
+        <source>Factory Restore</source>
+        <comment>Title of the Factory Restore screen</comment>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>Are you sure?</source>
+        <comment>Main message shown when about to restore factory settings</comment>
+        <translation>Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The selected items will be restored to factory settings, you will be required to power down once this step is complete.</source>
+        <comment>Informative message shown when about to restore factory settings</comment>
+        <translation>Die gewählten Teile werden auf Werkseinstellungen zurückgesetzt; danach muss das Gerät ausgeschaltet werden.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The settings could not be cleared.</source>
+        <translation>Die Einstellungen konnten nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Some test sequences could not be deleted.</source>
+        <translation>Einige Prüfabläufe konnten nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some reference graphs could not be deleted.</source>
+        <translation>Einige Referenzkurven konnten nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some test results could not be deleted.</source>
+        <translation>Einige Prüfergebnisse konnten nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The data could not be written to the memory.</source>
+        <translation>Die Daten konnten nicht in den Speicher geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please turn the power off</source>
+        <comment>Main message shown after restore factory settings</comment>
+        <translation>Bitte Gerät ausschalten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You must turn off the power for the new settings to take effect</source>
+        <comment>Informative message shown when after restore factory settings</comment>
+        <translation>Die neuen Einstellungen werden erst nach dem Ausschalten wirksam</translation>
     </message>
 </context>
 <context>
@@ -597,6 +738,64 @@ SETZEN</translation>
         <location line="+56"/>
         <source>Unit:</source>
         <translation>Einheit:</translation>
+    </message>
+</context>
+<context>
+    <name>TestResultManager</name>
+    <message>
+        <location filename="../store/TestResultManager.cpp" line="+514"/>
+        <source>Pass</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fail</source>
+        <translation>Nicht bestanden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ohms</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CUT</source>
+        <translation>SCHNEIDEN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>COAG</source>
+        <translation>KOAG</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MONOPOLAR</source>
+        <translation>MONOPOLAR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BIPOLAR</source>
+        <translation>BIPOLAR</translation>
     </message>
 </context>
 <context>

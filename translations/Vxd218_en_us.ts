@@ -200,8 +200,8 @@
         <translation>Screen Base</translation>
     </message>
     <message>
-        <location line="+165"/>
-        <location filename="../ui/framework/ScreenBase.cpp" line="+130"/>
+        <location line="+144"/>
+        <location filename="../ui/framework/ScreenBase.cpp" line="+129"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
@@ -451,7 +451,7 @@ DETAIL</translation>
         <translation>Insert Text</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+25"/>
         <source>GREEN Button: OK</source>
         <translation>GREEN Button: OK</translation>
     </message>
@@ -486,11 +486,152 @@ DETAIL</translation>
     </message>
 </context>
 <context>
+    <name>ScreenMemoryUsage</name>
+    <message>
+        <location filename="../screens/store/ScreenMemoryUsage.ui" line="+8"/>
+        <source>Memory Usage</source>
+        <translation>Memory Usage</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Number of Assets: </source>
+        <translation>Number of Assets: </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Number of Test Sequences: </source>
+        <translation>Number of Test Sequences: </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Number of Reference Graphs</source>
+        <translation>Number of Reference Graphs</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Total Memory Used: </source>
+        <translation>Total Memory Used: </translation>
+    </message>
+    <message>
+        <location filename="../screens/store/ScreenMemoryUsage.cpp" line="+30"/>
+        <source>NEXT</source>
+        <translation>NEXT</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Memory Usage Warning</source>
+        <comment>Title of the Memory Usage Warning screen</comment>
+        <translation>Memory Usage Warning</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warning - Memory Usage greater than %1%, data may not be saved correctly</source>
+        <translation>Warning - Memory Usage greater than %1%, data may not be saved correctly</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenMemoryUsagePrivate</name>
+    <message>
+        <location filename="../screens/store/ScreenMemoryUsagePrivate.cpp" line="+25"/>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+</context>
+<context>
     <name>ScreenMenu</name>
     <message>
         <location filename="../ui/framework/ScreenMenu.ui" line="+37"/>
         <source>Menu</source>
         <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRestoreFactorySettings</name>
+    <message>
+        <location filename="../screens/store/ScreenRestoreFactorySettings.ui" line="+8"/>
+        <source>Restore Factory Settings</source>
+        <translation>Restore Factory Settings</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Set Default Settings</source>
+        <translation>Set Default Settings</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Delete Test Sequences</source>
+        <translation>Delete Test Sequences</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Delete Reference Graphs</source>
+        <translation>Delete Reference Graphs</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Delete Test Results</source>
+        <translation>Delete Test Results</translation>
+    </message>
+    <message>
+        <location filename="../screens/store/ScreenRestoreFactorySettings.cpp" line="+24"/>
+        <source>RESTORE</source>
+        <translation>RESTORE</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+35"/>
+        <source>Factory Restore</source>
+        <comment>Title of the Factory Restore screen</comment>
+        <translation>Factory Restore</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>Are you sure?</source>
+        <comment>Main message shown when about to restore factory settings</comment>
+        <translation>Are you sure?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The selected items will be restored to factory settings, you will be required to power down once this step is complete.</source>
+        <comment>Informative message shown when about to restore factory settings</comment>
+        <translation>The selected items will be restored to factory settings, you will be required to power down once this step is complete.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The settings could not be cleared.</source>
+        <translation>The settings could not be cleared.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Some test sequences could not be deleted.</source>
+        <translation>Some test sequences could not be deleted.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some reference graphs could not be deleted.</source>
+        <translation>Some reference graphs could not be deleted.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some test results could not be deleted.</source>
+        <translation>Some test results could not be deleted.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The data could not be written to the memory.</source>
+        <translation>The data could not be written to the memory.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please turn the power off</source>
+        <comment>Main message shown after restore factory settings</comment>
+        <translation>Please turn the power off</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You must turn off the power for the new settings to take effect</source>
+        <comment>Informative message shown when after restore factory settings</comment>
+        <translation>You must turn off the power for the new settings to take effect</translation>
     </message>
 </context>
 <context>
@@ -597,6 +738,64 @@ LIMITS</translation>
         <location line="+56"/>
         <source>Unit:</source>
         <translation>Unit:</translation>
+    </message>
+</context>
+<context>
+    <name>TestResultManager</name>
+    <message>
+        <location filename="../store/TestResultManager.cpp" line="+514"/>
+        <source>Pass</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fail</source>
+        <translation>Fail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skipped</source>
+        <translation>Skipped</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ohms</source>
+        <translation>ohms</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CUT</source>
+        <translation>CUT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>COAG</source>
+        <translation>COAG</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MONOPOLAR</source>
+        <translation>MONOPOLAR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BIPOLAR</source>
+        <translation>BIPOLAR</translation>
     </message>
 </context>
 <context>

@@ -200,8 +200,8 @@
         <translation>Écran de base</translation>
     </message>
     <message>
-        <location line="+165"/>
-        <location filename="../ui/framework/ScreenBase.cpp" line="+130"/>
+        <location line="+144"/>
+        <location filename="../ui/framework/ScreenBase.cpp" line="+129"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
@@ -451,7 +451,7 @@ DÉTAILS</translation>
         <translation>Saisir le texte</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+25"/>
         <source>GREEN Button: OK</source>
         <translation>Touche VERTE : OK</translation>
     </message>
@@ -486,11 +486,152 @@ DÉTAILS</translation>
     </message>
 </context>
 <context>
+    <name>ScreenMemoryUsage</name>
+    <message>
+        <location filename="../screens/store/ScreenMemoryUsage.ui" line="+8"/>
+        <source>Memory Usage</source>
+        <translation>Utilisation de la mémoire</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Number of Assets: </source>
+        <translation>Nombre d&apos;appareils : </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Number of Test Sequences: </source>
+        <translation>Nombre de séquences de test : </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Number of Reference Graphs</source>
+        <translation>Nombre de courbes de référence</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Total Memory Used: </source>
+        <translation>Mémoire totale utilisée : </translation>
+    </message>
+    <message>
+        <location filename="../screens/store/ScreenMemoryUsage.cpp" line="+30"/>
+        <source>NEXT</source>
+        <translation>SUIVANT</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Memory Usage Warning</source>
+        <comment>Title of the Memory Usage Warning screen</comment>
+        <translation>Avertissement mémoire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warning - Memory Usage greater than %1%, data may not be saved correctly</source>
+        <translation>Avertissement - Utilisation de la mémoire supérieure à %1%, les données risquent de ne pas être enregistrées correctement</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenMemoryUsagePrivate</name>
+    <message>
+        <location filename="../screens/store/ScreenMemoryUsagePrivate.cpp" line="+25"/>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+</context>
+<context>
     <name>ScreenMenu</name>
     <message>
         <location filename="../ui/framework/ScreenMenu.ui" line="+37"/>
         <source>Menu</source>
         <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRestoreFactorySettings</name>
+    <message>
+        <location filename="../screens/store/ScreenRestoreFactorySettings.ui" line="+8"/>
+        <source>Restore Factory Settings</source>
+        <translation>Restaurer les réglages d&apos;usine</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Set Default Settings</source>
+        <translation>Rétablir les réglages par défaut</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Delete Test Sequences</source>
+        <translation>Supprimer les séquences de test</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Delete Reference Graphs</source>
+        <translation>Supprimer les courbes de référence</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Delete Test Results</source>
+        <translation>Supprimer les résultats de test</translation>
+    </message>
+    <message>
+        <location filename="../screens/store/ScreenRestoreFactorySettings.cpp" line="+24"/>
+        <source>RESTORE</source>
+        <translation>RESTAURER</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+35"/>
+        <source>Factory Restore</source>
+        <comment>Title of the Factory Restore screen</comment>
+        <translation>Restauration d&apos;usine</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>Are you sure?</source>
+        <comment>Main message shown when about to restore factory settings</comment>
+        <translation>Êtes-vous sûr ?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The selected items will be restored to factory settings, you will be required to power down once this step is complete.</source>
+        <comment>Informative message shown when about to restore factory settings</comment>
+        <translation>Les éléments choisis seront remis aux réglages d&apos;usine ; il faudra ensuite éteindre l&apos;appareil.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The settings could not be cleared.</source>
+        <translation>Les réglages n&apos;ont pas pu être effacés.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Some test sequences could not be deleted.</source>
+        <translation>Certaines séquences de test n&apos;ont pas pu être supprimées.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some reference graphs could not be deleted.</source>
+        <translation>Certaines courbes de référence n&apos;ont pas pu être supprimées.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some test results could not be deleted.</source>
+        <translation>Certains résultats de test n&apos;ont pas pu être supprimés.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The data could not be written to the memory.</source>
+        <translation>Les données n&apos;ont pas pu être écrites en mémoire.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please turn the power off</source>
+        <comment>Main message shown after restore factory settings</comment>
+        <translation>Veuillez couper l&apos;alimentation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You must turn off the power for the new settings to take effect</source>
+        <comment>Informative message shown when after restore factory settings</comment>
+        <translation>Éteignez l&apos;appareil pour que les nouveaux réglages prennent effet</translation>
     </message>
 </context>
 <context>
@@ -597,6 +738,64 @@ LIMITES</translation>
         <location line="+56"/>
         <source>Unit:</source>
         <translation>Unité :</translation>
+    </message>
+</context>
+<context>
+    <name>TestResultManager</name>
+    <message>
+        <location filename="../store/TestResultManager.cpp" line="+514"/>
+        <source>Pass</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fail</source>
+        <translation>Échoué</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skipped</source>
+        <translation>Ignoré</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ohms</source>
+        <translation>ohms</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CUT</source>
+        <translation>COUPE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>COAG</source>
+        <translation>COAG</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MONOPOLAR</source>
+        <translation>MONOPOLAIRE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BIPOLAR</source>
+        <translation>BIPOLAIRE</translation>
     </message>
 </context>
 <context>

@@ -200,8 +200,8 @@
         <translation>Schermata base</translation>
     </message>
     <message>
-        <location line="+165"/>
-        <location filename="../ui/framework/ScreenBase.cpp" line="+130"/>
+        <location line="+144"/>
+        <location filename="../ui/framework/ScreenBase.cpp" line="+129"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
@@ -451,7 +451,7 @@ DETTAGLI</translation>
         <translation>Inserisci testo</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+25"/>
         <source>GREEN Button: OK</source>
         <translation>Tasto VERDE: OK</translation>
     </message>
@@ -486,11 +486,152 @@ DETTAGLI</translation>
     </message>
 </context>
 <context>
+    <name>ScreenMemoryUsage</name>
+    <message>
+        <location filename="../screens/store/ScreenMemoryUsage.ui" line="+8"/>
+        <source>Memory Usage</source>
+        <translation>Utilizzo memoria</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Number of Assets: </source>
+        <translation>Numero di apparecchi: </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Number of Test Sequences: </source>
+        <translation>Numero di sequenze di prova: </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Number of Reference Graphs</source>
+        <translation>Numero di grafici di riferimento</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Total Memory Used: </source>
+        <translation>Memoria totale utilizzata: </translation>
+    </message>
+    <message>
+        <location filename="../screens/store/ScreenMemoryUsage.cpp" line="+30"/>
+        <source>NEXT</source>
+        <translation>AVANTI</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Memory Usage Warning</source>
+        <comment>Title of the Memory Usage Warning screen</comment>
+        <translation>Avviso utilizzo memoria</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warning - Memory Usage greater than %1%, data may not be saved correctly</source>
+        <translation>Avviso - Utilizzo memoria superiore a %1%, i dati potrebbero non essere salvati correttamente</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenMemoryUsagePrivate</name>
+    <message>
+        <location filename="../screens/store/ScreenMemoryUsagePrivate.cpp" line="+25"/>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+</context>
+<context>
     <name>ScreenMenu</name>
     <message>
         <location filename="../ui/framework/ScreenMenu.ui" line="+37"/>
         <source>Menu</source>
         <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRestoreFactorySettings</name>
+    <message>
+        <location filename="../screens/store/ScreenRestoreFactorySettings.ui" line="+8"/>
+        <source>Restore Factory Settings</source>
+        <translation>Ripristina impostazioni di fabbrica</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Set Default Settings</source>
+        <translation>Imposta valori predefiniti</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Delete Test Sequences</source>
+        <translation>Elimina sequenze di prova</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Delete Reference Graphs</source>
+        <translation>Elimina grafici di riferimento</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Delete Test Results</source>
+        <translation>Elimina risultati delle prove</translation>
+    </message>
+    <message>
+        <location filename="../screens/store/ScreenRestoreFactorySettings.cpp" line="+24"/>
+        <source>RESTORE</source>
+        <translation>RIPRISTINA</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+35"/>
+        <source>Factory Restore</source>
+        <comment>Title of the Factory Restore screen</comment>
+        <translation>Ripristino di fabbrica</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>Are you sure?</source>
+        <comment>Main message shown when about to restore factory settings</comment>
+        <translation>Confermare?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The selected items will be restored to factory settings, you will be required to power down once this step is complete.</source>
+        <comment>Informative message shown when about to restore factory settings</comment>
+        <translation>Gli elementi selezionati saranno riportati alle impostazioni di fabbrica; al termine sarà necessario spegnere lo strumento.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The settings could not be cleared.</source>
+        <translation>Non è stato possibile cancellare le impostazioni.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Some test sequences could not be deleted.</source>
+        <translation>Non è stato possibile eliminare alcune sequenze di prova.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some reference graphs could not be deleted.</source>
+        <translation>Non è stato possibile eliminare alcuni grafici di riferimento.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some test results could not be deleted.</source>
+        <translation>Non è stato possibile eliminare alcuni risultati delle prove.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The data could not be written to the memory.</source>
+        <translation>Non è stato possibile scrivere i dati in memoria.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please turn the power off</source>
+        <comment>Main message shown after restore factory settings</comment>
+        <translation>Spegnere lo strumento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You must turn off the power for the new settings to take effect</source>
+        <comment>Informative message shown when after restore factory settings</comment>
+        <translation>Spegnere lo strumento perché le nuove impostazioni abbiano effetto</translation>
     </message>
 </context>
 <context>
@@ -597,6 +738,64 @@ LIMITI</translation>
         <location line="+56"/>
         <source>Unit:</source>
         <translation>Unità:</translation>
+    </message>
+</context>
+<context>
+    <name>TestResultManager</name>
+    <message>
+        <location filename="../store/TestResultManager.cpp" line="+514"/>
+        <source>Pass</source>
+        <translation>Superato</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fail</source>
+        <translation>Fallito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skipped</source>
+        <translation>Saltato</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ohms</source>
+        <translation>ohm</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CUT</source>
+        <translation>TAGLIO</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>COAG</source>
+        <translation>COAG</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MONOPOLAR</source>
+        <translation>MONOPOLARE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BIPOLAR</source>
+        <translation>BIPOLARE</translation>
     </message>
 </context>
 <context>

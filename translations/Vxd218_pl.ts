@@ -200,8 +200,8 @@
         <translation>Ekran bazowy</translation>
     </message>
     <message>
-        <location line="+165"/>
-        <location filename="../ui/framework/ScreenBase.cpp" line="+130"/>
+        <location line="+144"/>
+        <location filename="../ui/framework/ScreenBase.cpp" line="+129"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
@@ -451,7 +451,7 @@ DETALE</translation>
         <translation>Wprowadź tekst</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+25"/>
         <source>GREEN Button: OK</source>
         <translation>ZIELONY: OK</translation>
     </message>
@@ -486,11 +486,152 @@ DETALE</translation>
     </message>
 </context>
 <context>
+    <name>ScreenMemoryUsage</name>
+    <message>
+        <location filename="../screens/store/ScreenMemoryUsage.ui" line="+8"/>
+        <source>Memory Usage</source>
+        <translation>Wykorzystanie pamięci</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Number of Assets: </source>
+        <translation>Liczba urządzeń: </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Number of Test Sequences: </source>
+        <translation>Liczba sekwencji testowych: </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Number of Reference Graphs</source>
+        <translation>Liczba wykresów referencyjnych</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Total Memory Used: </source>
+        <translation>Całkowite użycie pamięci: </translation>
+    </message>
+    <message>
+        <location filename="../screens/store/ScreenMemoryUsage.cpp" line="+30"/>
+        <source>NEXT</source>
+        <translation>DALEJ</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Memory Usage Warning</source>
+        <comment>Title of the Memory Usage Warning screen</comment>
+        <translation>Ostrzeżenie o pamięci</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warning - Memory Usage greater than %1%, data may not be saved correctly</source>
+        <translation>Ostrzeżenie - użycie pamięci powyżej %1%, dane mogą nie zostać poprawnie zapisane</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenMemoryUsagePrivate</name>
+    <message>
+        <location filename="../screens/store/ScreenMemoryUsagePrivate.cpp" line="+25"/>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+</context>
+<context>
     <name>ScreenMenu</name>
     <message>
         <location filename="../ui/framework/ScreenMenu.ui" line="+37"/>
         <source>Menu</source>
         <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRestoreFactorySettings</name>
+    <message>
+        <location filename="../screens/store/ScreenRestoreFactorySettings.ui" line="+8"/>
+        <source>Restore Factory Settings</source>
+        <translation>Przywróć ustawienia fabryczne</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Set Default Settings</source>
+        <translation>Ustaw ustawienia domyślne</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Delete Test Sequences</source>
+        <translation>Usuń sekwencje testowe</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Delete Reference Graphs</source>
+        <translation>Usuń wykresy referencyjne</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Delete Test Results</source>
+        <translation>Usuń wyniki testów</translation>
+    </message>
+    <message>
+        <location filename="../screens/store/ScreenRestoreFactorySettings.cpp" line="+24"/>
+        <source>RESTORE</source>
+        <translation>PRZYWRÓĆ</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+35"/>
+        <source>Factory Restore</source>
+        <comment>Title of the Factory Restore screen</comment>
+        <translation>Przywracanie fabryczne</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>Are you sure?</source>
+        <comment>Main message shown when about to restore factory settings</comment>
+        <translation>Czy na pewno?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The selected items will be restored to factory settings, you will be required to power down once this step is complete.</source>
+        <comment>Informative message shown when about to restore factory settings</comment>
+        <translation>Wybrane elementy zostaną przywrócone do ustawień fabrycznych; po zakończeniu należy wyłączyć urządzenie.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The settings could not be cleared.</source>
+        <translation>Nie można wyczyścić ustawień.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Some test sequences could not be deleted.</source>
+        <translation>Nie można usunąć niektórych sekwencji testowych.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some reference graphs could not be deleted.</source>
+        <translation>Nie można usunąć niektórych wykresów referencyjnych.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some test results could not be deleted.</source>
+        <translation>Nie można usunąć niektórych wyników testów.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The data could not be written to the memory.</source>
+        <translation>Nie można zapisać danych w pamięci.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please turn the power off</source>
+        <comment>Main message shown after restore factory settings</comment>
+        <translation>Proszę wyłączyć zasilanie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You must turn off the power for the new settings to take effect</source>
+        <comment>Informative message shown when after restore factory settings</comment>
+        <translation>Nowe ustawienia zaczną działać po wyłączeniu zasilania</translation>
     </message>
 </context>
 <context>
@@ -597,6 +738,64 @@ LIMITY</translation>
         <location line="+56"/>
         <source>Unit:</source>
         <translation>Jednostka:</translation>
+    </message>
+</context>
+<context>
+    <name>TestResultManager</name>
+    <message>
+        <location filename="../store/TestResultManager.cpp" line="+514"/>
+        <source>Pass</source>
+        <translation>Zaliczony</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fail</source>
+        <translation>Niezaliczony</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skipped</source>
+        <translation>Pominięty</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ohms</source>
+        <translation>omów</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CUT</source>
+        <translation>CIĘCIE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>COAG</source>
+        <translation>KOAG</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MONOPOLAR</source>
+        <translation>MONOPOLARNY</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BIPOLAR</source>
+        <translation>BIPOLARNY</translation>
     </message>
 </context>
 <context>
