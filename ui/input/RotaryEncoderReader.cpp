@@ -62,7 +62,10 @@ RotaryEncoderReader::RotaryEncoderReader(QObject *parent)
     // standard input closed).
     if (m_fd >= 0) {
         m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
-        connect(m_notifier, SIGNAL(activated(int)), this, SLOT(notify(int)));
+        // Only the descriptor overload is visible to the compiler (the int one
+        // exists for string connects alone).
+        connect(m_notifier, &QSocketNotifier::activated, this,
+                [this](QSocketDescriptor socket) { notify(int(socket)); });
     }
 }
 

@@ -294,7 +294,19 @@ void tst_RotaryEncoderReader::deviceThatEndsOrFailsStopsBeingWatched()
     QTRY_VERIFY(!notifier->isEnabled());
     QCOMPARE(m_focus->deltas, deltas);
     const int count = activations.count();
-    QTest::qWait(50);
+    // A descriptor of the test's own that stays readable: once it has woken
+    // the loop twice, the device has been polled since, and would have woken
+    // the reader had it still been watched.
+    int pipeFds[2];
+    QVERIFY(::pipe(pipeFds) == 0);
+    QVERIFY(::write(pipeFds[1], "x", 1) == 1);
+    {
+        QSocketNotifier probe(pipeFds[0], QSocketNotifier::Read);
+        QSignalSpy probed(&probe, SIGNAL(activated(QSocketDescriptor, QSocketNotifier::Type)));
+        QTRY_VERIFY(probed.count() >= 2);
+    }
+    ::close(pipeFds[0]);
+    ::close(pipeFds[1]);
     QCOMPARE(activations.count(), count);
 }
 

@@ -121,12 +121,18 @@ void tst_SlideShowWidget::callDuringRunningSlideChangesIndexOnce()
 {
     m_show->setAnimationDuration(60);
     QSignalSpy changed(m_show, &SlideShowWidget::currentIndexChanged);
+    auto *slide = m_show->findChild<QVariantAnimation *>();
+    QVERIFY(slide);
+    QSignalSpy ended(slide, &QAbstractAnimation::finished);
 
     m_show->showNextImage();
     m_show->showNextImage();
     QTRY_COMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toInt(), 1);
-    QTest::qWait(120);
+    // The slide has ended once and nothing runs that could change the index
+    // again.
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(slide->state(), QAbstractAnimation::Stopped);
     QCOMPARE(changed.count(), 1);
 }
 
