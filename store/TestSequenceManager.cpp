@@ -457,22 +457,16 @@ int TestSequenceManager::exportTestSequencesToFile(QFile &file)
 
 int TestSequenceManager::readTestSequencesFromFile(QFile &file)
 {
+    int announced = 0;
+    if (!TransferFile::readStart(file, announced))
+        return 0;
+
     Zk::VqrHeader header;
     QByteArray payload;
-    if (!TransferFile::readRecord(file, header, payload))
-        return 0;
-    Zk::VqrStartOfTransfer start;
-    start.header = header;
-    {
-        QDataStream in(payload);
-        in.setByteOrder(QDataStream::LittleEndian);
-        in >> start;
-    }
-
     int imported = 0;
     // Each pass consumes a whole record or ends the import, so a count far
     // beyond the file's records stops at its end.
-    for (int i = 0; i < start.numberOfRecords; ++i) {
+    for (int i = 0; i < announced; ++i) {
         if (!TransferFile::readRecord(file, header, payload))
             break;
         Zk::VqrTestSequenceBlock block;

@@ -56,6 +56,21 @@ bool TransferFile::readRecord(QIODevice &file, Zk::VqrHeader &header, QByteArray
     return payload.size() == payloadSize;
 }
 
+bool TransferFile::readStart(QIODevice &file, int &announced)
+{
+    Zk::VqrHeader header;
+    QByteArray payload;
+    if (!readRecord(file, header, payload))
+        return false;
+    Zk::VqrStartOfTransfer start;
+    start.header = header;
+    QDataStream in(payload);
+    in.setByteOrder(QDataStream::LittleEndian);
+    in >> start;
+    announced = start.numberOfRecords;
+    return true;
+}
+
 bool TransferFile::write(QIODevice &file, const QByteArray &bytes)
 {
     return file.write(bytes) == bytes.size();

@@ -29,6 +29,9 @@ public:
     // ends before the whole record or its length cannot hold the identifier;
     // nothing made of missing bytes is ever handed out.
     static bool readRecord(QIODevice &file, Zk::VqrHeader &header, QByteArray &payload);
+    // Reads the first record of file as the start of a transfer and gives the
+    // number of records it announces; false when no whole record is there.
+    static bool readStart(QIODevice &file, int &announced);
 
     // Writes all of bytes to file; false when any of it could not be written.
     static bool write(QIODevice &file, const QByteArray &bytes);
