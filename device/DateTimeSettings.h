@@ -12,9 +12,11 @@ class DateTimeSettings : public QObject
 {
     Q_OBJECT
 public:
-    // Stored as ints; the values stand for the Qt format strings below.
-    enum DateFormat { DayMonthYear = 0, MonthDayYear = 1 };
-    enum TimeFormat { Hours12 = 0, Hours24 = 1 };
+    // Stored as ints; the values stand for the Qt format strings below. The
+    // store may hold any other number, which has no format string: the fixed
+    // underlying type lets such a value be read and kept as it is.
+    enum DateFormat : int { DayMonthYear = 0, MonthDayYear = 1 };
+    enum TimeFormat : int { Hours12 = 0, Hours24 = 1 };
 
     static const QString dateFormatKey;
     static const QString timeFormatKey;

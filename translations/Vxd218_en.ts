@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en_GB">
 <context>
+    <name>FindDevicesScreen</name>
+    <message>
+        <location filename="../screens/data/FindDevicesScreen.cpp" line="+13"/>
+        <source>Searching for devices...</source>
+        <comment>Title shown when searching for bluetooth devices</comment>
+        <translation>Searching for devices...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Search complete</source>
+        <comment>Title shown when search is complete</comment>
+        <translation>Search complete</translation>
+    </message>
+</context>
+<context>
     <name>HFLeakageTestDetails</name>
     <message>
         <location filename="../device/HFLeakageTestDetails.cpp" line="+16"/>
@@ -222,6 +237,45 @@
         <location filename="../ui/framework/ScreenBase.cpp" line="+3"/>
         <source>F4</source>
         <translation>F4</translation>
+    </message>
+    <message>
+        <location filename="../screens/data/ScreenBluetoothFavourites.cpp" line="+16"/>
+        <source>SEARCH</source>
+        <comment>Text for SEARCH softkey</comment>
+        <translation>SEARCH</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenBluetoothFavourites</name>
+    <message>
+        <location filename="../screens/data/ScreenBluetoothFavourites.ui" line="+10"/>
+        <source>BT Favourites</source>
+        <translation>BT Favourites</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Computer:</source>
+        <translation>Computer:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Bar Code:</source>
+        <translation>Bar Code:</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenBluetoothFavouritesPrivate</name>
+    <message>
+        <location filename="../screens/data/ScreenBluetoothFavouritesPrivate.cpp" line="+11"/>
+        <source>Select Computer</source>
+        <comment>Title shown when choosing the bluetooth computer</comment>
+        <translation>Select Computer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select Bar Code Scanner</source>
+        <comment>Title shown when choosing the bar code scanner</comment>
+        <translation>Select Bar Code Scanner</translation>
     </message>
 </context>
 <context>
@@ -486,6 +540,21 @@ DETAIL</translation>
     </message>
 </context>
 <context>
+    <name>ScreenLanguage</name>
+    <message>
+        <location filename="../app/setup/ScreenLanguage.cpp" line="+52"/>
+        <source>Language</source>
+        <comment>Title of the language screen</comment>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save</source>
+        <comment>Shortcut key that applies the highlighted language</comment>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
     <name>ScreenMemoryUsage</name>
     <message>
         <location filename="../screens/store/ScreenMemoryUsage.ui" line="+8"/>
@@ -706,7 +775,7 @@ LIMITS</source>
 LIMITS</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+101"/>
         <source>REM calibration failed</source>
         <comment>Message: the REM resistance could not be calibrated</comment>
         <translation>REM calibration failed</translation>
@@ -728,6 +797,59 @@ LIMITS</translation>
     </message>
 </context>
 <context>
+    <name>ScreenTimeDate</name>
+    <message>
+        <location filename="../app/setup/ScreenTimeDate.ui" line="+10"/>
+        <source>Screen</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Time:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Date:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Date Format:</source>
+        <translation>Date Format:</translation>
+    </message>
+    <message>
+        <location filename="../app/setup/ScreenTimeDate.cpp" line="+15"/>
+        <source>SAVE</source>
+        <comment>Saves the current date, time and their formats</comment>
+        <translation>SAVE</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>24H</source>
+        <comment>Soft key that switches to the 24-hour clock</comment>
+        <translation>24H</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>12H</source>
+        <comment>Soft key that switches to the 12-hour clock</comment>
+        <translation>12H</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>MM/DD</source>
+        <comment>Soft key that shows dates month first</comment>
+        <translation>MM/DD</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DD/MM</source>
+        <comment>Soft key that shows dates day first</comment>
+        <translation>DD/MM</translation>
+    </message>
+</context>
+<context>
     <name>ScreenUserTestEdit</name>
     <message>
         <location filename="../screens/tests/ScreenUserTestEdit.ui" line="+37"/>
@@ -743,7 +865,7 @@ LIMITS</translation>
 <context>
     <name>TestResultManager</name>
     <message>
-        <location filename="../store/TestResultManager.cpp" line="+514"/>
+        <location filename="../store/TestResultManager.cpp" line="+508"/>
         <source>Pass</source>
         <translation>Pass</translation>
     </message>

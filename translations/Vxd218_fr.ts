@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_GB">
 <context>
+    <name>FindDevicesScreen</name>
+    <message>
+        <location filename="../screens/data/FindDevicesScreen.cpp" line="+13"/>
+        <source>Searching for devices...</source>
+        <comment>Title shown when searching for bluetooth devices</comment>
+        <translation>Recherche d&apos;appareils...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Search complete</source>
+        <comment>Title shown when search is complete</comment>
+        <translation>Recherche terminée</translation>
+    </message>
+</context>
+<context>
     <name>HFLeakageTestDetails</name>
     <message>
         <location filename="../device/HFLeakageTestDetails.cpp" line="+16"/>
@@ -222,6 +237,45 @@
         <location filename="../ui/framework/ScreenBase.cpp" line="+3"/>
         <source>F4</source>
         <translation>F4</translation>
+    </message>
+    <message>
+        <location filename="../screens/data/ScreenBluetoothFavourites.cpp" line="+16"/>
+        <source>SEARCH</source>
+        <comment>Text for SEARCH softkey</comment>
+        <translation>CHERCHER</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenBluetoothFavourites</name>
+    <message>
+        <location filename="../screens/data/ScreenBluetoothFavourites.ui" line="+10"/>
+        <source>BT Favourites</source>
+        <translation>Favoris BT</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Computer:</source>
+        <translation>Ordinateur :</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Bar Code:</source>
+        <translation>Code-barres :</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenBluetoothFavouritesPrivate</name>
+    <message>
+        <location filename="../screens/data/ScreenBluetoothFavouritesPrivate.cpp" line="+11"/>
+        <source>Select Computer</source>
+        <comment>Title shown when choosing the bluetooth computer</comment>
+        <translation>Choisir l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select Bar Code Scanner</source>
+        <comment>Title shown when choosing the bar code scanner</comment>
+        <translation>Choisir le lecteur</translation>
     </message>
 </context>
 <context>
@@ -486,6 +540,21 @@ DÉTAILS</translation>
     </message>
 </context>
 <context>
+    <name>ScreenLanguage</name>
+    <message>
+        <location filename="../app/setup/ScreenLanguage.cpp" line="+52"/>
+        <source>Language</source>
+        <comment>Title of the language screen</comment>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save</source>
+        <comment>Shortcut key that applies the highlighted language</comment>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
     <name>ScreenMemoryUsage</name>
     <message>
         <location filename="../screens/store/ScreenMemoryUsage.ui" line="+8"/>
@@ -706,7 +775,7 @@ LIMITS</source>
 LIMITES</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+101"/>
         <source>REM calibration failed</source>
         <comment>Message: the REM resistance could not be calibrated</comment>
         <translation>Échec de l&apos;étalonnage REM</translation>
@@ -728,6 +797,59 @@ LIMITES</translation>
     </message>
 </context>
 <context>
+    <name>ScreenTimeDate</name>
+    <message>
+        <location filename="../app/setup/ScreenTimeDate.ui" line="+10"/>
+        <source>Screen</source>
+        <translation>Écran</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Time:</source>
+        <translation>Heure :</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Date Format:</source>
+        <translation>Format date :</translation>
+    </message>
+    <message>
+        <location filename="../app/setup/ScreenTimeDate.cpp" line="+15"/>
+        <source>SAVE</source>
+        <comment>Saves the current date, time and their formats</comment>
+        <translation>ENREG.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>24H</source>
+        <comment>Soft key that switches to the 24-hour clock</comment>
+        <translation>24H</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>12H</source>
+        <comment>Soft key that switches to the 12-hour clock</comment>
+        <translation>12H</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>MM/DD</source>
+        <comment>Soft key that shows dates month first</comment>
+        <translation>MM/JJ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DD/MM</source>
+        <comment>Soft key that shows dates day first</comment>
+        <translation>JJ/MM</translation>
+    </message>
+</context>
+<context>
     <name>ScreenUserTestEdit</name>
     <message>
         <location filename="../screens/tests/ScreenUserTestEdit.ui" line="+37"/>
@@ -743,7 +865,7 @@ LIMITES</translation>
 <context>
     <name>TestResultManager</name>
     <message>
-        <location filename="../store/TestResultManager.cpp" line="+514"/>
+        <location filename="../store/TestResultManager.cpp" line="+508"/>
         <source>Pass</source>
         <translation>Réussi</translation>
     </message>

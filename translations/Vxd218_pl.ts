@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en_GB">
 <context>
+    <name>FindDevicesScreen</name>
+    <message>
+        <location filename="../screens/data/FindDevicesScreen.cpp" line="+13"/>
+        <source>Searching for devices...</source>
+        <comment>Title shown when searching for bluetooth devices</comment>
+        <translation>Szukanie urządzeń...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Search complete</source>
+        <comment>Title shown when search is complete</comment>
+        <translation>Szukanie zakończone</translation>
+    </message>
+</context>
+<context>
     <name>HFLeakageTestDetails</name>
     <message>
         <location filename="../device/HFLeakageTestDetails.cpp" line="+16"/>
@@ -222,6 +237,45 @@
         <location filename="../ui/framework/ScreenBase.cpp" line="+3"/>
         <source>F4</source>
         <translation>F4</translation>
+    </message>
+    <message>
+        <location filename="../screens/data/ScreenBluetoothFavourites.cpp" line="+16"/>
+        <source>SEARCH</source>
+        <comment>Text for SEARCH softkey</comment>
+        <translation>SZUKAJ</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenBluetoothFavourites</name>
+    <message>
+        <location filename="../screens/data/ScreenBluetoothFavourites.ui" line="+10"/>
+        <source>BT Favourites</source>
+        <translation>Ulubione BT</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Computer:</source>
+        <translation>Komputer:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Bar Code:</source>
+        <translation>Kod kreskowy:</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenBluetoothFavouritesPrivate</name>
+    <message>
+        <location filename="../screens/data/ScreenBluetoothFavouritesPrivate.cpp" line="+11"/>
+        <source>Select Computer</source>
+        <comment>Title shown when choosing the bluetooth computer</comment>
+        <translation>Wybierz komputer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select Bar Code Scanner</source>
+        <comment>Title shown when choosing the bar code scanner</comment>
+        <translation>Wybierz czytnik kodów</translation>
     </message>
 </context>
 <context>
@@ -486,6 +540,21 @@ DETALE</translation>
     </message>
 </context>
 <context>
+    <name>ScreenLanguage</name>
+    <message>
+        <location filename="../app/setup/ScreenLanguage.cpp" line="+52"/>
+        <source>Language</source>
+        <comment>Title of the language screen</comment>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save</source>
+        <comment>Shortcut key that applies the highlighted language</comment>
+        <translation>Zapisz</translation>
+    </message>
+</context>
+<context>
     <name>ScreenMemoryUsage</name>
     <message>
         <location filename="../screens/store/ScreenMemoryUsage.ui" line="+8"/>
@@ -706,7 +775,7 @@ LIMITS</source>
 LIMITY</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+101"/>
         <source>REM calibration failed</source>
         <comment>Message: the REM resistance could not be calibrated</comment>
         <translation>Kalibracja REM nieudana</translation>
@@ -728,6 +797,59 @@ LIMITY</translation>
     </message>
 </context>
 <context>
+    <name>ScreenTimeDate</name>
+    <message>
+        <location filename="../app/setup/ScreenTimeDate.ui" line="+10"/>
+        <source>Screen</source>
+        <translation>Ekran</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Time:</source>
+        <translation>Godzina:</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Date Format:</source>
+        <translation>Format daty:</translation>
+    </message>
+    <message>
+        <location filename="../app/setup/ScreenTimeDate.cpp" line="+15"/>
+        <source>SAVE</source>
+        <comment>Saves the current date, time and their formats</comment>
+        <translation>ZAPISZ</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>24H</source>
+        <comment>Soft key that switches to the 24-hour clock</comment>
+        <translation>24H</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>12H</source>
+        <comment>Soft key that switches to the 12-hour clock</comment>
+        <translation>12H</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>MM/DD</source>
+        <comment>Soft key that shows dates month first</comment>
+        <translation>MM/DD</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DD/MM</source>
+        <comment>Soft key that shows dates day first</comment>
+        <translation>DD/MM</translation>
+    </message>
+</context>
+<context>
     <name>ScreenUserTestEdit</name>
     <message>
         <location filename="../screens/tests/ScreenUserTestEdit.ui" line="+37"/>
@@ -743,7 +865,7 @@ LIMITY</translation>
 <context>
     <name>TestResultManager</name>
     <message>
-        <location filename="../store/TestResultManager.cpp" line="+514"/>
+        <location filename="../store/TestResultManager.cpp" line="+508"/>
         <source>Pass</source>
         <translation>Zaliczony</translation>
     </message>

@@ -1,0 +1,283 @@
+// The time and date screen run modally on the canvas, with the clock commands
+// going to the simulated instrument's recording stand-ins: what the editors
+// and the soft keys show for each stored format, what SAVE hands to the
+// clock, and that nothing is stored before it.
+#include "ScreenRig.h"
+
+#include "DateTimeSettings.h"
+#include "ScreenDriver.h"
+#include "ScreenTimeDate.h"
+#include "TextFitCheck.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimeEdit>
+#include <QTranslator>
+
+namespace {
+
+const QString timeFormatKey = QStringLiteral("DateTimeSettings/TimeFormat");
+const QString dateFormatKey = QStringLiteral("DateTimeSettings/DateFormat");
+
+QTimeEdit *timeEdit(const QWidget *screen)
+{
+    return screen->findChild<QTimeEdit *>(QStringLiteral("timeEdit"));
+}
+
+QDateEdit *dateEdit(const QWidget *screen)
+{
+    return screen->findChild<QDateEdit *>(QStringLiteral("dateEdit"));
+}
+
+QString dateFormatLine(const QWidget *screen)
+{
+    return screen->findChild<QLabel *>(QStringLiteral("dateFormatLabel"))->text();
+}
+
+QString keyText(const ScreenBase &screen, ScreenBase::SoftKey key)
+{
+    return screen.softKey(key)->text();
+}
+
+} // namespace
+
+class tst_ScreenTimeDate : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void formatKeysAndEditorsFollowTheEditedFormats_data();
+    void formatKeysAndEditorsFollowTheEditedFormats();
+    void saveSetsTheClockToTheEditedMomentThenStoresTheFormats();
+    void saveWithoutEditsSetsTheClockBackToTheOpeningMoment();
+    void otherKeysChangeNothing();
+    void textsFitInEveryLanguage_data();
+    void textsFitInEveryLanguage();
+
+private:
+    ScreenRig m_rig;
+};
+
+void tst_ScreenTimeDate::initTestCase()
+{
+    m_rig.start();
+}
+
+void tst_ScreenTimeDate::init()
+{
+    m_rig.prepare();
+    m_rig.fs->clearCommandLog();
+}
+
+void tst_ScreenTimeDate::cleanupTestCase()
+{
+    m_rig.finish();
+    m_rig.stage.close();
+}
+
+void tst_ScreenTimeDate::formatKeysAndEditorsFollowTheEditedFormats_data()
+{
+    QTest::addColumn<int>("stored"); // both formats
+    QTest::addColumn<QString>("timeKey");
+    QTest::addColumn<QString>("dateKey");
+    QTest::addColumn<QString>("timeDisplay"); // empty: no format of its own
+    QTest::addColumn<QString>("dateLine");
+    QTest::addColumn<QString>("toggledTimeKey");
+    QTest::addColumn<QString>("toggledDateKey");
+    QTest::addColumn<QString>("toggledTimeDisplay");
+    QTest::addColumn<QString>("toggledDateLine");
+
+    QTest::newRow("12 hours, day first") << 0 << "24H" << "MM/DD" << "h:mm:ss ap" << "dd/MM/yyyy"
+                                         << "12H" << "DD/MM" << "hh:mm:ss" << "MM/dd/yyyy";
+    QTest::newRow("24 hours, month first") << 1 << "12H" << "DD/MM" << "hh:mm:ss" << "MM/dd/yyyy"
+                                           << "24H" << "MM/DD" << "h:mm:ss ap" << "dd/MM/yyyy";
+    // An unknown stored value has no format, and the keys cannot change it.
+    QTest::newRow("unknown value") << 2 << "12H" << "DD/MM" << "" << ""
+                                   << "12H" << "DD/MM" << "" << "";
+}
+
+void tst_ScreenTimeDate::formatKeysAndEditorsFollowTheEditedFormats()
+{
+    QFETCH(int, stored);
+    QFETCH(QString, timeKey);
+    QFETCH(QString, dateKey);
+    QFETCH(QString, timeDisplay);
+    QFETCH(QString, dateLine);
+    QFETCH(QString, toggledTimeKey);
+    QFETCH(QString, toggledDateKey);
+    QFETCH(QString, toggledTimeDisplay);
+    QFETCH(QString, toggledDateLine);
+    QSettings().setValue(timeFormatKey, stored);
+    QSettings().setValue(dateFormatKey, stored);
+
+    ScreenTimeDate screen(Canvas::instance());
+    QCOMPARE(screen.titleLabel()->text(), QStringLiteral("Screen"));
+    QVERIFY(keyText(screen, ScreenBase::F1).isEmpty());
+    QVERIFY(!screen.softKey(ScreenBase::F1)->icon().isNull());
+    QCOMPARE(keyText(screen, ScreenBase::F4), QStringLiteral("SAVE"));
+
+    ScreenDriver driver;
+    driver.waitForTop(&screen)
+        .check([&] {
+            QCOMPARE(keyText(screen, ScreenBase::F2), timeKey);
+            QCOMPARE(keyText(screen, ScreenBase::F3), dateKey);
+            if (!timeDisplay.isEmpty())
+                QCOMPARE(timeEdit(&screen)->displayFormat(), timeDisplay);
+            if (!dateLine.isEmpty())
+                QCOMPARE(dateEdit(&screen)->displayFormat(), dateLine);
+            QCOMPARE(dateFormatLine(&screen), dateLine);
+        })
+        .softKey(ScreenBase::F2)
+        .softKey(ScreenBase::F3)
+        .check([&] {
+            QCOMPARE(keyText(screen, ScreenBase::F2), toggledTimeKey);
+            QCOMPARE(keyText(screen, ScreenBase::F3), toggledDateKey);
+            if (!toggledTimeDisplay.isEmpty())
+                QCOMPARE(timeEdit(&screen)->displayFormat(), toggledTimeDisplay);
+            if (!toggledDateLine.isEmpty())
+                QCOMPARE(dateEdit(&screen)->displayFormat(), toggledDateLine);
+            QCOMPARE(dateFormatLine(&screen), toggledDateLine);
+            // Shown at once, stored only by SAVE.
+            QCOMPARE(QSettings().value(timeFormatKey).toInt(), stored);
+            QCOMPARE(QSettings().value(dateFormatKey).toInt(), stored);
+        })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(screen), 0);
+    QCOMPARE(QSettings().value(timeFormatKey).toInt(), stored);
+    QCOMPARE(QSettings().value(dateFormatKey).toInt(), stored);
+    QVERIFY(m_rig.fs->commandLog().isEmpty());
+}
+
+void tst_ScreenTimeDate::saveSetsTheClockToTheEditedMomentThenStoresTheFormats()
+{
+    ScreenTimeDate screen(Canvas::instance());
+    ScreenDriver driver;
+    driver.waitForTop(&screen)
+        .check([&] {
+            // The time edit has the focus, on its first section, the hours.
+            QCOMPARE(QApplication::focusWidget(), timeEdit(&screen));
+            timeEdit(&screen)->setTime(QTime(17, 5, 9));
+            dateEdit(&screen)->setDate(QDate(2027, 3, 4));
+        })
+        // One detent on the hours; the push walks on to the minutes (one
+        // detent), the seconds, am/pm and then to the date, where a detent
+        // steps the day.
+        .turn(120)
+        .push()
+        .turn(120)
+        .push()
+        .push()
+        .check([&] { QCOMPARE(QApplication::focusWidget(), timeEdit(&screen)); })
+        .push()
+        .check([&] { QCOMPARE(QApplication::focusWidget(), dateEdit(&screen)); })
+        .turn(120)
+        .check([&] {
+            QCOMPARE(timeEdit(&screen)->time(), QTime(18, 6, 9));
+            QCOMPARE(dateEdit(&screen)->date(), QDate(2027, 3, 5));
+        })
+        .softKey(ScreenBase::F2)
+        .softKey(ScreenBase::F3)
+        .check([&] {
+            QVERIFY(m_rig.fs->commandLog().isEmpty());
+            QVERIFY(!QSettings().contains(timeFormatKey));
+            QVERIFY(!QSettings().contains(dateFormatKey));
+        })
+        .softKey(ScreenBase::F4)
+        .check([&] {
+            // The system clock as "date -s" reads it, then the hardware clock.
+            QCOMPARE(m_rig.fs->commandLog(), QStringList({ "date -s 2027.03.05-18:06:09", "hwclock -w" }));
+            QCOMPARE(QSettings().value(timeFormatKey).toInt(), 1);
+            QCOMPARE(QSettings().value(dateFormatKey).toInt(), 1);
+            // SAVE leaves the screen open; a second SAVE sets the clock again.
+            QCOMPARE(ScreenDriver::topScreen(), &screen);
+        })
+        .softKey(ScreenBase::F4)
+        .check([&] {
+            QCOMPARE(m_rig.fs->commandLog(), QStringList({ "date -s 2027.03.05-18:06:09", "hwclock -w",
+                                                           "date -s 2027.03.05-18:06:09", "hwclock -w" }));
+        })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(screen), 0);
+    const DateTimeSettings *settings = m_rig.backend->dateTimeSettings();
+    QCOMPARE(settings->timeFormat(), DateTimeSettings::Hours24);
+    QCOMPARE(settings->dateFormat(), DateTimeSettings::MonthDayYear);
+}
+
+void tst_ScreenTimeDate::saveWithoutEditsSetsTheClockBackToTheOpeningMoment()
+{
+    const QDateTime before = QDateTime::currentDateTime();
+    ScreenTimeDate screen(Canvas::instance());
+    const QDateTime after = QDateTime::currentDateTime();
+    const QDateTime shown(dateEdit(&screen)->date(), timeEdit(&screen)->time());
+    QVERIFY2(shown >= before.addMSecs(-before.time().msec()) && shown <= after,
+             qPrintable(shown.toString(Qt::ISODateWithMs)));
+    const QString opened = shown.toString(QStringLiteral("yyyy.MM.dd-hh:mm:ss"));
+
+    ScreenDriver driver;
+    driver.waitForTop(&screen)
+        .waitFor("the clock has gone past the second the screen opened in",
+                 [&] { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd-hh:mm:ss")) != opened; })
+        .check([&] { QCOMPARE(QDateTime(dateEdit(&screen)->date(), timeEdit(&screen)->time()), shown); })
+        .softKey(ScreenBase::F4)
+        .check([&] { QCOMPARE(m_rig.fs->commandLog(), QStringList({ "date -s " + opened, "hwclock -w" })); })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(screen), 0);
+    // The formats in force were stored as they were.
+    QCOMPARE(QSettings().value(timeFormatKey).toInt(), 0);
+    QCOMPARE(QSettings().value(dateFormatKey).toInt(), 0);
+}
+
+void tst_ScreenTimeDate::otherKeysChangeNothing()
+{
+    ScreenTimeDate screen(Canvas::instance());
+    const QTime time = timeEdit(&screen)->time();
+    ScreenDriver driver;
+    driver.waitForTop(&screen)
+        // Moved off the editors, the keys reach the screen itself.
+        .check([&] { screen.setFocus(); })
+        .green()
+        .red()
+        .push()
+        .check([&] {
+            QCOMPARE(ScreenDriver::topScreen(), &screen);
+            QCOMPARE(timeEdit(&screen)->time(), time);
+            QVERIFY(m_rig.fs->commandLog().isEmpty());
+            QVERIFY(!QSettings().contains(timeFormatKey));
+        })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(screen), 0);
+    QVERIFY(m_rig.fs->commandLog().isEmpty());
+}
+
+void tst_ScreenTimeDate::textsFitInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("formats");
+    for (const QString &language : TextFit::languages()) {
+        QTest::newRow(qPrintable(language + " 12 hours")) << language << 0;
+        QTest::newRow(qPrintable(language + " 24 hours")) << language << 1;
+    }
+}
+
+void tst_ScreenTimeDate::textsFitInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, formats);
+    auto translator = TextFit::installLanguage(language);
+    QVERIFY2(translator, qPrintable("no compiled translation for " + language));
+    QSettings().setValue(timeFormatKey, formats);
+    QSettings().setValue(dateFormatKey, formats);
+    ScreenTimeDate screen(Canvas::instance());
+    m_rig.stage.canvas->addScreen(&screen);
+    const auto misfits = TextFit::misfits(&screen);
+    QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
+}
+
+QTEST_MAIN(tst_ScreenTimeDate)
+#include "tst_screentimedate.moc"
