@@ -148,6 +148,21 @@
     </message>
 </context>
 <context>
+    <name>ResultStatusLine</name>
+    <message>
+        <location filename="../screens/tests/ResultStatusLine.cpp" line="+9"/>
+        <source>Pass</source>
+        <comment>Verdict of a test</comment>
+        <translation>Zaliczony</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Fail</source>
+        <comment>Verdict of a test</comment>
+        <translation>Niezaliczony</translation>
+    </message>
+</context>
+<context>
     <name>ScreenAutoModeContPowerTestRunning</name>
     <message>
         <location filename="../screens/power/ScreenAutoModeContPowerTestRunning.cpp" line="+80"/>
@@ -615,6 +630,51 @@ DETALE</translation>
     </message>
 </context>
 <context>
+    <name>ScreenPowerTestMenu</name>
+    <message>
+        <location filename="../screens/power/ScreenPowerTestMenu.cpp" line="+22"/>
+        <source>Choose Type of Power Test</source>
+        <comment>Title for the Power Test select menu</comment>
+        <translation>Wybierz rodzaj testu mocy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Continuous</source>
+        <comment>Menu item</comment>
+        <translation>Ciągły</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Graph</source>
+        <comment>Menu item</comment>
+        <translation>Wykres</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>External Load</source>
+        <comment>Menu item</comment>
+        <translation>Obciążenie zewnętrzne</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CONT</source>
+        <comment>Soft key: continuous power test</comment>
+        <translation>CIĄGŁY</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GRAPH</source>
+        <comment>Soft key: graph power test</comment>
+        <translation>WYKRES</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>EXT</source>
+        <comment>Soft key: external load power test</comment>
+        <translation>ZEWN.</translation>
+    </message>
+</context>
+<context>
     <name>ScreenRestoreFactorySettings</name>
     <message>
         <location filename="../screens/store/ScreenRestoreFactorySettings.ui" line="+8"/>
@@ -858,6 +918,151 @@ LIMITY</translation>
     </message>
     <message>
         <location line="+56"/>
+        <source>Unit:</source>
+        <translation>Jednostka:</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewDataContPowerTestResult</name>
+    <message>
+        <location filename="../screens/power/ScreenViewDataContPowerTestResult.ui" line="+26"/>
+        <source>CONTINUOUS POWER TEST</source>
+        <translation>TEST MOCY CIĄGŁEJ</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Load</source>
+        <translation>Obciąż.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>ohms</source>
+        <translation>omów</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Rms Power</source>
+        <translation>Moc RMS</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Rms Current</source>
+        <translation>Prąd RMS</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Rms Voltage</source>
+        <translation>Napięcie sk.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <location line="+48"/>
+        <location line="+48"/>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>Peak Voltage</source>
+        <translation>U szczytowe</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>P to P Voltage</source>
+        <translation>Napięcie p-p</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Crest Factor</source>
+        <translation>Wsp. szczytu</translation>
+    </message>
+    <message>
+        <location filename="../screens/power/ScreenViewDataContPowerTestResult.cpp" line="+21"/>
+        <location line="+12"/>
+        <source>Continuous Power Test</source>
+        <comment>Screen title</comment>
+        <translation>Test mocy ciągłej</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <location line="+12"/>
+        <source>External Power Test</source>
+        <comment>Screen title</comment>
+        <translation>Test mocy, obciąż. zewn.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Continuous Current Test</source>
+        <comment>Screen title</comment>
+        <translation>Test prądu ciągłego</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>External Current Test</source>
+        <comment>Screen title</comment>
+        <translation>Test prądu, obciąż. zewn.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewDataHFLeakageTestResult</name>
+    <message>
+        <location filename="../screens/tests/ScreenViewDataHFLeakageTestResult.ui" line="+54"/>
+        <source>Load</source>
+        <translation>Obciąż.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>ohms</source>
+        <translation>omów</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Leakage</source>
+        <translation>Upływ</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewDataRemTestResult</name>
+    <message>
+        <location filename="../screens/tests/ScreenViewDataRemTestResult.ui" line="+32"/>
+        <source>REM Test Result</source>
+        <translation>Wynik testu REM</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>UP RESULT</source>
+        <translation>WYNIK W GÓRĘ</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>DOWN RESULT</source>
+        <translation>WYNIK W DÓŁ</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewDataUserTestResult</name>
+    <message>
+        <location filename="../screens/tests/ScreenViewDataUserTestResult.ui" line="+32"/>
+        <source>User Test</source>
+        <translation>Test użytkownika</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>Unit:</source>
         <translation>Jednostka:</translation>
     </message>

@@ -1,0 +1,48 @@
+#include "ScreenPowerTestMenu.h"
+
+#include "SharedDefaults.h"
+
+#include <QIcon>
+#include <QSettings>
+
+namespace {
+
+bool externalLoadEnabled()
+{
+    return QSettings().value(Key_ExternalLoadEnable, Default_ExternalLoadEnable).toBool();
+}
+
+} // namespace
+
+ScreenPowerTestMenu::ScreenPowerTestMenu(QWidget *parent)
+    : ScreenMenu(parent)
+{
+    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    const bool external = externalLoadEnabled();
+    setTitle(tr("Choose Type of Power Test", "Title for the Power Test select menu"));
+    QStringList items { tr("Continuous", "Menu item"), tr("Graph", "Menu item") };
+    if (external)
+        items << tr("External Load", "Menu item");
+    setMenuItems(items);
+    mapItemIndexToSoftKey(0, tr("CONT", "Soft key: continuous power test"), F2);
+    mapItemIndexToSoftKey(1, tr("GRAPH", "Soft key: graph power test"), F3);
+    if (external)
+        mapItemIndexToSoftKey(2, tr("EXT", "Soft key: external load power test"), F4);
+}
+
+ScreenPowerTestMenu::~ScreenPowerTestMenu() = default;
+
+void ScreenPowerTestMenu::softKeyPressed(ScreenBase::SoftKey key)
+{
+    switch (key) {
+    case F1:
+    case F7:
+        done(0);
+        break;
+    default:
+        break;
+    }
+    // F2 to F4 highlight their item; the green key and the push come back
+    // here as the key bound to the highlighted item.
+    ScreenMenu::softKeyPressed(key);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ScreenMenu.h"
+
+// The choice of a manual power test: continuous on the internal load, graph
+// (a sweep over the internal load) or external load, the last only on an
+// instrument whose measurement firmware supports it ("ExternalLoadEnable").
+// F1 and the red key end the menu with 0.
+class ScreenPowerTestMenu : public ScreenMenu
+{
+    Q_OBJECT
+public:
+    explicit ScreenPowerTestMenu(QWidget *parent = nullptr);
+    ~ScreenPowerTestMenu() override;
+
+protected:
+    void softKeyPressed(ScreenBase::SoftKey key) override;
+};

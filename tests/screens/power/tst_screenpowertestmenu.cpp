@@ -1,0 +1,145 @@
+// The power test menu: its items and keys as the instrument's firmware
+// allows the external-load test or not, and the keys that close it.
+#include "ScreenRig.h"
+
+#include "ScreenDriver.h"
+#include "ScreenPowerTestMenu.h"
+#include "SharedDefaults.h"
+#include "TextFitCheck.h"
+
+#include <QListWidget>
+#include <QTranslator>
+
+namespace {
+
+QStringList itemsOf(const ScreenMenu &menu)
+{
+    QStringList items;
+    const auto *list = menu.findChild<const QListWidget *>(QStringLiteral("listWidget"));
+    for (int row = 0; list && row < list->count(); ++row)
+        items << list->item(row)->text();
+    return items;
+}
+
+QStringList keyLabels(const ScreenBase &screen)
+{
+    QStringList labels;
+    for (ScreenBase::SoftKey key : { ScreenBase::F2, ScreenBase::F3, ScreenBase::F4 })
+        labels << screen.softKey(key)->text();
+    return labels;
+}
+
+} // namespace
+
+class tst_ScreenPowerTestMenu : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void itemsFollowTheExternalLoadSetting_data();
+    void itemsFollowTheExternalLoadSetting();
+    void backAndRedKeyClose_data();
+    void backAndRedKeyClose();
+    void textsFitInEveryLanguage_data();
+    void textsFitInEveryLanguage();
+
+private:
+    ScreenRig m_rig;
+};
+
+void tst_ScreenPowerTestMenu::initTestCase()
+{
+    m_rig.start();
+}
+
+void tst_ScreenPowerTestMenu::init()
+{
+    m_rig.prepare();
+}
+
+void tst_ScreenPowerTestMenu::cleanup()
+{
+    m_rig.finish();
+}
+
+void tst_ScreenPowerTestMenu::itemsFollowTheExternalLoadSetting_data()
+{
+    QTest::addColumn<QVariant>("externalLoad");   // invalid: not set
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QStringList>("keys");
+    const QStringList three { "Continuous", "Graph", "External Load" };
+    const QStringList threeKeys { "CONT", "GRAPH", "EXT" };
+    QTest::newRow("enabled") << QVariant(true) << three << threeKeys;
+    QTest::newRow("not set: enabled") << QVariant() << three << threeKeys;
+    QTest::newRow("disabled") << QVariant(false) << QStringList { "Continuous", "Graph" }
+                              << QStringList { "CONT", "GRAPH", "" };
+}
+
+void tst_ScreenPowerTestMenu::itemsFollowTheExternalLoadSetting()
+{
+    QFETCH(QVariant, externalLoad);
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, keys);
+    if (externalLoad.isValid())
+        QSettings().setValue(Key_ExternalLoadEnable, externalLoad);
+    ScreenPowerTestMenu menu(Canvas::instance());
+    QCOMPARE(menu.titleLabel()->text(), QStringLiteral("Choose Type of Power Test"));
+    QCOMPARE(itemsOf(menu), items);
+    QCOMPARE(keyLabels(menu), keys);
+    QVERIFY(!menu.softKey(ScreenBase::F1)->icon().isNull());
+    QCOMPARE(menu.currentIndex(), 0);
+
+    ScreenDriver driver;
+    // F3 highlights "Graph".
+    driver.softKey(ScreenBase::F3).check([&] { QCOMPARE(menu.currentIndex(), 1); });
+    if (items.size() == 2) {
+        // Without the external load, F4 neither opens anything nor moves the highlight.
+        driver.softKey(ScreenBase::F4).check([&] {
+            QVERIFY(menu.isRunning());
+            QCOMPARE(ScreenDriver::topScreen(), &menu);
+            QCOMPARE(menu.currentIndex(), 1);
+        });
+    }
+    driver.softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(menu), 0);
+}
+
+void tst_ScreenPowerTestMenu::backAndRedKeyClose_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("back") << int(ScreenBase::F1);
+    QTest::newRow("red") << int(ScreenBase::F7);
+}
+
+void tst_ScreenPowerTestMenu::backAndRedKeyClose()
+{
+    QFETCH(int, key);
+    ScreenPowerTestMenu menu(Canvas::instance());
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::SoftKey(key));
+    QCOMPARE(driver.exec(menu), 0);
+}
+
+void tst_ScreenPowerTestMenu::textsFitInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : TextFit::languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void tst_ScreenPowerTestMenu::textsFitInEveryLanguage()
+{
+    QFETCH(QString, language);
+    auto translator = TextFit::installLanguage(language);
+    QVERIFY2(translator, qPrintable("no compiled translation for " + language));
+    ScreenPowerTestMenu menu(Canvas::instance());
+    m_rig.stage.canvas->addScreen(&menu);
+    const auto misfits = TextFit::misfits(&menu);
+    QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
+}
+
+QTEST_MAIN(tst_ScreenPowerTestMenu)
+#include "tst_screenpowertestmenu.moc"
