@@ -17,6 +17,85 @@
     </message>
 </context>
 <context>
+    <name>GraphTableAndPlotFrame</name>
+    <message>
+        <location filename="../screens/power/GraphTableAndPlotFrame.cpp" line="+50"/>
+        <source>Ohms</source>
+        <comment>Table header: load column</comment>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W
+rms</source>
+        <comment>Table header: RMS power column</comment>
+        <translation>W
+eff</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mA
+rms</source>
+        <comment>Table header: RMS current column</comment>
+        <translation>mA
+eff</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V
+rms</source>
+        <comment>Table header: RMS voltage column</comment>
+        <translation>V
+eff</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V
+Peak</source>
+        <comment>Table header: peak voltage column</comment>
+        <translation>V
+Sp.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V
+P to P</source>
+        <comment>Table header: peak-to-peak voltage column</comment>
+        <translation>V
+SS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CF</source>
+        <comment>Table header: crest factor column</comment>
+        <translation>CF</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Ohms</source>
+        <comment>Plot axis title: load</comment>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Power</source>
+        <comment>Plot curve of the measured points</comment>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upper Limit</source>
+        <comment>Plot curve</comment>
+        <translation>Obergrenze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lower Limit</source>
+        <comment>Plot curve</comment>
+        <translation>Untergrenze</translation>
+    </message>
+</context>
+<context>
     <name>HFLeakageTestDetails</name>
     <message>
         <location filename="../device/HFLeakageTestDetails.cpp" line="+16"/>
@@ -435,6 +514,14 @@ BILD</translation>
         <source>Excess Current</source>
         <comment>Message: the ESU&apos;s current exceeded the load&apos;s limit</comment>
         <translation>Überstrom</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenGraphPowerTestRunning</name>
+    <message>
+        <location filename="../screens/power/ScreenGraphPowerTestRunning.ui" line="+84"/>
+        <source>Test Load:</source>
+        <translation>Prüflast:</translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1098,23 @@ SETZEN</translation>
         <source>External Current Test</source>
         <comment>Screen title</comment>
         <translation>Strom, externe Last</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewDataGraphPowerTestResult</name>
+    <message>
+        <location filename="../screens/power/ScreenViewDataGraphPowerTestResult.ui" line="+84"/>
+        <source>Test Load:</source>
+        <translation>Prüflast:</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewDataGraphPowerTestResultPrivate</name>
+    <message>
+        <location filename="../screens/power/ScreenViewDataGraphPowerTestResultPrivate.cpp" line="+18"/>
+        <source>ESU Power</source>
+        <comment>Label: the power setting of the stored test</comment>
+        <translation>ESU-Leistung</translation>
     </message>
 </context>
 <context>
