@@ -19,6 +19,7 @@
 #include "MeasurementBoardController.h"
 #include "ScreenBase.h"
 #include "ScreenContPowerTestRunning.h"
+#include "ScreenHFLeakageTestRunning.h"
 #include "SharedDefaults.h"
 #include "SimulatedInstrument.h"
 #include "SimulatedRoot.h"
@@ -119,40 +120,25 @@ struct Result
     int exitCode = -1;
 };
 
-// A continuous power test of 8 s at the instrument's own load, the board
-// answering every request at once, so that readings follow each other as
-// fast as the protocol allows. The on/off cycle switches twice; the diagram
-// viewer is opened and closed twice over the running test; the green key
-// acknowledges "Test Complete".
-Result continuousPowerTest(StallMeter &meter)
+// Runs a test screen of 8 s whose test starts in its constructor: the diagram
+// viewer is opened and closed twice over the running test and the green key
+// acknowledges "Test Complete". The stalls count from the moment the screen
+// has been shown.
+template<class Screen>
+void runTestWithViewer(StallMeter &meter, Result &r)
 {
-    Result r;
-    r.name = QStringLiteral("continuous power test with the diagram viewer");
-    QSettings s;
-    s.setValue(Key_CurrentPowerTest_TestType, int(MeasurementBoardController::ContinuousPowerTest));
-    s.setValue(Key_CurrentPowerTest_TestLimits, 0);
-    s.setValue(Key_CurrentContPowerTest_TestCode, 2);
-    s.setValue(Key_CurrentContPowerTest_StartLoad, 200.0);
-    s.setValue(Key_CurrentContPowerTest_TestTime, 8);
-    s.setValue(Key_CurrentContPowerTest_OnTime, 3);
-    s.setValue(Key_CurrentContPowerTest_OffTime, 1);
-    s.setValue(Key_CurrentContPowerTest_StartDelay, 0);
-
     MeasurementBoardController *controller = Backend::instance()->measurementController();
     auto counter = QObject::connect(controller, &MeasurementBoardController::rmsDataReceived, qApp,
                                     [&r] { ++r.readings; });
     QElapsedTimer opening;
     opening.start();
     {
-        // The test starts in the constructor; the stalls count from the
-        // moment the screen has been shown.
-        ScreenContPowerTestRunning screen(Canvas::instance());
+        Screen screen(Canvas::instance());
         at(0, [&] {
             r.openingMs = double(opening.nsecsElapsed()) / 1e6;
             meter.start();
         });
-        QObject::connect(&screen, &ScreenContPowerTestRunning::testComplete, &screen,
-                         [] { at(300, [] { press(Qt::Key_F6); }); });
+        QObject::connect(&screen, &Screen::testComplete, &screen, [] { at(300, [] { press(Qt::Key_F6); }); });
         // Each F3 returns only when its viewer has closed, so the F1 that
         // closes it is scheduled first.
         at(1000, [] {
@@ -170,6 +156,44 @@ Result continuousPowerTest(StallMeter &meter)
     r.longestMs = meter.longestMs();
     r.turns = meter.turns();
     r.gapsOverTarget = meter.gapsOverTarget();
+}
+
+// A continuous power test at the instrument's own load, the board answering
+// every request at once, so that readings follow each other as fast as the
+// protocol allows. The on/off cycle switches twice.
+Result continuousPowerTest(StallMeter &meter)
+{
+    Result r;
+    r.name = QStringLiteral("continuous power test with the diagram viewer");
+    QSettings s;
+    s.setValue(Key_CurrentPowerTest_TestType, int(MeasurementBoardController::ContinuousPowerTest));
+    s.setValue(Key_CurrentPowerTest_TestLimits, 0);
+    s.setValue(Key_CurrentContPowerTest_TestCode, 2);
+    s.setValue(Key_CurrentContPowerTest_StartLoad, 200.0);
+    s.setValue(Key_CurrentContPowerTest_TestTime, 8);
+    s.setValue(Key_CurrentContPowerTest_OnTime, 3);
+    s.setValue(Key_CurrentContPowerTest_OffTime, 1);
+    s.setValue(Key_CurrentContPowerTest_StartDelay, 0);
+    runTestWithViewer<ScreenContPowerTestRunning>(meter, r);
+    return r;
+}
+
+// An HF leakage test, the board answering every request at once; the on/off
+// cycle switches twice and blanks the verdict line at the end of each off
+// period.
+Result hfLeakageTest(StallMeter &meter)
+{
+    Result r;
+    r.name = QStringLiteral("HF leakage test with the diagram viewer");
+    QSettings s;
+    s.setValue(Key_CurrentHFTest_TestCode, 8);
+    s.setValue(Key_CurrentHFTest_TestLoad, 200);
+    s.setValue(Key_CurrentHFTest_TestLimit, 150);
+    s.setValue(Key_CurrentHFTest_TestTime, 8);
+    s.setValue(Key_CurrentHFTest_OnTime, 3);
+    s.setValue(Key_CurrentHFTest_OffTime, 1);
+    s.setValue(Key_CurrentHFTest_StartDelay, 0);
+    runTestWithViewer<ScreenHFLeakageTestRunning>(meter, r);
     return r;
 }
 
@@ -183,6 +207,7 @@ QList<Case> cases()
 {
     return {
         { "continuous-power", continuousPowerTest },
+        { "hf-leakage", hfLeakageTest },
     };
 }
 

@@ -244,7 +244,7 @@ P to P</translation>
 <context>
     <name>ScreenAutoModeContPowerTestRunning</name>
     <message>
-        <location filename="../screens/power/ScreenAutoModeContPowerTestRunning.cpp" line="+80"/>
+        <location filename="../screens/power/ScreenAutoModeContPowerTestRunning.cpp" line="+59"/>
         <source>Continuous Current Test</source>
         <comment>Screen title</comment>
         <translation>Continuous Current Test</translation>
@@ -266,6 +266,23 @@ P to P</translation>
         <source>External Load Power Test</source>
         <comment>Screen title</comment>
         <translation>External Load Power Test</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenAutoModeHFLeakageTestRunning</name>
+    <message>
+        <location filename="../screens/tests/ScreenAutoModeHFLeakageTestRunning.cpp" line="+28"/>
+        <source>Hold</source>
+        <comment>Soft key: hold the running test</comment>
+        <translation>Hold</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SHOW
+DIAGRAM</source>
+        <comment>Soft key: show the circuit diagram</comment>
+        <translation>SHOW
+DIAGRAM</translation>
     </message>
 </context>
 <context>
@@ -522,6 +539,86 @@ DIAGRAM</translation>
         <location filename="../screens/power/ScreenGraphPowerTestRunning.ui" line="+84"/>
         <source>Test Load:</source>
         <translation>Test Load:</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenHFLeakageTestRunning</name>
+    <message>
+        <location filename="../screens/tests/ScreenHFLeakageTestRunning.ui" line="+81"/>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>ohms</source>
+        <translation>ohms</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Leakage</source>
+        <translation>Leakage</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location line="+42"/>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Limit</source>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Fail</source>
+        <translation>Fail</translation>
+    </message>
+    <message>
+        <location filename="../screens/tests/ScreenHFLeakageTestRunning.cpp" line="+38"/>
+        <source>Hold</source>
+        <comment>Soft key: hold the running test</comment>
+        <translation>Hold</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SHOW
+DIAGRAM</source>
+        <comment>Soft key: show the circuit diagram</comment>
+        <translation>SHOW
+DIAGRAM</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <location line="+38"/>
+        <source>Test Stopped</source>
+        <comment>Message: the operator stopped the test</comment>
+        <translation>Test Stopped</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+23"/>
+        <source>OK</source>
+        <comment>Message key</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Communication Failure</source>
+        <comment>Message: the measurement link failed</comment>
+        <translation>Communication Failure</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Test Complete</source>
+        <comment>Message: the test time has run out</comment>
+        <translation>Test Complete</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Excess Current</source>
+        <comment>Message: the ESU&apos;s current exceeded the load&apos;s limit</comment>
+        <translation>Excess Current</translation>
     </message>
 </context>
 <context>

@@ -244,7 +244,7 @@ cc</translation>
 <context>
     <name>ScreenAutoModeContPowerTestRunning</name>
     <message>
-        <location filename="../screens/power/ScreenAutoModeContPowerTestRunning.cpp" line="+80"/>
+        <location filename="../screens/power/ScreenAutoModeContPowerTestRunning.cpp" line="+59"/>
         <source>Continuous Current Test</source>
         <comment>Screen title</comment>
         <translation>Test de courant en continu</translation>
@@ -266,6 +266,23 @@ cc</translation>
         <source>External Load Power Test</source>
         <comment>Screen title</comment>
         <translation>Test de puissance charge externe</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenAutoModeHFLeakageTestRunning</name>
+    <message>
+        <location filename="../screens/tests/ScreenAutoModeHFLeakageTestRunning.cpp" line="+28"/>
+        <source>Hold</source>
+        <comment>Soft key: hold the running test</comment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SHOW
+DIAGRAM</source>
+        <comment>Soft key: show the circuit diagram</comment>
+        <translation>VOIR
+SCHÉMA</translation>
     </message>
 </context>
 <context>
@@ -522,6 +539,86 @@ SCHÉMA</translation>
         <location filename="../screens/power/ScreenGraphPowerTestRunning.ui" line="+84"/>
         <source>Test Load:</source>
         <translation>Charge :</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenHFLeakageTestRunning</name>
+    <message>
+        <location filename="../screens/tests/ScreenHFLeakageTestRunning.ui" line="+81"/>
+        <source>Load</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>ohms</source>
+        <translation>ohms</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Leakage</source>
+        <translation>Fuite</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location line="+42"/>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Limit</source>
+        <translation>Limite</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Fail</source>
+        <translation>Échoué</translation>
+    </message>
+    <message>
+        <location filename="../screens/tests/ScreenHFLeakageTestRunning.cpp" line="+38"/>
+        <source>Hold</source>
+        <comment>Soft key: hold the running test</comment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SHOW
+DIAGRAM</source>
+        <comment>Soft key: show the circuit diagram</comment>
+        <translation>VOIR
+SCHÉMA</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <location line="+38"/>
+        <source>Test Stopped</source>
+        <comment>Message: the operator stopped the test</comment>
+        <translation>Test arrêté</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+23"/>
+        <source>OK</source>
+        <comment>Message key</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Communication Failure</source>
+        <comment>Message: the measurement link failed</comment>
+        <translation>Échec de communication</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Test Complete</source>
+        <comment>Message: the test time has run out</comment>
+        <translation>Test terminé</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Excess Current</source>
+        <comment>Message: the ESU&apos;s current exceeded the load&apos;s limit</comment>
+        <translation>Courant excessif</translation>
     </message>
 </context>
 <context>

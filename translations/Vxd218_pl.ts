@@ -244,7 +244,7 @@ p-p</translation>
 <context>
     <name>ScreenAutoModeContPowerTestRunning</name>
     <message>
-        <location filename="../screens/power/ScreenAutoModeContPowerTestRunning.cpp" line="+80"/>
+        <location filename="../screens/power/ScreenAutoModeContPowerTestRunning.cpp" line="+59"/>
         <source>Continuous Current Test</source>
         <comment>Screen title</comment>
         <translation>Test prądu ciągłego</translation>
@@ -266,6 +266,23 @@ p-p</translation>
         <source>External Load Power Test</source>
         <comment>Screen title</comment>
         <translation>Test mocy z obciążeniem zewnętrznym</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenAutoModeHFLeakageTestRunning</name>
+    <message>
+        <location filename="../screens/tests/ScreenAutoModeHFLeakageTestRunning.cpp" line="+28"/>
+        <source>Hold</source>
+        <comment>Soft key: hold the running test</comment>
+        <translation>Wstrzymaj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SHOW
+DIAGRAM</source>
+        <comment>Soft key: show the circuit diagram</comment>
+        <translation>POKAŻ
+SCHEMAT</translation>
     </message>
 </context>
 <context>
@@ -522,6 +539,86 @@ SCHEMAT</translation>
         <location filename="../screens/power/ScreenGraphPowerTestRunning.ui" line="+84"/>
         <source>Test Load:</source>
         <translation>Obciąż.:</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenHFLeakageTestRunning</name>
+    <message>
+        <location filename="../screens/tests/ScreenHFLeakageTestRunning.ui" line="+81"/>
+        <source>Load</source>
+        <translation>Obciąż.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>ohms</source>
+        <translation>om</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Leakage</source>
+        <translation>Upływ</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location line="+42"/>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Limit</source>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Fail</source>
+        <translation>Niezaliczony</translation>
+    </message>
+    <message>
+        <location filename="../screens/tests/ScreenHFLeakageTestRunning.cpp" line="+38"/>
+        <source>Hold</source>
+        <comment>Soft key: hold the running test</comment>
+        <translation>Wstrzymaj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SHOW
+DIAGRAM</source>
+        <comment>Soft key: show the circuit diagram</comment>
+        <translation>POKAŻ
+SCHEMAT</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <location line="+38"/>
+        <source>Test Stopped</source>
+        <comment>Message: the operator stopped the test</comment>
+        <translation>Test zatrzymany</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+23"/>
+        <source>OK</source>
+        <comment>Message key</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Communication Failure</source>
+        <comment>Message: the measurement link failed</comment>
+        <translation>Błąd komunikacji</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Test Complete</source>
+        <comment>Message: the test time has run out</comment>
+        <translation>Test zakończony</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Excess Current</source>
+        <comment>Message: the ESU&apos;s current exceeded the load&apos;s limit</comment>
+        <translation>Nadmierny prąd</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "Backend.h"
 #include "MeasurementBoardController.h"
+#include "ResultField.h"
 #include "SharedDefaults.h"
 #include "TestResultManager.h"
 #include "TestScreenExitCode.h"
@@ -23,28 +24,6 @@ namespace {
 const quint8 StatusPass = 1;
 const quint8 StatusFail = 2;
 const quint8 StatusFailNoReading = 6;
-
-// A reading stored in a 16-bit field: the value plus one half, truncated.
-// The field cannot hold a negative or an over-large value, so those are held
-// at its ends instead of wrapping.
-quint16 toField(double roundedUp)
-{
-    if (!(roundedUp > 0.0))   // negative, zero or not a number
-        return 0;
-    if (roundedUp >= 65535.0)
-        return 65535;
-    return quint16(roundedUp);
-}
-
-quint16 readingField(float value)
-{
-    return toField(double(value + 0.5f));
-}
-
-quint16 intField(int value)
-{
-    return quint16(qBound(0, value, 65535));
-}
 
 struct Readings {
     quint16 power;
@@ -124,15 +103,15 @@ Zk::VqrTestResultElement *ScreenAutoModeContPowerTestRunning::createResultElemen
     const char *powerKey = section == MeasurementBoardController::ContinuousPowerTest
                                ? Key_CurrentContPowerTest_Power
                                : Key_CurrentExtPowerTest_Power;
-    const quint16 esuPower = intField(settings.value(powerKey, 0).toInt());
+    const quint16 esuPower = ResultField::fromInt(settings.value(powerKey, 0).toInt());
 
     // Only what was measured is stored: a test whose time ran out before its
     // first reading keeps zeros and fails with the null bit, never passes.
     Readings r {};
     if (rmsReceived) {
-        r.power = readingField(rmsPower);
-        r.current = readingField(rmsCurrent);
-        r.voltage = readingField(rmsVoltage);
+        r.power = ResultField::fromReading(rmsPower);
+        r.current = ResultField::fromReading(rmsCurrent);
+        r.voltage = ResultField::fromReading(rmsVoltage);
     }
     if (rmsReceived && peakReceived) {
         r.peak = peakVoltage;
@@ -142,7 +121,7 @@ Zk::VqrTestResultElement *ScreenAutoModeContPowerTestRunning::createResultElemen
     const int judged = limitsUnit == 0 ? r.power : r.current;
     passed = rmsReceived && judged >= lowerLimit && judged <= upperLimit;
     const quint8 status = !rmsReceived ? StatusFailNoReading : passed ? StatusPass : StatusFail;
-    const quint16 internalLoad = toField(startLoad + 0.5);
+    const quint16 internalLoad = ResultField::fromRounded(startLoad + 0.5);
 
     Zk::VqrTestResultElement *element = Zk::VqrTestResultFactory::createElement(id);
     switch (id) {

@@ -1,0 +1,208 @@
+#include "ScreenHFLeakageTestRunning.h"
+
+#include "Backend.h"
+#include "Canvas.h"
+#include "HFLeakageTestDetails.h"
+#include "MeasurementBoardController.h"
+#include "ScreenHFLeakageTestRunningPrivate.h"
+#include "ScreenHFLeakageTestSettingsPage2.h"
+#include "SharedDefaults.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+
+namespace {
+
+const char HoldOnStyle[] = "border: 1px solid rgb(0, 0, 0);background-color: rgb(0, 255, 0);margin-right: -1px;";
+const char HoldOffStyle[] =
+    "border: 1px solid rgb(0, 0, 0);background-color: rgb(210, 205, 200);margin-right: -1px;";
+
+// Message sizes of the green/red panel.
+const int SmallMessage = 0;
+const int MediumMessage = 1;
+
+} // namespace
+
+ScreenHFLeakageTestRunning::ScreenHFLeakageTestRunning(QWidget *parent)
+    : ScreenBase(parent)
+    , d(new ScreenHFLeakageTestRunningPrivate(this))
+{
+    setScreenWidget(d);
+    connect(this, SIGNAL(messageReturned(ScreenBase::MessageReturnCode)), this,
+            SLOT(messageReturned(ScreenBase::MessageReturnCode)));
+
+    setSoftKeyText(F1, QString());
+    setSoftKeyText(F2, tr("Hold", "Soft key: hold the running test"));
+    setSoftKeyText(F3, tr("SHOW\nDIAGRAM", "Soft key: show the circuit diagram"));
+    setSoftKeyText(F4, QString());
+
+    QSettings settings;
+    testCode = settings.value(Key_CurrentHFTest_TestCode, Default_CurrentHFTest_TestCode).toInt();
+    load = settings.value(Key_CurrentHFTest_TestLoad, Default_CurrentHFTest_TestLoad).toInt();
+    limit = settings.value(Key_CurrentHFTest_TestLimit, Default_CurrentHFTest_TestLimit).toInt();
+    testTime = settings.value(Key_CurrentHFTest_TestTime, Default_CurrentHFTest_TestTime).toInt();
+    d->setLoad(load);
+    d->setLimit(limit);
+
+    controller = Backend::instance()->measurementController();
+    connect(controller, SIGNAL(txFailed()), this, SLOT(txFailed()));
+    connect(controller, SIGNAL(rmsDataReceived(float, float, float)), this,
+            SLOT(rmsDataReceived(float, float, float)));
+
+    testTimer = new QTimer(this);
+    elapsedSeconds = 0;
+    hold = false;
+    connect(controller, SIGNAL(offTimerTimeout()), this, SLOT(offTimerTimeout()));
+    connect(testTimer, SIGNAL(timeout()), this, SLOT(testTimerTimeout()));
+
+    if (controller->startTest(MeasurementBoardController::HFLeakageTest))
+        testTimer->start(1000);
+}
+
+ScreenHFLeakageTestRunning::~ScreenHFLeakageTestRunning()
+{
+    // A screen closed the ordinary way has stopped its test already; one
+    // destroyed while running must not leave the ESU switching.
+    if (testTimer->isActive())
+        stopTest();
+}
+
+void ScreenHFLeakageTestRunning::stopTest()
+{
+    controller->stopTest();
+    testTimer->stop();
+}
+
+bool ScreenHFLeakageTestRunning::lastReadingPasses() const
+{
+    return readingReceived && current <= float(limit);
+}
+
+void ScreenHFLeakageTestRunning::messageReturned(ScreenBase::MessageReturnCode code)
+{
+    if (code == RedPressed)
+        done(Stopped);
+    else if (code == GreenPressed)
+        done(Completed);
+}
+
+void ScreenHFLeakageTestRunning::softKeyPressed(ScreenBase::SoftKey key)
+{
+    switch (key) {
+    case F2:
+        toggleHold();
+        break;
+    case F3:
+        showDiagram();
+        break;
+    case F7:
+        stopWithMessage(tr("Test Stopped", "Message: the operator stopped the test"));
+        break;
+    default:
+        break;
+    }
+}
+
+void ScreenHFLeakageTestRunning::toggleHold()
+{
+    QPushButton *key = softKey(F2);
+    if (!hold) {
+        key->setStyleSheet(QLatin1String(HoldOnStyle));
+        hold = true;
+        controller->setHold(true);
+    } else {
+        key->setStyleSheet(QLatin1String(HoldOffStyle));
+        hold = false;
+        controller->setHold(false);
+    }
+}
+
+void ScreenHFLeakageTestRunning::showDiagram()
+{
+    QPointer<ScreenHFLeakageTestRunning> self(this);
+    int code = ScreenHFLeakageTestSettingsPage2::ViewerClosed;
+    {
+        ScreenHFLeakageTestSettingsPage2 viewer(true, Canvas::instance());
+        connect(this, SIGNAL(testComplete()), &viewer, SLOT(testComplete()));
+        viewer.setTestCode(HFLeakageTestDetails::TestCode(testCode));
+        viewer.setLoad(load);
+        viewer.setLimit(limit);
+        code = viewer.exec();
+    }
+    // The test went on while the viewer was shown; this screen may even have
+    // been destroyed meanwhile.
+    if (!self)
+        return;
+    if (code == ScreenHFLeakageTestSettingsPage2::ViewerRedKey)
+        stopWithMessage(tr("Test Stopped", "Message: the operator stopped the test"));
+}
+
+void ScreenHFLeakageTestRunning::showVerdict()
+{
+    d->setStatus(lastReadingPasses() ? ScreenHFLeakageTestRunningPrivate::HF_TEST_PASS
+                                     : ScreenHFLeakageTestRunningPrivate::HF_TEST_FAIL);
+}
+
+void ScreenHFLeakageTestRunning::stopWithMessage(const QString &text)
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    stopTest();
+    showGreenRedMessage(text, QString(), tr("OK", "Message key"), MediumMessage, true);
+}
+
+void ScreenHFLeakageTestRunning::txFailed()
+{
+    qDebug() << "txFailed";
+    stopWithMessage(tr("Communication Failure", "Message: the measurement link failed"));
+}
+
+void ScreenHFLeakageTestRunning::testTimerTimeout()
+{
+    if (hold)
+        return;
+    ++elapsedSeconds;
+    if (elapsedSeconds < testTime)
+        return;
+    stopTest();
+    elapsedSeconds = 0;
+    if (m_ended)
+        return;
+    m_ended = true;
+    showVerdict();
+    emit testComplete();
+    showGreenRedMessage(tr("Test Complete", "Message: the test time has run out"), tr("OK", "Message key"), QString(),
+                        SmallMessage, false);
+}
+
+void ScreenHFLeakageTestRunning::offTimerTimeout()
+{
+    if (m_ended)
+        return;
+    d->setStatus(ScreenHFLeakageTestRunningPrivate::HF_TEST_BLANK);
+}
+
+void ScreenHFLeakageTestRunning::rmsDataReceived(float rmsValue, float currentValue, float powerValue)
+{
+    // A reading the board sends while the last message is open (the answer
+    // to a request made before the stop) changes neither the verdict shown
+    // nor the one stored.
+    if (m_ended)
+        return;
+    readingReceived = true;
+    rms = rmsValue;
+    current = currentValue;
+    power = powerValue;
+    d->setLeakage(current);
+    showVerdict();
+
+    HFLeakageTestDetails *details = Backend::instance()->leakageDetails();
+    if (details->isOverCurrentLimit(load, current, HFLeakageTestDetails::TestCode(testCode))) {
+        qDebug() << "over current";
+        stopWithMessage(tr("Excess Current", "Message: the ESU's current exceeded the load's limit"));
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "ScreenBase.h"
+
+class MeasurementBoardController;
+class QTimer;
+class ScreenHFLeakageTestRunningPrivate;
+
+// Runs one HF leakage test with the code, load, limit and test time the
+// settings hold (written by the settings pages just before), while the
+// controller switches the ESU on and off in the test's duty cycle. The test
+// starts in the constructor, so it runs as soon as the screen is shown.
+//
+// Every reading shows the leakage current and a pass or fail line against the
+// limit; the line is blanked when an off period ends. The screen counts the
+// test time on its own 1000 ms clock (held seconds do not count), stops on
+// excess current or a failed link, and lets the operator hold the test (F2),
+// look at the circuit diagram (F3) or stop (red key). It closes only after
+// the test has stopped: exec() returns 1 when the test time ran out and the
+// operator acknowledged "Test Complete", 0 otherwise.
+class ScreenHFLeakageTestRunning : public ScreenBase
+{
+    Q_OBJECT
+public:
+    explicit ScreenHFLeakageTestRunning(QWidget *parent = nullptr);
+    ~ScreenHFLeakageTestRunning() override;
+
+    // Exit codes of the manual screen.
+    enum ExitCode { Stopped = 0, Completed = 1 };
+
+    void stopTest();
+
+signals:
+    // The test time has run out (emitted once, before "Test Complete" shows).
+    void testComplete();
+
+protected slots:
+    virtual void messageReturned(ScreenBase::MessageReturnCode code);
+    void txFailed();
+    void rmsDataReceived(float rms, float current, float power);
+    void testTimerTimeout();
+    void offTimerTimeout();
+
+protected:
+    void softKeyPressed(ScreenBase::SoftKey key) override;
+    // The verdict on the last reading: the unrounded current against the
+    // limit. Without any reading the test has shown nothing that could pass.
+    bool lastReadingPasses() const;
+
+    ScreenHFLeakageTestRunningPrivate *d;
+    int testCode = 0;
+    int load = 0;
+    int limit = 0;
+    int testTime = 0;
+    MeasurementBoardController *controller = nullptr;
+    QTimer *testTimer = nullptr;
+    int elapsedSeconds = 0;
+    bool hold = false;
+    float rms = 0.f;
+    float current = 0.f;
+    float power = 0.f;
+    // Whether a reading has arrived since the test started.
+    bool readingReceived = false;
+
+private:
+    void toggleHold();
+    void showDiagram();
+    void showVerdict();
+    // Stops the test and shows the red-key message that ends the run.
+    void stopWithMessage(const QString &text);
+    // Once the run has ended (completed, stopped or failed) its message is
+    // open: later events of the same run change nothing.
+    bool m_ended = false;
+};
