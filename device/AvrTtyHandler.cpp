@@ -1,8 +1,7 @@
 #include "AvrTtyHandler.h"
 
+#include "DeviceLog.h"
 #include "GpioPinController.h"
-
-#include <QDebug>
 
 AvrTtyHandler::AvrTtyHandler(const QString &path, TtyHandler::TTY_BAUDRATE baudRate, QObject *parent)
     : QObject(parent)
@@ -35,5 +34,5 @@ void AvrTtyHandler::AvrDataReceived()
     else if (m_lastSelected == MeasurementAvr)
         emit MeasurementAvrDataReceived(data);
     else
-        qDebug().noquote().nospace() << "unknown: " << data.toHex();
+        qCDebug(lcSerial).noquote().nospace() << "unknown: " << data.toHex();
 }

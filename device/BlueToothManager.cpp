@@ -1,10 +1,10 @@
 #include "BlueToothManager.h"
 
+#include "DeviceLog.h"
 #include "GpioPinController.h"
 #include "Platform.h"
 #include "TtyHandler.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QThread>
 #include <QTimer>
@@ -88,7 +88,7 @@ void BlueToothManager::sendCommandMessage(QByteArray command)
     // A line break inside a command would make the module run the rest as a
     // command of its own; names and addresses come from peers and settings.
     if (text.contains('\n') || text.contains('\r')) {
-        qWarning() << "BlueToothManager: command with a line break refused:" << text;
+        qCWarning(lcBluetooth) << "BlueToothManager: command with a line break refused:" << text;
         return;
     }
     if (!m_muxMode) {
@@ -98,8 +98,8 @@ void BlueToothManager::sendCommandMessage(QByteArray command)
     // A command is one control frame: a longer one would go out with a
     // truncated length byte and the module would take the rest as noise.
     if (text.size() > maxFramePayload) {
-        qWarning() << "BlueToothManager: command of" << text.size() << "bytes does not fit a frame, refused:"
-                   << text.left(32);
+        qCWarning(lcBluetooth) << "BlueToothManager: command of" << text.size()
+                               << "bytes does not fit a frame, refused:" << text.left(32);
         return;
     }
     m_port->sendByteArray(frame(ControlChannel, text));
@@ -110,7 +110,7 @@ void BlueToothManager::sendDataMessage(QByteArray data, BT_DEVICE device)
     if (device.linkId == -1)
         return;
     if (device.linkId < 0 || device.linkId > maxLinkId) {
-        qWarning() << "BlueToothManager: no such link" << device.linkId << "- data not sent";
+        qCWarning(lcBluetooth) << "BlueToothManager: no such link" << device.linkId << "- data not sent";
         return;
     }
     if (!m_muxMode) {
@@ -158,7 +158,7 @@ void BlueToothManager::sendBTInquiry(int inquiryLength)
 void BlueToothManager::callBTDevice(BT_DEVICE device, BT_CONNECTION_TYPE type)
 {
     if (m_connecting) {
-        qDebug() << "Error: attempting BT connection while connection already in progress";
+        qCDebug(lcBluetooth) << "Error: attempting BT connection while connection already in progress";
         return;
     }
     const char *target = nullptr;
@@ -169,7 +169,7 @@ void BlueToothManager::callBTDevice(BT_DEVICE device, BT_CONNECTION_TYPE type)
     }
     if (!target) {
         // Nothing is sent, so no answer can come to clear the flag: leave it clear.
-        qDebug() << "Error: unknown connection type";
+        qCDebug(lcBluetooth) << "Error: unknown connection type";
         return;
     }
     setConnecting(true);
@@ -205,7 +205,7 @@ int BlueToothManager::StartFileTransfer(QString path, BT_DEVICE device)
 {
     auto *file = new QFile(Platform::path(path), this);
     if (!file->open(QIODevice::ReadOnly)) {
-        qDebug() << "Error opening OPP file";
+        qCDebug(lcBluetooth) << "Error opening OPP file";
         delete file;
         return -1;
     }
@@ -276,8 +276,8 @@ void BlueToothManager::callTimedOut()
 {
     if (!m_connecting)
         return;
-    qWarning() << "BlueToothManager: no answer to the call of" << m_currentDevice.address << "within"
-               << m_callTimer->interval() << "ms; new calls are accepted again";
+    qCWarning(lcBluetooth) << "BlueToothManager: no answer to the call of" << m_currentDevice.address << "within"
+                           << m_callTimer->interval() << "ms; new calls are accepted again";
     m_connecting = false;
 }
 
@@ -312,7 +312,7 @@ void BlueToothManager::cutFrames(QList<RxItem> &items)
             // Bytes after the last whole frame wait for the next read; a read
             // with no start byte at all is noise.
             if (first && !m_rxBuffer.isEmpty()) {
-                qDebug() << "Error no SOF" << m_rxBuffer.toHex();
+                qCDebug(lcBluetooth) << "Error no SOF" << m_rxBuffer.toHex();
                 m_rxBuffer.clear();
             }
             return;
@@ -321,8 +321,8 @@ void BlueToothManager::cutFrames(QList<RxItem> &items)
         if (start > 0) {
             // Noise between frames can never become part of a frame: dropping
             // it keeps the buffer within one frame.
-            qWarning() << "BlueToothManager: dropped" << start << "bytes between frames:"
-                       << m_rxBuffer.left(start).toHex();
+            qCWarning(lcBluetooth) << "BlueToothManager: dropped" << start
+                                   << "bytes between frames:" << m_rxBuffer.left(start).toHex();
             m_rxBuffer.remove(0, start);
         }
         if (m_rxBuffer.size() < 4)
@@ -345,8 +345,8 @@ void BlueToothManager::cutLines(QList<RxItem> &items)
     for (const QByteArray &piece : qAsConst(pieces))
         items.append({ piece, ControlChannel });
     if (m_rxBuffer.size() > maxLineLength) {
-        qWarning() << "BlueToothManager: no line end within" << maxLineLength << "bytes, dropped"
-                   << m_rxBuffer.size() << "bytes";
+        qCWarning(lcBluetooth) << "BlueToothManager: no line end within" << maxLineLength << "bytes, dropped"
+                               << m_rxBuffer.size() << "bytes";
         m_rxBuffer.clear();
     }
 }
@@ -368,7 +368,8 @@ void BlueToothManager::parseItem(const QByteArray &item, int link)
         if (m_openLinks.contains(link))
             report(BtData, text);
         else
-            qWarning() << "BlueToothManager: data on link" << link << "which is not open, dropped:" << item.toHex();
+            qCWarning(lcBluetooth) << "BlueToothManager: data on link" << link
+                                   << "which is not open, dropped:" << item.toHex();
         return;
     }
     // Answers are recognised by a keyword contained in their first word.
@@ -398,7 +399,7 @@ void BlueToothManager::parseItem(const QByteArray &item, int link)
         parseRing(words);
     } else if (m_muxMode) {
         // An answer on the control channel is never a peripheral's data.
-        qDebug() << "BlueToothManager: module answer ignored:" << text.toHex();
+        qCDebug(lcBluetooth) << "BlueToothManager: module answer ignored:" << text.toHex();
     } else {
         report(BtData, text);
     }
@@ -411,7 +412,7 @@ void BlueToothManager::parseRing(const QList<QByteArray> &words)
     if (words.size() >= 2 && readLinkId(words.at(1), &link))
         m_openLinks.insert(link);
     else
-        qWarning() << "BlueToothManager: RING without a valid link number:" << words;
+        qCWarning(lcBluetooth) << "BlueToothManager: RING without a valid link number:" << words;
 }
 
 void BlueToothManager::parseConnect(const QList<QByteArray> &words)
@@ -430,7 +431,7 @@ void BlueToothManager::parseConnect(const QList<QByteArray> &words)
             }
         }
     } else {
-        qWarning() << "BlueToothManager: CONNECT without a valid link number:" << words.at(1);
+        qCWarning(lcBluetooth) << "BlueToothManager: CONNECT without a valid link number:" << words.at(1);
     }
     // The call has been answered either way.
     setConnecting(false);
@@ -451,7 +452,7 @@ void BlueToothManager::parseNoCarrier(const QList<QByteArray> &words)
         }
     } else {
         // "-1" or garbage must not match every device that has no link.
-        qWarning() << "BlueToothManager: NO CARRIER without a valid link number:" << words.at(2);
+        qCWarning(lcBluetooth) << "BlueToothManager: NO CARRIER without a valid link number:" << words.at(2);
     }
     setConnecting(false);
 }
@@ -461,7 +462,7 @@ void BlueToothManager::parseName(const QList<QByteArray> &words)
     if (words.size() < 3 || words.at(1).contains("ERROR"))
         return;
     if (m_devices.size() >= maxListedDevices) {
-        qWarning() << "BlueToothManager: device list full," << words.at(1) << "not listed";
+        qCWarning(lcBluetooth) << "BlueToothManager: device list full," << words.at(1) << "not listed";
         return;
     }
     BT_DEVICE device;

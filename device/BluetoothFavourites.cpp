@@ -1,8 +1,8 @@
 #include "BluetoothFavourites.h"
 
 #include "BlueToothManager.h"
+#include "DeviceLog.h"
 
-#include <QDebug>
 #include <QSettings>
 #include <QTimer>
 
@@ -78,7 +78,7 @@ void BluetoothFavourites::connectDevice(BluetoothFavourites::Peripheral peripher
     case Computer: type = BlueToothManager::OPP; break;
     case BarCode: type = BlueToothManager::RFCOMM; break;
     default:
-        qWarning() << "BluetoothFavourites: no favourite of kind" << int(peripheral);
+        qCWarning(lcBluetooth) << "BluetoothFavourites: no favourite of kind" << int(peripheral);
         return;
     }
     QSettings settings;
@@ -141,7 +141,7 @@ void BluetoothFavourites::processRxPacket(QByteArray rxPacket)
         // it once, so the index follows the list from the start of a search.
         const int index = m_nameIndex++;
         if (index >= m_manager->getDeviceList().size()) {
-            qWarning() << "BluetoothFavourites: found-device report" << index << "has no listed device";
+            qCWarning(lcBluetooth) << "BluetoothFavourites: found-device report" << index << "has no listed device";
             break;
         }
         const BT_DEVICE &device = m_manager->getDeviceFromList(index);
@@ -157,5 +157,5 @@ void BluetoothFavourites::processRxPacket(QByteArray rxPacket)
 
 void BluetoothFavourites::btReset()
 {
-    qDebug() << "BT RESET";
+    qCDebug(lcBluetooth) << "BT RESET";
 }

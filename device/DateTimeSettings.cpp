@@ -1,8 +1,8 @@
 #include "DateTimeSettings.h"
 
+#include "DeviceLog.h"
 #include "Platform.h"
 
-#include <QDebug>
 #include <QLocale>
 #include <QSettings>
 
@@ -57,7 +57,7 @@ void DateTimeSettings::setDateTime(const QDateTime &dateTime)
     // An invalid date formats as an empty text, and "date -s " with nothing
     // after it is not a clock setting: refuse it instead of running it.
     if (!dateTime.isValid()) {
-        qWarning() << "DateTimeSettings: refusing to set the clock to an invalid date and time";
+        qCWarning(lcClock) << "DateTimeSettings: refusing to set the clock to an invalid date and time";
         return;
     }
     // The C locale: QDateTime's own formatting follows the system locale,
@@ -68,7 +68,7 @@ void DateTimeSettings::setDateTime(const QDateTime &dateTime)
     // The clock keeps its old value when a command fails; the caller is not
     // told, but the log says which step refused.
     if (const int status = Platform::system(command))
-        qWarning() << "DateTimeSettings:" << command << "failed with status" << status;
+        qCWarning(lcClock) << "DateTimeSettings:" << command << "failed with status" << status;
     if (const int status = Platform::system(QStringLiteral("hwclock -w")))
-        qWarning() << "DateTimeSettings: hwclock -w failed with status" << status;
+        qCWarning(lcClock) << "DateTimeSettings: hwclock -w failed with status" << status;
 }

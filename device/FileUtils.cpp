@@ -1,8 +1,8 @@
 #include "FileUtils.h"
 
+#include "DeviceLog.h"
 #include "Platform.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,7 +34,7 @@ bool removeTree(const QString &path, bool removeTop)
         // QFile::remove on a link removes the link, not what it points to.
         const bool removed = isRealDir(entry) ? removeTree(entryPath, true) : QFile::remove(entryPath);
         if (!removed) {
-            qDebug() << "FileUtils: cannot remove" << entryPath;
+            qCDebug(lcFiles) << "FileUtils: cannot remove" << entryPath;
             return false;
         }
     }
@@ -77,12 +77,12 @@ bool FileUtils::dirUsage(const QString &path, double &total, double &free)
     const QByteArray native = Platform::nativePath(path);
     struct stat st;
     if (::stat(native.constData(), &st) != 0) {
-        qDebug() << "failed stat";
+        qCDebug(lcFiles) << "failed stat";
         return false;
     }
     struct statfs fs;
     if (::statfs(native.constData(), &fs) != 0) {
-        qDebug() << "failed statfs";
+        qCDebug(lcFiles) << "failed statfs";
         return false;
     }
     // The block counts of statfs are in units of the fragment size; the

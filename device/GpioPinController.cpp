@@ -1,8 +1,7 @@
 #include "GpioPinController.h"
 
+#include "DeviceLog.h"
 #include "Platform.h"
-
-#include <QDebug>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -74,7 +73,7 @@ bool GpioPinController::setValue(QString value)
 QString GpioPinController::getValue()
 {
     if (m_valueFd < 0) {
-        qDebug() << "getValue failed";
+        qCDebug(lcGpio) << "getValue failed";
         return QStringLiteral("-1");
     }
     char c = 0;

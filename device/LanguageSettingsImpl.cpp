@@ -1,10 +1,10 @@
 #include "LanguageSettingsImpl.h"
 
+#include "DeviceLog.h"
 #include "Platform.h"
 #include "ScreenLanguagePrivate.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTranslator>
@@ -36,7 +36,7 @@ bool LanguageSettingsImpl::install(const QString &path)
     // "_" and "." until a file loads.
     auto *candidate = new QTranslator;
     if (!candidate->load(Platform::path(path))) {
-        qCritical("Unable to load translation: %s", qPrintable(path));
+        qCCritical(lcLanguage, "Unable to load translation: %s", qPrintable(path));
         delete candidate;
         return false;
     }
@@ -52,13 +52,13 @@ void LanguageSettingsImpl::initialise()
 {
     createCatalogue();
     const QString path = currentLanguage();
-    qDebug("Translation file : %s", qPrintable(path));
+    qCDebug(lcLanguage, "Translation file : %s", qPrintable(path));
     install(path);
 }
 
 void LanguageSettingsImpl::initialise(QString path)
 {
-    qDebug("Translation file : %s", qPrintable(path));
+    qCDebug(lcLanguage, "Translation file : %s", qPrintable(path));
     createCatalogue();
     install(path);
 }
@@ -92,7 +92,7 @@ void LanguageSettingsImpl::setCurrentLanguage(QLocale::Language language)
     createCatalogue();
     const QString file = d->m_languageFiles.value(language);
     if (file.isEmpty()) {
-        qWarning("No translation file for language: %s", qPrintable(QLocale::languageToString(language)));
+        qCWarning(lcLanguage, "No translation file for language: %s", qPrintable(QLocale::languageToString(language)));
         return;
     }
     QString path = QFileInfo(file).absoluteFilePath();
@@ -109,7 +109,7 @@ QString LanguageSettingsImpl::translatedLanguageName(QLocale::Language language)
 {
     const auto found = ScreenLanguagePrivate::ms_translatedNameMap.constFind(language);
     if (found == ScreenLanguagePrivate::ms_translatedNameMap.constEnd()) {
-        qWarning("Could not find translation for language: %s", qPrintable(QLocale(language).name()));
+        qCWarning(lcLanguage, "Could not find translation for language: %s", qPrintable(QLocale(language).name()));
         return QString();
     }
     return found.value();

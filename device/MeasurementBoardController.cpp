@@ -3,11 +3,11 @@
 #include "AvrTtyHandler.h"
 #include "Backend.h"
 #include "BluetoothFavourites.h"
+#include "DeviceLog.h"
 #include "GpioPinController.h"
 #include "HFLeakageTestDetails.h"
 #include "SharedDefaults.h"
 
-#include <QDebug>
 #include <QSettings>
 #include <QTimer>
 #include <QtEndian>
@@ -75,7 +75,8 @@ QByteArray textAt(const QByteArray &bytes, int offset, int size)
 int secondsToMs(int seconds, const char *key)
 {
     if (seconds < 0 || seconds > INT_MAX / 1000) {
-        qWarning() << "MeasurementBoardController:" << key << seconds << "seconds is out of range; using 0";
+        qCWarning(lcMeasurement) << "MeasurementBoardController:" << key << seconds
+                                 << "seconds is out of range; using 0";
         return 0;
     }
     return seconds * 1000;
@@ -84,7 +85,7 @@ int secondsToMs(int seconds, const char *key)
 int nonNegativeMs(int milliseconds, const char *key)
 {
     if (milliseconds < 0) {
-        qWarning() << "MeasurementBoardController:" << key << milliseconds << "ms is negative; using 0";
+        qCWarning(lcMeasurement) << "MeasurementBoardController:" << key << milliseconds << "ms is negative; using 0";
         return 0;
     }
     return milliseconds;
@@ -266,8 +267,8 @@ void MeasurementBoardController::retryCommand()
     if (m_commsState == CommsFailed)
         return;
     if (m_retryCount++ >= NumCommsRetries) {
-        qWarning() << "MeasurementBoardController: command" << QByteArray(1, m_commandIdInFlight)
-                   << "failed four times; the measurement link is down";
+        qCWarning(lcMeasurement) << "MeasurementBoardController: command" << QByteArray(1, m_commandIdInFlight)
+                                 << "failed four times; the measurement link is down";
         reset();
         // Emitted while the link is still idle, so that a slot stopping the
         // test switches the relays off and gets its stop command out once.
@@ -283,8 +284,8 @@ void MeasurementBoardController::retryCommand()
         m_commsState = CommsFailed;
         return;
     }
-    qDebug() << "MeasurementBoardController: resending command" << QByteArray(1, m_commandIdInFlight)
-             << "attempt" << m_retryCount + 1;
+    qCDebug(lcMeasurement) << "MeasurementBoardController: resending command" << QByteArray(1, m_commandIdInFlight)
+                           << "attempt" << m_retryCount + 1;
     m_rxBuffer.clear();
     m_commsState = CommsWaitingForAck;
     if (!m_commandQueue.isEmpty())
@@ -360,12 +361,13 @@ QByteArray MeasurementBoardController::getPacketFromRxBuffer(char id)
     if (start < 0) {
         // No packet can start in these bytes: drop them now rather than let
         // garbage pile up until the time-out.
-        qDebug() << "MeasurementBoardController: dropping" << m_rxBuffer.size() << "bytes outside a packet";
+        qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << m_rxBuffer.size()
+                               << "bytes outside a packet";
         m_rxBuffer.clear();
         return QByteArray();
     }
     if (start > 0) {
-        qDebug() << "MeasurementBoardController: dropping" << start << "bytes before a packet";
+        qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << start << "bytes before a packet";
         m_rxBuffer.remove(0, start);
     }
 
@@ -442,7 +444,8 @@ void MeasurementBoardController::processRxBuffer()
             while (skip < m_rxBuffer.size() && !isAck(m_rxBuffer.at(skip)) && !isNak(m_rxBuffer.at(skip)))
                 ++skip;
             if (skip > 0)
-                qDebug() << "MeasurementBoardController: dropping" << skip << "bytes before an acknowledgement";
+                qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << skip
+                                       << "bytes before an acknowledgement";
             m_rxBuffer.remove(0, skip);
             if (m_rxBuffer.isEmpty())
                 return;
@@ -504,8 +507,8 @@ void MeasurementBoardController::processRxBuffer()
                     valid = checkPacket(packet, VersionPacketSizeOstVarne, m_commandIdInFlight)
                             || checkPacket(packet, VersionPacketSize218Plus, m_commandIdInFlight);
                     if (valid && packet.size() < MinTextVersionPacketSize) {
-                        qWarning() << "MeasurementBoardController: version answer of" << packet.size()
-                                   << "bytes is shorter than its fields; refused";
+                        qCWarning(lcMeasurement) << "MeasurementBoardController: version answer of" << packet.size()
+                                                 << "bytes is shorter than its fields; refused";
                         valid = false;
                     }
                 } else {
@@ -514,8 +517,8 @@ void MeasurementBoardController::processRxBuffer()
                 // Every cut packet ends in "]" except an over-long version answer.
                 valid = valid && packet.endsWith(EndPacket);
                 if (!valid) {
-                    qWarning() << "MeasurementBoardController: refusing answer" << packet.toHex()
-                               << "to command" << QByteArray(1, m_commandIdInFlight);
+                    qCWarning(lcMeasurement) << "MeasurementBoardController: refusing answer" << packet.toHex()
+                                             << "to command" << QByteArray(1, m_commandIdInFlight);
                     sendToBoard(QByteArray(1, Nak));
                     break;
                 }
@@ -564,7 +567,7 @@ void MeasurementBoardController::handleAnswer(const QByteArray &packet)
         const float vNeg = floatAt(packet, 6);
         const float crestFactor = floatAt(packet, 10);
         const float impedance = floatAt(packet, 14);
-        qDebug() << Q_FUNC_INFO << vPos << vNeg << crestFactor << impedance;
+        qCDebug(lcMeasurement) << Q_FUNC_INFO << vPos << vNeg << crestFactor << impedance;
         if (m_hold || m_testPhase != PhaseMeasuring)
             return;
         emit peakDataReceived(vPos, vNeg, crestFactor, impedance);
@@ -636,7 +639,7 @@ bool MeasurementBoardController::startTest(MeasurementBoardController::SECTION s
     if (m_commsState == CommsFailed)
         return false;
     if (section < GraphPowerTest || section > ExternalLoadPowerTest) {
-        qWarning() << "MeasurementBoardController: no test of section" << int(section);
+        qCWarning(lcMeasurement) << "MeasurementBoardController: no test of section" << int(section);
         return false;
     }
     // A new test judges its readings afresh: one over-limit reading at the
@@ -726,8 +729,8 @@ int MeasurementBoardController::loadIncrement() const
     const int increment = settings.value(Key_LoadIncrement, Default_LoadIncrement).toInt();
     if (increment <= 0) {
         // The sweep divides by it and steps by it.
-        qWarning() << "MeasurementBoardController: LoadIncrement" << increment << "refused; using"
-                   << Default_LoadIncrement;
+        qCWarning(lcMeasurement) << "MeasurementBoardController: LoadIncrement" << increment << "refused; using"
+                                 << Default_LoadIncrement;
         return Default_LoadIncrement;
     }
     return increment;
@@ -789,7 +792,7 @@ void MeasurementBoardController::getTestSettings()
         m_testPoints = s.value(Key_CurrentExtPowerTest_TestPoints, Default_CurrentExtPowerTest_TestPoints).toInt();
         break;
     default:
-        qWarning() << "MeasurementBoardController: unknown test section" << m_section;
+        qCWarning(lcMeasurement) << "MeasurementBoardController: unknown test section" << m_section;
         break;
     }
 }
@@ -846,8 +849,9 @@ void MeasurementBoardController::onOffTimerTimeout()
     case PhaseStartDelay:
         // The start delay is as long as the on time or longer: the on period
         // ends all the same, without a reading, so no relay stays on.
-        qWarning() << "MeasurementBoardController: start delay" << m_startDelay << "ms not shorter than on time"
-                   << m_onTime << "ms; on period ended without a reading";
+        qCWarning(lcMeasurement) << "MeasurementBoardController: start delay" << m_startDelay
+                                 << "ms not shorter than on time" << m_onTime
+                                 << "ms; on period ended without a reading";
         endOnPeriod();
         break;
     case PhaseMeasuring:

@@ -2,8 +2,8 @@
 
 #include "AvrTtyHandler.h"
 #include "Backend.h"
+#include "DeviceLog.h"
 
-#include <QDebug>
 #include <QSettings>
 #include <QtEndian>
 
@@ -80,13 +80,13 @@ void ReturnElectrodeMonitoringControllerImplPrivate::cancelCalibratePot()
 void ReturnElectrodeMonitoringControllerImplPrivate::dialResistance(float resistance)
 {
     if (!std::isfinite(resistance) || std::fabs(resistance) > kLargestRequest) {
-        qWarning() << "REM: refusing to dial" << resistance << "ohms";
+        qCWarning(lcRem) << "REM: refusing to dial" << resistance << "ohms";
         return;
     }
     if (isCalibrating()) {
         // A move would replace the calibration's wait for its reply, and the
         // calibration would never finish.
-        qDebug() << "REM: calibrating, not dialing" << resistance << "ohms";
+        qCDebug(lcRem) << "REM: calibrating, not dialing" << resistance << "ohms";
         return;
     }
     const int target = int(resistance); // truncated toward zero
@@ -117,7 +117,7 @@ void ReturnElectrodeMonitoringControllerImplPrivate::dialResistance(float resist
         m_currentResistance = target;
         arm(m_timeouts.stepMs);
     } else {
-        qDebug() << "m_currentResistance - resistance = 0";
+        qCDebug(lcRem) << "m_currentResistance - resistance = 0";
     }
 }
 
@@ -125,7 +125,7 @@ void ReturnElectrodeMonitoringControllerImplPrivate::sendGetVersionCommand()
 {
     if (isCalibrating()) {
         // As for a move: the calibration's reply must not be taken for the version.
-        qDebug() << "REM: calibrating, version not requested";
+        qCDebug(lcRem) << "REM: calibrating, version not requested";
         return;
     }
     m_dialMode = WaitingForVersion;
@@ -146,12 +146,12 @@ bool ReturnElectrodeMonitoringControllerImplPrivate::assembleReply(const QByteAr
     const int start = m_reply.indexOf('[');
     if (start < 0) {
         if (!m_reply.isEmpty())
-            qDebug() << "REM: no reply start in" << m_reply.toHex() << "- dropped";
+            qCDebug(lcRem) << "REM: no reply start in" << m_reply.toHex() << "- dropped";
         m_reply.clear();
         return false;
     }
     if (start > 0) {
-        qDebug() << "REM: dropped" << m_reply.left(start).toHex() << "before the reply";
+        qCDebug(lcRem) << "REM: dropped" << m_reply.left(start).toHex() << "before the reply";
         m_reply.remove(0, start);
     }
     if (m_reply.size() < size)
@@ -165,7 +165,7 @@ bool ReturnElectrodeMonitoringControllerImplPrivate::readFloat(const QByteArray 
 {
     const float number = qFromLittleEndian<float>(ba.constData() + 1);
     if (!std::isfinite(number) || number < minimum || number > maximum) {
-        qWarning() << "REM: IO microcontroller sent" << number << "in" << ba.toHex() << "- refused";
+        qCWarning(lcRem) << "REM: IO microcontroller sent" << number << "in" << ba.toHex() << "- refused";
         return false;
     }
     value = number;
@@ -249,27 +249,27 @@ void ReturnElectrodeMonitoringControllerImplPrivate::timeout()
         failCalibration();
         break;
     case WaitingForMaximum:
-        qDebug() << "get maximum resistance timeout";
+        qCDebug(lcRem) << "get maximum resistance timeout";
         failCalibration();
         break;
     case RunningToEndStop:
         m_dialMode = Idle;
-        qDebug() << "dialing resistance timeout";
+        qCDebug(lcRem) << "dialing resistance timeout";
         emit dialingFinished();
         break;
     case SteppingUp:
     case SteppingDown:
         m_dialMode = Idle;
-        qDebug() << "set resistance timeout";
+        qCDebug(lcRem) << "set resistance timeout";
         break;
     case WaitingForVersion:
         m_dialMode = Idle;
         if (m_reply.isEmpty()) {
             // No answer at all: the version stored before stays.
-            qDebug() << "get version timeout";
+            qCDebug(lcRem) << "get version timeout";
         } else {
             // An answer that stopped short holds no number.
-            qDebug() << "REM: version reply too short for a number:" << m_reply.toHex();
+            qCDebug(lcRem) << "REM: version reply too short for a number:" << m_reply.toHex();
             QSettings().setValue(QStringLiteral("IO_AVR_Version"), 0.0f);
         }
         break;

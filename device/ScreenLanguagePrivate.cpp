@@ -1,8 +1,8 @@
 #include "ScreenLanguagePrivate.h"
 
+#include "DeviceLog.h"
 #include "Platform.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 
@@ -21,7 +21,7 @@ void ScreenLanguagePrivate::readIso639List()
 {
     QFile list(Platform::path(iso639ListPath));
     if (!list.open(QIODevice::ReadOnly)) {
-        qWarning("Unable to open %s for reading", qPrintable(iso639ListPath));
+        qCWarning(lcLanguage, "Unable to open %s for reading", qPrintable(iso639ListPath));
         return;
     }
     while (true) {
@@ -36,7 +36,8 @@ void ScreenLanguagePrivate::readIso639List()
         if (parts.size() != 2)
             continue;
         ms_translatedNameMap.insert(QLocale(parts.at(0)).language(), parts.at(1));
-        qDebug("ms_translatedNameMap count %d  : Language %s", int(ms_translatedNameMap.size()), qPrintable(line));
+        qCDebug(lcLanguage, "ms_translatedNameMap count %d  : Language %s", int(ms_translatedNameMap.size()),
+                qPrintable(line));
     }
 }
 
@@ -48,14 +49,14 @@ void ScreenLanguagePrivate::scanTranslations()
         const QString code = file.chopped(3).right(2);
         const QLocale locale(code);
         if (locale.language() == QLocale::C) {
-            qWarning("Invalid Iso639-1 code: %s", qPrintable(code));
+            qCWarning(lcLanguage, "Invalid Iso639-1 code: %s", qPrintable(code));
             continue;
         }
         // Qt's own translations lie in the same directory.
         if (file.startsWith(QLatin1String("qt_")))
             continue;
         if (!ms_translatedNameMap.contains(locale.language()))
-            qWarning("Couldn't find Iso639-1 code: %s", qPrintable(code));
+            qCWarning(lcLanguage, "Couldn't find Iso639-1 code: %s", qPrintable(code));
         m_languageFiles.insert(locale.language(), dir.filePath(file));
     }
 }

@@ -1,8 +1,8 @@
 #include "TtyHandler.h"
 
+#include "DeviceLog.h"
 #include "Platform.h"
 
-#include <QDebug>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -71,7 +71,7 @@ bool TtyHandler::writeAll(const char *data, qint64 size)
 {
     if (Platform::writeAll(m_fd, data, size))
         return true;
-    qWarning() << "TtyHandler: write failed:" << std::strerror(errno);
+    qCWarning(lcSerial) << "TtyHandler: write failed:" << std::strerror(errno);
     return false;
 }
 
@@ -108,7 +108,7 @@ void TtyHandler::notify(int)
     // otherwise fire without end.
     int pending = 0;
     if (::ioctl(m_fd, FIONREAD, &pending) != 0 || pending == 0) {
-        qWarning() << "TtyHandler: line hung up, no more input";
+        qCWarning(lcSerial) << "TtyHandler: line hung up, no more input";
         m_notifier->setEnabled(false);
         return;
     }

@@ -1,9 +1,8 @@
 #include "UsbDriveController.h"
 
+#include "DeviceLog.h"
 #include "FileUtils.h"
 #include "Platform.h"
-
-#include <QDebug>
 
 namespace {
 const QString kMountPoint = QStringLiteral("/mnt/update");
@@ -43,12 +42,12 @@ int UsbDriveController::setLocalMode()
 {
     if (m_mode == UsbExport) {
         if (!run(QStringLiteral("rmmod g_mass_storage"))) {
-            qDebug() << "Failed to close USB Drive";
+            qCDebug(lcUsb) << "Failed to close USB Drive";
             m_mode = NoDrive;
             return m_mode;
         }
         if (!run(QStringLiteral("rmmod fsl_usb2_udc"))) {
-            qDebug() << "Failed to close USB Controller";
+            qCDebug(lcUsb) << "Failed to close USB Controller";
             m_mode = NoDrive;
             return m_mode;
         }
@@ -59,10 +58,10 @@ int UsbDriveController::setLocalMode()
     run(QStringLiteral("umount ") + kMountPoint);
     if (m_backingFile == kImage) {
         if (!run(QStringLiteral("losetup -o 4096 /dev/loop0 ") + kImage)) {
-            qDebug() << "Failed to create internal drive";
+            qCDebug(lcUsb) << "Failed to create internal drive";
             m_mode = NoDrive;
         } else if (!run(QStringLiteral("mount -t vfat /dev/loop0 ") + kMountPoint)) {
-            qDebug() << "Failed to open internal drive";
+            qCDebug(lcUsb) << "Failed to open internal drive";
             // Left bound, the loop device would refuse the next attempt.
             run(QStringLiteral("losetup -d /dev/loop0"));
             m_mode = NoDrive;
@@ -72,12 +71,12 @@ int UsbDriveController::setLocalMode()
     } else if (m_backingFile.isEmpty()) {
         // No export has succeeded, so which drive to mount is unknown; a
         // "mount" with an empty device would fall back to the system's table.
-        qDebug() << "Opening internal drive failed: no drive has been exported yet";
+        qCDebug(lcUsb) << "Opening internal drive failed: no drive has been exported yet";
         m_mode = NoDrive;
     } else {
         run(QStringLiteral("umount ") + kMountPoint);
         if (!run(QStringLiteral("mount %1 %2").arg(m_backingFile, kMountPoint))) {
-            qDebug() << "Opening internal drive failed";
+            qCDebug(lcUsb) << "Opening internal drive failed";
             m_mode = NoDrive;
         } else {
             m_mode = LocalDrive;
@@ -95,7 +94,7 @@ int UsbDriveController::setExportMode()
         run(QStringLiteral("losetup -d /dev/loop0"));
     }
     if (!run(QStringLiteral("modprobe fsl_usb2_udc"))) {
-        qDebug() << "Failed to initialise USB Controller";
+        qCDebug(lcUsb) << "Failed to initialise USB Controller";
         m_mode = NoDrive;
         return m_mode;
     }
@@ -106,7 +105,7 @@ int UsbDriveController::setExportMode()
         m_backingFile = kPartition;
         m_mode = UsbExport;
     } else {
-        qDebug() << "Failed to initialise USB Drive";
+        qCDebug(lcUsb) << "Failed to initialise USB Drive";
         m_mode = NoDrive;
     }
     return m_mode;
@@ -136,7 +135,7 @@ bool UsbDriveController::openUsbStick()
         // saying that "/mnt/update" is the internal drive, and the loop
         // device must be free for the next local mount.
         if (!unmounted) {
-            qDebug() << "Failed to open USB Storage Drive: the internal drive stays mounted";
+            qCDebug(lcUsb) << "Failed to open USB Storage Drive: the internal drive stays mounted";
             m_usbStick = false;
             return m_usbStick;
         }
@@ -150,7 +149,7 @@ bool UsbDriveController::openUsbStick()
         m_usbStickDevice.append(QLatin1Char('1'));
         m_usbStick = run(QStringLiteral("mount %1 %2").arg(m_usbStickDevice, kMountPoint));
         if (!m_usbStick)
-            qDebug() << "Failed to open USB Storage Drive";
+            qCDebug(lcUsb) << "Failed to open USB Storage Drive";
     }
     return m_usbStick;
 }

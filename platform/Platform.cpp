@@ -1,13 +1,42 @@
 #include "Platform.h"
 
+#include "PlatformLog.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
 
 #include <cerrno>
 #include <cstdlib>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace {
+
+// A non-blocking descriptor whose buffer is full: sleep until the far end has
+// taken some bytes instead of retrying the write at full speed. False, with
+// errno set, when the descriptor can no longer be written.
+bool waitUntilWritable(int fd)
+{
+    struct pollfd entry = { fd, POLLOUT, 0 };
+    for (;;) {
+        const int ready = ::poll(&entry, 1, -1);
+        if (ready < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (entry.revents & POLLNVAL) {
+            errno = EBADF;
+            return false;
+        }
+        // Writable, or hung up or in error: the next write tells which.
+        return true;
+    }
+}
+
+} // namespace
 
 namespace Platform {
 
@@ -46,7 +75,9 @@ bool writeAll(int fd, const char *data, qint64 size)
     while (done < size) {
         const ssize_t n = ::write(fd, data + done, size_t(size - done));
         if (n < 0) {
-            if (errno == EINTR || errno == EAGAIN)
+            if (errno == EINTR)
+                continue;
+            if ((errno == EAGAIN || errno == EWOULDBLOCK) && waitUntilWritable(fd))
                 continue;
             return false;
         }
@@ -61,11 +92,16 @@ int execute(const QString &commandLine)
     if (args.isEmpty())
         return -2;
     const QString program = args.takeFirst();
-    return QProcess::execute(program, args);
+    qCDebug(lcPlatform) << "running" << commandLine;
+    const int status = QProcess::execute(program, args);
+    if (status == -2)
+        qCWarning(lcPlatform) << "cannot start" << program;
+    return status;
 }
 
 int system(const QString &commandLine)
 {
+    qCDebug(lcPlatform) << "running" << commandLine;
     const int status = ::system(commandLine.toLocal8Bit().constData());
     if (status == -1)
         return -1;

@@ -25,9 +25,10 @@ QString path(const QString &absolutePath);
 QByteArray nativePath(const QString &absolutePath);
 
 // Writes all of data to a descriptor, repeating short and interrupted writes
-// (and a non-blocking descriptor's full buffer) until every byte is out: a
-// byte lost on a serial line or a GPIO file would corrupt what the far end
-// reads. False at the first other error, with errno telling which.
+// until every byte is out: a byte lost on a serial line or a GPIO file would
+// corrupt what the far end reads. When a non-blocking descriptor's buffer is
+// full it sleeps in poll() until the far end takes bytes. False at the first
+// other error, with errno telling which.
 bool writeAll(int fd, const char *data, qint64 size);
 
 // Runs a shell command line the way the instrument does with QProcess::execute:

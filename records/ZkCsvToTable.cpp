@@ -1,7 +1,8 @@
 #include "ZkCsvToTable.h"
 
+#include "RecordsLog.h"
+
 #include <QFile>
-#include <QtDebug>
 
 namespace Zk {
 
@@ -28,7 +29,7 @@ CsvToTable::CsvToTable(QString const &path, QChar separator)
         m_rows.append(fields);
     }
     if (file.error() != QFileDevice::NoError)
-        qWarning() << "CsvToTable: reading" << path << "stopped:" << file.errorString();
+        qCWarning(lcRecords) << "CsvToTable: reading" << path << "stopped:" << file.errorString();
 }
 
 bool CsvToTable::isNull() const
@@ -78,7 +79,7 @@ bool CsvToTable::toTextFile(QString const &path, bool header) const
     if (file.error() != QFileDevice::NoError)
         ok = false;
     if (!ok)
-        qWarning() << "CsvToTable: writing" << path << "failed:" << file.errorString();
+        qCWarning(lcRecords) << "CsvToTable: writing" << path << "failed:" << file.errorString();
     return ok;
 }
 

@@ -1,10 +1,11 @@
 #include "ZkPackage.h"
 
+#include "RecordsLog.h"
+
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QtDebug>
 
 namespace Zk {
 
@@ -43,19 +44,19 @@ bool Package::open(QString const &path)
         return false;
     QByteArray const compressed = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        qWarning() << "Package: reading" << path << "failed:" << file.errorString();
+        qCWarning(lcRecords) << "Package: reading" << path << "failed:" << file.errorString();
         return false;
     }
 
     if (isEmptyImage(compressed))
         return !m_files.isEmpty();
     if (!claimedSizeIsPlausible(compressed)) {
-        qWarning() << "Package:" << path << "is not a package (size field out of range)";
+        qCWarning(lcRecords) << "Package:" << path << "is not a package (size field out of range)";
         return false;
     }
     QByteArray const image = qUncompress(compressed);
     if (image.isEmpty()) {
-        qWarning() << "Package:" << path << "does not decompress";
+        qCWarning(lcRecords) << "Package:" << path << "does not decompress";
         return false;
     }
 
@@ -66,7 +67,7 @@ bool Package::open(QString const &path)
         QByteArray data;
         in >> name >> data;
         if (in.status() != QDataStream::Ok) {
-            qWarning() << "Package:" << path << "ends inside an entry after" << read << "entries";
+            qCWarning(lcRecords) << "Package:" << path << "ends inside an entry after" << read << "entries";
             return false;
         }
         m_files.append(File(name, data));
@@ -89,12 +90,12 @@ bool Package::save(QString const &path)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (file.write(compressed) != compressed.size()) {
-        qWarning() << "Package: writing" << path << "failed:" << file.errorString();
+        qCWarning(lcRecords) << "Package: writing" << path << "failed:" << file.errorString();
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
-        qWarning() << "Package: writing" << path << "failed:" << file.errorString();
+        qCWarning(lcRecords) << "Package: writing" << path << "failed:" << file.errorString();
         return false;
     }
     return true;

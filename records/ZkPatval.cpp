@@ -1,5 +1,7 @@
 #include "ZkPatval.h"
 
+#include "RecordsLog.h"
+
 #include <cmath>
 
 namespace Zk {
@@ -22,13 +24,13 @@ void Patval::setValue(float value)
     if (std::isnan(v)) {
         // Converting NaN to an integer is undefined: store the same 0 as a
         // negative value gets.
-        qDebug() << "Warning - Patval NaN. Setting to 0";
+        qCDebug(lcRecords) << "Warning - Patval NaN. Setting to 0";
         v = 0.0f;
     } else if (v < 0.0f) {
-        qDebug() << "Warning - Patval <0. Setting to 0";
+        qCDebug(lcRecords) << "Warning - Patval <0. Setting to 0";
         v = 0.0f;
     } else if (v > MaximumValue) {
-        qDebug() << "Warning - Patval >15500.0 Setting to 15500.0";
+        qCDebug(lcRecords) << "Warning - Patval >15500.0 Setting to 15500.0";
         v = MaximumValue;
     }
 

@@ -1,7 +1,8 @@
 #include "ZkStdinNotifier.h"
 
+#include "RecordsLog.h"
+
 #include <QTimer>
-#include <QtDebug>
 
 #include <cerrno>
 #include <cstring>
@@ -20,7 +21,7 @@ StdinNotifier::StdinNotifier(int interval, QObject *parent)
         m_wakeRead = fds[0];
         m_wakeWrite = fds[1];
     } else {
-        qWarning() << "StdinNotifier: no wake-up pipe:" << std::strerror(errno);
+        qCWarning(lcRecords) << "StdinNotifier: no wake-up pipe:" << std::strerror(errno);
     }
 }
 
@@ -63,7 +64,7 @@ void StdinNotifier::checkStdin()
         if (ready < 0) {
             if (errno == EINTR)
                 continue;
-            qWarning() << "StdinNotifier: waiting for input failed:" << std::strerror(errno);
+            qCWarning(lcRecords) << "StdinNotifier: waiting for input failed:" << std::strerror(errno);
             return;
         }
         if (fds[1].revents != 0)
@@ -80,7 +81,7 @@ void StdinNotifier::checkStdin()
         } else if (n == 0) {
             m_atEnd = true;
         } else if (errno != EINTR && errno != EAGAIN) {
-            qWarning() << "StdinNotifier: reading standard input failed:" << std::strerror(errno);
+            qCWarning(lcRecords) << "StdinNotifier: reading standard input failed:" << std::strerror(errno);
             m_atEnd = true;
         }
     }

@@ -1,5 +1,7 @@
 #include "ZkStringMarkers.h"
 
+#include "RecordsLog.h"
+
 namespace Zk {
 
 StringMarkers::Segment::Segment(SegmentType type, QString const &text)
@@ -28,7 +30,7 @@ StringMarkers::StringMarkers(QString const &text, QString const &startMarker, QS
     if (startMarker.isEmpty() && endMarker.isEmpty()) {
         // Two empty markers match everywhere without advancing: the scan
         // below would never end.
-        qWarning() << "StringMarkers: both markers are empty; the text is kept whole";
+        qCWarning(lcRecords) << "StringMarkers: both markers are empty; the text is kept whole";
         if (!text.isEmpty())
             m_segments.append(Segment(NonMarker, text));
         return;

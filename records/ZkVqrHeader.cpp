@@ -1,4 +1,5 @@
 #include "ZkVqrHeader.h"
+#include "RecordsLog.h"
 #include "ZkVqrUtils.h"
 
 namespace Zk {
@@ -6,8 +7,8 @@ namespace Zk {
 bool writeVqrRecord(QDataStream &out, VqrHeader &header, quint8 identifier, const QByteArray &payload)
 {
     if (payload.size() > VqrMaxPayloadSize) {
-        qWarning().nospace() << "Record 0x" << Qt::hex << identifier << Qt::dec << " refused: payload of "
-                             << payload.size() << " bytes exceeds " << VqrMaxPayloadSize;
+        qCWarning(lcRecords).nospace() << "Record 0x" << Qt::hex << identifier << Qt::dec << " refused: payload of "
+                                       << payload.size() << " bytes exceeds " << VqrMaxPayloadSize;
         out.setStatus(QDataStream::WriteFailed);
         return false;
     }

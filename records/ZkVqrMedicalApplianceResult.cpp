@@ -1,4 +1,5 @@
 #include "ZkVqrMedicalApplianceResult.h"
+#include "RecordsLog.h"
 #include "VqrTestElementId.h"
 #include "ZkVqrTestSequenceBlock.h"
 #include "ZkVqrUtils.h"
@@ -113,7 +114,8 @@ QDataStream &operator>>(QDataStream &in, VqrMedicalApplianceResult &record)
         record.testType = TestType(testType);
         record.testMode = TestMode(testMode);
         if (stream.status() != QDataStream::Ok && in.status() == QDataStream::Ok) {
-            qWarning() << "Appliance result: block 1 of" << block1Length << "bytes is too short for its fields";
+            qCWarning(lcRecords) << "Appliance result: block 1 of" << block1Length
+                                 << "bytes is too short for its fields";
             in.setStatus(QDataStream::ReadCorruptData);
         }
     }
@@ -132,7 +134,8 @@ QDataStream &operator>>(QDataStream &in, VqrMedicalApplianceResult &record)
         const int fixedSize = VqrTestSequenceBlock::FixedSize;
         record.testSequenceData = VqrUtils::readIntoByteArray(stream, int(block2Length) - fixedSize);
         if (block2Length < fixedSize && in.status() == QDataStream::Ok) {
-            qWarning() << "Appliance result: sequence block length" << block2Length << "is below its fixed part";
+            qCWarning(lcRecords) << "Appliance result: sequence block length" << block2Length
+                                 << "is below its fixed part";
             in.setStatus(QDataStream::ReadCorruptData);
         }
     }
@@ -143,7 +146,8 @@ QDataStream &operator>>(QDataStream &in, VqrMedicalApplianceResult &record)
     const int consumed = 2 + block1.size() + 2 + block2.size();
     const int resultsSize = int(record.header.vqrLength) - 1 - consumed - 2;
     if (resultsSize < 0 && in.status() == QDataStream::Ok) {
-        qWarning() << "Appliance result: record length" << record.header.vqrLength << "is shorter than its blocks";
+        qCWarning(lcRecords) << "Appliance result: record length" << record.header.vqrLength
+                             << "is shorter than its blocks";
         in.setStatus(QDataStream::ReadCorruptData);
     }
     record.testResultsData = VqrUtils::readIntoByteArray(in, resultsSize);

@@ -1,4 +1,5 @@
 #include "ZkVqrTestResultFactory.h"
+#include "RecordsLog.h"
 #include "VqrElementList.h"
 #include "VqrTestElementId.h"
 #include "ZkVqrTestResultElements.h"
@@ -103,8 +104,9 @@ VqrTestResultElement *VqrTestResultFactory::createElement(quint8 id)
         element = new VqrTestResultElementUserTest;
         break;
     default:
-        qDebug().nospace() << "static Zk::VqrTestResultElement* Zk::VqrTestResultFactory::createElement(quint8)"
-                           << " Unrecognised id with value: " << int(id);
+        qCDebug(lcRecords).nospace()
+            << "static Zk::VqrTestResultElement* Zk::VqrTestResultFactory::createElement(quint8)"
+            << " Unrecognised id with value: " << int(id);
         return nullptr;
     }
     element->id = id;
@@ -113,7 +115,7 @@ VqrTestResultElement *VqrTestResultFactory::createElement(quint8 id)
 
 QDataStream &operator<<(QDataStream &out, const QList<VqrTestResultElement *> &list)
 {
-    qDebug() << list.size();
+    qCDebug(lcRecords) << list.size();
     VqrElementList::write(out, list);
     return out;
 }

@@ -1,4 +1,5 @@
 #include "ZkVqrTestSequenceBlock.h"
+#include "RecordsLog.h"
 #include "ZkVqrUtils.h"
 
 namespace Zk {
@@ -29,7 +30,7 @@ QDataStream &operator>>(QDataStream &in, VqrTestSequenceBlock &record)
     quint16 length = 0;
     in >> length >> record.testSequenceName >> record.equipmentClass;
     if (length < VqrTestSequenceBlock::FixedSize && in.status() == QDataStream::Ok) {
-        qWarning() << "Sequence block length" << length << "is below its fixed part: no sequence data read";
+        qCWarning(lcRecords) << "Sequence block length" << length << "is below its fixed part: no sequence data read";
         in.setStatus(QDataStream::ReadCorruptData);
     }
     record.testSequenceData = VqrUtils::readIntoByteArray(in, int(length) - VqrTestSequenceBlock::FixedSize);

@@ -1,4 +1,5 @@
 #include "ZkVqrTestSequenceFactory.h"
+#include "RecordsLog.h"
 #include "VqrElementList.h"
 #include "VqrTestElementId.h"
 #include "ZkVqrOtherTestSequenceElements.h"
@@ -138,8 +139,9 @@ VqrTestSequenceElement *VqrTestSequenceFactory::createElement(quint8 id)
         element = new VqrTestSequenceElementUserTest;
         break;
     default:
-        qDebug().nospace() << "static Zk::VqrTestSequenceElement* Zk::VqrTestSequenceFactory::createElement(quint8)"
-                           << " Unrecognised id with value: " << int(id);
+        qCDebug(lcRecords).nospace()
+            << "static Zk::VqrTestSequenceElement* Zk::VqrTestSequenceFactory::createElement(quint8)"
+            << " Unrecognised id with value: " << int(id);
         return nullptr;
     }
     element->id = id;

@@ -1,6 +1,6 @@
 #include "ZkVqrUtils.h"
 
-#include <QDebug>
+#include "RecordsLog.h"
 
 #include <cstring>
 
@@ -34,7 +34,7 @@ QByteArray VqrUtils::readIntoByteArray(QDataStream &in, int count)
     if (count <= 0)
         return QByteArray();
     if (count > MaxRunLength) {
-        qWarning() << "Refusing to read a raw run of" << count << "bytes";
+        qCWarning(lcRecords) << "Refusing to read a raw run of" << count << "bytes";
         in.setStatus(QDataStream::ReadCorruptData);
         return QByteArray();
     }

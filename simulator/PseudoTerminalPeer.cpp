@@ -1,8 +1,8 @@
 #include "PseudoTerminalPeer.h"
 
 #include "Platform.h"
+#include "SimulatorLog.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QSocketNotifier>
 
@@ -50,7 +50,7 @@ bool PseudoTerminalPeer::open(const QString &linkPath)
     m_linkPath = linkPath;
     QFile::remove(linkPath);
     if (!QFile::link(m_slaveName, linkPath)) {
-        qWarning() << "PseudoTerminalPeer: cannot link" << linkPath << "to" << m_slaveName;
+        qCWarning(lcSimulator) << "PseudoTerminalPeer: cannot link" << linkPath << "to" << m_slaveName;
         close();
         return false;
     }

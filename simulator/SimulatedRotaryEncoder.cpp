@@ -1,10 +1,10 @@
 #include "SimulatedRotaryEncoder.h"
 
 #include "SimulatedRoot.h"
+#include "SimulatorLog.h"
 
 #include <QDir>
 #include <QFile>
-#include <QtDebug>
 
 #include <cerrno>
 #include <cstring>
@@ -51,7 +51,8 @@ bool SimulatedRotaryEncoder::create()
         break;
     default:
         if (::mkfifo(path.constData(), 0644) != 0 && errno != EEXIST) {
-            qWarning("SimulatedRotaryEncoder: cannot make %s: %s", path.constData(), std::strerror(errno));
+            qCWarning(lcSimulator, "SimulatedRotaryEncoder: cannot make %s: %s", path.constData(),
+                      std::strerror(errno));
             return false;
         }
         // Read-write, so that opening needs no reader and the FIFO keeps

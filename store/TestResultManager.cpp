@@ -4,6 +4,7 @@
 #include "HFLeakageTestDetails.h"
 #include "Platform.h"
 #include "StoreFiles.h"
+#include "StoreLog.h"
 #include "TestSequenceManager.h"
 #include "TransferFile.h"
 #include "VqrTestElementId.h"
@@ -13,7 +14,6 @@
 #include "ZkVqrTestSequenceElements.h"
 #include "ZkVqrTransferRecords.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -218,7 +218,7 @@ void TestResultManager::getCurrentTestResultNames(QStringList &names) const
         if (!details)
             continue;
         names << details->name;
-        qDebug() << details->name;
+        qCDebug(lcStore) << details->name;
     }
 }
 
@@ -637,7 +637,7 @@ bool TestResultManager::sendCurrentApplianceCSVToStream(QTextStream &stream, boo
             }
 
             if (sequenceStep && sequenceStep->id != id && id != VqrIdRemTest && id != VqrIdUserTest)
-                qDebug() << mismatchText(id);
+                qCDebug(lcStore) << mismatchText(id);
 
             bool byteWords = false;
             switch (id) {

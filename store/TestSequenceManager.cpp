@@ -3,6 +3,7 @@
 #include "ElementListBytes.h"
 #include "Platform.h"
 #include "StoreFiles.h"
+#include "StoreLog.h"
 #include "TransferFile.h"
 #include "VqrTestElementId.h"
 #include "ZkInstrumentType.h"
@@ -12,7 +13,6 @@
 #include "ZkVqrTestSequenceFactory.h"
 #include "ZkVqrTransferRecords.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -274,7 +274,7 @@ bool TestSequenceManager::renameTestSequence(const QString &oldName, const QStri
     const QString newPath = StoreFiles::filePath(testSequenceDirectory, newName);
     // QFile::rename never replaces an existing file.
     const bool renamed = !oldPath.isEmpty() && !newPath.isEmpty() && QFile::rename(oldPath, newPath);
-    qDebug() << "renameTestSequence : " << oldName << newName << renamed;
+    qCDebug(lcStore) << "renameTestSequence : " << oldName << newName << renamed;
     if (!renamed)
         return false;
     if (!openTestSequence(newName)) {
@@ -284,7 +284,7 @@ bool TestSequenceManager::renameTestSequence(const QString &oldName, const QStri
     }
     m_sequenceName = newName;
     const bool saved = saveCurrentTestSequence();
-    qDebug() << "renameTestSequence : saveCurrentTestSequence : " << saved;
+    qCDebug(lcStore) << "renameTestSequence : saveCurrentTestSequence : " << saved;
     return saved;
 }
 
@@ -501,9 +501,9 @@ void TestSequenceManager::setRefGraph(REF_GRAPH_ID id, const QString &name)
     const QString path = StoreFiles::filePath(refGraphDirectory, name);
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug() << "TestSequenceManager::setRefGraph - failed to open ref graph file";
-        qDebug() << file.error();
-        qDebug() << file.errorString();
+        qCDebug(lcStore) << "TestSequenceManager::setRefGraph - failed to open ref graph file";
+        qCDebug(lcStore) << file.error();
+        qCDebug(lcStore) << file.errorString();
         return;
     }
     const QStringList lines = QString::fromUtf8(file.read(MaxRefGraphFileSize)).split(QLatin1Char('\n'));
@@ -593,8 +593,8 @@ bool TestSequenceManager::readRefGraphsFromFile(QFile &file)
 {
     const QByteArray text = file.read(MaxRefGraphFileSize + 1);
     if (text.size() > MaxRefGraphFileSize) {
-        qWarning() << "Reference graph import" << file.fileName() << "is larger than" << MaxRefGraphFileSize
-                   << "bytes; nothing imported";
+        qCWarning(lcStore) << "Reference graph import" << file.fileName() << "is larger than" << MaxRefGraphFileSize
+                           << "bytes; nothing imported";
         return false;
     }
     // Text before the first marker is a section too.
@@ -609,8 +609,8 @@ bool TestSequenceManager::readRefGraphsFromFile(QFile &file)
         from = at + RefGraphFileStartMarker.size();
     }
     if (sections.size() > MaxImportSections) {
-        qWarning() << "Reference graph import" << file.fileName() << "has more than" << MaxImportSections
-                   << "graphs; nothing imported";
+        qCWarning(lcStore) << "Reference graph import" << file.fileName() << "has more than" << MaxImportSections
+                           << "graphs; nothing imported";
         return false;
     }
 
@@ -618,13 +618,13 @@ bool TestSequenceManager::readRefGraphsFromFile(QFile &file)
     for (const QByteArray &section : qAsConst(sections)) {
         const QString name = importSectionName(section);
         if (!isUsableImportName(name)) {
-            qWarning() << "Reference graph import: refused graph name" << name;
+            qCWarning(lcStore) << "Reference graph import: refused graph name" << name;
             allWritten = false;
             continue;
         }
         const QString path = StoreFiles::filePath(refGraphDirectory, name);
         if (!StoreFiles::writeAtomically(path, RefGraphFileStartMarker + section)) {
-            qWarning() << "Reference graph import: could not write" << name;
+            qCWarning(lcStore) << "Reference graph import: could not write" << name;
             allWritten = false;
         }
     }
@@ -640,7 +640,8 @@ QByteArray TestSequenceManager::currentSequenceFile() const
     // The total length is 16 bits: a longer sequence would be stored with a
     // wrapped length and read back cut.
     if (body.size() + 2 > 0xFFFF) {
-        qWarning() << "Sequence" << m_sequenceName.text() << "of" << body.size() + 2 << "bytes is too long to store";
+        qCWarning(lcStore) << "Sequence" << m_sequenceName.text() << "of" << body.size() + 2
+                           << "bytes is too long to store";
         return QByteArray();
     }
     QByteArray file;

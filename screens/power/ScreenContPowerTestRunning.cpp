@@ -6,9 +6,9 @@
 #include "MeasurementBoardController.h"
 #include "ScreenContPowerTestRunningPrivate.h"
 #include "ScreenHFLeakageTestSettingsPage2.h"
+#include "ScreensLog.h"
 #include "SharedDefaults.h"
 
-#include <QDebug>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -58,7 +58,7 @@ ScreenContPowerTestRunning::ScreenContPowerTestRunning(QWidget *parent)
         testCode = settings.value(Key_CurrentExtPowerTest_TestCode, Default_CurrentExtPowerTest_TestCode).toInt();
         break;
     default:
-        qWarning() << "ScreenContPowerTestRunning: test type" << section << "is no continuous power test";
+        qCWarning(lcScreens) << "ScreenContPowerTestRunning: test type" << section << "is no continuous power test";
         break;
     }
     setTitle(limitsUnit == 1 ? tr("Continuous Current Test", "Screen title")
@@ -169,7 +169,7 @@ void ScreenContPowerTestRunning::stopWithMessage(const QString &text)
 
 void ScreenContPowerTestRunning::txFailed()
 {
-    qDebug() << "txFailed";
+    qCDebug(lcScreens) << "txFailed";
     stopWithMessage(tr("Communication Failure", "Message: the measurement link failed"));
 }
 
@@ -211,7 +211,7 @@ void ScreenContPowerTestRunning::rmsDataReceived(float rms, float current, float
         over = details->isOverCurrentLimit(load, current, code);
     }
     if (over) {
-        qDebug() << "over current";
+        qCDebug(lcScreens) << "over current";
         stopWithMessage(tr("Excess Current", "Message: the ESU's current exceeded the load's limit"));
     }
 }

@@ -1,9 +1,9 @@
 #include "ScreenHFLeakageTestSettingsPage2Private.h"
 
 #include "Backend.h"
+#include "ScreensLog.h"
 #include "SharedDefaults.h"
 
-#include <QDebug>
 #include <QEasingCurve>
 #include <QSettings>
 #include <QWheelEvent>
@@ -26,8 +26,8 @@ ScreenHFLeakageTestSettingsPage2Private::ScreenHFLeakageTestSettingsPage2Private
     // The load field follows the load grid of the measurement firmware.
     int increment = settings.value(Key_LoadIncrement, Default_LoadIncrement).toInt();
     if (increment <= 0) {
-        qWarning() << "ScreenHFLeakageTestSettingsPage2: LoadIncrement" << increment << "refused; using"
-                   << Default_LoadIncrement;
+        qCWarning(lcScreens) << "ScreenHFLeakageTestSettingsPage2: LoadIncrement" << increment << "refused; using"
+                             << Default_LoadIncrement;
         increment = Default_LoadIncrement;
     }
     ui.loadSpin->setSingleStep(increment);
@@ -38,8 +38,8 @@ ScreenHFLeakageTestSettingsPage2Private::ScreenHFLeakageTestSettingsPage2Private
     // Both slide shows need one of their 21 images: a stored code that is
     // not an HF leakage circuit opens on the first circuit.
     if (testCode < FirstCircuit || testCode > LastCircuit) {
-        qWarning() << "ScreenHFLeakageTestSettingsPage2: stored test code" << testCode
-                   << "is no HF leakage circuit; showing" << FirstCircuit;
+        qCWarning(lcScreens) << "ScreenHFLeakageTestSettingsPage2: stored test code" << testCode
+                             << "is no HF leakage circuit; showing" << FirstCircuit;
         testCode = FirstCircuit;
     }
     ui.loadSpin->setValue(int(settings.value(Key_CurrentHFTest_TestLoad, Default_CurrentHFTest_TestLoad).toDouble()));
@@ -139,7 +139,7 @@ int ScreenHFLeakageTestSettingsPage2Private::currentLimit() const
 
 void ScreenHFLeakageTestSettingsPage2Private::currentIndexChanged(int index)
 {
-    qDebug() << "currentIndexChanged : " << index;
+    qCDebug(lcScreens) << "currentIndexChanged : " << index;
     testCode = index + FirstCircuit;
     setLoadWidgetsVisible();
 }

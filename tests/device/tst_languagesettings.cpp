@@ -28,6 +28,22 @@ public:
         return false;
     }
 };
+// Collects the catalogue's lines with their categories and passes every other
+// message on to the handler before it.
+struct CatalogueLines
+{
+    static QStringList lines;
+    static QtMessageHandler previous;
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (message.startsWith(QLatin1String("ms_translatedNameMap count ")))
+            lines.append(QString::fromLatin1(context.category) + QLatin1String(": ") + message);
+        else
+            previous(type, context, message);
+    }
+};
+QStringList CatalogueLines::lines;
+QtMessageHandler CatalogueLines::previous = nullptr;
 } // namespace
 
 // The language service against translation files under the test's root. The
@@ -38,7 +54,6 @@ class tst_LanguageSettings : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void shippedTranslationsAndLanguageListAreInstalledAndLoad();
@@ -48,6 +63,8 @@ private slots:
     void catalogueListsTranslationFilesWithTheirIsoNames();
     void missingLanguageListLeavesTheCatalogueWithoutNames();
     void languageChosenByEnumerationStoresItsFilePath();
+    void catalogueLinesAreDebugOfTheLanguageCategoryOffByDefault_data();
+    void catalogueLinesAreDebugOfTheLanguageCategoryOffByDefault();
 
 private:
     void installFixtures();
@@ -91,12 +108,6 @@ void tst_LanguageSettings::writeTranslationsDirectory(const QStringList &files)
     for (const QString &file : files)
         QVERIFY(m_root->root()->writeFile("/work/Translations/" + file, QByteArray()));
     QVERIFY(QDir::setCurrent(m_root->root()->path("/work")));
-}
-
-void tst_LanguageSettings::initTestCase()
-{
-    // The language list writes one debug line per language read.
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
 }
 
 void tst_LanguageSettings::shippedTranslationsAndLanguageListAreInstalledAndLoad()
@@ -237,6 +248,47 @@ void tst_LanguageSettings::languageChosenByEnumerationStoresItsFilePath()
     settings.setCurrentLanguage(QLocale::Japanese);
     QCOMPARE(settings.currentLanguage(), QString("/home/Translations/Vxd218_de"));
     QCOMPARE(hello(), QString("Hallo"));
+}
+
+void tst_LanguageSettings::catalogueLinesAreDebugOfTheLanguageCategoryOffByDefault_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("by default") << QString() << false;
+    QTest::newRow("category's debug turned on") << QStringLiteral("vxd.device.language.debug=true") << true;
+    QTest::newRow("all debug turned on but this")
+        << QStringLiteral("*.debug=true\nvxd.device.language.debug=false") << false;
+}
+
+void tst_LanguageSettings::catalogueLinesAreDebugOfTheLanguageCategoryOffByDefault()
+{
+    // The list has a line per language; at start-up each would log one
+    // line, which nobody wants to read unless tracing the catalogue.
+    QFETCH(QString, rules);
+    QFETCH(bool, shown);
+    QLoggingCategory::setFilterRules(rules);
+    CatalogueLines::lines.clear();
+    CatalogueLines::previous = qInstallMessageHandler(&CatalogueLines::handle);
+    writeTranslationsDirectory({});
+    {
+        LanguageSettingsImpl settings;
+        settings.initialise();
+    }
+    qInstallMessageHandler(CatalogueLines::previous);
+    QLoggingCategory::setFilterRules(QString());
+
+    const int languages = ScreenLanguagePrivate::ms_translatedNameMap.size();
+    QVERIFY(languages > 150);
+    if (!shown) {
+        QCOMPARE(CatalogueLines::lines, QStringList());
+        return;
+    }
+    // A line per entry read; entries naming the same language count once.
+    QVERIFY(CatalogueLines::lines.size() >= languages);
+    QCOMPARE(CatalogueLines::lines.first(),
+             QStringLiteral("vxd.device.language: ms_translatedNameMap count 1  : Language aa\tAfar"));
+    QVERIFY2(CatalogueLines::lines.last().contains(QStringLiteral(" count %1  : ").arg(languages)),
+             qPrintable(CatalogueLines::lines.last()));
 }
 
 QTEST_GUILESS_MAIN(tst_LanguageSettings)

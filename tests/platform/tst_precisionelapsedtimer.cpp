@@ -62,11 +62,35 @@ void tst_PrecisionElapsedTimer::restartMeasuresFromThePreviousReading()
 
 void tst_PrecisionElapsedTimer::elapsedGivesWholeSecondsAndKeepsTheStart()
 {
+    // Two reference clocks bracket the stopwatch's start, so a reading can be
+    // checked against what must have passed however loaded the machine is:
+    // at least the whole seconds of the inner clock before the reading, at
+    // most those of the outer clock after it.
+    QElapsedTimer outer;
+    outer.start();
     PrecisionElapsedTimer timer;
-    QCOMPARE(timer.elapsed(), 0.0f);
-    QTRY_COMPARE_WITH_TIMEOUT(timer.elapsed(), 1.0f, 3000);
-    // elapsed() left the start alone: restart() measures the whole second.
-    QVERIFY(timer.restart() >= 1.0f);
+    QElapsedTimer inner;
+    inner.start();
+    const auto reading = [&] {
+        const qint64 lower = inner.elapsed() / 1000;
+        const float value = timer.elapsed();
+        const qint64 upper = outer.elapsed() / 1000;
+        const bool valid = value == float(qint64(value)) && lower <= value && value <= upper;
+        return std::make_pair(valid ? value : -1.0f,
+                              QString("%1 not a whole number in [%2, %3]").arg(value).arg(lower).arg(upper));
+    };
+
+    const auto first = reading();
+    QVERIFY2(first.first >= 0.0f, qPrintable(first.second));
+
+    // A real second passes on the monotonic clock.
+    QTRY_VERIFY_WITH_TIMEOUT(timer.elapsed() >= 1.0f, 30000);
+    const auto later = reading();
+    QVERIFY2(later.first >= 1.0f, qPrintable(later.second));
+
+    // elapsed() left the start alone: restart() measures from the start.
+    const float sinceStart = float(inner.nsecsElapsed()) / 1e9f;
+    QVERIFY(timer.restart() >= sinceStart);
 }
 
 QTEST_GUILESS_MAIN(tst_PrecisionElapsedTimer)

@@ -3,13 +3,13 @@
 #include "Canvas.h"
 #include "MessageWidget.h"
 #include "ScreenBasePrivate.h"
+#include "UiLog.h"
 
 #include <QEventLoop>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLayoutItem>
 #include <QPointer>
-#include <QtDebug>
 
 // Resource registration must happen outside any namespace.
 static void registerIcons()
@@ -53,7 +53,7 @@ ScreenBase::~ScreenBase()
 int ScreenBase::exec()
 {
     if (d->loop) {
-        qWarning() << "ScreenBase::exec:" << objectName() << "is already running";
+        qCWarning(lcUi) << "ScreenBase::exec:" << objectName() << "is already running";
         return -1;
     }
     if (Canvas *canvas = Canvas::instance())
@@ -155,8 +155,8 @@ void ScreenBase::setSoftKeyIcon(SoftKey key, const QIcon &icon)
     if (!sizes.isEmpty())
         button->setIconSize(sizes.first());
     else if (!icon.isNull())
-        qWarning() << "ScreenBase: soft key icon without a size (missing image?); keeping the key's icon size"
-                   << button->iconSize();
+        qCWarning(lcUi) << "ScreenBase: soft key icon without a size (missing image?); keeping the key's icon size"
+                        << button->iconSize();
 }
 
 QPushButton *ScreenBase::softKey(SoftKey key) const

@@ -1,5 +1,6 @@
 #include "RotaryEncoderReader.h"
 
+#include "InputLog.h"
 #include "Platform.h"
 
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <QSocketNotifier>
 #include <QWheelEvent>
 #include <QWidget>
-#include <QtDebug>
 
 #include <array>
 #include <cerrno>
@@ -134,10 +134,10 @@ void RotaryEncoderReader::notify(int i)
         // A device that has gone away stays readable for ever; stop watching
         // it instead of spinning.
         if (n == 0)
-            qWarning("RotaryEncoderReader: the encoder device has ended; the wheel no longer works");
+            qCWarning(lcInput, "RotaryEncoderReader: the encoder device has ended; the wheel no longer works");
         else
-            qWarning("RotaryEncoderReader: cannot read the encoder device (%s); the wheel no longer works",
-                     std::strerror(errno));
+            qCWarning(lcInput, "RotaryEncoderReader: cannot read the encoder device (%s); the wheel no longer works",
+                      std::strerror(errno));
         stopReading();
         return;
     }

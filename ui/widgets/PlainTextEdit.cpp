@@ -1,8 +1,8 @@
 #include "PlainTextEdit.h"
 
 #include "TextEntryLauncher.h"
+#include "UiLog.h"
 
-#include <QDebug>
 #include <QKeyEvent>
 #include <QWheelEvent>
 
@@ -53,7 +53,7 @@ bool PlainTextEdit::event(QEvent* event)
 
 void PlainTextEdit::wheelEvent(QWheelEvent* event)
 {
-    qDebug() << "PlainTextEdit::wheelEvent";
+    qCDebug(lcUi) << "PlainTextEdit::wheelEvent";
     if (m_wheel.isEditing()) {
         QPlainTextEdit::wheelEvent(event);
         return;

@@ -1,8 +1,8 @@
 #include "SlideShowWidgetPrivate.h"
 
 #include "SlideShowWidget.h"
+#include "UiLog.h"
 
-#include <QDebug>
 #include <QPainter>
 
 SlideShowWidgetPrivate::SlideShowWidgetPrivate(SlideShowWidget* widget)
@@ -81,7 +81,7 @@ void SlideShowWidgetPrivate::updateCurrentValue(const QVariant&)
 
 void SlideShowWidgetPrivate::finished()
 {
-    qDebug() << "finished : " << m_currentIndex;
+    qCDebug(lcUi) << "finished : " << m_currentIndex;
     if (m_pixmaps.isEmpty())
         return;
     if (direction() == QAbstractAnimation::Forward)
@@ -92,7 +92,7 @@ void SlideShowWidgetPrivate::finished()
         m_currentIndex = 0;
     else if (m_currentIndex < 0)
         m_currentIndex = m_pixmaps.size() - 1;
-    qDebug() << m_currentIndex;
+    qCDebug(lcUi) << m_currentIndex;
     m_widget->update();
     emit currentIndexChanged(m_currentIndex);
 }

@@ -1,11 +1,12 @@
 #include "WheelSpinBox.h"
 
+#include "UiLog.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyleOptionSpinBox>
 #include <QStylePainter>
 #include <QWheelEvent>
-#include <QtDebug>
 
 template<class Base>
 WheelSpinBox<Base>::WheelSpinBox(QWidget *parent, const char *className, float exponent, OtherModes other)
@@ -24,7 +25,7 @@ bool WheelSpinBox<Base>::knowsMode(const char *operation) const
 {
     if (m_otherModes == OtherModeNavigates || m_wheel.mode() == NavigateMode || m_wheel.isEditing())
         return true;
-    qDebug("%s::%s (default)", m_className, operation);
+    qCDebug(lcUi, "%s::%s (default)", m_className, operation);
     return false;
 }
 
@@ -59,8 +60,8 @@ template<class Base>
 void WheelSpinBox<Base>::setSingleStep(Value step)
 {
     if (step == Value(0)) {
-        qWarning("%s: a single step of 0 is refused, keeping %s", m_className,
-                 qPrintable(QString::number(this->singleStep())));
+        qCWarning(lcUi, "%s: a single step of 0 is refused, keeping %s", m_className,
+                  qPrintable(QString::number(this->singleStep())));
         return;
     }
     Base::setSingleStep(step);

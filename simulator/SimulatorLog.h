@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// Messages of the simulated instrument's peers.
+Q_DECLARE_LOGGING_CATEGORY(lcSimulator)
