@@ -37,6 +37,13 @@ ScreenBasePrivate::ScreenBasePrivate(ScreenBase *screen)
     message = new MessageWidget(screen);
     message->hide();
 
+    // A soft key's shortcut clicks the button 100 ms after the key went down
+    // (as a touch does when the finger lifts). A panel opened or closed in
+    // between, by the green key or by the program, must not receive a key
+    // meant for the screen, nor the screen a key pressed on the panel.
+    const QPushButton *buttons[] = { ui.buttonF1, ui.buttonF2, ui.buttonF3, ui.buttonF4 };
+    for (int i = 0; i < 4; ++i)
+        connect(buttons[i], &QPushButton::pressed, this, [this, i] { m_panelChangesAtPress[i] = m_panelChanges; });
     connect(ui.buttonF1, &QPushButton::clicked, this, &ScreenBasePrivate::buttonF1Pressed);
     connect(ui.buttonF2, &QPushButton::clicked, this, &ScreenBasePrivate::buttonF2Pressed);
     connect(ui.buttonF3, &QPushButton::clicked, this, &ScreenBasePrivate::buttonF3Pressed);
@@ -74,18 +81,24 @@ void ScreenBasePrivate::answer(int code)
 
 void ScreenBasePrivate::buttonF1Pressed()
 {
+    if (!clickMatchesPress(ScreenBase::F1))
+        return;
     if (messageKind == NoMessage)
         screen->softKeyPressed(ScreenBase::F1);
 }
 
 void ScreenBasePrivate::buttonF2Pressed()
 {
+    if (!clickMatchesPress(ScreenBase::F2))
+        return;
     if (messageKind == NoMessage)
         screen->softKeyPressed(ScreenBase::F2);
 }
 
 void ScreenBasePrivate::buttonF3Pressed()
 {
+    if (!clickMatchesPress(ScreenBase::F3))
+        return;
     if (messageKind == NoMessage)
         screen->softKeyPressed(ScreenBase::F3);
     else if (messageKind == QuestionMessage)
@@ -94,6 +107,8 @@ void ScreenBasePrivate::buttonF3Pressed()
 
 void ScreenBasePrivate::buttonF4Pressed()
 {
+    if (!clickMatchesPress(ScreenBase::F4))
+        return;
     switch (messageKind) {
     case NoMessage:
         screen->softKeyPressed(ScreenBase::F4);
@@ -110,6 +125,11 @@ void ScreenBasePrivate::buttonF4Pressed()
     default:
         break;
     }
+}
+
+bool ScreenBasePrivate::clickMatchesPress(ScreenBase::SoftKey key) const
+{
+    return m_panelChangesAtPress[key] == m_panelChanges;
 }
 
 void ScreenBasePrivate::restoreSavedFlags()
@@ -140,6 +160,7 @@ void ScreenBasePrivate::beginMessage(int kind)
 
     messageKind = kind;
     returnCode = ScreenBase::MessagePending;
+    ++m_panelChanges;
 }
 
 void ScreenBasePrivate::slideUp(bool mask)
@@ -157,6 +178,8 @@ void ScreenBasePrivate::slideUp(bool mask)
 void ScreenBasePrivate::hideMessage()
 {
     const bool wasGreenRed = messageKind == GreenRedMessage;
+    if (messageKind != NoMessage)
+        ++m_panelChanges;
     messageKind = NoMessage;
     if (wasGreenRed)
         restoreSavedFlags();

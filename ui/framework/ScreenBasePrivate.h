@@ -56,7 +56,14 @@ private slots:
 
 private:
     void restoreSavedFlags();
+    // Whether the click of a soft key belongs to the panel state in which the
+    // key went down.
+    bool clickMatchesPress(ScreenBase::SoftKey key) const;
 
     QPointer<QPropertyAnimation> m_slideUp;
+    // Counts the panels opened and closed; a soft key remembers the count at
+    // which it went down (F1 to F4).
+    int m_panelChanges = 0;
+    int m_panelChangesAtPress[4] = { 0, 0, 0, 0 };
     QList<QPointer<QPropertyAnimation>> m_slidesDown;
 };

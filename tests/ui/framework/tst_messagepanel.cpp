@@ -3,7 +3,9 @@
 #include "ScreenTestSupport.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -25,6 +27,8 @@ private slots:
     void standardPanelWithMaskIsAcknowledgedWithF4Only();
     void eachKindIsAnsweredByItsKeys_data();
     void eachKindIsAnsweredByItsKeys();
+    void softKeyGoesToWhatWasShownWhenItWentDown_data();
+    void softKeyGoesToWhatWasShownWhenItWentDown();
     void greenAndRedFlagsAreRestoredAfterThePanel_data();
     void greenAndRedFlagsAreRestoredAfterThePanel();
     void softKeysReachTheScreenWhileThePanelSlidesDown();
@@ -39,6 +43,15 @@ private:
     QWidget *mask() const { return m_screen->findChild<QWidget *>(QStringLiteral("mask")); }
     // The panel has slid up flush with the bottom edge.
     bool panelIsUp() const { return panel()->isVisible() && panel()->geometry().bottom() == 207; }
+    // The clicks of the soft keys pressed so far have fired.
+    bool softKeysUp() const
+    {
+        for (ScreenBase::SoftKey key : { ScreenBase::F1, ScreenBase::F2, ScreenBase::F3, ScreenBase::F4 }) {
+            if (m_screen->softKey(key)->isDown())
+                return false;
+        }
+        return true;
+    }
     void open(Kind kind, const QString &label1, const QString &label2, bool mask = true);
 
     std::unique_ptr<Canvas> m_canvas;
@@ -95,7 +108,9 @@ void tst_MessagePanel::standardPanelWithMaskIsAcknowledgedWithF4Only()
 
     for (Qt::Key key : { Qt::Key_F3, Qt::Key_F1, Qt::Key_F6, Qt::Key_F7, Qt::Key_Escape })
         pressKey(key);
-    QTest::qWait(300);
+    // The green and red keys and the push are handled as they arrive, the
+    // soft keys when their buttons' clicks have fired.
+    QTRY_VERIFY(softKeysUp());
     QCOMPARE(m_returned->count(), 0);
     QVERIFY(m_screen->keys.isEmpty());
     QVERIFY(panelIsUp());
@@ -146,9 +161,21 @@ void tst_MessagePanel::eachKindIsAnsweredByItsKeys()
     QTRY_VERIFY(panelIsUp());
     pressKey(Qt::Key(key));
     if (expected == NoAnswer) {
-        QTest::qWait(300);
+        QTRY_VERIFY(softKeysUp());
         QCOMPARE(m_returned->count(), 0);
         QVERIFY(panelIsUp());
+        // The key that does answer the panel proves the first one did not:
+        // one answer, with its own code, and nothing reaches the screen.
+        Qt::Key answerKey = Qt::Key_F4;
+        int answerCode = kind == Standard ? 1 : kind == Question ? 3 : 6;
+        if (kind == GreenRed) {
+            answerKey = label1.isEmpty() ? Qt::Key_F7 : Qt::Key_F6;
+            answerCode = label1.isEmpty() ? 5 : 4;
+        }
+        pressKey(answerKey);
+        QTRY_COMPARE(m_returned->count(), 1);
+        QCOMPARE(int(m_returned->at(0).at(0).value<ScreenBase::MessageReturnCode>()), answerCode);
+        QVERIFY(panel()->isHidden());
     } else {
         QTRY_COMPARE(m_returned->count(), 1);
         QCOMPARE(int(m_returned->at(0).at(0).value<ScreenBase::MessageReturnCode>()), expected);
@@ -156,6 +183,61 @@ void tst_MessagePanel::eachKindIsAnsweredByItsKeys()
     }
     // While a panel is open no key reaches the screen.
     QVERIFY(m_screen->keys.isEmpty());
+}
+
+void tst_MessagePanel::softKeyGoesToWhatWasShownWhenItWentDown_data()
+{
+    QTest::addColumn<bool>("panelBefore");
+    QTest::addColumn<int>("softKey");
+    // The soft key's click comes 100 ms after the key went down; in between
+    // the green key answers the open panel, or the program opens one.
+    QTest::newRow("F4 on a green/red panel, then green") << true << int(ScreenBase::F4);
+    QTest::newRow("F3 on a green/red panel, then green") << true << int(ScreenBase::F3);
+    QTest::newRow("F1 on the screen, then a panel opens") << false << int(ScreenBase::F1);
+    QTest::newRow("F4 on the screen, then a panel opens") << false << int(ScreenBase::F4);
+}
+
+void tst_MessagePanel::softKeyGoesToWhatWasShownWhenItWentDown()
+{
+    QFETCH(bool, panelBefore);
+    QFETCH(int, softKey);
+    if (panelBefore) {
+        open(GreenRed, QStringLiteral("Start"), QStringLiteral("Cancel"));
+        QTRY_VERIFY(panelIsUp());
+    }
+    QPushButton *button = m_screen->softKey(ScreenBase::SoftKey(softKey));
+    pressKey(Qt::Key(Qt::Key_F1 + softKey));
+    QVERIFY(button->isDown());
+    if (panelBefore)
+        pressKey(Qt::Key_F6);
+    else
+        open(Standard, QString(), QStringLiteral("OK"));
+    QTRY_VERIFY(!button->isDown());
+
+    // The key reached neither the screen nor the panel that replaced what it
+    // was pressed on.
+    QVERIFY(m_screen->keys.isEmpty());
+    if (panelBefore) {
+        QTRY_COMPARE(m_returned->count(), 1);
+        QCOMPARE(m_returned->at(0).at(0).value<ScreenBase::MessageReturnCode>(), ScreenBase::GreenPressed);
+    } else {
+        QCOMPARE(m_returned->count(), 0);
+        QTRY_VERIFY(panelIsUp());
+        QCOMPARE(m_returned->count(), 0);
+    }
+    // The next press of the key counts.
+    pressKey(Qt::Key(Qt::Key_F1 + softKey));
+    QTRY_VERIFY(!button->isDown());
+    if (panelBefore) {
+        QTRY_COMPARE(m_screen->keys, QList<ScreenBase::SoftKey>({ ScreenBase::SoftKey(softKey) }));
+    } else if (softKey == ScreenBase::F4) {
+        QTRY_COMPARE(m_returned->count(), 1);
+        QCOMPARE(m_returned->at(0).at(0).value<ScreenBase::MessageReturnCode>(), ScreenBase::MessageAcknowledged);
+        QVERIFY(m_screen->keys.isEmpty());
+    } else {
+        QCOMPARE(m_returned->count(), 0);
+        QVERIFY(m_screen->keys.isEmpty());
+    }
 }
 
 void tst_MessagePanel::greenAndRedFlagsAreRestoredAfterThePanel_data()
@@ -261,9 +343,16 @@ void tst_MessagePanel::panelOpenedWhileThePreviousSlidesDownStaysOpen()
     QCOMPARE(m_returned->count(), 0);
     QTRY_COMPARE(m_returned->count(), 1);
     QCOMPARE(m_returned->at(0).at(0).value<ScreenBase::MessageReturnCode>(), ScreenBase::MessageAcknowledged);
-    QTRY_VERIFY(panelIsUp());
-    // Long after the old slide would have ended, the new panel is still up.
-    QTest::qWait(300);
+    // The new slide up started after the old slide down and lasts as long, so
+    // when it has ended the old one would have ended too.
+    QPointer<QPropertyAnimation> slideUp;
+    for (QPropertyAnimation *slide : panel()->findChildren<QPropertyAnimation *>()) {
+        if (slide->state() == QAbstractAnimation::Running)
+            slideUp = slide;
+    }
+    QVERIFY(slideUp);
+    QSignalSpy slideUpEnded(slideUp.data(), &QAbstractAnimation::finished);
+    QTRY_COMPARE(slideUpEnded.count(), 1);
     QVERIFY(panelIsUp());
     QVERIFY(mask()->isVisible());
     QCOMPARE(m_returned->count(), 1);
