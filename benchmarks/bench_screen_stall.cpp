@@ -20,8 +20,11 @@
 #include "ScreenBase.h"
 #include "ScreenContPowerTestRunning.h"
 #include "ScreenHFLeakageTestRunning.h"
+#include "ScreenRunRemTest.h"
+#include "LimitBarWidget.h"
 #include "SharedDefaults.h"
 #include "SimulatedInstrument.h"
+#include "SimulatedIoMicrocontroller.h"
 #include "SimulatedRoot.h"
 
 #include "Platform.h"
@@ -29,6 +32,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QSettings>
 #include <QStringList>
 #include <QTextStream>
@@ -40,6 +44,68 @@
 namespace {
 
 const double TargetMs = 20.0;
+
+// Times each event the GUI thread handles, so that a long gap can be told
+// apart: the program busy with one event, or the thread kept off the CPU (a
+// loaded machine). A handling that contains a turn of a nested event loop
+// (a screen's exec()) is not one event's work and is not counted.
+class TimedApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        // The simulated microcontrollers' thread delivers its events here too.
+        if (QThread::currentThread() != thread())
+            return QApplication::notify(receiver, event);
+        if (!m_clock.isValid())
+            m_clock.start();
+        m_frames.append({ m_clock.nsecsElapsed(), false });
+        const bool handled = QApplication::notify(receiver, event);
+        const Frame frame = m_frames.takeLast();
+        const qint64 took = m_clock.nsecsElapsed() - frame.start;
+        if (!frame.spansLoopTurn && took > m_longestNs) {
+            m_longestNs = took;
+            m_longestWhat = QStringLiteral("%1, event type %2")
+                                .arg(QLatin1String(receiver->metaObject()->className()))
+                                .arg(int(event->type()));
+        }
+        return handled;
+    }
+
+    // Called at each turn of the event loop: every handling under way
+    // contains that turn.
+    void loopTurned()
+    {
+        for (Frame &frame : m_frames)
+            frame.spansLoopTurn = true;
+    }
+
+    void resetLongest()
+    {
+        m_longestNs = 0;
+        m_longestWhat.clear();
+    }
+    double longestMs() const { return double(m_longestNs) / 1e6; }
+    QString longestWhat() const { return m_longestWhat; }
+
+private:
+    struct Frame
+    {
+        qint64 start;
+        bool spansLoopTurn;
+    };
+    QElapsedTimer m_clock;
+    QVector<Frame> m_frames;
+    qint64 m_longestNs = 0;
+    QString m_longestWhat;
+};
+
+TimedApplication *timedApp()
+{
+    return static_cast<TimedApplication *>(qApp);
+}
 
 // Stamps every turn of the event loop it gets, nested loops included.
 class StallMeter : public QObject
@@ -59,6 +125,7 @@ public:
         m_overTarget.clear();
         m_clock.start();
         m_last = 0;
+        timedApp()->resetLongest();
         m_timer.start();
     }
 
@@ -72,6 +139,7 @@ public:
 private:
     void stamp()
     {
+        timedApp()->loopTurned();
         const qint64 now = m_clock.nsecsElapsed();
         if (now - m_last > qint64(TargetMs * 1e6))
             m_overTarget << QStringLiteral("%1 ms at %2 s")
@@ -116,7 +184,10 @@ struct Result
     double longestMs = 0;
     qint64 turns = 0;
     QStringList gapsOverTarget;
-    int readings = 0;
+    double longestEventMs = 0;
+    QString longestEvent;
+    // What the case got through, one "name value" line each.
+    QList<QPair<QString, QString>> counts;
     int exitCode = -1;
 };
 
@@ -128,8 +199,9 @@ template<class Screen>
 void runTestWithViewer(StallMeter &meter, Result &r)
 {
     MeasurementBoardController *controller = Backend::instance()->measurementController();
+    int readings = 0;
     auto counter = QObject::connect(controller, &MeasurementBoardController::rmsDataReceived, qApp,
-                                    [&r] { ++r.readings; });
+                                    [&readings] { ++readings; });
     QElapsedTimer opening;
     opening.start();
     {
@@ -156,6 +228,9 @@ void runTestWithViewer(StallMeter &meter, Result &r)
     r.longestMs = meter.longestMs();
     r.turns = meter.turns();
     r.gapsOverTarget = meter.gapsOverTarget();
+    r.longestEventMs = timedApp()->longestMs();
+    r.longestEvent = timedApp()->longestWhat();
+    r.counts << qMakePair(QStringLiteral("RMS readings"), QString::number(readings));
 }
 
 // A continuous power test at the instrument's own load, the board answering
@@ -197,6 +272,69 @@ Result hfLeakageTest(StallMeter &meter)
     return r;
 }
 
+// The REM test from a fresh instrument: the calibration on entry, an AUTO UP
+// ramp over the whole range, then AUTO DOWN (a run to the upper end stop and
+// the ramp back to 0), then BACK. Each step waits for the screen to offer
+// the key the operator would press next, as the operator would.
+Result remRamps(StallMeter &meter)
+{
+    Result r;
+    r.name = QStringLiteral("REM test: calibration, ramp up, end-stop run and ramp down");
+    QSettings().setValue(QStringLiteral("REM/CurrentResistanceValue"), 0.0f);
+
+    QElapsedTimer opening;
+    opening.start();
+    ScreenRunRemTest screen(Canvas::instance());
+    LimitBarWidget *bar = screen.findChild<LimitBarWidget *>(QStringLiteral("barWidget"));
+    // The keys the operator needs are offered and no message panel is up
+    // (a panel, even one sliding away, takes the green key for itself).
+    const auto idle = [&screen] {
+        const QWidget *panel = screen.findChild<QWidget *>(QStringLiteral("MessageWidget"));
+        return screen.softKey(ScreenBase::F2)->isEnabled() && screen.softKey(ScreenBase::F4)->isEnabled()
+            && (!panel || panel->isHidden());
+    };
+    int stage = 0;
+    QTimer operatorEye;
+    operatorEye.setInterval(50);
+    QObject::connect(&operatorEye, &QTimer::timeout, &screen, [&] {
+        if (!bar || !idle())
+            return;
+        if (stage == 0) {
+            // Calibrated: ramp upward from 0.
+            ++stage;
+            bar->setFocus();
+            press(Qt::Key_F6);
+        } else if (stage == 1 && bar->value() >= bar->getUpperRange()) {
+            // At the top: AUTO DOWN is two presses of MODE away.
+            ++stage;
+            // The soft keys reach the screen through their buttons, as the
+            // key shortcuts deliver them on the instrument.
+            screen.softKey(ScreenBase::F2)->click();
+            screen.softKey(ScreenBase::F2)->click();
+            bar->setFocus();
+            press(Qt::Key_F6);
+        } else if (stage == 2 && bar->value() <= 0.0f) {
+            ++stage;
+            screen.softKey(ScreenBase::F1)->click();
+        }
+    });
+    at(0, [&] {
+        r.openingMs = double(opening.nsecsElapsed()) / 1e6;
+        meter.start();
+        operatorEye.start();
+    });
+    r.exitCode = screen.exec();
+    operatorEye.stop();
+    meter.stop();
+    r.longestMs = meter.longestMs();
+    r.turns = meter.turns();
+    r.gapsOverTarget = meter.gapsOverTarget();
+    r.longestEventMs = timedApp()->longestMs();
+    r.longestEvent = timedApp()->longestWhat();
+    r.counts << qMakePair(QStringLiteral("operator steps done"), QStringLiteral("%1 of 3").arg(stage));
+    return r;
+}
+
 struct Case
 {
     const char *name;
@@ -208,6 +346,7 @@ QList<Case> cases()
     return {
         { "continuous-power", continuousPowerTest },
         { "hf-leakage", hfLeakageTest },
+        { "rem-ramps", remRamps },
     };
 }
 
@@ -225,7 +364,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Zelvo"));
     QCoreApplication::setApplicationName(QStringLiteral("VXD218"));
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
@@ -255,6 +394,9 @@ int main(int argc, char **argv)
     QMetaObject::invokeMethod(&anchor, [&] {
         instrument->measurementMicrocontroller()->setRms(120.f, 600.f, 72.f);
         instrument->measurementMicrocontroller()->setPeak(420.f, -380.f, 1.41f, 200.f);
+        // A 50 ohm potentiometer: a whole REM ramp takes 3 s, not the 30 s
+        // of the instrument's 500 ohms, and stalls the loop the same way.
+        instrument->ioMicrocontroller()->setMaximumResistance(50.f);
     }, Qt::BlockingQueuedConnection);
 
     Backend::instance();
@@ -282,9 +424,12 @@ int main(int argc, char **argv)
             << "  gaps over 20 ms                        " << r.gapsOverTarget.size()
             << (r.gapsOverTarget.isEmpty() ? QString() : QStringLiteral(": ") + r.gapsOverTarget.join(QStringLiteral(", ")))
             << "\n"
+            << "  longest handling of one event          " << QString::number(r.longestEventMs, 'f', 2)
+            << " ms (" << r.longestEvent << ")\n"
             << "  event-loop turns                       " << r.turns << "\n"
-            << "  RMS readings                           " << r.readings << "\n"
             << "  screen exit code                       " << r.exitCode << "\n";
+        for (const auto &count : r.counts)
+            out << "  " << count.first.leftJustified(38) << " " << count.second << "\n";
         out.flush();
     }
 

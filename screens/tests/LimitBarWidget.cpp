@@ -61,17 +61,25 @@ void LimitBarWidget::setRange(float lower, float upper)
 
 void LimitBarWidget::setLimits(float lower, float upper)
 {
+    const bool lowerChanged = lower != d->lowerLimit;
+    const bool upperChanged = upper != d->upperLimit;
+    if (!lowerChanged && !upperChanged)
+        return;
+    // Opened only for a change: each settings object reads the file and
+    // writes it back, which would stall the screen for nothing.
     QSettings settings;
-    if (lower != d->lowerLimit) {
+    if (lowerChanged) {
         d->lowerLimit = lower;
         settings.setValue(QStringLiteral("REM/LowerLimit"), lower);
-        emit lowerLimitChanged(lower);
     }
-    if (upper != d->upperLimit) {
+    if (upperChanged) {
         d->upperLimit = upper;
         settings.setValue(QStringLiteral("REM/UpperLimit"), upper);
-        emit upperLimitChanged(upper);
     }
+    if (lowerChanged)
+        emit lowerLimitChanged(lower);
+    if (upperChanged)
+        emit upperLimitChanged(upper);
     update();
 }
 

@@ -2,11 +2,13 @@
 #include "ScreenRunRemTest.h"
 #include "ScreenDriver.h"
 #include "SpinBox.h"
+#include "TextFitCheck.h"
 #include "WheelInput.h"
 
 #include <QElapsedTimer>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cmath>
@@ -62,6 +64,8 @@ private slots:
     void manualModesTurnAtOnceAndNeitherRedNorCaptureStopsThem();
     void setLimitsCyclesThroughBothLimitsAndBackToTheBar();
     void backKeyEndsWithZeroAndKeepsTheResistance();
+    void textsFitInEveryLanguage_data();
+    void textsFitInEveryLanguage();
 
 private:
     void open();
@@ -357,6 +361,25 @@ void tst_ScreenRunRemTest::backKeyEndsWithZeroAndKeepsTheResistance()
     QVERIFY(atBack > 3.0f && atBack < 20.0f);
     m_screen.reset();
     QCOMPARE(RemRig::setting("REM/CurrentResistanceValue"), atBack);
+}
+
+void tst_ScreenRunRemTest::textsFitInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : TextFit::languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void tst_ScreenRunRemTest::textsFitInEveryLanguage()
+{
+    QFETCH(QString, language);
+    auto translator = TextFit::installLanguage(language);
+    QVERIFY2(translator, qPrintable("no compiled translation for " + language));
+    // The widest figures the bar and the limits show.
+    QSettings().setValue(QStringLiteral("REM/CurrentResistanceValue"), 20.0f);
+    open();
+    const auto misfits = TextFit::misfits(m_screen.get());
+    QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
 }
 
 QTEST_MAIN(tst_ScreenRunRemTest)

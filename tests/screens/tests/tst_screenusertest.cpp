@@ -10,10 +10,15 @@
 #include "ScreenViewDataRemTestSettings.h"
 #include "ScreenViewDataUserTestSettings.h"
 #include "SpinBox.h"
+#include "TextFitCheck.h"
 #include "TestResultManager.h"
 #include "ZkVqrTestResultElements.h"
 
 #include <QLabel>
+#include <QTranslator>
+
+#include <functional>
+#include <memory>
 #include <QtTest>
 
 // The user test screens and the REM limit editors: what each key hands to the
@@ -33,6 +38,8 @@ private slots:
     void remLimitEditorKeepsWhatTheBoxesHold_data();
     void remLimitEditorKeepsWhatTheBoxesHold();
     void readOnlyRemLimitsOnlyGoBack();
+    void textsFitInEveryLanguage_data();
+    void textsFitInEveryLanguage();
 
 private:
     TestResultManager *store() const { return Backend::instance()->testResultManager(); }
@@ -236,6 +243,59 @@ void tst_ScreenUserTest::readOnlyRemLimitsOnlyGoBack()
     driver.softKey(ScreenBase::F1);
     QCOMPARE(driver.exec(screen), 0);
     QCOMPARE(screen.getDownLimit(), 120);
+}
+
+void tst_ScreenUserTest::textsFitInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("screen");
+    for (const QString &language : TextFit::languages()) {
+        for (const char *screen : { "user test run", "user test editor", "user test read-only",
+                                    "REM limit editor", "REM limits read-only" })
+            QTest::newRow(qPrintable(language + QLatin1String(", ") + QLatin1String(screen)))
+                << language << QString::fromLatin1(screen);
+    }
+}
+
+void tst_ScreenUserTest::textsFitInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, screen);
+    auto translator = TextFit::installLanguage(language);
+    QVERIFY2(translator, qPrintable("no compiled translation for " + language));
+    // The longest name and unit the record holds, as a sequence step shows them.
+    const QString name = QString(200, QLatin1Char('W'));
+    const QString unit = QString(25, QLatin1Char('W'));
+    std::unique_ptr<ScreenBase> shown;
+    if (screen == QLatin1String("user test run")) {
+        auto *run = new ScreenAutoModeRunUserTest(Canvas::instance());
+        run->setTestName(name);
+        run->showResultsBox(true, true);
+        run->setTestUnit(QStringLiteral("mOhm"));
+        shown.reset(run);
+    } else if (screen == QLatin1String("user test editor")) {
+        auto *edit = new ScreenUserTestEdit(Canvas::instance());
+        edit->setTestName(name);
+        edit->setTestUnit(unit);
+        shown.reset(edit);
+    } else if (screen == QLatin1String("user test read-only")) {
+        auto *view = new ScreenViewDataUserTestSettings(Canvas::instance());
+        view->setTestName(name);
+        shown.reset(view);
+    } else if (screen == QLatin1String("REM limit editor")) {
+        auto *limits = new ScreenAutoRemTestSettings(Canvas::instance());
+        limits->setUpLimit(500);
+        limits->setDownLimit(500);
+        shown.reset(limits);
+    } else {
+        auto *limits = new ScreenViewDataRemTestSettings(Canvas::instance());
+        limits->setUpLimit(500);
+        limits->setDownLimit(500);
+        shown.reset(limits);
+    }
+    Canvas::instance()->addScreen(shown.get());
+    const auto misfits = TextFit::misfits(shown.get());
+    QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
 }
 
 QTEST_MAIN(tst_ScreenUserTest)
