@@ -61,6 +61,9 @@ public:
             return QApplication::notify(receiver, event);
         if (!m_clock.isValid())
             m_clock.start();
+        // Neither the receiver nor the event may outlive their handling.
+        const char *className = receiver->metaObject()->className();
+        const int type = int(event->type());
         m_frames.append({ m_clock.nsecsElapsed(), false });
         const bool handled = QApplication::notify(receiver, event);
         const Frame frame = m_frames.takeLast();
@@ -68,8 +71,8 @@ public:
         if (!frame.spansLoopTurn && took > m_longestNs) {
             m_longestNs = took;
             m_longestWhat = QStringLiteral("%1, event type %2")
-                                .arg(QLatin1String(receiver->metaObject()->className()))
-                                .arg(int(event->type()));
+                                .arg(QLatin1String(className))
+                                .arg(type);
         }
         return handled;
     }

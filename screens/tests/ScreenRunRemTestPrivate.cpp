@@ -5,6 +5,7 @@
 #include "SharedDefaults.h"
 
 #include <QSettings>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -249,9 +250,19 @@ void ScreenRunRemTestPrivate::disableBar()
 
 void ScreenRunRemTestPrivate::setCalibratedRange(float maximum)
 {
-    QSettings settings;
-    settings.setValue(QLatin1String(Key_REM_LowerRange), lowerRangeEnd);
-    settings.setValue(QLatin1String(Key_REM_UpperRange), maximum);
+    {
+        QSettings settings;
+        settings.setValue(QLatin1String(Key_REM_LowerRange), lowerRangeEnd);
+        settings.setValue(QLatin1String(Key_REM_UpperRange), maximum);
+    }
     ui.barWidget->setRange(lowerRangeEnd, maximum);
-    setResistanceMaximum(maximum);
+    {
+        // The new maximum may clamp both limit boxes: the bar takes (and
+        // stores) the two limits once, not once per box, since every store
+        // rewrites the settings file while the screen waits.
+        const QSignalBlocker upper(ui.upLimitSpin);
+        const QSignalBlocker lower(ui.downLimitSpin);
+        setResistanceMaximum(maximum);
+    }
+    limitChanged(0);
 }
