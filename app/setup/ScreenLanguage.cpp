@@ -2,8 +2,8 @@
 
 #include "Backend.h"
 #include "LanguageSettings.h"
+#include "ScreensLog.h"
 
-#include <QDebug>
 #include <QEvent>
 #include <QIcon>
 #include <QSize>
@@ -71,7 +71,7 @@ void ScreenLanguage::softKeyPressed(ScreenBase::SoftKey key)
         if (row < 0 || row >= languageCount)
             break;
         Backend::instance()->languageSettings()->setCurrentLanguage(QString::fromLatin1(languages[row].file));
-        qDebug() << "Language" << row;
+        qCDebug(lcScreens) << "Language" << row;
         done(0);
         break;
     }
