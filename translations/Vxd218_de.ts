@@ -622,6 +622,60 @@ BILD</translation>
     </message>
 </context>
 <context>
+    <name>ScreenHFLeakageTestSettingsPage1</name>
+    <message>
+        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage1.ui" line="+26"/>
+        <source>HF Leakage Test Settings</source>
+        <translation>Einstellungen HF-Ableitstrom</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>ESA SETTINGS</source>
+        <translation>ESA-EINSTELL.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>START DELAY</source>
+        <translation>STARTVERZÖG.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>TEST TIME</source>
+        <translation>PRÜFDAUER</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>ESU CONTROL</source>
+        <translation>ESU-STEUERUNG</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>D/CYCLE</source>
+        <translation>TASTGRAD</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>ON TIME</source>
+        <translation>EIN-ZEIT</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>OFF TIME</source>
+        <translation>AUS-ZEIT</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>POWER</source>
+        <translation>LEISTUNG</translation>
+    </message>
+    <message>
+        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage1.cpp" line="+26"/>
+        <source>NEXT</source>
+        <comment>Soft key: go on to the next settings page</comment>
+        <translation>WEITER</translation>
+    </message>
+</context>
+<context>
     <name>ScreenHFLeakageTestSettingsPage2</name>
     <message>
         <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage2.ui" line="+26"/>
@@ -643,7 +697,7 @@ LIMIT</source>
 GRENZE</translation>
     </message>
     <message>
-        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage2.cpp" line="+28"/>
+        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage2.cpp" line="+42"/>
         <source>NEXT
 CIRCUIT</source>
         <comment>Soft key: step to the next circuit</comment>
@@ -660,9 +714,47 @@ DETAILS</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+63"/>
         <source>RUN</source>
         <comment>Soft key: start the test</comment>
         <translation>START</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>UPDATE</source>
+        <comment>Soft key: save the settings into the sequence step</comment>
+        <translation>ÜBERN.</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Communication Failure</source>
+        <comment>Message: the measurement link failed</comment>
+        <translation>Kommunikationsfehler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <comment>Message key</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Measurement system hardware failure - DAC</source>
+        <comment>Message: the hardware check failed</comment>
+        <translation>Hardwarefehler des Messsystems - DAC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <source>Ok</source>
+        <comment>Message key</comment>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Measurement system hardware failure - ADC</source>
+        <comment>Message: the hardware check failed</comment>
+        <translation>Hardwarefehler des Messsystems - ADC</translation>
     </message>
 </context>
 <context>

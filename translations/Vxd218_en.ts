@@ -622,6 +622,60 @@ DIAGRAM</translation>
     </message>
 </context>
 <context>
+    <name>ScreenHFLeakageTestSettingsPage1</name>
+    <message>
+        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage1.ui" line="+26"/>
+        <source>HF Leakage Test Settings</source>
+        <translation>HF Leakage Test Settings</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>ESA SETTINGS</source>
+        <translation>ESA SETTINGS</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>START DELAY</source>
+        <translation>START DELAY</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>TEST TIME</source>
+        <translation>TEST TIME</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>ESU CONTROL</source>
+        <translation>ESU CONTROL</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>D/CYCLE</source>
+        <translation>D/CYCLE</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>ON TIME</source>
+        <translation>ON TIME</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>OFF TIME</source>
+        <translation>OFF TIME</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>POWER</source>
+        <translation>POWER</translation>
+    </message>
+    <message>
+        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage1.cpp" line="+26"/>
+        <source>NEXT</source>
+        <comment>Soft key: go on to the next settings page</comment>
+        <translation>NEXT</translation>
+    </message>
+</context>
+<context>
     <name>ScreenHFLeakageTestSettingsPage2</name>
     <message>
         <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage2.ui" line="+26"/>
@@ -643,7 +697,7 @@ LIMIT</source>
 LIMIT</translation>
     </message>
     <message>
-        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage2.cpp" line="+28"/>
+        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage2.cpp" line="+42"/>
         <source>NEXT
 CIRCUIT</source>
         <comment>Soft key: step to the next circuit</comment>
@@ -660,9 +714,47 @@ DETAIL</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+63"/>
         <source>RUN</source>
         <comment>Soft key: start the test</comment>
         <translation>RUN</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>UPDATE</source>
+        <comment>Soft key: save the settings into the sequence step</comment>
+        <translation>UPDATE</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Communication Failure</source>
+        <comment>Message: the measurement link failed</comment>
+        <translation>Communication Failure</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <comment>Message key</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Measurement system hardware failure - DAC</source>
+        <comment>Message: the hardware check failed</comment>
+        <translation>Measurement system hardware failure - DAC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <source>Ok</source>
+        <comment>Message key</comment>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Measurement system hardware failure - ADC</source>
+        <comment>Message: the hardware check failed</comment>
+        <translation>Measurement system hardware failure - ADC</translation>
     </message>
 </context>
 <context>

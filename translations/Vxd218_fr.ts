@@ -622,6 +622,60 @@ SCHÉMA</translation>
     </message>
 </context>
 <context>
+    <name>ScreenHFLeakageTestSettingsPage1</name>
+    <message>
+        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage1.ui" line="+26"/>
+        <source>HF Leakage Test Settings</source>
+        <translation>Réglages fuite HF</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>ESA SETTINGS</source>
+        <translation>RÉGLAGES ESA</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>START DELAY</source>
+        <translation>DÉLAI DÉPART</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>TEST TIME</source>
+        <translation>DURÉE TEST</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>ESU CONTROL</source>
+        <translation>COMMANDE ESU</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>D/CYCLE</source>
+        <translation>RAP. CYC.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>ON TIME</source>
+        <translation>DURÉE ON</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>OFF TIME</source>
+        <translation>DURÉE OFF</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>POWER</source>
+        <translation>PUISSANCE</translation>
+    </message>
+    <message>
+        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage1.cpp" line="+26"/>
+        <source>NEXT</source>
+        <comment>Soft key: go on to the next settings page</comment>
+        <translation>SUIVANT</translation>
+    </message>
+</context>
+<context>
     <name>ScreenHFLeakageTestSettingsPage2</name>
     <message>
         <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage2.ui" line="+26"/>
@@ -643,7 +697,7 @@ LIMIT</source>
 FUITE</translation>
     </message>
     <message>
-        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage2.cpp" line="+28"/>
+        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage2.cpp" line="+42"/>
         <source>NEXT
 CIRCUIT</source>
         <comment>Soft key: step to the next circuit</comment>
@@ -660,9 +714,47 @@ DÉTAILS</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+63"/>
         <source>RUN</source>
         <comment>Soft key: start the test</comment>
         <translation>LANCER</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>UPDATE</source>
+        <comment>Soft key: save the settings into the sequence step</comment>
+        <translation>VALIDER</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Communication Failure</source>
+        <comment>Message: the measurement link failed</comment>
+        <translation>Échec de communication</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <comment>Message key</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Measurement system hardware failure - DAC</source>
+        <comment>Message: the hardware check failed</comment>
+        <translation>Défaillance matérielle du système de mesure - DAC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <source>Ok</source>
+        <comment>Message key</comment>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Measurement system hardware failure - ADC</source>
+        <comment>Message: the hardware check failed</comment>
+        <translation>Défaillance matérielle du système de mesure - ADC</translation>
     </message>
 </context>
 <context>

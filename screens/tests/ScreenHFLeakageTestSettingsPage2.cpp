@@ -2,9 +2,23 @@
 
 #include "Backend.h"
 #include "MeasurementBoardController.h"
+#include "Canvas.h"
+#include "ScreenHFLeakageTestRunning.h"
 #include "ScreenHFLeakageTestSettingsPage2Private.h"
+#include "SharedDefaults.h"
+#include "TestScreenExitCode.h"
 
+#include <QDebug>
 #include <QIcon>
+#include <QPointer>
+#include <QSettings>
+
+namespace {
+
+// Size of the green/red panels of the start.
+const int MediumMessage = 1;
+
+} // namespace
 
 ScreenHFLeakageTestSettingsPage2::ScreenHFLeakageTestSettingsPage2(bool viewOnly, QWidget *parent)
     : ScreenBase(parent)
@@ -85,23 +99,112 @@ void ScreenHFLeakageTestSettingsPage2::testComplete()
         done(ViewerClosed);
 }
 
-// The settings page answers the controller and its own messages when it
-// starts a test. The viewer answers none of them: a hardware-status answer to
-// a request of the page the viewer was opened from (START, then F3 before the
-// answer came) must not make the viewer ask to start a test, and a failed link
-// is shown by the running screen under the viewer.
+void ScreenHFLeakageTestSettingsPage2::setAutoModeEnabled(bool enable)
+{
+    autoMode = enable;
+    if (!viewOnly)
+        setSoftKeyText(F4, enable ? tr("UPDATE", "Soft key: save the settings into the sequence step")
+                                  : tr("RUN", "Soft key: start the test"));
+}
+
+void ScreenHFLeakageTestSettingsPage2::writeTestKeys() const
+{
+    QSettings settings;
+    settings.setValue(Key_CurrentHFTest_TestCode, int(currentTestCode()));
+    settings.setValue(Key_CurrentHFTest_TestLoad, currentLoad());
+    settings.setValue(Key_CurrentHFTest_TestLimit, currentLimit());
+}
+
+void ScreenHFLeakageTestSettingsPage2::requestStart()
+{
+    if (m_startState != StartIdle)
+        return;
+    // A failed link refuses every request until it is reset: RUN retries it.
+    if (controller->getComandState() == MeasurementBoardController::CommsFailed)
+        controller->reset();
+    m_startState = StartAwaitingStatus;
+    controller->getHardwareStatus();
+}
+
+bool ScreenHFLeakageTestSettingsPage2::takeStartAnswer(ScreenBase::MessageReturnCode code)
+{
+    if (m_startState == StartRunning)
+        return false;
+    const bool start = m_startState == StartAsking && code == GreenPressed;
+    m_startState = start ? StartRunning : StartIdle;
+    return start;
+}
+
+void ScreenHFLeakageTestSettingsPage2::runTestAfterAnswer(std::function<void()> runTest)
+{
+    QPointer<ScreenHFLeakageTestSettingsPage2> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, runTest] {
+            runTest();
+            // The page may have gone while the test ran; a link failure
+            // during the test may have left its message open.
+            if (self && self->m_startState == StartRunning)
+                self->m_startState = StartIdle;
+        },
+        Qt::QueuedConnection);
+}
+
+// The viewer answers none of the controller's signals nor its own messages:
+// a hardware-status answer to a request of the page the viewer was opened
+// from (START, then F3 before the answer came) must not make the viewer ask
+// to start a test, and a failed link is shown by the running screen under
+// the viewer. The settings page answers only the status it asked for.
 void ScreenHFLeakageTestSettingsPage2::txFailed()
 {
+    if (viewOnly)
+        return;
+    qDebug() << "txFailed";
+    // The request, if any, has failed with the link: its message replaces
+    // whatever the start had open.
+    m_startState = StartMessageOpen;
+    showGreenRedMessage(tr("Communication Failure", "Message: the measurement link failed"), QString(),
+                        tr("OK", "Message key"), MediumMessage, true);
 }
 
 void ScreenHFLeakageTestSettingsPage2::hardwareStatusDataReceived(char status)
 {
-    Q_UNUSED(status)
+    if (viewOnly || m_startState != StartAwaitingStatus)
+        return;
+    switch (status) {
+    case 'K':
+        m_startState = StartAsking;
+        showGreenRedMessage(QStringLiteral("Start Test?"), QStringLiteral("Start"), QStringLiteral("Cancel"),
+                            MediumMessage, true);
+        break;
+    case 'D':
+        m_startState = StartMessageOpen;
+        showStandardMessage(ExclamationIcon,
+                            tr("Measurement system hardware failure - DAC", "Message: the hardware check failed"),
+                            tr("Ok", "Message key"), true);
+        break;
+    case 'A':
+        m_startState = StartMessageOpen;
+        showStandardMessage(ExclamationIcon,
+                            tr("Measurement system hardware failure - ADC", "Message: the hardware check failed"),
+                            tr("Ok", "Message key"), true);
+        break;
+    default:
+        m_startState = StartIdle;
+        break;
+    }
 }
 
 void ScreenHFLeakageTestSettingsPage2::messageReturned(ScreenBase::MessageReturnCode code)
 {
-    Q_UNUSED(code)
+    if (viewOnly || !takeStartAnswer(code))
+        return;
+    writeTestKeys();
+    // The page stays open under the test and shows its last values again.
+    runTestAfterAnswer([] {
+        ScreenHFLeakageTestRunning running(Canvas::instance());
+        running.exec();
+    });
 }
 
 void ScreenHFLeakageTestSettingsPage2::softKeyPressed(ScreenBase::SoftKey key)
@@ -122,6 +225,15 @@ void ScreenHFLeakageTestSettingsPage2::softKeyPressed(ScreenBase::SoftKey key)
         break;
     case F3:
         d->toggleDiagramDetails();
+        break;
+    case F4:
+    case F6:
+        if (autoMode) {
+            writeTestKeys();
+            done(TestScreenExitCode::SettingsSaved);
+        } else {
+            requestStart();
+        }
         break;
     default:
         break;

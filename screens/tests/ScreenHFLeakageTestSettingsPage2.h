@@ -3,6 +3,8 @@
 #include "HFLeakageTestDetails.h"
 #include "ScreenBase.h"
 
+#include <functional>
+
 class MeasurementBoardController;
 class ScreenHFLeakageTestSettingsPage2Private;
 
@@ -27,6 +29,10 @@ public:
 
     bool isViewOnly() const { return viewOnly; }
 
+    // Sequence-step editing: F4 reads "UPDATE" and saves the circuit, load
+    // and limit into the settings instead of starting a test (ends with 2).
+    void setAutoModeEnabled(bool enable);
+
     void setInputEnable(bool enable);
     void setTestCode(HFLeakageTestDetails::TestCode code);
     void setLoad(int load);
@@ -48,8 +54,34 @@ public slots:
 protected:
     void softKeyPressed(ScreenBase::SoftKey key) override;
 
+    // RUN: resets a failed link, then asks the measurement microcontroller
+    // for its hardware status; the answer decides what the page shows. A
+    // RUN while a request or its message is still open is ignored, so one
+    // request never opens two questions.
+    void requestStart();
+    // Takes the answer to a message of the start: true only for the green
+    // key on "Start Test?". Every other answer makes RUN possible again.
+    bool takeStartAnswer(ScreenBase::MessageReturnCode code);
+    // Runs the test (a modal running screen) once the answer's slot has
+    // returned: the answer comes from the end of the panel's slide, and a
+    // nested loop in there would hold every slide of the running screen's
+    // own messages. RUN is ignored until the test has been run.
+    void runTestAfterAnswer(std::function<void()> runTest);
+    // Writes the circuit, load and limit shown into the settings.
+    void writeTestKeys() const;
+
     ScreenHFLeakageTestSettingsPage2Private *d;
     bool viewOnly;
     MeasurementBoardController *controller;
     bool autoMode = false;
+
+private:
+    enum StartState {
+        StartIdle,
+        StartAwaitingStatus,   // the hardware status is asked for
+        StartAsking,           // "Start Test?" is open
+        StartMessageOpen,      // a failure message is open
+        StartRunning           // "Start" answered: the test runs
+    };
+    StartState m_startState = StartIdle;
 };

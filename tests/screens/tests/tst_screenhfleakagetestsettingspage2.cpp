@@ -18,6 +18,7 @@
 #include <QTranslator>
 
 using Page = ScreenHFLeakageTestSettingsPage2;
+using Mcu = SimulatedMeasurementMicrocontroller;
 
 namespace {
 
@@ -62,6 +63,13 @@ bool limitRowShown(Page *page)
            && page->findChild<SpinBox *>(QStringLiteral("leakageLimitSpin"))->isVisible();
 }
 
+// The message panel has slid down and answered.
+bool messageGone(Page *page)
+{
+    const QWidget *panel = page->findChild<QWidget *>(QStringLiteral("MessageWidget"));
+    return panel && !panel->isVisible();
+}
+
 } // namespace
 
 class tst_ScreenHFLeakageTestSettingsPage2 : public QObject
@@ -81,6 +89,15 @@ private slots:
     void viewerEndsOnlyOnItsKeysOrTheTestsCompletion_data();
     void viewerEndsOnlyOnItsKeysOrTheTestsCompletion();
     void viewerIgnoresHardwareStatusAnswers();
+    void runAnswersTheHardwareStatus_data();
+    void runAnswersTheHardwareStatus();
+    void secondRunWhileTheRequestIsOpenIsIgnored();
+    void runResetsAFailedLinkBeforeAskingAgain_data();
+    void runResetsAFailedLinkBeforeAskingAgain();
+    void sequenceEditingSavesWithoutAHardwareCheck_data();
+    void sequenceEditingSavesWithoutAHardwareCheck();
+    void startMessagesFitInEveryLanguage_data();
+    void startMessagesFitInEveryLanguage();
     void textsFitInEveryLanguage_data();
     void textsFitInEveryLanguage();
 
@@ -314,6 +331,181 @@ void tst_ScreenHFLeakageTestSettingsPage2::textsFitInEveryLanguage()
     m_rig.stage.canvas->addScreen(&page);
     const auto misfits = TextFit::misfits(&page);
     QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
+}
+
+void tst_ScreenHFLeakageTestSettingsPage2::runAnswersTheHardwareStatus_data()
+{
+    QTest::addColumn<char>("status");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("closingKey");
+
+    QTest::newRow("K: Start Test?, Cancel") << 'K' << "Start Test?" << int(Qt::Key_F7);
+    QTest::newRow("D: DAC failure") << 'D' << "Measurement system hardware failure - DAC" << int(Qt::Key_F4);
+    QTest::newRow("A: ADC failure") << 'A' << "Measurement system hardware failure - ADC" << int(Qt::Key_F4);
+    QTest::newRow("any other: nothing") << 'X' << "" << 0;
+}
+
+void tst_ScreenHFLeakageTestSettingsPage2::runAnswersTheHardwareStatus()
+{
+    QFETCH(char, status);
+    QFETCH(QString, message);
+    QFETCH(int, closingKey);
+    m_rig.mcu->setHardwareStatus(status);
+    QSignalSpy answers(m_rig.controller, SIGNAL(hardwareStatusDataReceived(char)));
+    Page page(false, Canvas::instance());
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F4).waitFor("the hardware status", [&] { return answers.count() == 1; });
+    if (message.isEmpty())
+        // Longer than a panel takes to slide up, had one been opened.
+        driver.check([] { MeasurementRig::runPast(400); });
+    else
+        driver.waitFor(message, [&] { return ScreenRig::messageText(&page) == message; });
+    driver.check([&] {
+        QCOMPARE(ScreenRig::messageText(&page), message);
+        QVERIFY(!QSettings().contains(Key_CurrentHFTest_TestCode));
+    });
+    if (closingKey)
+        driver.key(Qt::Key(closingKey))
+            .waitFor("the message closed", [&] { return messageGone(&page); });
+    // RUN asks again once the answer is dealt with.
+    driver.green()
+        .waitFor("the second answer", [&] { return answers.count() == 2; })
+        .check([&] { QCOMPARE(m_rig.mcu->commandIds(), QByteArray("HH")); });
+    if (closingKey)
+        driver.waitFor(message, [&] { return ScreenRig::messageText(&page) == message; })
+            .key(Qt::Key(closingKey))
+            .waitFor("the message closed", [&] { return messageGone(&page); });
+    driver.softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(page), 1);
+    // Nothing started and nothing saved.
+    QCOMPARE(m_rig.mcu->commandIds(), QByteArray("HH"));
+    QVERIFY(!QSettings().contains(Key_CurrentHFTest_TestCode));
+    QVERIFY(!QSettings().contains(Key_CurrentHFTest_TestLoad));
+    QVERIFY(!QSettings().contains(Key_CurrentHFTest_TestLimit));
+}
+
+void tst_ScreenHFLeakageTestSettingsPage2::secondRunWhileTheRequestIsOpenIsIgnored()
+{
+    // The answer comes late: the operator presses RUN and the green key again.
+    m_rig.mcu->setLateDelay(300);
+    m_rig.mcu->injectFailure(Mcu::AnswerLate, 1, 'H');
+    QSignalSpy answers(m_rig.controller, SIGNAL(hardwareStatusDataReceived(char)));
+    Page page(false, Canvas::instance());
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F4)
+        .softKey(ScreenBase::F4)
+        .green()
+        .waitFor("Start Test?", [&] { return ScreenRig::messageText(&page) == "Start Test?"; })
+        .check([&] { QCOMPARE(m_rig.mcu->commandIds(), QByteArray("H")); })
+        .red()
+        .waitFor("the question closed", [&] { return messageGone(&page); })
+        .check([&] { QCOMPARE(answers.count(), 1); })
+        // Once answered, RUN asks again.
+        .softKey(ScreenBase::F4)
+        .waitFor("Start Test?", [&] { return ScreenRig::messageText(&page) == "Start Test?"; })
+        .red()
+        .waitFor("the question closed", [&] { return messageGone(&page); })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(page), 1);
+    QCOMPARE(m_rig.mcu->commandIds(), QByteArray("HH"));
+    QCOMPARE(answers.count(), 2);
+}
+
+void tst_ScreenHFLeakageTestSettingsPage2::runResetsAFailedLinkBeforeAskingAgain_data()
+{
+    QTest::addColumn<bool>("boardBack");
+    QTest::newRow("board answers again") << true;
+    QTest::newRow("board still silent") << false;
+}
+
+void tst_ScreenHFLeakageTestSettingsPage2::runResetsAFailedLinkBeforeAskingAgain()
+{
+    QFETCH(bool, boardBack);
+    // Down: a command failed four times before the page was opened.
+    m_rig.controller->setTimeouts(MeasurementRig::timeouts(MeasurementRig::Short, MeasurementRig::Short));
+    m_rig.mcu->injectFailure(Mcu::StaySilent, -1);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("failed four times"));
+    m_rig.controller->getFirmwareVersion();
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsFailed), 8000);
+    if (boardBack)
+        m_rig.mcu->clearFailures();
+    else
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("failed four times"));
+    m_rig.mcu->clearLog();
+
+    Page page(false, Canvas::instance());
+    const QString expected = boardBack ? "Start Test?" : "Communication Failure";
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F4)
+        .waitFor(expected, [&] { return ScreenRig::messageText(&page) == expected; })
+        .check([&] { QVERIFY(m_rig.mcu->commandIds().startsWith('H')); })
+        .red()
+        .waitFor("the message closed", [&] { return messageGone(&page); })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(page), 1);
+    QVERIFY(!QSettings().contains(Key_CurrentHFTest_TestCode));
+}
+
+void tst_ScreenHFLeakageTestSettingsPage2::sequenceEditingSavesWithoutAHardwareCheck_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("UPDATE") << int(Qt::Key_F4);
+    QTest::newRow("green key") << int(Qt::Key_F6);
+}
+
+void tst_ScreenHFLeakageTestSettingsPage2::sequenceEditingSavesWithoutAHardwareCheck()
+{
+    QFETCH(int, key);
+    QSettings().setValue(Key_CurrentHFTest_TestCode, 11);
+    Page page(false, Canvas::instance());
+    page.setAutoModeEnabled(true);
+    QCOMPARE(page.softKey(ScreenBase::F4)->text(), QString("UPDATE"));
+    ScreenDriver driver;
+    // 1211 hides SET LOAD; its load is saved all the same.
+    driver.softKey(ScreenBase::F2)
+        .check([&] {
+            page.setLoad(450);
+            page.setLimit(25);
+        })
+        .key(Qt::Key(key));
+    QCOMPARE(driver.exec(page), 2);
+    QSettings s;
+    QCOMPARE(s.value(Key_CurrentHFTest_TestCode), QVariant(12));
+    QCOMPARE(s.value(Key_CurrentHFTest_TestLoad), QVariant(450));
+    QCOMPARE(s.value(Key_CurrentHFTest_TestLimit), QVariant(25));
+    QVERIFY(m_rig.mcu->commandIds().isEmpty());
+}
+
+void tst_ScreenHFLeakageTestSettingsPage2::startMessagesFitInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<char>("status");
+    for (const QString &language : TextFit::languages()) {
+        const QByteArray l = language.toLatin1();
+        QTest::newRow(l + " DAC") << language << 'D';
+        QTest::newRow(l + " ADC") << language << 'A';
+        QTest::newRow(l + " link") << language << char(0);
+    }
+}
+
+void tst_ScreenHFLeakageTestSettingsPage2::startMessagesFitInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(char, status);
+    auto translator = TextFit::installLanguage(language);
+    QVERIFY2(translator, qPrintable("no compiled translation for " + language));
+    m_rig.mcu->setHardwareStatus(status);
+    Page page(false, Canvas::instance());
+    m_rig.stage.canvas->addScreen(&page);
+    if (status) {
+        QSignalSpy answers(m_rig.controller, SIGNAL(hardwareStatusDataReceived(char)));
+        QTest::keyClick(&page, Qt::Key_F6);
+        QTRY_COMPARE(answers.count(), 1);
+    } else {
+        emit m_rig.controller->txFailed();
+    }
+    QTRY_VERIFY(!ScreenRig::messageText(&page).isEmpty());
+    QTRY_VERIFY2(TextFit::misfits(&page).isEmpty(), qPrintable(TextFit::describe(TextFit::misfits(&page))));
 }
 
 QTEST_MAIN(tst_ScreenHFLeakageTestSettingsPage2)
