@@ -631,7 +631,7 @@ SCHEMA</translation>
     <message>
         <location line="+43"/>
         <source>ESA SETTINGS</source>
-        <translation>IMPOSTAZIONI ESA</translation>
+        <translation>IMPOST. ESA</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -656,12 +656,12 @@ SCHEMA</translation>
     <message>
         <location line="+41"/>
         <source>ON TIME</source>
-        <translation>TEMPO ON</translation>
+        <translation>T. ON</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>OFF TIME</source>
-        <translation>TEMPO OFF</translation>
+        <translation>T. OFF</translation>
     </message>
     <message>
         <location line="+38"/>
