@@ -8,10 +8,17 @@ function(vxd_test_program target)
     target_link_options(${target} PRIVATE "LINKER:--wrap=_ZN5QTest5qExecEP7QObjectiPPc")
 endfunction()
 
-# vxd_add_test(<name> SOURCES <files...> [LIBS <targets...>] [LABELS <labels...>] [RESOURCE_LOCK <names...>])
-# One QtTest executable per class or behaviour, run offscreen by CTest.
+# vxd_add_test(<name> SOURCES <files...> [LIBS <targets...>] [LABELS <labels...>] [RESOURCE_LOCK <names...>]
+#              [TIMEOUT <seconds>])
+# One QtTest executable per class or behaviour, run offscreen by CTest. The
+# time-out (300 s unless given) only ends a hung program: a test that does
+# much work (thousands of mutated records under the sanitizers) names a longer
+# one, since on a machine loaded many times over it runs ten times slower.
 function(vxd_add_test name)
-    cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;RESOURCE_LOCK" ${ARGN})
+    cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS;RESOURCE_LOCK" ${ARGN})
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 300)
+    endif()
     add_executable(${name} ${T_SOURCES})
     vxd_test_program(${name})
     target_link_libraries(${name} PRIVATE ${T_LIBS})
@@ -22,7 +29,7 @@ function(vxd_add_test name)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/leak-suppressions.txt:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;QT_FATAL_WARNINGS=0"
-        TIMEOUT 300)
+        TIMEOUT ${T_TIMEOUT})
     if(T_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
     endif()

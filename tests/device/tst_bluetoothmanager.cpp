@@ -314,13 +314,15 @@ void tst_BlueToothManager::lostCallAnswerIsGivenUpAfterTheTimeout()
     auto *timer = bt->findChild<QTimer *>("callTimeoutTimer");
 
     m_module->setFault(Module::LostCallAnswer);
+    // Declared before the call: on a loaded machine the short time-out may
+    // pass while the test still waits for the module to record the command.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no answer to the call of \"00:07:80:11:22:33\""));
     bt->callBTDevice(bt->getDeviceFromList(0), BlueToothManager::RFCOMM);
     QVERIFY(bt->isConnecting());
     QTest::ignoreMessage(QtDebugMsg, "Error: attempting BT connection while connection already in progress");
     bt->callBTDevice(bt->getDeviceFromList(0), BlueToothManager::RFCOMM);
     QTRY_COMPARE(m_module->commands().size(), 1);
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no answer to the call of \"00:07:80:11:22:33\""));
     QTRY_VERIFY(!bt->isConnecting());
 
     // The next call goes out again and connects.

@@ -9,8 +9,6 @@
 // focus; they are handed to the keyboard so that they move its highlight.
 class ScreenKeyboardPrivate : public QFrame
 {
-    Q_OBJECT
-
 public:
     explicit ScreenKeyboardPrivate(QWidget* parent = nullptr);
     ~ScreenKeyboardPrivate() override;
