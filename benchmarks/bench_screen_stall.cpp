@@ -19,6 +19,7 @@
 #include "MeasurementBoardController.h"
 #include "ScreenBase.h"
 #include "ScreenContPowerTestRunning.h"
+#include "ScreenGraphPowerTestRunning.h"
 #include "ScreenHFLeakageTestRunning.h"
 #include "ScreenRunRemTest.h"
 #include "LimitBarWidget.h"
@@ -338,6 +339,51 @@ Result remRamps(StallMeter &meter)
     return r;
 }
 
+// A graph power test of 100 points, one a second, with the plot shown for
+// the first half of the sweep and the table for the second: every point adds
+// a table row and redraws the plot. The green key acknowledges "Test
+// Complete", F1 closes the screen.
+Result graphPowerSweep(StallMeter &meter)
+{
+    Result r;
+    r.name = QStringLiteral("graph power test, 100 points, plot then table");
+    QSettings s;
+    s.setValue(Key_CurrentPowerTest_TestType, int(MeasurementBoardController::GraphPowerTest));
+    s.setValue(Key_CurrentGraphPowerTest_TestCode, 2);
+    s.setValue(Key_CurrentGraphPowerTest_StartLoad, 100.0);
+    s.setValue(Key_CurrentGraphPowerTest_EndLoad, 5050);
+    s.setValue(Key_CurrentGraphPowerTest_TestPoints, 100);
+    s.setValue(Key_CurrentGraphPowerTest_OnTime, 1);
+    s.setValue(Key_CurrentGraphPowerTest_OffTime, 0);
+    s.setValue(Key_CurrentGraphPowerTest_StartDelay, 20);
+    QElapsedTimer opening;
+    opening.start();
+    ScreenGraphPowerTestRunning screen(TestSequenceManager::LIMITS_WATTS, Canvas::instance());
+    screen.addLimitGraphs({ 100, 5050 }, { 400, 200 }, { 100, 5050 }, { 40, 20 });
+    MeasurementBoardController *controller = Backend::instance()->measurementController();
+    QObject::connect(controller, &MeasurementBoardController::peakDataReceived, &screen, [&screen] {
+        if (screen.points().size() == 50)
+            at(0, [] { press(Qt::Key_F4); });
+    });
+    QObject::connect(&screen, &ScreenGraphPowerTestRunning::testComplete, &screen, [] {
+        at(300, [] { press(Qt::Key_F6); });
+        at(600, [] { press(Qt::Key_F1); });
+    });
+    at(0, [&] {
+        r.openingMs = double(opening.nsecsElapsed()) / 1e6;
+        meter.start();
+    });
+    r.exitCode = screen.exec();
+    meter.stop();
+    r.longestMs = meter.longestMs();
+    r.turns = meter.turns();
+    r.gapsOverTarget = meter.gapsOverTarget();
+    r.longestEventMs = timedApp()->longestMs();
+    r.longestEvent = timedApp()->longestWhat();
+    r.counts << qMakePair(QStringLiteral("points recorded"), QString::number(screen.points().size()));
+    return r;
+}
+
 struct Case
 {
     const char *name;
@@ -350,6 +396,7 @@ QList<Case> cases()
         { "continuous-power", continuousPowerTest },
         { "hf-leakage", hfLeakageTest },
         { "rem-ramps", remRamps },
+        { "graph-power", graphPowerSweep },
     };
 }
 

@@ -266,9 +266,9 @@ void TestResultManager::setCurrentTestResult(Zk::VqrTestResultElement *element)
     m_currentTestResult = element;
 }
 
-void TestResultManager::setCurrentGraphTestResults(QList<Zk::VqrTestResultElement *> *elements)
+void TestResultManager::setCurrentGraphTestResults(const QList<Zk::VqrTestResultElement *> *elements)
 {
-    m_currentGraphTestResults = elements;
+    m_currentGraphTestResults = elements ? *elements : QList<Zk::VqrTestResultElement *>();
 }
 
 void TestResultManager::storeCurrentTestResult()
@@ -279,9 +279,7 @@ void TestResultManager::storeCurrentTestResult()
 
 void TestResultManager::storeCurrentGraphTestResults()
 {
-    if (!m_currentGraphTestResults)
-        return;
-    for (Zk::VqrTestResultElement *element : *m_currentGraphTestResults) {
+    for (Zk::VqrTestResultElement *element : qAsConst(m_currentGraphTestResults)) {
         if (element)
             m_testResults.append(element);
     }

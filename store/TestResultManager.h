@@ -71,7 +71,9 @@ public:
     void setCurrentOverallStatus(Zk::Status status);
     // What a sequence-run screen hands over; appended only by the store calls below.
     void setCurrentTestResult(Zk::VqrTestResultElement *element);
-    void setCurrentGraphTestResults(QList<Zk::VqrTestResultElement *> *elements);
+    // Keeps a copy of the list (the screen that made it closes before the
+    // runner stores it); null hands over nothing.
+    void setCurrentGraphTestResults(const QList<Zk::VqrTestResultElement *> *elements);
     // Append what was handed over; nothing for a null element or list.
     void storeCurrentTestResult();
     void storeCurrentGraphTestResults();
@@ -119,6 +121,6 @@ private:
     Zk::VqrMedicalApplianceResult m_applianceResult;
     QList<Zk::VqrTestResultElement *> m_testResults;
     Zk::VqrTestResultElement *m_currentTestResult = nullptr;
-    QList<Zk::VqrTestResultElement *> *m_currentGraphTestResults = nullptr;
+    QList<Zk::VqrTestResultElement *> m_currentGraphTestResults;
     TestSequenceManager *m_sequences = nullptr;
 };

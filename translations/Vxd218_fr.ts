@@ -469,7 +469,7 @@ SCHÉMA</translation>
         <translation>F. de crête</translation>
     </message>
     <message>
-        <location filename="../screens/power/ScreenContPowerTestRunning.cpp" line="+38"/>
+        <location filename="../screens/power/ScreenContPowerTestRunning.cpp" line="+33"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
         <translation>Pause</translation>
@@ -496,19 +496,19 @@ SCHÉMA</translation>
     </message>
     <message>
         <location line="+55"/>
-        <location line="+38"/>
+        <location line="+21"/>
         <source>Test Stopped</source>
         <comment>Message: the operator stopped the test</comment>
         <translation>Test arrêté</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-2"/>
         <source>Power Test Settings</source>
         <comment>Title of the circuit diagram viewer</comment>
         <translation>Paramètres test de puissance</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+11"/>
         <location line="+22"/>
         <source>OK</source>
         <comment>Message key</comment>
@@ -539,6 +539,87 @@ SCHÉMA</translation>
         <location filename="../screens/power/ScreenGraphPowerTestRunning.ui" line="+84"/>
         <source>Test Load:</source>
         <translation>Charge :</translation>
+    </message>
+    <message>
+        <location filename="../screens/power/ScreenGraphPowerTestRunning.cpp" line="+49"/>
+        <source>Hold</source>
+        <comment>Soft key: hold the running test</comment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SHOW
+DIAGRAM</source>
+        <comment>Soft key: show the circuit diagram</comment>
+        <translation>AFFICHER
+SCHÉMA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+118"/>
+        <source>SHOW
+DATA</source>
+        <comment>Soft key: show the table of the points</comment>
+        <translation>AFFICHER
+DONNÉES</translation>
+    </message>
+    <message>
+        <location line="-113"/>
+        <source>Graph Current Test</source>
+        <comment>Screen title</comment>
+        <translation>Test de courant graphique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Graph Power Test</source>
+        <comment>Screen title</comment>
+        <translation>Test de puissance graphique</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <location line="+37"/>
+        <source>Test Stopped</source>
+        <comment>Message: the operator stopped the test</comment>
+        <translation>Test arrêté</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>SHOW
+GRAPH</source>
+        <comment>Soft key: show the plot of the points</comment>
+        <translation>AFFICHER
+GRAPHE</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Power Test Settings</source>
+        <comment>Title of the circuit diagram viewer</comment>
+        <translation>Paramètres test de puissance</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+70"/>
+        <source>OK</source>
+        <comment>Message key</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-64"/>
+        <source>Communication Failure</source>
+        <comment>Message: the measurement link failed</comment>
+        <translation>Échec de communication</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Excess Current</source>
+        <comment>Message: the ESU&apos;s current exceeded the load&apos;s limit</comment>
+        <translation>Courant excessif</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Test Complete</source>
+        <comment>Message: the sweep has reached its last point</comment>
+        <translation>Test terminé</translation>
     </message>
 </context>
 <context>
@@ -1363,7 +1444,7 @@ LIMITES</translation>
 <context>
     <name>TestResultManager</name>
     <message>
-        <location filename="../store/TestResultManager.cpp" line="+508"/>
+        <location filename="../store/TestResultManager.cpp" line="+506"/>
         <source>Pass</source>
         <translation>Réussi</translation>
     </message>

@@ -469,7 +469,7 @@ SCHEMA</translation>
         <translation>F. di cresta</translation>
     </message>
     <message>
-        <location filename="../screens/power/ScreenContPowerTestRunning.cpp" line="+38"/>
+        <location filename="../screens/power/ScreenContPowerTestRunning.cpp" line="+33"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
         <translation>Pausa</translation>
@@ -496,19 +496,19 @@ SCHEMA</translation>
     </message>
     <message>
         <location line="+55"/>
-        <location line="+38"/>
+        <location line="+21"/>
         <source>Test Stopped</source>
         <comment>Message: the operator stopped the test</comment>
         <translation>Prova interrotta</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-2"/>
         <source>Power Test Settings</source>
         <comment>Title of the circuit diagram viewer</comment>
         <translation>Impostazioni prova potenza</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+11"/>
         <location line="+22"/>
         <source>OK</source>
         <comment>Message key</comment>
@@ -539,6 +539,87 @@ SCHEMA</translation>
         <location filename="../screens/power/ScreenGraphPowerTestRunning.ui" line="+84"/>
         <source>Test Load:</source>
         <translation>Carico:</translation>
+    </message>
+    <message>
+        <location filename="../screens/power/ScreenGraphPowerTestRunning.cpp" line="+49"/>
+        <source>Hold</source>
+        <comment>Soft key: hold the running test</comment>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SHOW
+DIAGRAM</source>
+        <comment>Soft key: show the circuit diagram</comment>
+        <translation>MOSTRA
+SCHEMA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+118"/>
+        <source>SHOW
+DATA</source>
+        <comment>Soft key: show the table of the points</comment>
+        <translation>MOSTRA
+DATI</translation>
+    </message>
+    <message>
+        <location line="-113"/>
+        <source>Graph Current Test</source>
+        <comment>Screen title</comment>
+        <translation>Prova corrente con grafico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Graph Power Test</source>
+        <comment>Screen title</comment>
+        <translation>Prova potenza con grafico</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <location line="+37"/>
+        <source>Test Stopped</source>
+        <comment>Message: the operator stopped the test</comment>
+        <translation>Prova interrotta</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>SHOW
+GRAPH</source>
+        <comment>Soft key: show the plot of the points</comment>
+        <translation>MOSTRA
+GRAFICO</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Power Test Settings</source>
+        <comment>Title of the circuit diagram viewer</comment>
+        <translation>Impostazioni prova potenza</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+70"/>
+        <source>OK</source>
+        <comment>Message key</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-64"/>
+        <source>Communication Failure</source>
+        <comment>Message: the measurement link failed</comment>
+        <translation>Errore di comunicazione</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Excess Current</source>
+        <comment>Message: the ESU&apos;s current exceeded the load&apos;s limit</comment>
+        <translation>Corrente eccessiva</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Test Complete</source>
+        <comment>Message: the sweep has reached its last point</comment>
+        <translation>Prova completata</translation>
     </message>
 </context>
 <context>
@@ -1363,7 +1444,7 @@ LIMITI</translation>
 <context>
     <name>TestResultManager</name>
     <message>
-        <location filename="../store/TestResultManager.cpp" line="+508"/>
+        <location filename="../store/TestResultManager.cpp" line="+506"/>
         <source>Pass</source>
         <translation>Superato</translation>
     </message>

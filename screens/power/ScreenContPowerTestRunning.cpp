@@ -1,24 +1,19 @@
 #include "ScreenContPowerTestRunning.h"
 
 #include "Backend.h"
-#include "Canvas.h"
 #include "HFLeakageTestDetails.h"
 #include "MeasurementBoardController.h"
+#include "RunningPowerScreen.h"
 #include "ScreenContPowerTestRunningPrivate.h"
 #include "ScreenHFLeakageTestSettingsPage2.h"
 #include "ScreensLog.h"
 #include "SharedDefaults.h"
 
-#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
 
 namespace {
-
-const char HoldOnStyle[] = "border: 1px solid rgb(0, 0, 0);background-color: rgb(0, 255, 0);margin-right: -1px;";
-const char HoldOffStyle[] =
-    "border: 1px solid rgb(0, 0, 0);background-color: rgb(210, 205, 200);margin-right: -1px;";
 
 // Message sizes of the green/red panel.
 const int SmallMessage = 0;
@@ -126,34 +121,17 @@ void ScreenContPowerTestRunning::softKeyPressed(ScreenBase::SoftKey key)
 
 void ScreenContPowerTestRunning::toggleHold()
 {
-    QPushButton *key = softKey(F2);
-    if (!hold) {
-        key->setStyleSheet(QLatin1String(HoldOnStyle));
-        hold = true;
-        controller->setHold(true);
-    } else {
-        key->setStyleSheet(QLatin1String(HoldOffStyle));
-        hold = false;
-        controller->setHold(false);
-    }
+    hold = !hold;
+    RunningPowerScreen::showHold(softKey(F2), hold);
+    controller->setHold(hold);
 }
 
 void ScreenContPowerTestRunning::showDiagram()
 {
-    QPointer<ScreenContPowerTestRunning> self(this);
-    int code = ScreenHFLeakageTestSettingsPage2::ViewerClosed;
-    {
-        ScreenHFLeakageTestSettingsPage2 viewer(true, Canvas::instance());
-        connect(this, SIGNAL(testComplete()), &viewer, SLOT(testComplete()));
-        viewer.setTestCode(HFLeakageTestDetails::TestCode(testCode));
-        viewer.setInputWidgetsVisible(false);
-        viewer.setTitle(tr("Power Test Settings", "Title of the circuit diagram viewer"));
-        code = viewer.exec();
-    }
     // The test went on while the viewer was shown; this screen may even have
-    // been destroyed meanwhile.
-    if (!self)
-        return;
+    // been destroyed meanwhile (-1).
+    const int code = RunningPowerScreen::showCircuitDiagram(
+        this, testCode, tr("Power Test Settings", "Title of the circuit diagram viewer"));
     if (code == ScreenHFLeakageTestSettingsPage2::ViewerRedKey)
         stopWithMessage(tr("Test Stopped", "Message: the operator stopped the test"));
 }
@@ -220,9 +198,7 @@ void ScreenContPowerTestRunning::peakDataReceived(float v_pos, float v_neg, floa
 {
     Q_UNUSED(impedance)
     peakReceived = true;
-    // The peak of larger magnitude, with its sign; equal magnitudes give the
-    // negative one.
-    peakVoltage = v_pos > -v_neg ? v_pos : v_neg;
+    peakVoltage = RunningPowerScreen::largerPeak(v_pos, v_neg);
     d->setPeakVoltage(peakVoltage);
     peak2PeakVoltage = v_pos - v_neg;
     d->setPeak2PeakVoltage(peak2PeakVoltage);

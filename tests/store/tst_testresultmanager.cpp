@@ -65,6 +65,7 @@ private slots:
     void countingTakesAGraphTestOnce_data();
     void countingTakesAGraphTestOnce();
     void storingKeepsPointersAndIgnoresNulls();
+    void handedOverGraphListMayGoBeforeItIsStored();
     void completedRecordCarriesTheRunAndItsSequence();
     void resultNamesSkipIdsWithoutDetails();
     void recordTooLongForItsLengthIsRefused();
@@ -389,6 +390,18 @@ void tst_TestResultManager::storingKeepsPointersAndIgnoresNulls()
     m_store->deleteAllTestResults();
     QVERIFY(m_store->currentTestResults().isEmpty());
     QCOMPARE(rem->getStatus(), 4);
+}
+
+void tst_TestResultManager::handedOverGraphListMayGoBeforeItIsStored()
+{
+    // The sequence-run graph screen hands over its list and is destroyed
+    // before the runner stores the step.
+    auto *points = new QList<Zk::VqrTestResultElement *> { graphPoint(242, 2), graphPoint(242, 2) };
+    const QList<Zk::VqrTestResultElement *> handedOver = *points;
+    m_store->setCurrentGraphTestResults(points);
+    delete points;
+    m_store->storeCurrentGraphTestResults();
+    QCOMPARE(m_store->currentTestResults(), handedOver);
 }
 
 void tst_TestResultManager::completedRecordCarriesTheRunAndItsSequence()

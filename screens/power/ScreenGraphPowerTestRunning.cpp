@@ -1,0 +1,260 @@
+#include "ScreenGraphPowerTestRunning.h"
+
+#include "Backend.h"
+#include "HFLeakageTestDetails.h"
+#include "MeasurementBoardController.h"
+#include "RunningPowerScreen.h"
+#include "ScreenGraphPowerTestRunningPrivate.h"
+#include "ScreenHFLeakageTestSettingsPage2.h"
+#include "ScreensLog.h"
+#include "SharedDefaults.h"
+
+#include <QIcon>
+#include <QPushButton>
+#include <QSettings>
+#include <QWheelEvent>
+
+namespace {
+
+// Message sizes of the green/red panel.
+const int SmallMessage = 0;
+const int MediumMessage = 1;
+
+// A stored graph test counts its points in one byte.
+const int MaxPoints = 255;
+
+const int WheelDetent = 120;
+
+int loadIncrement()
+{
+    const int increment = QSettings().value(Key_LoadIncrement, Default_LoadIncrement).toInt();
+    // The controller refuses the same values and steps by the default.
+    return increment > 0 ? increment : Default_LoadIncrement;
+}
+
+} // namespace
+
+ScreenGraphPowerTestRunning::ScreenGraphPowerTestRunning(TestSequenceManager::UNIT_OF_LIMITS unit, QWidget *parent)
+    : ScreenBase(parent)
+    , d(new ScreenGraphPowerTestRunningPrivate(this))
+    , limitsUnit(unit)
+{
+    setScreenWidget(d);
+    // Connected first, so that every handler of a closed message sees it closed.
+    connect(this, &ScreenBase::messageReturned, this, [this] { m_messageOpen = false; });
+    connect(this, SIGNAL(messageReturned(ScreenBase::MessageReturnCode)), this,
+            SLOT(messageReturned(ScreenBase::MessageReturnCode)));
+
+    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setSoftKeyText(F2, tr("Hold", "Soft key: hold the running test"));
+    setSoftKeyText(F3, tr("SHOW\nDIAGRAM", "Soft key: show the circuit diagram"));
+    setSoftKeyText(F4, tr("SHOW\nDATA", "Soft key: show the table of the points"));
+
+    viewMode = GraphTableAndPlotFrame::PlotView;
+    d->clearTable();
+    d->setGraphAxisMeasurements(unit);
+    setTitle(unit == TestSequenceManager::LIMITS_MILLIAMPS ? tr("Graph Current Test", "Screen title")
+                                                           : tr("Graph Power Test", "Screen title"));
+
+    QSettings settings;
+    testCode = settings.value(Key_CurrentGraphPowerTest_TestCode, Default_CurrentGraphPowerTest_TestCode).toInt();
+    testPoints = settings.value(Key_CurrentGraphPowerTest_TestPoints, Default_CurrentGraphPowerTest_TestPoints).toInt();
+    currentLoad = settings.value(Key_CurrentGraphPowerTest_StartLoad, Default_CurrentGraphPowerTest_StartLoad).toDouble();
+    endLoad = settings.value(Key_CurrentGraphPowerTest_EndLoad, Default_CurrentGraphPowerTest_EndLoad).toInt();
+    // The controller's own rule, step and guard against a sweep without a
+    // step: the loads shown are the loads it will set.
+    sweep.begin(float(currentLoad), float(endLoad), testPoints, loadIncrement());
+    pointIndex = 0;
+    m_appliedLoad = currentLoad;
+    d->setGraphTestLoad(int(currentLoad));
+
+    controller = Backend::instance()->measurementController();
+    connect(controller, SIGNAL(txFailed()), this, SLOT(txFailed()));
+    connect(controller, SIGNAL(rmsDataReceived(float, float, float)), this,
+            SLOT(rmsDataReceived(float, float, float)));
+    connect(controller, SIGNAL(peakDataReceived(float, float, float, float)), this,
+            SLOT(peakDataReceived(float, float, float, float)));
+    connect(controller, SIGNAL(loadApplied(float)), this, SLOT(loadApplied(float)));
+    hold = false;
+
+    // A link that has failed starts nothing; the operator stops the screen
+    // with the red key.
+    controller->startTest(MeasurementBoardController::GraphPowerTest);
+    testRunning = true;
+}
+
+ScreenGraphPowerTestRunning::~ScreenGraphPowerTestRunning()
+{
+    // A screen closed the ordinary way has stopped its test already; one
+    // destroyed while running must not leave the ESU switching.
+    if (testRunning)
+        stopTest();
+}
+
+void ScreenGraphPowerTestRunning::stopTest()
+{
+    controller->stopTest();
+    testRunning = false;
+}
+
+void ScreenGraphPowerTestRunning::addLimitGraphs(QVector<double> upperLoads, QVector<double> upperLimits,
+                                                 QVector<double> lowerLoads, QVector<double> lowerLimits)
+{
+    d->addLimitGraphs(upperLoads, upperLimits, lowerLoads, lowerLimits);
+}
+
+void ScreenGraphPowerTestRunning::addLimitGraphs(const TestSequenceManager::RefGraph &upper,
+                                                 const TestSequenceManager::RefGraph &lower)
+{
+    d->addLimitGraphs(upper.loads, upper.limits, lower.loads, lower.limits);
+}
+
+void ScreenGraphPowerTestRunning::messageReturned(ScreenBase::MessageReturnCode code)
+{
+    // Hold means nothing once the test has stopped.
+    if (code == GreenPressed || code == RedPressed)
+        softKey(F2)->setEnabled(false);
+}
+
+void ScreenGraphPowerTestRunning::wheelEvent(QWheelEvent *event)
+{
+    d->scrollTable(event->angleDelta().y() / WheelDetent);
+    event->accept();
+}
+
+void ScreenGraphPowerTestRunning::softKeyPressed(ScreenBase::SoftKey key)
+{
+    switch (key) {
+    case F1:
+        if (!testRunning)
+            done(Closed);
+        break;
+    case F2:
+        toggleHold();
+        break;
+    case F3:
+        showDiagram();
+        break;
+    case F4:
+        toggleView();
+        break;
+    case F7:
+        stopWithMessage(tr("Test Stopped", "Message: the operator stopped the test"));
+        break;
+    default:
+        break;
+    }
+}
+
+void ScreenGraphPowerTestRunning::toggleHold()
+{
+    hold = !hold;
+    RunningPowerScreen::showHold(softKey(F2), hold);
+    if (hold) {
+        // The controller forgets its carry and measures the point again from
+        // setting its load: a reading of the interrupted point is not kept.
+        sweep.clearCarry();
+        m_rmsPending = false;
+    }
+    controller->setHold(hold);
+}
+
+void ScreenGraphPowerTestRunning::toggleView()
+{
+    if (viewMode == GraphTableAndPlotFrame::PlotView) {
+        viewMode = GraphTableAndPlotFrame::TableView;
+        setSoftKeyText(F4, tr("SHOW\nGRAPH", "Soft key: show the plot of the points"));
+    } else {
+        viewMode = GraphTableAndPlotFrame::PlotView;
+        setSoftKeyText(F4, tr("SHOW\nDATA", "Soft key: show the table of the points"));
+    }
+    d->toggleView();
+}
+
+void ScreenGraphPowerTestRunning::showDiagram()
+{
+    const int code = RunningPowerScreen::showCircuitDiagram(
+        this, testCode, tr("Power Test Settings", "Title of the circuit diagram viewer"));
+    if (code == ScreenHFLeakageTestSettingsPage2::ViewerRedKey)
+        stopWithMessage(tr("Test Stopped", "Message: the operator stopped the test"));
+}
+
+void ScreenGraphPowerTestRunning::stopWithMessage(const QString &text)
+{
+    stopTest();
+    if (m_messageOpen)
+        return;
+    m_messageOpen = true;
+    showGreenRedMessage(text, QString(), tr("OK", "Message key"), MediumMessage, true);
+}
+
+void ScreenGraphPowerTestRunning::txFailed()
+{
+    qCDebug(lcScreens) << "txFailed";
+    stopWithMessage(tr("Communication Failure", "Message: the measurement link failed"));
+}
+
+void ScreenGraphPowerTestRunning::loadApplied(float load)
+{
+    m_appliedLoad = double(load);
+}
+
+void ScreenGraphPowerTestRunning::rmsDataReceived(float rms, float current, float power)
+{
+    if (!testRunning)
+        return;
+    // A repeated reading of the same point (after a hold) replaces the first.
+    m_pending = testData();
+    m_pending.rmsVoltage = rms;
+    m_pending.rmsCurrent = current;
+    m_pending.rmsPower = power;
+    m_rmsPending = true;
+}
+
+void ScreenGraphPowerTestRunning::peakDataReceived(float v_pos, float v_neg, float crest_factor, float impedance)
+{
+    Q_UNUSED(impedance)
+    if (!testRunning)
+        return;
+    const double load = m_appliedLoad;
+    if (m_rmsPending) {
+        m_rmsPending = false;
+        testData point = m_pending;
+        point.load = load;
+        point.peakVoltage = RunningPowerScreen::largerPeak(v_pos, v_neg);
+        point.peak2PeakVoltage = v_pos - v_neg;
+        point.crestFactor = crest_factor;
+        testDataList.append(point);
+        d->addResult(point, testDataList.size() - 1);
+
+        if (Backend::instance()->leakageDetails()->isOverCurrentLimit(
+                int(point.load), point.rmsCurrent, HFLeakageTestDetails::TestCode(testCode))) {
+            qCDebug(lcScreens) << "over current";
+            stopWithMessage(tr("Excess Current", "Message: the ESU's current exceeded the load's limit"));
+            return;
+        }
+    } else {
+        // The controller has moved on to the next load all the same.
+        qCDebug(lcScreens) << "ScreenGraphPowerTestRunning::peakDataReceived: no RMS reading for point" << pointIndex
+                 << "; the point is not recorded";
+    }
+
+    ++pointIndex;
+    if (pointIndex >= qMin(testPoints, MaxPoints) || load >= endLoad) {
+        endSweep();
+        return;
+    }
+    currentLoad = sweep.next(currentLoad, loadIncrement());
+    d->setGraphTestLoad(int(currentLoad));
+}
+
+void ScreenGraphPowerTestRunning::endSweep()
+{
+    stopTest();
+    if (m_messageOpen)
+        return;
+    m_messageOpen = true;
+    emit testComplete();
+    showGreenRedMessage(tr("Test Complete", "Message: the sweep has reached its last point"), tr("OK", "Message key"),
+                        QString(), SmallMessage, false);
+}
