@@ -199,5 +199,10 @@ void ScreenBasePrivate::animationFinished()
     m_slidesDown.removeAll(nullptr);
     message->hide();
     ui.mask->hide();
-    emit messageReturned(ScreenBase::MessageReturnCode(returnCode));
+    // Reported from the event loop, not from inside the animation's tick: a
+    // screen that runs another screen on the answer (a settings page starting
+    // its test) would otherwise hold every animation still, and the panels of
+    // the screen it runs would never slide up.
+    const auto code = ScreenBase::MessageReturnCode(returnCode);
+    QMetaObject::invokeMethod(this, [this, code] { emit messageReturned(code); }, Qt::QueuedConnection);
 }
