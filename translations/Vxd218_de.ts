@@ -1032,6 +1032,201 @@ DETAILS</translation>
     </message>
 </context>
 <context>
+    <name>ScreenPowerTestSettingsPage1</name>
+    <message>
+        <location filename="../screens/power/ScreenPowerTestSettingsPage1.ui" line="+35"/>
+        <source>Graph Mode Power Test</source>
+        <translation>Leistungsprüfung Grafik</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>ESA SETTINGS</source>
+        <translation>ESA-EINST.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>BI POLAR</source>
+        <translation>BIPOLAR</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>MONO POLAR</source>
+        <translation>MONOPOL.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>START LOAD</source>
+        <translation>STARTLAST</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>START DELAY</source>
+        <translation>VERZÖG.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>END LOAD</source>
+        <translation>ENDLAST</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>TEST POINTS</source>
+        <translation>PUNKTE</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>LOWER LIMIT</source>
+        <translation>UNT. GR.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>UPPER LIMIT</source>
+        <translation>OB. GR.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>TEST TIME</source>
+        <translation>PRÜFDAUER</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>ESU CONTROL</source>
+        <translation>ESU-STEUER.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>COAG</source>
+        <translation>KOAG</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>CUT</source>
+        <translation>SCHNEID.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>D/CYCLE</source>
+        <translation>TASTGRAD</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>ON TIME</source>
+        <translation>EIN-ZEIT</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>OFF TIME</source>
+        <translation>AUS-ZEIT</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>HIGH D/CYCLE</source>
+        <translation>HOH. TASTGR.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>POWER</source>
+        <translation>LEISTUNG</translation>
+    </message>
+    <message>
+        <location filename="../screens/power/ScreenPowerTestSettingsPage1.cpp" line="+29"/>
+        <source>SHOW
+DIAGRAM</source>
+        <comment>Soft key: show the circuit diagram of the test code</comment>
+        <translation>SCHALT-
+BILD</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>GRAPH MODE CURRENT TEST SETTINGS</source>
+        <comment>Screen title</comment>
+        <translation>EINST. STROMPRÜFUNG GRAFIK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GRAPH MODE POWER TEST SETTINGS</source>
+        <comment>Screen title</comment>
+        <translation>EINST. LEISTUNGSPRÜFUNG GRAFIK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>EXTERNAL LOAD MODE CURRENT TEST SETTINGS</source>
+        <comment>Screen title</comment>
+        <translation>EINST. STROMPR. EXT. LAST</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EXTERNAL LOAD MODE POWER TEST SETTINGS</source>
+        <comment>Screen title</comment>
+        <translation>EINST. LEISTUNGSPR. EXT. LAST</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CONTINUOUS MODE CURRENT TEST SETTINGS</source>
+        <comment>Screen title</comment>
+        <translation>EINST. DAUER-STROMPRÜFUNG</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CONTINUOUS MODE POWER TEST SETTINGS</source>
+        <comment>Screen title</comment>
+        <translation>EINST. DAUER-LEISTUNGSPRÜFUNG</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>UPDATE</source>
+        <comment>Soft key: save the step&apos;s settings</comment>
+        <translation>ÜBERNEHMEN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>START</source>
+        <comment>Soft key: start the test</comment>
+        <translation>START</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>REF
+GRAPH</source>
+        <comment>Soft key: show the reference graphs</comment>
+        <translation>REF.-
+KURVE</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>EXTERNAL LOAD POWER TEST</source>
+        <comment>Title of the running external-load test</comment>
+        <translation>LEISTUNGSPRÜFUNG EXTERNE LAST</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>POWER TEST SETTINGS</source>
+        <comment>Title of the circuit diagram viewer</comment>
+        <translation>EINSTELLUNGEN LEISTUNGSPRÜFUNG</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenPowerTestSettingsPage1Private</name>
+    <message>
+        <location filename="../screens/power/ScreenPowerTestSettingsPage1Private.cpp" line="+106"/>
+        <source>START LOAD</source>
+        <comment>Label: first load of the sweep</comment>
+        <translation>STARTLAST</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>EXT LOAD</source>
+        <comment>Label: resistance of the external load</comment>
+        <translation>EXT. LAST</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>LOAD</source>
+        <comment>Label: load of the continuous test</comment>
+        <translation>LAST</translation>
+    </message>
+</context>
+<context>
     <name>ScreenRestoreFactorySettings</name>
     <message>
         <location filename="../screens/store/ScreenRestoreFactorySettings.ui" line="+8"/>
@@ -1497,6 +1692,40 @@ SETZEN</translation>
         <location line="+1"/>
         <source>BIPOLAR</source>
         <translation>BIPOLAR</translation>
+    </message>
+</context>
+<context>
+    <name>TestStartCheck</name>
+    <message>
+        <location filename="../screens/tests/TestStartCheck.cpp" line="+65"/>
+        <source>Measurement system hardware failure - DAC</source>
+        <comment>Message: the measurement board reported a fault</comment>
+        <translation>Hardwarefehler im Messsystem - DAC</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+7"/>
+        <source>Ok</source>
+        <comment>Message key</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Measurement system hardware failure - ADC</source>
+        <comment>Message: the measurement board reported a fault</comment>
+        <translation>Hardwarefehler im Messsystem - ADC</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Communication Failure</source>
+        <comment>Message: the measurement link failed</comment>
+        <translation>Kommunikationsfehler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <comment>Message key</comment>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -1032,6 +1032,201 @@ DETAIL</translation>
     </message>
 </context>
 <context>
+    <name>ScreenPowerTestSettingsPage1</name>
+    <message>
+        <location filename="../screens/power/ScreenPowerTestSettingsPage1.ui" line="+35"/>
+        <source>Graph Mode Power Test</source>
+        <translation>Graph Mode Power Test</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>ESA SETTINGS</source>
+        <translation>ESA SETTINGS</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>BI POLAR</source>
+        <translation>BI POLAR</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>MONO POLAR</source>
+        <translation>MONO POLAR</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>START LOAD</source>
+        <translation>START LOAD</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>START DELAY</source>
+        <translation>START DELAY</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>END LOAD</source>
+        <translation>END LOAD</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>TEST POINTS</source>
+        <translation>TEST POINTS</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>LOWER LIMIT</source>
+        <translation>LOWER LIMIT</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>UPPER LIMIT</source>
+        <translation>UPPER LIMIT</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>TEST TIME</source>
+        <translation>TEST TIME</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>ESU CONTROL</source>
+        <translation>ESU CONTROL</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>COAG</source>
+        <translation>COAG</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>CUT</source>
+        <translation>CUT</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>D/CYCLE</source>
+        <translation>D/CYCLE</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>ON TIME</source>
+        <translation>ON TIME</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>OFF TIME</source>
+        <translation>OFF TIME</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>HIGH D/CYCLE</source>
+        <translation>HIGH D/CYCLE</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>POWER</source>
+        <translation>POWER</translation>
+    </message>
+    <message>
+        <location filename="../screens/power/ScreenPowerTestSettingsPage1.cpp" line="+29"/>
+        <source>SHOW
+DIAGRAM</source>
+        <comment>Soft key: show the circuit diagram of the test code</comment>
+        <translation>SHOW
+DIAGRAM</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>GRAPH MODE CURRENT TEST SETTINGS</source>
+        <comment>Screen title</comment>
+        <translation>GRAPH MODE CURRENT TEST SETTINGS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GRAPH MODE POWER TEST SETTINGS</source>
+        <comment>Screen title</comment>
+        <translation>GRAPH MODE POWER TEST SETTINGS</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>EXTERNAL LOAD MODE CURRENT TEST SETTINGS</source>
+        <comment>Screen title</comment>
+        <translation>EXT. LOAD MODE CURRENT TEST SETTINGS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EXTERNAL LOAD MODE POWER TEST SETTINGS</source>
+        <comment>Screen title</comment>
+        <translation>EXTERNAL LOAD MODE POWER TEST SETTINGS</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CONTINUOUS MODE CURRENT TEST SETTINGS</source>
+        <comment>Screen title</comment>
+        <translation>CONTINUOUS MODE CURRENT TEST SETTINGS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CONTINUOUS MODE POWER TEST SETTINGS</source>
+        <comment>Screen title</comment>
+        <translation>CONTINUOUS MODE POWER TEST SETTINGS</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>UPDATE</source>
+        <comment>Soft key: save the step&apos;s settings</comment>
+        <translation>UPDATE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>START</source>
+        <comment>Soft key: start the test</comment>
+        <translation>START</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>REF
+GRAPH</source>
+        <comment>Soft key: show the reference graphs</comment>
+        <translation>REF
+GRAPH</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>EXTERNAL LOAD POWER TEST</source>
+        <comment>Title of the running external-load test</comment>
+        <translation>EXTERNAL LOAD POWER TEST</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>POWER TEST SETTINGS</source>
+        <comment>Title of the circuit diagram viewer</comment>
+        <translation>POWER TEST SETTINGS</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenPowerTestSettingsPage1Private</name>
+    <message>
+        <location filename="../screens/power/ScreenPowerTestSettingsPage1Private.cpp" line="+106"/>
+        <source>START LOAD</source>
+        <comment>Label: first load of the sweep</comment>
+        <translation>START LOAD</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>EXT LOAD</source>
+        <comment>Label: resistance of the external load</comment>
+        <translation>EXT LOAD</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>LOAD</source>
+        <comment>Label: load of the continuous test</comment>
+        <translation>LOAD</translation>
+    </message>
+</context>
+<context>
     <name>ScreenRestoreFactorySettings</name>
     <message>
         <location filename="../screens/store/ScreenRestoreFactorySettings.ui" line="+8"/>
@@ -1497,6 +1692,40 @@ LIMITS</translation>
         <location line="+1"/>
         <source>BIPOLAR</source>
         <translation>BIPOLAR</translation>
+    </message>
+</context>
+<context>
+    <name>TestStartCheck</name>
+    <message>
+        <location filename="../screens/tests/TestStartCheck.cpp" line="+65"/>
+        <source>Measurement system hardware failure - DAC</source>
+        <comment>Message: the measurement board reported a fault</comment>
+        <translation>Measurement system hardware failure - DAC</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+7"/>
+        <source>Ok</source>
+        <comment>Message key</comment>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Measurement system hardware failure - ADC</source>
+        <comment>Message: the measurement board reported a fault</comment>
+        <translation>Measurement system hardware failure - ADC</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Communication Failure</source>
+        <comment>Message: the measurement link failed</comment>
+        <translation>Communication Failure</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <comment>Message key</comment>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -1032,6 +1032,201 @@ DÉTAILS</translation>
     </message>
 </context>
 <context>
+    <name>ScreenPowerTestSettingsPage1</name>
+    <message>
+        <location filename="../screens/power/ScreenPowerTestSettingsPage1.ui" line="+35"/>
+        <source>Graph Mode Power Test</source>
+        <translation>Test de puissance graphe</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>ESA SETTINGS</source>
+        <translation>PARAM. ESA</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>BI POLAR</source>
+        <translation>BIPOL.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>MONO POLAR</source>
+        <translation>MONOPOL.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>START LOAD</source>
+        <translation>CHARGE DÉB.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>START DELAY</source>
+        <translation>DÉLAI</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>END LOAD</source>
+        <translation>CHARGE FIN</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>TEST POINTS</source>
+        <translation>POINTS</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>LOWER LIMIT</source>
+        <translation>LIM. INF.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>UPPER LIMIT</source>
+        <translation>LIM. SUP.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>TEST TIME</source>
+        <translation>DURÉE</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>ESU CONTROL</source>
+        <translation>CONTRÔLE ESU</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>COAG</source>
+        <translation>COAG</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>CUT</source>
+        <translation>COUPE</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>D/CYCLE</source>
+        <translation>RAPP. CYC.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>ON TIME</source>
+        <translation>DURÉE ON</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>OFF TIME</source>
+        <translation>DURÉE OFF</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>HIGH D/CYCLE</source>
+        <translation>CYCLE ÉLEVÉ</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>POWER</source>
+        <translation>PUISSANCE</translation>
+    </message>
+    <message>
+        <location filename="../screens/power/ScreenPowerTestSettingsPage1.cpp" line="+29"/>
+        <source>SHOW
+DIAGRAM</source>
+        <comment>Soft key: show the circuit diagram of the test code</comment>
+        <translation>AFFICHER
+SCHÉMA</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>GRAPH MODE CURRENT TEST SETTINGS</source>
+        <comment>Screen title</comment>
+        <translation>PARAM. TEST COURANT GRAPHE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GRAPH MODE POWER TEST SETTINGS</source>
+        <comment>Screen title</comment>
+        <translation>PARAM. TEST PUISSANCE GRAPHE</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>EXTERNAL LOAD MODE CURRENT TEST SETTINGS</source>
+        <comment>Screen title</comment>
+        <translation>PARAM. TEST COURANT CHARGE EXT.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EXTERNAL LOAD MODE POWER TEST SETTINGS</source>
+        <comment>Screen title</comment>
+        <translation>PARAM. TEST PUISSANCE CHARGE EXT.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CONTINUOUS MODE CURRENT TEST SETTINGS</source>
+        <comment>Screen title</comment>
+        <translation>PARAM. TEST COURANT CONTINU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CONTINUOUS MODE POWER TEST SETTINGS</source>
+        <comment>Screen title</comment>
+        <translation>PARAM. TEST PUISSANCE CONTINU</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>UPDATE</source>
+        <comment>Soft key: save the step&apos;s settings</comment>
+        <translation>ENREG.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>START</source>
+        <comment>Soft key: start the test</comment>
+        <translation>DÉMARRER</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>REF
+GRAPH</source>
+        <comment>Soft key: show the reference graphs</comment>
+        <translation>GRAPHE
+RÉF.</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>EXTERNAL LOAD POWER TEST</source>
+        <comment>Title of the running external-load test</comment>
+        <translation>TEST PUISSANCE CHARGE EXTERNE</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>POWER TEST SETTINGS</source>
+        <comment>Title of the circuit diagram viewer</comment>
+        <translation>PARAMÈTRES TEST DE PUISSANCE</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenPowerTestSettingsPage1Private</name>
+    <message>
+        <location filename="../screens/power/ScreenPowerTestSettingsPage1Private.cpp" line="+106"/>
+        <source>START LOAD</source>
+        <comment>Label: first load of the sweep</comment>
+        <translation>CHARGE DÉB.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>EXT LOAD</source>
+        <comment>Label: resistance of the external load</comment>
+        <translation>CHARGE EXT.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>LOAD</source>
+        <comment>Label: load of the continuous test</comment>
+        <translation>CHARGE</translation>
+    </message>
+</context>
+<context>
     <name>ScreenRestoreFactorySettings</name>
     <message>
         <location filename="../screens/store/ScreenRestoreFactorySettings.ui" line="+8"/>
@@ -1497,6 +1692,40 @@ LIMITES</translation>
         <location line="+1"/>
         <source>BIPOLAR</source>
         <translation>BIPOLAIRE</translation>
+    </message>
+</context>
+<context>
+    <name>TestStartCheck</name>
+    <message>
+        <location filename="../screens/tests/TestStartCheck.cpp" line="+65"/>
+        <source>Measurement system hardware failure - DAC</source>
+        <comment>Message: the measurement board reported a fault</comment>
+        <translation>Défaillance matérielle du système de mesure - DAC</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+7"/>
+        <source>Ok</source>
+        <comment>Message key</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Measurement system hardware failure - ADC</source>
+        <comment>Message: the measurement board reported a fault</comment>
+        <translation>Défaillance matérielle du système de mesure - ADC</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Communication Failure</source>
+        <comment>Message: the measurement link failed</comment>
+        <translation>Échec de communication</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <comment>Message key</comment>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

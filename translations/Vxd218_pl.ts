@@ -1032,6 +1032,201 @@ DETALE</translation>
     </message>
 </context>
 <context>
+    <name>ScreenPowerTestSettingsPage1</name>
+    <message>
+        <location filename="../screens/power/ScreenPowerTestSettingsPage1.ui" line="+35"/>
+        <source>Graph Mode Power Test</source>
+        <translation>Test mocy - wykres</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>ESA SETTINGS</source>
+        <translation>USTAW. ESA</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>BI POLAR</source>
+        <translation>BIPOL.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>MONO POLAR</source>
+        <translation>MONOPOL.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>START LOAD</source>
+        <translation>OBC. POCZ.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>START DELAY</source>
+        <translation>OPÓŹNIENIE</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>END LOAD</source>
+        <translation>OBC. KOŃC.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>TEST POINTS</source>
+        <translation>PUNKTY</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>LOWER LIMIT</source>
+        <translation>DOLNA GR.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>UPPER LIMIT</source>
+        <translation>GÓRNA GR.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>TEST TIME</source>
+        <translation>CZAS TESTU</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>ESU CONTROL</source>
+        <translation>STER. ESU</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>COAG</source>
+        <translation>KOAG.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>CUT</source>
+        <translation>CIĘCIE</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>D/CYCLE</source>
+        <translation>WYPEŁN.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>ON TIME</source>
+        <translation>CZAS WŁ.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>OFF TIME</source>
+        <translation>CZAS WYŁ.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>HIGH D/CYCLE</source>
+        <translation>WYS. WYPEŁN.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>POWER</source>
+        <translation>MOC</translation>
+    </message>
+    <message>
+        <location filename="../screens/power/ScreenPowerTestSettingsPage1.cpp" line="+29"/>
+        <source>SHOW
+DIAGRAM</source>
+        <comment>Soft key: show the circuit diagram of the test code</comment>
+        <translation>POKAŻ
+SCHEMAT</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>GRAPH MODE CURRENT TEST SETTINGS</source>
+        <comment>Screen title</comment>
+        <translation>USTAWIENIA TESTU PRĄDU - WYKRES</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GRAPH MODE POWER TEST SETTINGS</source>
+        <comment>Screen title</comment>
+        <translation>USTAWIENIA TESTU MOCY - WYKRES</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>EXTERNAL LOAD MODE CURRENT TEST SETTINGS</source>
+        <comment>Screen title</comment>
+        <translation>USTAWIENIA TESTU PRĄDU - OBC. ZEWN.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EXTERNAL LOAD MODE POWER TEST SETTINGS</source>
+        <comment>Screen title</comment>
+        <translation>USTAWIENIA TESTU MOCY - OBC. ZEWN.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CONTINUOUS MODE CURRENT TEST SETTINGS</source>
+        <comment>Screen title</comment>
+        <translation>USTAWIENIA TESTU PRĄDU CIĄGŁEGO</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CONTINUOUS MODE POWER TEST SETTINGS</source>
+        <comment>Screen title</comment>
+        <translation>USTAWIENIA TESTU MOCY CIĄGŁEGO</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>UPDATE</source>
+        <comment>Soft key: save the step&apos;s settings</comment>
+        <translation>ZAPISZ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>START</source>
+        <comment>Soft key: start the test</comment>
+        <translation>START</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>REF
+GRAPH</source>
+        <comment>Soft key: show the reference graphs</comment>
+        <translation>WYKRES
+ODN.</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>EXTERNAL LOAD POWER TEST</source>
+        <comment>Title of the running external-load test</comment>
+        <translation>TEST MOCY - OBCIĄŻENIE ZEWN.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>POWER TEST SETTINGS</source>
+        <comment>Title of the circuit diagram viewer</comment>
+        <translation>USTAWIENIA TESTU MOCY</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenPowerTestSettingsPage1Private</name>
+    <message>
+        <location filename="../screens/power/ScreenPowerTestSettingsPage1Private.cpp" line="+106"/>
+        <source>START LOAD</source>
+        <comment>Label: first load of the sweep</comment>
+        <translation>OBC. POCZ.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>EXT LOAD</source>
+        <comment>Label: resistance of the external load</comment>
+        <translation>OBC. ZEWN.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>LOAD</source>
+        <comment>Label: load of the continuous test</comment>
+        <translation>OBCIĄŻENIE</translation>
+    </message>
+</context>
+<context>
     <name>ScreenRestoreFactorySettings</name>
     <message>
         <location filename="../screens/store/ScreenRestoreFactorySettings.ui" line="+8"/>
@@ -1497,6 +1692,40 @@ LIMITY</translation>
         <location line="+1"/>
         <source>BIPOLAR</source>
         <translation>BIPOLARNY</translation>
+    </message>
+</context>
+<context>
+    <name>TestStartCheck</name>
+    <message>
+        <location filename="../screens/tests/TestStartCheck.cpp" line="+65"/>
+        <source>Measurement system hardware failure - DAC</source>
+        <comment>Message: the measurement board reported a fault</comment>
+        <translation>Awaria sprzętu układu pomiarowego - DAC</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+7"/>
+        <source>Ok</source>
+        <comment>Message key</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Measurement system hardware failure - ADC</source>
+        <comment>Message: the measurement board reported a fault</comment>
+        <translation>Awaria sprzętu układu pomiarowego - ADC</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Communication Failure</source>
+        <comment>Message: the measurement link failed</comment>
+        <translation>Błąd komunikacji</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <comment>Message key</comment>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
