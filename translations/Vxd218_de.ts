@@ -927,6 +927,51 @@ DETAILS</translation>
     </message>
 </context>
 <context>
+    <name>ScreenMainMenu</name>
+    <message>
+        <location filename="../app/ScreenMainMenu.cpp" line="+18"/>
+        <source>Menu</source>
+        <comment>Title for the main menu</comment>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto Mode</source>
+        <comment>Menu item</comment>
+        <translation>Automatikbetrieb</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Data</source>
+        <comment>Menu item</comment>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Setup</source>
+        <comment>Menu item</comment>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AUTO</source>
+        <comment>Shortcut key for the &apos;Auto Mode&apos; menu item</comment>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DATA</source>
+        <comment>Shortcut key for the &apos;Data&apos; menu item</comment>
+        <translation>DATEN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SETUP</source>
+        <comment>Shortcut key for the &apos;Setup&apos; menu item</comment>
+        <translation>SETUP</translation>
+    </message>
+</context>
+<context>
     <name>ScreenMemoryUsage</name>
     <message>
         <location filename="../screens/store/ScreenMemoryUsage.ui" line="+8"/>
@@ -1406,6 +1451,183 @@ SETZEN</translation>
         <source>ALARM LIMIT OHMS</source>
         <comment>Caption of the resistance gauge</comment>
         <translation>ALARMGRENZEN OHM</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSetupMenu</name>
+    <message>
+        <location filename="../app/ScreenSetupMenu.cpp" line="+33"/>
+        <source>Setup</source>
+        <comment>Title for the setup menu</comment>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test Sequences</source>
+        <comment>Menu item</comment>
+        <translation>Prüfsequenzen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time / Date</source>
+        <comment>Menu item</comment>
+        <translation>Uhrzeit / Datum</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Language</source>
+        <comment>Menu item</comment>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Factory Restore</source>
+        <comment>Menu item</comment>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>About</source>
+        <comment>Menu item</comment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>TEST SEQ</source>
+        <comment>Shortcut key for the &apos;Test Sequences&apos; menu item</comment>
+        <translation>PRÜFSEQ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TIME</source>
+        <comment>Shortcut key for the &apos;Time / Date&apos; menu item</comment>
+        <translation>ZEIT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ABOUT</source>
+        <comment>Shortcut key for the &apos;About&apos; menu item</comment>
+        <translation>INFO</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Display Version: %2
+REM Controller Version: %3
+Measurement Controller Version: %4
+
+Serial number: %1
+</source>
+        <comment>Text shown on the about screen.</comment>
+        <translation>Display-Version: %2
+REM-Controller-Version: %3
+Mess-Controller-Version: %4
+
+Seriennummer: %1
+</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>
+
+This Software is based in part on the work of the Qwt project (https://qwt.sourceforge.io)</source>
+        <translation>
+
+Diese Software basiert zum Teil auf der Arbeit des Qwt-Projekts (https://qwt.sourceforge.io)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>About</source>
+        <comment>Title of the About screen</comment>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenStartup</name>
+    <message>
+        <location filename="../app/ScreenStartup.ui" line="+72"/>
+        <source>ZELVO
+VXD218</source>
+        <translation>ZELVO
+VXD218</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>DATE:</source>
+        <translation>DATUM:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>TIME:</source>
+        <translation>ZEIT:</translation>
+    </message>
+    <message>
+        <location filename="../app/ScreenStartup.cpp" line="+90"/>
+        <source>MENU</source>
+        <comment>Menu item</comment>
+        <translation>MENÜ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>REM</source>
+        <comment>Menu item</comment>
+        <translation>REM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HF
+LEAKAGE</source>
+        <comment>Menu item</comment>
+        <translation>HF-
+ABLEIT.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>POWER
+TEST</source>
+        <comment>Menu item</comment>
+        <translation>LEISTUNGS-
+TEST</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>ZELVO
+OST-VARNE</source>
+        <comment>Product label</comment>
+        <translation>ZELVO
+OST-VARNE</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ZELVO
+218+</source>
+        <comment>Product label</comment>
+        <translation>ZELVO
+218+</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Calibration constants corrupt</source>
+        <translation>Kalibrierkonstanten beschädigt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Calibration data does not match firmware, please upload correct firmware</source>
+        <translation>Kalibrierdaten passen nicht zur Firmware, bitte die richtige Firmware laden</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Communication Failure</source>
+        <translation>Kommunikationsfehler</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed to get version numbers</source>
+        <translation>Versionsnummern konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

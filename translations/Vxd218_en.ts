@@ -927,6 +927,51 @@ DETAIL</translation>
     </message>
 </context>
 <context>
+    <name>ScreenMainMenu</name>
+    <message>
+        <location filename="../app/ScreenMainMenu.cpp" line="+18"/>
+        <source>Menu</source>
+        <comment>Title for the main menu</comment>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto Mode</source>
+        <comment>Menu item</comment>
+        <translation>Auto Mode</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Data</source>
+        <comment>Menu item</comment>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Setup</source>
+        <comment>Menu item</comment>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AUTO</source>
+        <comment>Shortcut key for the &apos;Auto Mode&apos; menu item</comment>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DATA</source>
+        <comment>Shortcut key for the &apos;Data&apos; menu item</comment>
+        <translation>DATA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SETUP</source>
+        <comment>Shortcut key for the &apos;Setup&apos; menu item</comment>
+        <translation>SETUP</translation>
+    </message>
+</context>
+<context>
     <name>ScreenMemoryUsage</name>
     <message>
         <location filename="../screens/store/ScreenMemoryUsage.ui" line="+8"/>
@@ -1406,6 +1451,183 @@ LIMITS</translation>
         <source>ALARM LIMIT OHMS</source>
         <comment>Caption of the resistance gauge</comment>
         <translation>ALARM LIMIT OHMS</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSetupMenu</name>
+    <message>
+        <location filename="../app/ScreenSetupMenu.cpp" line="+33"/>
+        <source>Setup</source>
+        <comment>Title for the setup menu</comment>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test Sequences</source>
+        <comment>Menu item</comment>
+        <translation>Test Sequences</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time / Date</source>
+        <comment>Menu item</comment>
+        <translation>Time / Date</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Language</source>
+        <comment>Menu item</comment>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Factory Restore</source>
+        <comment>Menu item</comment>
+        <translation>Factory Restore</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>About</source>
+        <comment>Menu item</comment>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>TEST SEQ</source>
+        <comment>Shortcut key for the &apos;Test Sequences&apos; menu item</comment>
+        <translation>TEST SEQ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TIME</source>
+        <comment>Shortcut key for the &apos;Time / Date&apos; menu item</comment>
+        <translation>TIME</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ABOUT</source>
+        <comment>Shortcut key for the &apos;About&apos; menu item</comment>
+        <translation>ABOUT</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Display Version: %2
+REM Controller Version: %3
+Measurement Controller Version: %4
+
+Serial number: %1
+</source>
+        <comment>Text shown on the about screen.</comment>
+        <translation>Display Version: %2
+REM Controller Version: %3
+Measurement Controller Version: %4
+
+Serial number: %1
+</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>
+
+This Software is based in part on the work of the Qwt project (https://qwt.sourceforge.io)</source>
+        <translation>
+
+This Software is based in part on the work of the Qwt project (https://qwt.sourceforge.io)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>About</source>
+        <comment>Title of the About screen</comment>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenStartup</name>
+    <message>
+        <location filename="../app/ScreenStartup.ui" line="+72"/>
+        <source>ZELVO
+VXD218</source>
+        <translation>ZELVO
+VXD218</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>DATE:</source>
+        <translation>DATE:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>TIME:</source>
+        <translation>TIME:</translation>
+    </message>
+    <message>
+        <location filename="../app/ScreenStartup.cpp" line="+90"/>
+        <source>MENU</source>
+        <comment>Menu item</comment>
+        <translation>MENU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>REM</source>
+        <comment>Menu item</comment>
+        <translation>REM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HF
+LEAKAGE</source>
+        <comment>Menu item</comment>
+        <translation>HF
+LEAKAGE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>POWER
+TEST</source>
+        <comment>Menu item</comment>
+        <translation>POWER
+TEST</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>ZELVO
+OST-VARNE</source>
+        <comment>Product label</comment>
+        <translation>ZELVO
+OST-VARNE</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ZELVO
+218+</source>
+        <comment>Product label</comment>
+        <translation>ZELVO
+218+</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Calibration constants corrupt</source>
+        <translation>Calibration constants corrupt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Calibration data does not match firmware, please upload correct firmware</source>
+        <translation>Calibration data does not match firmware, please upload correct firmware</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Communication Failure</source>
+        <translation>Communication Failure</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed to get version numbers</source>
+        <translation>Failed to get version numbers</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -927,6 +927,51 @@ DÉTAILS</translation>
     </message>
 </context>
 <context>
+    <name>ScreenMainMenu</name>
+    <message>
+        <location filename="../app/ScreenMainMenu.cpp" line="+18"/>
+        <source>Menu</source>
+        <comment>Title for the main menu</comment>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto Mode</source>
+        <comment>Menu item</comment>
+        <translation>Mode automatique</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Data</source>
+        <comment>Menu item</comment>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Setup</source>
+        <comment>Menu item</comment>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AUTO</source>
+        <comment>Shortcut key for the &apos;Auto Mode&apos; menu item</comment>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DATA</source>
+        <comment>Shortcut key for the &apos;Data&apos; menu item</comment>
+        <translation>DONNÉES</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SETUP</source>
+        <comment>Shortcut key for the &apos;Setup&apos; menu item</comment>
+        <translation>CONFIG.</translation>
+    </message>
+</context>
+<context>
     <name>ScreenMemoryUsage</name>
     <message>
         <location filename="../screens/store/ScreenMemoryUsage.ui" line="+8"/>
@@ -1406,6 +1451,183 @@ LIMITES</translation>
         <source>ALARM LIMIT OHMS</source>
         <comment>Caption of the resistance gauge</comment>
         <translation>LIMITES ALARME OHMS</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSetupMenu</name>
+    <message>
+        <location filename="../app/ScreenSetupMenu.cpp" line="+33"/>
+        <source>Setup</source>
+        <comment>Title for the setup menu</comment>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test Sequences</source>
+        <comment>Menu item</comment>
+        <translation>Séquences de test</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time / Date</source>
+        <comment>Menu item</comment>
+        <translation>Heure / Date</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Language</source>
+        <comment>Menu item</comment>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Factory Restore</source>
+        <comment>Menu item</comment>
+        <translation>Réglages d&apos;usine</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>About</source>
+        <comment>Menu item</comment>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>TEST SEQ</source>
+        <comment>Shortcut key for the &apos;Test Sequences&apos; menu item</comment>
+        <translation>SÉQ TEST</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TIME</source>
+        <comment>Shortcut key for the &apos;Time / Date&apos; menu item</comment>
+        <translation>HEURE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ABOUT</source>
+        <comment>Shortcut key for the &apos;About&apos; menu item</comment>
+        <translation>À PROPOS</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Display Version: %2
+REM Controller Version: %3
+Measurement Controller Version: %4
+
+Serial number: %1
+</source>
+        <comment>Text shown on the about screen.</comment>
+        <translation>Version de l&apos;affichage : %2
+Version du contrôleur REM : %3
+Version du contrôleur de mesure : %4
+
+Numéro de série : %1
+</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>
+
+This Software is based in part on the work of the Qwt project (https://qwt.sourceforge.io)</source>
+        <translation>
+
+Ce logiciel est basé en partie sur le travail du projet Qwt (https://qwt.sourceforge.io)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>About</source>
+        <comment>Title of the About screen</comment>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenStartup</name>
+    <message>
+        <location filename="../app/ScreenStartup.ui" line="+72"/>
+        <source>ZELVO
+VXD218</source>
+        <translation>ZELVO
+VXD218</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>DATE:</source>
+        <translation>DATE :</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>TIME:</source>
+        <translation>HEURE :</translation>
+    </message>
+    <message>
+        <location filename="../app/ScreenStartup.cpp" line="+90"/>
+        <source>MENU</source>
+        <comment>Menu item</comment>
+        <translation>MENU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>REM</source>
+        <comment>Menu item</comment>
+        <translation>REM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HF
+LEAKAGE</source>
+        <comment>Menu item</comment>
+        <translation>FUITE
+HF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>POWER
+TEST</source>
+        <comment>Menu item</comment>
+        <translation>TEST
+PUISS.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>ZELVO
+OST-VARNE</source>
+        <comment>Product label</comment>
+        <translation>ZELVO
+OST-VARNE</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ZELVO
+218+</source>
+        <comment>Product label</comment>
+        <translation>ZELVO
+218+</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Calibration constants corrupt</source>
+        <translation>Constantes d&apos;étalonnage corrompues</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Calibration data does not match firmware, please upload correct firmware</source>
+        <translation>Les données d&apos;étalonnage ne correspondent pas au micrologiciel, veuillez charger le bon micrologiciel</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Communication Failure</source>
+        <translation>Erreur de communication</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed to get version numbers</source>
+        <translation>Impossible de lire les numéros de version</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -927,6 +927,51 @@ DETTAGLI</translation>
     </message>
 </context>
 <context>
+    <name>ScreenMainMenu</name>
+    <message>
+        <location filename="../app/ScreenMainMenu.cpp" line="+18"/>
+        <source>Menu</source>
+        <comment>Title for the main menu</comment>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto Mode</source>
+        <comment>Menu item</comment>
+        <translation>Modalità automatica</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Data</source>
+        <comment>Menu item</comment>
+        <translation>Dati</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Setup</source>
+        <comment>Menu item</comment>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AUTO</source>
+        <comment>Shortcut key for the &apos;Auto Mode&apos; menu item</comment>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DATA</source>
+        <comment>Shortcut key for the &apos;Data&apos; menu item</comment>
+        <translation>DATI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SETUP</source>
+        <comment>Shortcut key for the &apos;Setup&apos; menu item</comment>
+        <translation>IMPOST.</translation>
+    </message>
+</context>
+<context>
     <name>ScreenMemoryUsage</name>
     <message>
         <location filename="../screens/store/ScreenMemoryUsage.ui" line="+8"/>
@@ -1406,6 +1451,183 @@ LIMITI</translation>
         <source>ALARM LIMIT OHMS</source>
         <comment>Caption of the resistance gauge</comment>
         <translation>LIMITI ALLARME OHM</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSetupMenu</name>
+    <message>
+        <location filename="../app/ScreenSetupMenu.cpp" line="+33"/>
+        <source>Setup</source>
+        <comment>Title for the setup menu</comment>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test Sequences</source>
+        <comment>Menu item</comment>
+        <translation>Sequenze di prova</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time / Date</source>
+        <comment>Menu item</comment>
+        <translation>Ora / Data</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Language</source>
+        <comment>Menu item</comment>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Factory Restore</source>
+        <comment>Menu item</comment>
+        <translation>Ripristino di fabbrica</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>About</source>
+        <comment>Menu item</comment>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>TEST SEQ</source>
+        <comment>Shortcut key for the &apos;Test Sequences&apos; menu item</comment>
+        <translation>SEQ PROVA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TIME</source>
+        <comment>Shortcut key for the &apos;Time / Date&apos; menu item</comment>
+        <translation>ORA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ABOUT</source>
+        <comment>Shortcut key for the &apos;About&apos; menu item</comment>
+        <translation>INFO</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Display Version: %2
+REM Controller Version: %3
+Measurement Controller Version: %4
+
+Serial number: %1
+</source>
+        <comment>Text shown on the about screen.</comment>
+        <translation>Versione display: %2
+Versione controllore REM: %3
+Versione controllore di misura: %4
+
+Numero di serie: %1
+</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>
+
+This Software is based in part on the work of the Qwt project (https://qwt.sourceforge.io)</source>
+        <translation>
+
+Questo software è basato in parte sul lavoro del progetto Qwt (https://qwt.sourceforge.io)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>About</source>
+        <comment>Title of the About screen</comment>
+        <translation>Informazioni</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenStartup</name>
+    <message>
+        <location filename="../app/ScreenStartup.ui" line="+72"/>
+        <source>ZELVO
+VXD218</source>
+        <translation>ZELVO
+VXD218</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>DATE:</source>
+        <translation>DATA:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>TIME:</source>
+        <translation>ORA:</translation>
+    </message>
+    <message>
+        <location filename="../app/ScreenStartup.cpp" line="+90"/>
+        <source>MENU</source>
+        <comment>Menu item</comment>
+        <translation>MENU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>REM</source>
+        <comment>Menu item</comment>
+        <translation>REM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HF
+LEAKAGE</source>
+        <comment>Menu item</comment>
+        <translation>DISPERS.
+HF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>POWER
+TEST</source>
+        <comment>Menu item</comment>
+        <translation>PROVA
+POTENZA</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>ZELVO
+OST-VARNE</source>
+        <comment>Product label</comment>
+        <translation>ZELVO
+OST-VARNE</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ZELVO
+218+</source>
+        <comment>Product label</comment>
+        <translation>ZELVO
+218+</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Calibration constants corrupt</source>
+        <translation>Costanti di calibrazione danneggiate</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Calibration data does not match firmware, please upload correct firmware</source>
+        <translation>I dati di calibrazione non corrispondono al firmware, caricare il firmware corretto</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Communication Failure</source>
+        <translation>Errore di comunicazione</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed to get version numbers</source>
+        <translation>Impossibile leggere i numeri di versione</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

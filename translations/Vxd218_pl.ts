@@ -927,6 +927,51 @@ DETALE</translation>
     </message>
 </context>
 <context>
+    <name>ScreenMainMenu</name>
+    <message>
+        <location filename="../app/ScreenMainMenu.cpp" line="+18"/>
+        <source>Menu</source>
+        <comment>Title for the main menu</comment>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto Mode</source>
+        <comment>Menu item</comment>
+        <translation>Tryb automatyczny</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Data</source>
+        <comment>Menu item</comment>
+        <translation>Dane</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Setup</source>
+        <comment>Menu item</comment>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AUTO</source>
+        <comment>Shortcut key for the &apos;Auto Mode&apos; menu item</comment>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DATA</source>
+        <comment>Shortcut key for the &apos;Data&apos; menu item</comment>
+        <translation>DANE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SETUP</source>
+        <comment>Shortcut key for the &apos;Setup&apos; menu item</comment>
+        <translation>USTAW.</translation>
+    </message>
+</context>
+<context>
     <name>ScreenMemoryUsage</name>
     <message>
         <location filename="../screens/store/ScreenMemoryUsage.ui" line="+8"/>
@@ -1406,6 +1451,183 @@ LIMITY</translation>
         <source>ALARM LIMIT OHMS</source>
         <comment>Caption of the resistance gauge</comment>
         <translation>LIMITY ALARMU OM</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSetupMenu</name>
+    <message>
+        <location filename="../app/ScreenSetupMenu.cpp" line="+33"/>
+        <source>Setup</source>
+        <comment>Title for the setup menu</comment>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test Sequences</source>
+        <comment>Menu item</comment>
+        <translation>Sekwencje testowe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time / Date</source>
+        <comment>Menu item</comment>
+        <translation>Czas / Data</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Language</source>
+        <comment>Menu item</comment>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Factory Restore</source>
+        <comment>Menu item</comment>
+        <translation>Ustawienia fabryczne</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>About</source>
+        <comment>Menu item</comment>
+        <translation>Informacje</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>TEST SEQ</source>
+        <comment>Shortcut key for the &apos;Test Sequences&apos; menu item</comment>
+        <translation>SEKW.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TIME</source>
+        <comment>Shortcut key for the &apos;Time / Date&apos; menu item</comment>
+        <translation>CZAS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ABOUT</source>
+        <comment>Shortcut key for the &apos;About&apos; menu item</comment>
+        <translation>INFO</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Display Version: %2
+REM Controller Version: %3
+Measurement Controller Version: %4
+
+Serial number: %1
+</source>
+        <comment>Text shown on the about screen.</comment>
+        <translation>Wersja wyświetlacza: %2
+Wersja sterownika REM: %3
+Wersja sterownika pomiarowego: %4
+
+Numer seryjny: %1
+</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>
+
+This Software is based in part on the work of the Qwt project (https://qwt.sourceforge.io)</source>
+        <translation>
+
+To oprogramowanie jest częściowo oparte na pracy projektu Qwt (https://qwt.sourceforge.io)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>About</source>
+        <comment>Title of the About screen</comment>
+        <translation>Informacje</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenStartup</name>
+    <message>
+        <location filename="../app/ScreenStartup.ui" line="+72"/>
+        <source>ZELVO
+VXD218</source>
+        <translation>ZELVO
+VXD218</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>DATE:</source>
+        <translation>DATA:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>TIME:</source>
+        <translation>CZAS:</translation>
+    </message>
+    <message>
+        <location filename="../app/ScreenStartup.cpp" line="+90"/>
+        <source>MENU</source>
+        <comment>Menu item</comment>
+        <translation>MENU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>REM</source>
+        <comment>Menu item</comment>
+        <translation>REM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HF
+LEAKAGE</source>
+        <comment>Menu item</comment>
+        <translation>UPŁYW
+HF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>POWER
+TEST</source>
+        <comment>Menu item</comment>
+        <translation>TEST
+MOCY</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>ZELVO
+OST-VARNE</source>
+        <comment>Product label</comment>
+        <translation>ZELVO
+OST-VARNE</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ZELVO
+218+</source>
+        <comment>Product label</comment>
+        <translation>ZELVO
+218+</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Calibration constants corrupt</source>
+        <translation>Uszkodzone stałe kalibracyjne</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Calibration data does not match firmware, please upload correct firmware</source>
+        <translation>Dane kalibracyjne nie pasują do oprogramowania układowego, wgraj właściwe oprogramowanie</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Communication Failure</source>
+        <translation>Błąd komunikacji</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed to get version numbers</source>
+        <translation>Nie udało się odczytać numerów wersji</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,124 @@
+#include "ProgramShell.h"
+
+#include "Backend.h"
+#include "Canvas.h"
+#include "Platform.h"
+#include "RotaryEncoderReader.h"
+#include "ScreenStartup.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QPalette>
+#include <QSettings>
+#include <QWidget>
+#include <QtDebug>
+
+namespace {
+
+// Where the canvas sits on the display.
+const QRect canvasGeometry(3, 31, 281, 208);
+
+// The black area behind the canvas: the display from its corner to the
+// canvas and as far beyond it as the canvas is from the left edge.
+QRect backdropGeometry()
+{
+    const int margin = canvasGeometry.left();
+    return QRect(0, 0, canvasGeometry.right() + 1 + margin, canvasGeometry.bottom() + 1 + margin);
+}
+
+} // namespace
+
+const QString ProgramShell::MeasurementCalOption = QStringLiteral("--measurement-cal");
+const QString ProgramShell::ScreenshotServerOption = QStringLiteral("--screenshot-server");
+
+ProgramShell::ProgramShell() = default;
+
+ProgramShell::~ProgramShell()
+{
+    m_firstScreen.reset();
+    m_encoder.reset();
+    m_canvas.reset();
+    m_backdrop.reset();
+    if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+ProgramShell::Options ProgramShell::scanArguments(const QStringList &arguments)
+{
+    Options options;
+    // The program name is never examined.
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        qDebug().noquote() << QStringLiteral("%1: %2").arg(i).arg(argument);
+        if (argument == MeasurementCalOption)
+            options.measurementCal = true;
+        else if (argument == ScreenshotServerOption)
+            ++options.screenshotServers;
+        else
+            qDebug().noquote() << QStringLiteral("unknown command line argument: ") + argument;
+    }
+    return options;
+}
+
+void ProgramShell::bringUp(const QStringList &arguments)
+{
+    if (m_canvas) {
+        qWarning() << "ProgramShell: the program is already up";
+        return;
+    }
+
+    // Every part of the program opens the settings store with a default
+    // QSettings, which these three calls name and place.
+    QCoreApplication::setOrganizationName(QStringLiteral("Zelvo"));
+    QCoreApplication::setApplicationName(QStringLiteral("VXD218"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       Platform::path(QStringLiteral("/mnt/data/settings")));
+
+    // The services exist before any widget: screens reach them from their
+    // constructors.
+    Backend::instance();
+
+    // There is no window server to hide the cursor and paint the display
+    // black: the program blanks the cursor over its own windows and shows a
+    // black backdrop that never takes the focus, so the canvas stays the
+    // active window and the soft keys' shortcuts reach it.
+    QApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
+    m_backdrop = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
+                                                        | Qt::WindowStaysOnBottomHint);
+    m_backdrop->setObjectName(QStringLiteral("Backdrop"));
+    m_backdrop->setAttribute(Qt::WA_ShowWithoutActivating);
+    m_backdrop->setFocusPolicy(Qt::NoFocus);
+    QPalette black = m_backdrop->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    m_backdrop->setPalette(black);
+    m_backdrop->setAutoFillBackground(true);
+    m_backdrop->setGeometry(backdropGeometry());
+    m_backdrop->show();
+
+    m_canvas = std::make_unique<Canvas>(nullptr, Qt::CustomizeWindowHint | Qt::FramelessWindowHint);
+    m_canvas->setGeometry(canvasGeometry);
+    m_canvas->show();
+    m_canvas->activateWindow();
+
+    m_encoder = std::make_unique<RotaryEncoderReader>();
+
+    m_options = scanArguments(arguments);
+
+    // The first screen is only pushed: it stays at the bottom of the stack,
+    // and every screen it opens runs above it.
+    m_firstScreen.reset(createFirstScreen(m_options, Canvas::instance()));
+    if (m_firstScreen)
+        m_canvas->addScreen(m_firstScreen.get());
+    qDebug().noquote() << QStringLiteral("first screen: %1")
+                              .arg(m_firstScreen ? QLatin1String(m_firstScreen->metaObject()->className())
+                                                 : QStringLiteral("none"));
+}
+
+ScreenBase *ProgramShell::createFirstScreen(const Options &options, QWidget *parent)
+{
+    // In calibration mode the measurement microcontroller belongs to the PC:
+    // the start-up screen, and with it the handshake, must not run.
+    if (options.measurementCal)
+        return nullptr;
+    return new ScreenStartup(parent);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class Canvas;
+class QWidget;
+class RotaryEncoderReader;
+class ScreenBase;
+
+// Brings the program up in its fixed order, after the application object
+// exists: names the settings store and puts it under "/mnt/data/settings",
+// creates the service registry (before any widget), blanks the cursor and
+// paints the display black behind the canvas, shows the canvas at 3, 31,
+// 281 x 208, starts reading the rotary encoder, reads the command line and
+// pushes the first screen on the canvas without running it. The program's
+// entry, the tests and the start-up benchmark all come up through here.
+//
+// The shell owns what it created; destroying it removes the first screen,
+// the encoder reader, the canvas and the backdrop, in that order. The
+// registry is never destroyed.
+class ProgramShell
+{
+public:
+    // What the command line asks for.
+    struct Options
+    {
+        // "--measurement-cal": the calibration pass-through is the first
+        // screen instead of the start-up screen, so no handshake runs.
+        bool measurementCal = false;
+        // "--screenshot-server", once per occurrence: each starts a server.
+        int screenshotServers = 0;
+    };
+
+    static const QString MeasurementCalOption;
+    static const QString ScreenshotServerOption;
+
+    // Examines every argument after the program name, first to last: each is
+    // written to the debug output as "<index>: <argument>", then compared
+    // whole and case-sensitively with the options; anything else is logged
+    // as an unknown argument and ignored.
+    static Options scanArguments(const QStringList &arguments);
+
+    ProgramShell();
+    ~ProgramShell();
+
+    ProgramShell(const ProgramShell &) = delete;
+    ProgramShell &operator=(const ProgramShell &) = delete;
+
+    // Runs the bring-up once; arguments as QCoreApplication::arguments().
+    void bringUp(const QStringList &arguments);
+
+    Options options() const { return m_options; }
+    Canvas *canvas() const { return m_canvas.get(); }
+    // The bottom screen of the canvas; null while none was made for the options.
+    ScreenBase *firstScreen() const { return m_firstScreen.get(); }
+    // The black area behind the canvas.
+    QWidget *backdrop() const { return m_backdrop.get(); }
+
+private:
+    static ScreenBase *createFirstScreen(const Options &options, QWidget *parent);
+
+    Options m_options;
+    // Destroyed in reverse order: first screen, encoder reader, canvas, backdrop.
+    std::unique_ptr<QWidget> m_backdrop;
+    std::unique_ptr<Canvas> m_canvas;
+    std::unique_ptr<RotaryEncoderReader> m_encoder;
+    std::unique_ptr<ScreenBase> m_firstScreen;
+};

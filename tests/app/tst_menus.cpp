@@ -1,0 +1,399 @@
+#include "Backend.h"
+#include "LanguageSettings.h"
+#include "ProgramFixture.h"
+#include "ScreenInfo.h"
+#include "ScreenMainMenu.h"
+#include "ReturnElectrodeMonitoringController.h"
+#include "ScreenMemoryUsage.h"
+#include "ScreenRunRemTest.h"
+#include "ScreenSetupMenu.h"
+#include "ScreenStartup.h"
+#include "SharedDefaults.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QtTest>
+
+// The main and setup menus of the program brought up in this process, reached
+// from its start-up screen through the instrument's keys.
+class tst_Menus : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void startupKeysOpenTheirScreens();
+    void mainMenuShowsItsItemsAndKeys();
+    void setupMenuShowsItsItemsAndKeys();
+    void backArrowAndRedKeyCloseEitherMenu_data();
+    void backArrowAndRedKeyCloseEitherMenu();
+    void greenKeyAndPushOpenTheHighlightedItem_data();
+    void greenKeyAndPushOpenTheHighlightedItem();
+    void factoryRestoreOpensTheMemoryUsageOnce_data();
+    void factoryRestoreOpensTheMemoryUsageOnce();
+    void aboutShowsTheVersionsAndSerialNumbers_data();
+    void aboutShowsTheVersionsAndSerialNumbers();
+    void aboutClosesOnlyWithTheBackArrow();
+    void languageChangeRetranslatesTheMenus();
+
+private:
+    static QStringList items(const ScreenMenu *menu);
+    static QStringList keyLabels(const ScreenBase *screen);
+    static QString aboutText();
+
+    ProgramFixture m_program;
+};
+
+QStringList tst_Menus::items(const ScreenMenu *menu)
+{
+    QStringList texts;
+    const auto *list = menu->findChild<QListWidget *>(QStringLiteral("listWidget"));
+    for (int row = 0; list && row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+
+QStringList tst_Menus::keyLabels(const ScreenBase *screen)
+{
+    QStringList labels;
+    for (ScreenBase::SoftKey key : { ScreenBase::F1, ScreenBase::F2, ScreenBase::F3, ScreenBase::F4 }) {
+        const QPushButton *button = screen->softKey(key);
+        labels << (button->icon().isNull() ? button->text() : QStringLiteral("<icon>"));
+    }
+    return labels;
+}
+
+QString tst_Menus::aboutText()
+{
+    const auto *about = ProgramFixture::top<ScreenInfo>();
+    if (!about)
+        return QString();
+    const auto *label = about->findChild<QLabel *>(QStringLiteral("informativeTextLabel"));
+    return label ? label->text() : QString();
+}
+
+void tst_Menus::initTestCase()
+{
+    QVERIFY(m_program.bringUp());
+    auto *first = qobject_cast<ScreenStartup *>(m_program.shell()->firstScreen());
+    QVERIFY(first);
+    QTRY_VERIFY(!first->isListening());
+}
+
+void tst_Menus::startupKeysOpenTheirScreens()
+{
+    ReturnElectrodeMonitoringController *rem = Backend::instance()->remController();
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F1)
+        .waitForTop<ScreenMainMenu>()
+        .softKey(ScreenBase::F1)
+        .waitForTop<ScreenStartup>()
+        .softKey(ScreenBase::F2)
+        .waitForTop<ScreenRunRemTest>()
+        // The REM test calibrates the dialer on entry; its back key works
+        // once the calibration is through.
+        .waitFor(QStringLiteral("the REM dialer calibrated"), [rem] { return rem->isCallibrated(); })
+        .waitFor(QStringLiteral("the REM test's panel closed"), [] {
+            const QWidget *panel = ScreenDriver::topScreen()->findChild<QWidget *>(QStringLiteral("MessageWidget"));
+            return !panel || !panel->isVisible();
+        })
+        .softKey(ScreenBase::F1)
+        .waitForTop<ScreenStartup>();
+    m_program.drive(driver);
+    QCOMPARE(ScreenDriver::topScreen(), m_program.shell()->firstScreen());
+}
+
+void tst_Menus::mainMenuShowsItsItemsAndKeys()
+{
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F1)
+        .waitForTop<ScreenMainMenu>()
+        .check([] {
+            auto *menu = ProgramFixture::top<ScreenMainMenu>();
+            QCOMPARE(menu->titleLabel()->text(), QStringLiteral("Menu"));
+            QCOMPARE(items(menu), QStringList({ "Auto Mode", "Data", "Setup" }));
+            QCOMPARE(keyLabels(menu), QStringList({ "<icon>", "AUTO", "DATA", "SETUP" }));
+            QCOMPARE(menu->currentIndex(), 0);
+        })
+        // F4 opens the setup menu; once it has closed, "Setup" is highlighted.
+        .softKey(ScreenBase::F4)
+        .waitForTop<ScreenSetupMenu>()
+        .softKey(ScreenBase::F1)
+        .waitForTop<ScreenMainMenu>()
+        .check([] { QCOMPARE(ProgramFixture::top<ScreenMainMenu>()->currentIndex(), 2); })
+        // A key bound to an item whose screen is not reachable from here
+        // still highlights its row.
+        .softKey(ScreenBase::F3)
+        .check([] { QCOMPARE(ProgramFixture::top<ScreenMainMenu>()->currentIndex(), 1); })
+        .softKey(ScreenBase::F1);
+    m_program.drive(driver);
+    QVERIFY(ProgramFixture::top<ScreenStartup>());
+}
+
+void tst_Menus::setupMenuShowsItsItemsAndKeys()
+{
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F1)
+        .waitForTop<ScreenMainMenu>()
+        .softKey(ScreenBase::F4)
+        .waitForTop<ScreenSetupMenu>()
+        .check([] {
+            auto *menu = ProgramFixture::top<ScreenSetupMenu>();
+            QCOMPARE(menu->titleLabel()->text(), QStringLiteral("Setup"));
+            QCOMPARE(items(menu),
+                     QStringList({ "Test Sequences", "Time / Date", "Language", "Factory Restore", "About" }));
+            QCOMPARE(keyLabels(menu), QStringList({ "<icon>", "TEST SEQ", "TIME", "ABOUT" }));
+            QCOMPARE(menu->currentIndex(), 0);
+            const auto *list = menu->findChild<QListWidget *>(QStringLiteral("listWidget"));
+            QCOMPARE(list->spacing(), 0);
+        })
+        .softKey(ScreenBase::F1)
+        .waitForTop<ScreenMainMenu>()
+        .softKey(ScreenBase::F1);
+    m_program.drive(driver);
+}
+
+void tst_Menus::backArrowAndRedKeyCloseEitherMenu_data()
+{
+    QTest::addColumn<bool>("setup");
+    QTest::addColumn<int>("key");
+    QTest::newRow("main menu, back arrow") << false << int(ScreenBase::F1);
+    QTest::newRow("main menu, red key") << false << int(ScreenBase::F7);
+    QTest::newRow("setup menu, back arrow") << true << int(ScreenBase::F1);
+    QTest::newRow("setup menu, red key") << true << int(ScreenBase::F7);
+}
+
+void tst_Menus::backArrowAndRedKeyCloseEitherMenu()
+{
+    QFETCH(bool, setup);
+    QFETCH(int, key);
+
+    std::unique_ptr<ScreenMenu> menu;
+    if (setup)
+        menu = std::make_unique<ScreenSetupMenu>(Canvas::instance());
+    else
+        menu = std::make_unique<ScreenMainMenu>(Canvas::instance());
+    ScreenDriver driver;
+    driver.waitForTop(menu.get()).softKey(ScreenBase::SoftKey(key));
+    QCOMPARE(driver.exec(*menu), 0);
+}
+
+void tst_Menus::greenKeyAndPushOpenTheHighlightedItem_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("green key") << int(ScreenBase::F6);
+    QTest::newRow("push") << int(ScreenBase::RotKey);
+}
+
+void tst_Menus::greenKeyAndPushOpenTheHighlightedItem()
+{
+    QFETCH(int, key);
+    const auto confirm = ScreenBase::SoftKey(key);
+
+    QSettings().setValue(QLatin1String(Key_Measurement_AVR_Version), 2.5f);
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F1)
+        .waitForTop<ScreenMainMenu>()
+        // The wheel moves the highlight down to "Setup".
+        .turn(120)
+        .turn(120)
+        .check([] { QCOMPARE(ProgramFixture::top<ScreenMainMenu>()->currentIndex(), 2); })
+        .softKey(confirm)
+        .waitForTop<ScreenSetupMenu>()
+        // Upward past the top wraps round to "About".
+        .turn(-120)
+        .check([] { QCOMPARE(ProgramFixture::top<ScreenSetupMenu>()->currentIndex(), 4); })
+        .softKey(confirm)
+        .waitForTop<ScreenInfo>()
+        .check([] { QVERIFY(aboutText().startsWith(QLatin1String("Display Version: "))); })
+        .softKey(ScreenBase::F1)
+        .waitForTop<ScreenSetupMenu>()
+        // The list has the focus again: the wheel still moves the highlight.
+        .turn(120)
+        .check([] { QCOMPARE(ProgramFixture::top<ScreenSetupMenu>()->currentIndex(), 0); })
+        .softKey(ScreenBase::F1)
+        .waitForTop<ScreenMainMenu>()
+        .turn(120)
+        .check([] { QCOMPARE(ProgramFixture::top<ScreenMainMenu>()->currentIndex(), 0); })
+        .softKey(ScreenBase::F7);
+    m_program.drive(driver);
+}
+
+void tst_Menus::factoryRestoreOpensTheMemoryUsageOnce_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("green key") << int(ScreenBase::F6);
+    QTest::newRow("push") << int(ScreenBase::RotKey);
+}
+
+void tst_Menus::factoryRestoreOpensTheMemoryUsageOnce()
+{
+    QFETCH(int, key);
+
+    ScreenSetupMenu menu(Canvas::instance());
+    int opened = 0;
+    ScreenDriver driver;
+    driver.waitForTop(&menu)
+        .turn(120)
+        .turn(120)
+        .turn(120)
+        .check([&] { QCOMPARE(menu.currentIndex(), int(ScreenSetupMenu::FactoryRestoreRow)); })
+        .softKey(ScreenBase::SoftKey(key))
+        .waitForTop<ScreenMemoryUsage>()
+        .check([&] { ++opened; })
+        .softKey(ScreenBase::F1)
+        .waitForTop(&menu)
+        .check([&] {
+            // Nothing else is on its way: the back arrow the row falls back
+            // to shows only an icon and is never clicked.
+            QVERIFY(!menu.softKey(ScreenBase::F1)->isDown());
+            QCOMPARE(menu.currentIndex(), int(ScreenSetupMenu::FactoryRestoreRow));
+        })
+        .turn(120)
+        .check([&] { QCOMPARE(menu.currentIndex(), int(ScreenSetupMenu::AboutRow)); })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(menu), 0);
+    QCOMPARE(opened, 1);
+}
+
+void tst_Menus::aboutShowsTheVersionsAndSerialNumbers_data()
+{
+    QTest::addColumn<QVariant>("measurementVersion");
+    QTest::addColumn<QByteArray>("serial");
+    QTest::addColumn<QString>("expected");
+
+    const QString tail = QStringLiteral(
+        "\n\nThis Software is based in part on the work of the Qwt project (https://qwt.sourceforge.io)");
+    QTest::newRow("5.0: CT serial line")
+        << QVariant(5.0f) << QByteArray("AB-12345")
+        << QStringLiteral("Display Version: 8.04\nREM Controller Version: 1.05\nMeasurement Controller Version: "
+                          "5.00\n\nSerial number: AB-12345\nCT Serial number: CT777\n")
+               + tail;
+    QTest::newRow("4.99: none")
+        << QVariant(4.99f) << QByteArray("AB-12345")
+        << QStringLiteral("Display Version: 8.04\nREM Controller Version: 1.05\nMeasurement Controller Version: "
+                          "4.99\n\nSerial number: AB-12345\n")
+               + tail;
+    QTest::newRow("12.5: two digits before the point")
+        << QVariant(12.5f) << QByteArray("AB-12345")
+        << QStringLiteral("Display Version: 8.04\nREM Controller Version: 1.05\nMeasurement Controller Version: "
+                          "12.50\n\nSerial number: AB-12345\nCT Serial number: CT777\n")
+               + tail;
+    // Filled in one pass: the serial number's own placeholders stay.
+    QTest::newRow("serial holding %2 and %4")
+        << QVariant(4.5f) << QByteArray("%2-%4")
+        << QStringLiteral("Display Version: 8.04\nREM Controller Version: 1.05\nMeasurement Controller Version: "
+                          "4.50\n\nSerial number: %2-%4\n")
+               + tail;
+    QTest::newRow("nothing reported")
+        << QVariant() << QByteArray()
+        << QStringLiteral("Display Version: 8.04\nREM Controller Version: 1.05\nMeasurement Controller Version: "
+                          "0.00\n\nSerial number: XXX-XXXX\n")
+               + tail;
+}
+
+void tst_Menus::aboutShowsTheVersionsAndSerialNumbers()
+{
+    QFETCH(QVariant, measurementVersion);
+    QFETCH(QByteArray, serial);
+    QFETCH(QString, expected);
+
+    QSettings settings;
+    settings.setValue(QLatin1String(Key_Display_Version), 8.04f);
+    settings.setValue(QLatin1String(Key_IO_AVR_Version), 1.05f);
+    settings.setValue(QLatin1String(Key_Measurement_CT_Serial_Number), QByteArray("CT777"));
+    if (measurementVersion.isValid())
+        settings.setValue(QLatin1String(Key_Measurement_AVR_Version), measurementVersion);
+    else
+        settings.remove(QLatin1String(Key_Measurement_AVR_Version));
+    if (serial.isEmpty())
+        settings.remove(QLatin1String(Key_Measurement_Serial_Number));
+    else
+        settings.setValue(QLatin1String(Key_Measurement_Serial_Number), serial);
+    settings.sync();
+
+    ScreenSetupMenu menu(Canvas::instance());
+    ScreenDriver driver;
+    driver.waitForTop(&menu)
+        .softKey(ScreenBase::F4)
+        .waitForTop<ScreenInfo>()
+        .check([&] {
+            auto *about = ProgramFixture::top<ScreenInfo>();
+            QCOMPARE(about->titleLabel()->text(), QStringLiteral("About"));
+            QCOMPARE(aboutText(), expected);
+            QCOMPARE(keyLabels(about), QStringList({ "<icon>", "", "", "" }));
+        })
+        .softKey(ScreenBase::F1)
+        .waitForTop(&menu)
+        .check([&] { QCOMPARE(menu.currentIndex(), int(ScreenSetupMenu::AboutRow)); })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(menu), 0);
+}
+
+void tst_Menus::aboutClosesOnlyWithTheBackArrow()
+{
+    ScreenSetupMenu menu(Canvas::instance());
+    ScreenInfo *about = nullptr;
+    ScreenDriver driver;
+    driver.waitForTop(&menu)
+        .softKey(ScreenBase::F4)
+        .waitForTop<ScreenInfo>()
+        .check([&] { about = ProgramFixture::top<ScreenInfo>(); })
+        .green()
+        .red()
+        .push()
+        .softKey(ScreenBase::F2)
+        .softKey(ScreenBase::F3)
+        .softKey(ScreenBase::F4)
+        .check([&] {
+            QCOMPARE(ScreenDriver::topScreen(), about);
+            QVERIFY(about->isRunning());
+        })
+        .softKey(ScreenBase::F1)
+        .waitForTop(&menu)
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(menu), 0);
+}
+
+void tst_Menus::languageChangeRetranslatesTheMenus()
+{
+    LanguageSettings *language = Backend::instance()->languageSettings();
+    const QString english = language->currentLanguage();
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F1)
+        .waitForTop<ScreenMainMenu>()
+        .softKey(ScreenBase::F4)
+        .waitForTop<ScreenSetupMenu>()
+        .turn(120)
+        .check([] { QCOMPARE(ProgramFixture::top<ScreenSetupMenu>()->currentIndex(), 1); })
+        .check([&] { language->setCurrentLanguage(QStringLiteral("/home/Translations/Vxd218_de")); })
+        .waitFor(QStringLiteral("the menus re-translated"),
+                 [] { return ProgramFixture::top<ScreenSetupMenu>()->titleLabel()->text() != QLatin1String("Setup"); })
+        .check([] {
+            auto *setup = ProgramFixture::top<ScreenSetupMenu>();
+            QCOMPARE(setup->titleLabel()->text(), QStringLiteral("Einstellungen"));
+            QCOMPARE(items(setup), QStringList({ "Prüfsequenzen", "Uhrzeit / Datum", "Sprache",
+                                                 "Werkseinstellungen", "Info" }));
+            QCOMPARE(keyLabels(setup), QStringList({ "<icon>", "PRÜFSEQ", "ZEIT", "INFO" }));
+            QCOMPARE(setup->currentIndex(), 0);
+        })
+        .softKey(ScreenBase::F1)
+        .waitForTop<ScreenMainMenu>()
+        .check([] {
+            // Covered while the language changed, and re-translated as well.
+            auto *menu = ProgramFixture::top<ScreenMainMenu>();
+            QCOMPARE(menu->titleLabel()->text(), QStringLiteral("Menü"));
+            QCOMPARE(items(menu), QStringList({ "Automatikbetrieb", "Daten", "Einstellungen" }));
+            QCOMPARE(keyLabels(menu), QStringList({ "<icon>", "AUTO", "DATEN", "SETUP" }));
+        })
+        .check([&] { language->setCurrentLanguage(english); })
+        .waitFor(QStringLiteral("the main menu back in English"),
+                 [] { return ProgramFixture::top<ScreenMainMenu>()->titleLabel()->text() == QLatin1String("Menu"); })
+        .softKey(ScreenBase::F1);
+    m_program.drive(driver);
+}
+
+QTEST_MAIN(tst_Menus)
+#include "tst_menus.moc"
