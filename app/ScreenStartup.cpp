@@ -5,6 +5,7 @@
 #include "MeasurementBoardController.h"
 #include "ReturnElectrodeMonitoringControllerImpl.h"
 #include "ScreenMainMenu.h"
+#include "ScreenPowerTestMenu.h"
 #include "ScreenRunRemTest.h"
 #include "ScreenStartupPrivate.h"
 #include "SharedDefaults.h"
@@ -118,6 +119,11 @@ void ScreenStartup::softKeyPressed(ScreenBase::SoftKey key)
     case F2: {
         ScreenRunRemTest rem(Canvas::instance());
         rem.exec();
+        break;
+    }
+    case F4: {
+        ScreenPowerTestMenu power(Canvas::instance());
+        power.exec();
         break;
     }
     default:

@@ -1561,7 +1561,7 @@ VXD218</translation>
         <translation>HEURE :</translation>
     </message>
     <message>
-        <location filename="../app/ScreenStartup.cpp" line="+90"/>
+        <location filename="../app/ScreenStartup.cpp" line="+91"/>
         <source>MENU</source>
         <comment>Menu item</comment>
         <translation>MENU</translation>
@@ -1589,7 +1589,7 @@ TEST</source>
 PUISS.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+43"/>
         <source>ZELVO
 OST-VARNE</source>
         <comment>Product label</comment>

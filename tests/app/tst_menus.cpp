@@ -5,6 +5,7 @@
 #include "ScreenMainMenu.h"
 #include "ReturnElectrodeMonitoringController.h"
 #include "ScreenMemoryUsage.h"
+#include "ScreenPowerTestMenu.h"
 #include "ScreenRunRemTest.h"
 #include "ScreenSetupMenu.h"
 #include "ScreenStartup.h"
@@ -99,6 +100,10 @@ void tst_Menus::startupKeysOpenTheirScreens()
             const QWidget *panel = ScreenDriver::topScreen()->findChild<QWidget *>(QStringLiteral("MessageWidget"));
             return !panel || !panel->isVisible();
         })
+        .softKey(ScreenBase::F1)
+        .waitForTop<ScreenStartup>()
+        .softKey(ScreenBase::F4)
+        .waitForTop<ScreenPowerTestMenu>()
         .softKey(ScreenBase::F1)
         .waitForTop<ScreenStartup>();
     m_program.drive(driver);
