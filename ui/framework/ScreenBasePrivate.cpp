@@ -197,12 +197,19 @@ void ScreenBasePrivate::animationFinished()
 {
     m_slidesDown.removeAll(qobject_cast<QPropertyAnimation *>(sender()));
     m_slidesDown.removeAll(nullptr);
-    message->hide();
-    ui.mask->hide();
     // Reported from the event loop, not from inside the animation's tick: a
     // screen that runs another screen on the answer (a settings page starting
     // its test) would otherwise hold every animation still, and the panels of
-    // the screen it runs would never slide up.
+    // the screen it runs would never slide up. The panel goes in the same
+    // turn as its answer, so that a key pressed once it is gone finds the
+    // screen acting on the answer already; a panel opened in between stays.
     const auto code = ScreenBase::MessageReturnCode(returnCode);
-    QMetaObject::invokeMethod(this, [this, code] { emit messageReturned(code); }, Qt::QueuedConnection);
+    const int changes = m_panelChanges;
+    QMetaObject::invokeMethod(this, [this, code, changes] {
+        if (changes == m_panelChanges) {
+            message->hide();
+            ui.mask->hide();
+        }
+        emit messageReturned(code);
+    }, Qt::QueuedConnection);
 }

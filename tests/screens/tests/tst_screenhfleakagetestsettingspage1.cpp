@@ -195,6 +195,10 @@ void tst_ScreenHFLeakageTestSettingsPage1::noKeysShowTheDefaultsAndOutOfRangeVal
 void tst_ScreenHFLeakageTestSettingsPage1::wheelTurningTheDutyCycleOutOfRangeBlocksNextUntilItReturns()
 {
     Page1 page(Canvas::instance());
+    // Notches half a second apart, however fast the driver turns: one step
+    // each, no acceleration.
+    for (const char *name : { "onTimeSpin", "offTimeSpin" })
+        field(&page, name)->setIntervalSource([] { return 0.5f; });
     ScreenDriver driver;
     // The wheel moves the focus START DELAY, TEST TIME, ON TIME; the push
     // switches ON TIME to changing its value.
