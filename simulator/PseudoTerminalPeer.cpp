@@ -47,12 +47,16 @@ bool PseudoTerminalPeer::open(const QString &linkPath)
             tcsetattr(m_slave, TCSANOW, &t);
         }
     }
-    m_linkPath = linkPath;
-    QFile::remove(linkPath);
-    if (!QFile::link(m_slaveName, linkPath)) {
-        qCWarning(lcSimulator) << "PseudoTerminalPeer: cannot link" << linkPath << "to" << m_slaveName;
-        close();
-        return false;
+    // Without a link path the slave is only known by its name: a peer whose
+    // device appears later links it itself.
+    if (!linkPath.isEmpty()) {
+        m_linkPath = linkPath;
+        QFile::remove(linkPath);
+        if (!QFile::link(m_slaveName, linkPath)) {
+            qCWarning(lcSimulator) << "PseudoTerminalPeer: cannot link" << linkPath << "to" << m_slaveName;
+            close();
+            return false;
+        }
     }
     m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &PseudoTerminalPeer::readMaster);

@@ -19,7 +19,8 @@ public:
     ~PseudoTerminalPeer() override;
 
     // Creates the pseudo-terminal and links its slave at linkPath (a path on
-    // the real file system, usually SimulatedRoot::path("/dev/ttyAPP1")).
+    // the real file system, usually SimulatedRoot::path("/dev/ttyAPP1")); an
+    // empty linkPath makes no link.
     bool open(const QString &linkPath);
     void close();
     bool isOpen() const { return m_master >= 0; }

@@ -8,6 +8,7 @@
 #include "SimulatedRoot.h"
 #include "SimulatedRotaryEncoder.h"
 #include "SimulatedUsbDrives.h"
+#include "SimulatedUsbSerialGadget.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@ SimulatedInstrument::SimulatedInstrument(const QString &rootDirectory, QObject *
     m_avrLine->setMicrocontroller(0, m_io);
     m_avrLine->setMicrocontroller(1, m_measurement);
     m_bluetooth = new SimulatedBluetoothModule(m_root.get(), this);
+    m_usbSerial = new SimulatedUsbSerialGadget(m_root.get(), this);
     m_rotaryEncoder = std::make_unique<SimulatedRotaryEncoder>(m_root.get());
     m_usbDrives = std::make_unique<SimulatedUsbDrives>(m_root.get());
     if (m_root->isValid()) {
@@ -37,13 +39,15 @@ SimulatedInstrument::~SimulatedInstrument()
     m_avrLine = nullptr;
     delete m_bluetooth;
     m_bluetooth = nullptr;
+    delete m_usbSerial;
+    m_usbSerial = nullptr;
 }
 
 bool SimulatedInstrument::start()
 {
     if (!m_root->isValid())
         return false;
-    return m_avrLine->open() && m_bluetooth->open() && m_rotaryEncoder->create();
+    return m_avrLine->open() && m_bluetooth->open() && m_usbSerial->open() && m_rotaryEncoder->create();
 }
 
 bool SimulatedInstrument::installTranslations()

@@ -11,12 +11,13 @@ class SimulatedAvrLine;
 class SimulatedBluetoothModule;
 class SimulatedRoot;
 class SimulatedUsbDrives;
+class SimulatedUsbSerialGadget;
 class SimulatedRotaryEncoder;
 
 // The whole simulated instrument around one root directory: the shared
 // microcontroller line with its two microcontrollers, the Bluetooth module,
 // the rotary encoder's input device, the GPIO lines, the shell-command
-// stand-ins and the drives behind them. Tests and the desktop program use the
+// stand-ins and the drives behind them, and the PC on the USB serial port. Tests and the desktop program use the
 // same peers.
 class SimulatedInstrument : public QObject
 {
@@ -41,11 +42,13 @@ public:
     SimulatedMeasurementMicrocontroller *measurementMicrocontroller() const { return m_measurement; }
     SimulatedRotaryEncoder *rotaryEncoder() const { return m_rotaryEncoder.get(); }
     SimulatedUsbDrives *usbDrives() const { return m_usbDrives.get(); }
+    SimulatedUsbSerialGadget *usbSerialGadget() const { return m_usbSerial; }
 
 private:
     std::unique_ptr<SimulatedRoot> m_root;
     SimulatedAvrLine *m_avrLine = nullptr;
     SimulatedBluetoothModule *m_bluetooth = nullptr;
+    SimulatedUsbSerialGadget *m_usbSerial = nullptr;
     SimulatedIoMicrocontroller *m_io = nullptr;
     SimulatedMeasurementMicrocontroller *m_measurement = nullptr;
     std::unique_ptr<SimulatedRotaryEncoder> m_rotaryEncoder;

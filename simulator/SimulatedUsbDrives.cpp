@@ -54,16 +54,27 @@ const char kUmount[] =
     "rm -f \"$mp\" && mkdir -p \"$mp\"\n"
     "exit 0\n";
 
+// The serial function binds to the device controller, which must be loaded and
+// free of the mass-storage function; once loaded, its port appears at
+// "/dev/ttyGS0" (the pseudo-terminal named by the USB serial peer).
 const char kModprobe[] =
     "mod=\"$1\"; [ -n \"$mod\" ] || exit 1\n"
     "[ -f \"$S/modules/$mod\" ] && exit 0\n"
+    "if [ \"$mod\" = g_serial ]; then\n"
+    "    [ -f \"$S/modules/fsl_usb2_udc\" ] || exit 1\n"
+    "    [ -f \"$S/modules/g_mass_storage\" ] && exit 1\n"
+    "fi\n"
     "for arg in \"$@\"; do case \"$arg\" in file=*) [ -e \"$VXD_SIM_ROOT${arg#file=}\" ] || exit 1 ;; esac; done\n"
     "printf '%s\\n' \"$*\" > \"$S/modules/$mod\"\n"
+    "if [ \"$mod\" = g_serial ] && [ -s \"$S/g_serial.tty\" ]; then\n"
+    "    ln -sfn \"$(cat \"$S/g_serial.tty\")\" \"$VXD_SIM_ROOT/dev/ttyGS0\"\n"
+    "fi\n"
     "exit 0\n";
 
 const char kRmmod[] =
     "[ -n \"$1\" ] && [ -f \"$S/modules/$1\" ] || exit 1\n"
     "rm -f \"$S/modules/$1\"\n"
+    "[ \"$1\" = g_serial ] && rm -f \"$VXD_SIM_ROOT/dev/ttyGS0\"\n"
     "exit 0\n";
 
 } // namespace

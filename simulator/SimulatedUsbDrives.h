@@ -22,7 +22,10 @@ class SimulatedRoot;
 // missing device, one without a file system, an unbound loop device or a busy
 // mount point; "umount" fails when nothing is mounted; "losetup" refuses a
 // bound loop device and a missing image; "modprobe" fails for a missing
-// "file=" argument; "rmmod" fails for a module that is not loaded.
+// "file=" argument, and for "g_serial" unless "fsl_usb2_udc" is loaded and
+// "g_mass_storage" is not; "rmmod" fails for a module that is not loaded.
+// Loading "g_serial" links the USB serial peer's port at "/dev/ttyGS0" (see
+// SimulatedUsbSerialGadget); removing it takes the link away.
 //
 // Failure modes:
 // - no stick (the default), a stick with a partition table (only "/dev/sda1"

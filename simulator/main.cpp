@@ -5,9 +5,12 @@
 #include "SimulatedIoMicrocontroller.h"
 #include "SimulatedMeasurementMicrocontroller.h"
 #include "SimulatedRoot.h"
+#include "SimulatedUsbSerialGadget.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTextStream>
 
@@ -159,7 +162,16 @@ int main(int argc, char **argv)
         QTextStream(stderr) << "vxd-simulator: cannot start the simulated instrument\n";
         return 1;
     }
+    // The PC's end of the USB serial port, for a terminal program: bytes pass
+    // once the program has loaded the serial function ("/dev/ttyGS0").
+    const QString hostPort = instrument.root()->path(QStringLiteral("/pc/ttyUSB0"));
+    QDir().mkpath(QFileInfo(hostPort).absolutePath());
+    if (!instrument.usbSerialGadget()->openHostPort(hostPort)) {
+        QTextStream(stderr) << "vxd-simulator: cannot make the PC's USB serial port\n";
+        return 1;
+    }
     QTextStream out(stdout);
     out << instrument.root()->root() << Qt::endl;
+    out << "USB serial port for a terminal program: " << hostPort << Qt::endl;
     return app.exec();
 }

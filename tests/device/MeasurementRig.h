@@ -5,6 +5,8 @@
 #include "SimulatedAvrLine.h"
 #include "SimulatedBluetoothModule.h"
 #include "SimulatedMeasurementMicrocontroller.h"
+#include "SimulatedUsbDrives.h"
+#include "SimulatedUsbSerialGadget.h"
 #include "TestRoot.h"
 
 #include <QSettings>
@@ -65,6 +67,8 @@ public:
         mcu = m_root->instrument()->measurementMicrocontroller();
         line = m_root->instrument()->avrLine();
         bluetooth = m_root->instrument()->bluetoothModule();
+        usbPc = m_root->instrument()->usbSerialGadget();
+        usbDrives = m_root->instrument()->usbDrives();
         fs = m_root->root();
         // The start byte of the serial line has reached the board (the line
         // routes by the select line's value when it reads, so the IO
@@ -122,6 +126,9 @@ public:
     SimulatedMeasurementMicrocontroller *mcu = nullptr;
     SimulatedAvrLine *line = nullptr;
     SimulatedBluetoothModule *bluetooth = nullptr;
+    // The PC on the USB serial port.
+    SimulatedUsbSerialGadget *usbPc = nullptr;
+    SimulatedUsbDrives *usbDrives = nullptr;
     SimulatedRoot *fs = nullptr;
 
 private:

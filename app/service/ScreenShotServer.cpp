@@ -1,0 +1,107 @@
+#include "ScreenShotServer.h"
+
+#include "Canvas.h"
+#include "ScreenBase.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QtEndian>
+
+ScreenShotServer::ScreenShotServer(QObject *parent)
+    : QTcpServer(parent)
+{
+    if (!listen(QHostAddress::AnyIPv4, Port))
+        qWarning() << "ScreenShotServer: cannot listen on port" << Port << ":" << errorString();
+    connect(this, SIGNAL(newConnection()), this, SLOT(newScreenShotConnection()));
+    m_frameTimer = new QTimer(this);
+    // The frame rate the PC sees.
+    m_frameTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_frameTimer, SIGNAL(timeout()), this, SLOT(sendScreenshot()));
+}
+
+void ScreenShotServer::newScreenShotConnection()
+{
+    while (hasPendingConnections()) {
+        QTcpSocket *socket = nextPendingConnection();
+        if (m_client) {
+            QTcpSocket *replaced = m_client;
+            m_client = nullptr;
+            replaced->disconnect(this);
+            // At once: a replaced client that stopped reading would keep an
+            // unsent frame, and its descriptor, for ever.
+            replaced->abort();
+            replaced->deleteLater();
+        }
+        m_client = socket;
+        connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { clientDisconnected(socket); });
+    }
+    m_frameTimer->start(FramePeriodMs);
+}
+
+void ScreenShotServer::clientDisconnected(QTcpSocket *socket)
+{
+    if (socket != m_client)
+        return;
+    m_client = nullptr;
+    m_frameTimer->stop();
+}
+
+void ScreenShotServer::sendScreenshot()
+{
+    if (!m_client || m_client->state() != QAbstractSocket::ConnectedState) {
+        m_frameTimer->stop();
+        return;
+    }
+    // A client that reads slower than the frames come gets the next picture
+    // once it has taken the last one.
+    if (m_client->bytesToWrite() > 0)
+        return;
+    m_client->write(encodeFrame(grabDisplay()));
+}
+
+QImage ScreenShotServer::grabDisplay()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QImage();
+    const QPixmap grabbed = screen->grabWindow(0);
+    if (!grabbed.isNull())
+        return grabbed.toImage();
+
+    QImage image(screen->size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    Canvas *canvas = Canvas::instance();
+    if (!canvas)
+        return image;
+    QList<QWidget *> windows;
+    windows << canvas;
+    for (ScreenBase *s : canvas->screens())
+        if (s->isWindow())
+            windows << s;
+    QPainter painter(&image);
+    for (QWidget *window : windows)
+        if (window->isVisible())
+            painter.drawPixmap(window->mapToGlobal(QPoint(0, 0)) - screen->geometry().topLeft(), window->grab());
+    return image;
+}
+
+QByteArray ScreenShotServer::encodeFrame(const QImage &image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    // The field is 16 bits wide: a larger picture is still sent whole.
+    QByteArray frame(2, '\0');
+    qToBigEndian(quint16(png.size() & 0xFFFF), frame.data());
+    frame.append(png);
+    return frame;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+class QTimer;
+
+// Lets a PC on the unit's network watch the display: listens on TCP port 9000
+// of every IPv4 address of the unit (the unit's address is not fixed) and
+// sends the client accepted last a picture of the whole display every 200 ms.
+//
+// Stream, unit to client, frames back to back: the PNG's size modulo 65536 as
+// an unsigned 16-bit big-endian number, then the PNG. The client sends
+// nothing; whatever it sends is read and dropped.
+//
+// A new connection replaces the client and the replaced one is closed, so a
+// PC that reconnects without closing cannot use up the unit's descriptors.
+// No frame is queued while the previous one is still unsent, so a client that
+// stops reading holds at most one frame in the send queue. The frame timer
+// runs only while a client is connected.
+class ScreenShotServer : public QTcpServer
+{
+    Q_OBJECT
+public:
+    static constexpr quint16 Port = 9000;
+    static constexpr int FramePeriodMs = 200;
+
+    explicit ScreenShotServer(QObject *parent = nullptr);
+
+    // The client being served, or null.
+    QTcpSocket *client() const { return m_client; }
+
+    // The whole display as the operator sees it. Where the platform cannot
+    // grab its screen (the offscreen platform gives a null picture), it is
+    // composed from the program's visible windows, the canvas and the
+    // parentless screens above it in stack order, on black.
+    static QImage grabDisplay();
+    // One frame of the stream: length field and PNG.
+    static QByteArray encodeFrame(const QImage &image);
+
+private slots:
+    void newScreenShotConnection();
+    void sendScreenshot();
+
+private:
+    void clientDisconnected(QTcpSocket *socket);
+
+    QTimer *m_frameTimer = nullptr;
+    QPointer<QTcpSocket> m_client;
+};
