@@ -205,6 +205,8 @@ void SimulatedMeasurementMicrocontroller::clearLog()
 
 void SimulatedMeasurementMicrocontroller::receive(const QByteArray &bytes)
 {
+    if (m_raw)
+        return;
     m_input.append(bytes);
     while (!m_input.isEmpty()) {
         const char first = m_input.at(0);

@@ -39,6 +39,10 @@
 //                   as a microcontroller that repeats itself
 //   Garbage         garbage bytes written in front of the acknowledgement
 // A board that is not there at all is the line closed (SimulatedAvrLine::close).
+//
+// Raw mode (setRawMode) speaks no protocol at all: every byte is only
+// recorded (received()), and the test sends the bytes it chooses with reply(),
+// as a PC talking to the board's calibration firmware would see it.
 class SimulatedMeasurementMicrocontroller : public SimulatedMicrocontroller
 {
     Q_OBJECT
@@ -87,6 +91,7 @@ public:
     // The failure applies to the next `times` well-formed commands (every one
     // while times is negative) whose id is commandId (any id while 0).
     void injectFailure(Failure failure, int times = 1, char commandId = 0);
+    void setRawMode(bool raw) { m_raw = raw; }
     void clearFailures();
     void setLateDelay(int milliseconds) { m_lateDelayMs = milliseconds; }
     int lateDelay() const { return m_lateDelayMs; }
@@ -147,4 +152,5 @@ private:
 
     float m_load = 0.f;
     bool m_externalLoad = false;
+    bool m_raw = false;
 };

@@ -110,6 +110,8 @@ public:
         QTRY_COMPARE(controller->getComandState(), int(MeasurementBoardController::CommsIdle));
     }
 
+    SimulatedInstrument *instrument() const { return m_root->instrument(); }
+
     // Hex of every well-formed command the board received, in order.
     QStringList commandsHex() const
     {
