@@ -72,8 +72,10 @@ QImage ScreenShotServer::grabDisplay()
     QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return QImage();
+    // A platform without a screen of its own (offscreen) gives nothing or
+    // only one window's picture.
     const QPixmap grabbed = screen->grabWindow(0);
-    if (!grabbed.isNull())
+    if (grabbed.size() == screen->size())
         return grabbed.toImage();
 
     QImage image(screen->size(), QImage::Format_RGB32);

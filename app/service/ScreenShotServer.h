@@ -34,7 +34,8 @@ public:
     QTcpSocket *client() const { return m_client; }
 
     // The whole display as the operator sees it. Where the platform cannot
-    // grab its screen (the offscreen platform gives a null picture), it is
+    // grab its whole screen (the offscreen platform gives no picture or one
+    // window's), it is
     // composed from the program's visible windows, the canvas and the
     // parentless screens above it in stack order, on black.
     static QImage grabDisplay();

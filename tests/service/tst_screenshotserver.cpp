@@ -1,0 +1,281 @@
+// The screenshot server on port 9000 with real TCP clients on 127.0.0.1: the
+// frame stream's timing and layout, what the picture shows, and clients that
+// replace each other, send data, stop reading or leave.
+#include "ScreenShotServer.h"
+#include "ScreenTestSupport.h"
+
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QtEndian>
+
+namespace {
+
+const QByteArray PngSignature("\x89PNG\r\n\x1a\n", 8);
+
+// The size of the PNG at the start of bytes, found by walking its chunks to
+// IEND; -1 while it is not complete. The stream's length field holds only the
+// low 16 bits, so the client cannot trust it for the size.
+int pngSize(const QByteArray &bytes)
+{
+    if (bytes.size() < PngSignature.size())
+        return -1;
+    int offset = PngSignature.size();
+    while (offset + 12 <= bytes.size()) {
+        const quint32 length = qFromBigEndian<quint32>(bytes.constData() + offset);
+        const QByteArray type = bytes.mid(offset + 4, 4);
+        const qint64 end = qint64(offset) + 12 + length;
+        if (end > bytes.size())
+            return -1;
+        offset = int(end);
+        if (type == "IEND")
+            return offset;
+    }
+    return -1;
+}
+
+// A PC watching the display: keeps every frame with the time it was complete,
+// counted from just before connecting.
+class FrameClient : public QObject
+{
+public:
+    struct Frame
+    {
+        quint16 lengthField;
+        QByteArray png;
+        qint64 arrivedMs;
+    };
+
+    explicit FrameClient(bool reading = true)
+    {
+        if (reading)
+            connect(&socket, &QTcpSocket::readyRead, this, &FrameClient::read);
+    }
+
+    void connectToServer()
+    {
+        clock.start();
+        socket.connectToHost(QHostAddress::LocalHost, ScreenShotServer::Port);
+    }
+
+    void read()
+    {
+        buffer += socket.readAll();
+        for (;;) {
+            if (buffer.size() < 2)
+                return;
+            const int size = pngSize(buffer.mid(2));
+            if (size < 0) {
+                // Something else than a PNG after the field would never complete.
+                if (buffer.size() > 2 + PngSignature.size() && !buffer.mid(2).startsWith(PngSignature))
+                    malformed = true;
+                return;
+            }
+            frames.append({ qFromBigEndian<quint16>(buffer.constData()), buffer.mid(2, size), clock.elapsed() });
+            buffer.remove(0, 2 + size);
+        }
+    }
+
+    QTcpSocket socket;
+    QElapsedTimer clock;
+    QByteArray buffer;
+    QVector<Frame> frames;
+    bool malformed = false;
+};
+
+QColor pixel(const QImage &image, int x, int y)
+{
+    return QColor(image.pixel(x, y));
+}
+
+} // namespace
+
+class tst_ScreenShotServer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void nothingIsSentWithoutAClient();
+    void firstFrameComesAPeriodAfterConnectingThenOneEveryPeriod();
+    void frameIsAPngOfTheWholeDisplayAsShown();
+    void lengthFieldHoldsTheLow16BitsOfALargePicture();
+    void newClientReplacesAndClosesTheFirst();
+    void dataFromTheClientIsReadAndDropped();
+    void clientThatStopsReadingHoldsAtMostOneFrame();
+    void clientLeavingStopsTheFrames();
+
+private:
+    QTimer *frameTimer() const { return m_server->findChild<QTimer *>(); }
+
+    ScreenTest::Stage m_stage;
+    std::unique_ptr<ScreenShotServer> m_server;
+};
+
+void tst_ScreenShotServer::initTestCase()
+{
+    ScreenBase::initResources();
+    QVERIFY2(m_stage.open(), "the canvas did not become the active window");
+}
+
+void tst_ScreenShotServer::init()
+{
+    m_server = std::make_unique<ScreenShotServer>();
+    QVERIFY2(m_server->isListening(), qPrintable(m_server->errorString()));
+}
+
+void tst_ScreenShotServer::cleanup()
+{
+    m_server.reset();
+}
+
+void tst_ScreenShotServer::nothingIsSentWithoutAClient()
+{
+    QCOMPARE(m_server->serverAddress(), QHostAddress(QHostAddress::AnyIPv4));
+    QCOMPARE(m_server->serverPort(), quint16(9000));
+    QVERIFY(!frameTimer()->isActive());
+    QCOMPARE(m_server->client(), nullptr);
+}
+
+void tst_ScreenShotServer::firstFrameComesAPeriodAfterConnectingThenOneEveryPeriod()
+{
+    FrameClient client;
+    client.connectToServer();
+    QTRY_VERIFY_WITH_TIMEOUT(client.frames.size() >= 5, 20000);
+    QVERIFY(!client.malformed);
+    // The timer starts once the server has accepted, after the client began
+    // to connect: frame k cannot come before (k + 1) periods.
+    for (int k = 0; k < client.frames.size(); ++k)
+        QVERIFY2(client.frames.at(k).arrivedMs >= (k + 1) * ScreenShotServer::FramePeriodMs,
+                 qPrintable(QStringLiteral("frame %1 after %2 ms").arg(k).arg(client.frames.at(k).arrivedMs)));
+    QVERIFY2(client.frames.first().arrivedMs < 5000, "the first frame is late beyond any load");
+}
+
+void tst_ScreenShotServer::frameIsAPngOfTheWholeDisplayAsShown()
+{
+    // A window of its own above the canvas, as the screens without a parent are.
+    ScreenTest::RecordingScreen window(nullptr);
+    auto *content = new QFrame;
+    content->setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 255);"));
+    window.setScreenWidget(content);
+    Canvas::instance()->addScreen(&window);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    FrameClient client;
+    client.connectToServer();
+    QTRY_VERIFY_WITH_TIMEOUT(client.frames.size() >= 1, 20000);
+    const FrameClient::Frame frame = client.frames.first();
+    QVERIFY(frame.png.startsWith(PngSignature));
+    QCOMPARE(int(frame.lengthField), frame.png.size() % 65536);
+    const QImage image = QImage::fromData(frame.png, "PNG");
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), QGuiApplication::primaryScreen()->size());
+
+    // Black around the canvas at (3, 31), 281 x 208, and the window over it
+    // (which this platform places a frame's width further in).
+    for (const QPoint &p : { QPoint(0, 0), QPoint(2, 100), QPoint(100, 30), QPoint(290, 100), QPoint(100, 245) })
+        QCOMPARE(pixel(image, p.x(), p.y()), QColor(Qt::black));
+    // The parentless screen covers the canvas.
+    QCOMPARE(pixel(image, 3 + 140, 31 + 100), QColor(255, 0, 255));
+    Canvas::instance()->removeScreen(&window);
+
+    // Back on the canvas: its screen's title bar, white on blue.
+    client.frames.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(client.frames.size() >= 1, 20000);
+    const QImage canvas = QImage::fromData(client.frames.first().png, "PNG");
+    QCOMPARE(pixel(canvas, 3 + 1, 31 + 1), QColor(0, 100, 200));
+    QCOMPARE(pixel(canvas, 3 + 140, 31 + 100), pixel(m_stage.bottom->grab().toImage(), 140, 100));
+}
+
+void tst_ScreenShotServer::lengthFieldHoldsTheLow16BitsOfALargePicture()
+{
+    // Noise does not compress: far over 65535 bytes.
+    QImage noise(300, 300, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, random.generate());
+    const QByteArray frame = ScreenShotServer::encodeFrame(noise);
+    const QByteArray png = frame.mid(2);
+    QVERIFY(png.size() > 65536);
+    QCOMPARE(pngSize(png), png.size());
+    QCOMPARE(int(qFromBigEndian<quint16>(frame.constData())), png.size() % 65536);
+    QCOMPARE(QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32), noise);
+}
+
+void tst_ScreenShotServer::newClientReplacesAndClosesTheFirst()
+{
+    FrameClient first;
+    first.connectToServer();
+    QTRY_VERIFY_WITH_TIMEOUT(first.frames.size() >= 1, 20000);
+    QPointer<QTcpSocket> firstAtServer = m_server->client();
+
+    FrameClient second;
+    second.connectToServer();
+    QTRY_VERIFY_WITH_TIMEOUT(second.frames.size() >= 2, 20000);
+    QTRY_COMPARE(first.socket.state(), QAbstractSocket::UnconnectedState);
+    QTRY_VERIFY(firstAtServer.isNull());
+    QVERIFY(m_server->client() != nullptr);
+    QCOMPARE(m_server->client()->peerPort(), second.socket.localPort());
+    QVERIFY(!first.malformed && !second.malformed);
+}
+
+void tst_ScreenShotServer::dataFromTheClientIsReadAndDropped()
+{
+    FrameClient client;
+    client.connectToServer();
+    QTRY_VERIFY_WITH_TIMEOUT(client.frames.size() >= 1, 20000);
+    client.socket.write(QByteArray(256 * 1024, 'x'));
+    const int before = client.frames.size();
+    QTRY_VERIFY_WITH_TIMEOUT(client.frames.size() >= before + 3, 20000);
+    QTRY_COMPARE(client.socket.bytesToWrite(), qint64(0));
+    QTRY_COMPARE(m_server->client()->bytesAvailable(), qint64(0));
+    QVERIFY(!client.malformed);
+}
+
+void tst_ScreenShotServer::clientThatStopsReadingHoldsAtMostOneFrame()
+{
+    FrameClient client(false);
+    client.socket.setReadBufferSize(1);
+    client.connectToServer();
+    QTRY_VERIFY(m_server->client() != nullptr);
+    QTcpSocket *atServer = m_server->client();
+    client.socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+    atServer->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 4096);
+
+    // The system's buffers fill up; then a frame stays queued at the server.
+    QTRY_VERIFY_WITH_TIMEOUT(atServer->bytesToWrite() > 0, 60000);
+    const qint64 queued = atServer->bytesToWrite();
+    QSignalSpy ticks(frameTimer(), &QTimer::timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 5, 20000);
+    QVERIFY2(atServer->bytesToWrite() <= queued, qPrintable(QString::number(atServer->bytesToWrite())));
+}
+
+void tst_ScreenShotServer::clientLeavingStopsTheFrames()
+{
+    FrameClient client;
+    client.connectToServer();
+    QTRY_VERIFY_WITH_TIMEOUT(client.frames.size() >= 1, 20000);
+    QPointer<QTcpSocket> atServer = m_server->client();
+    client.socket.disconnectFromHost();
+    QTRY_VERIFY(atServer.isNull());
+    QCOMPARE(m_server->client(), nullptr);
+    QVERIFY(!frameTimer()->isActive());
+
+    // A client that comes back is served again.
+    FrameClient again;
+    again.connectToServer();
+    QTRY_VERIFY_WITH_TIMEOUT(again.frames.size() >= 1, 20000);
+}
+
+QTEST_MAIN(tst_ScreenShotServer)
+#include "tst_screenshotserver.moc"
