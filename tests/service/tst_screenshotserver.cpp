@@ -2,6 +2,7 @@
 // frame stream's timing and layout, what the picture shows, and clients that
 // replace each other, send data, stop reading or leave.
 #include "ScreenShotServer.h"
+#include "ScreenShotStreamReader.h"
 #include "ScreenTestSupport.h"
 
 #include <QElapsedTimer>
@@ -9,6 +10,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QDir>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSignalSpy>
@@ -18,28 +22,7 @@
 
 namespace {
 
-const QByteArray PngSignature("\x89PNG\r\n\x1a\n", 8);
-
-// The size of the PNG at the start of bytes, found by walking its chunks to
-// IEND; -1 while it is not complete. The stream's length field holds only the
-// low 16 bits, so the client cannot trust it for the size.
-int pngSize(const QByteArray &bytes)
-{
-    if (bytes.size() < PngSignature.size())
-        return -1;
-    int offset = PngSignature.size();
-    while (offset + 12 <= bytes.size()) {
-        const quint32 length = qFromBigEndian<quint32>(bytes.constData() + offset);
-        const QByteArray type = bytes.mid(offset + 4, 4);
-        const qint64 end = qint64(offset) + 12 + length;
-        if (end > bytes.size())
-            return -1;
-        offset = int(end);
-        if (type == "IEND")
-            return offset;
-    }
-    return -1;
-}
+const QByteArray &PngSignature = ScreenShotStreamReader::pngSignature();
 
 // A PC watching the display: keeps every frame with the time it was complete,
 // counted from just before connecting.
@@ -67,25 +50,14 @@ public:
 
     void read()
     {
-        buffer += socket.readAll();
-        for (;;) {
-            if (buffer.size() < 2)
-                return;
-            const int size = pngSize(buffer.mid(2));
-            if (size < 0) {
-                // Something else than a PNG after the field would never complete.
-                if (buffer.size() > 2 + PngSignature.size() && !buffer.mid(2).startsWith(PngSignature))
-                    malformed = true;
-                return;
-            }
-            frames.append({ qFromBigEndian<quint16>(buffer.constData()), buffer.mid(2, size), clock.elapsed() });
-            buffer.remove(0, 2 + size);
-        }
+        for (const ScreenShotStreamReader::Frame &frame : reader.feed(socket.readAll()))
+            frames.append({ frame.lengthField, frame.png, clock.elapsed() });
+        malformed = reader.isMalformed();
     }
 
     QTcpSocket socket;
     QElapsedTimer clock;
-    QByteArray buffer;
+    ScreenShotStreamReader reader;
     QVector<Frame> frames;
     bool malformed = false;
 };
@@ -113,6 +85,7 @@ private slots:
     void dataFromTheClientIsReadAndDropped();
     void clientThatStopsReadingHoldsAtMostOneFrame();
     void clientLeavingStopsTheFrames();
+    void clientProgramSavesTheFramesAsPngFiles();
 
 private:
     QTimer *frameTimer() const { return m_server->findChild<QTimer *>(); }
@@ -207,7 +180,7 @@ void tst_ScreenShotServer::lengthFieldHoldsTheLow16BitsOfALargePicture()
     const QByteArray frame = ScreenShotServer::encodeFrame(noise);
     const QByteArray png = frame.mid(2);
     QVERIFY(png.size() > 65536);
-    QCOMPARE(pngSize(png), png.size());
+    QCOMPARE(ScreenShotStreamReader::pngSize(png), png.size());
     QCOMPARE(int(qFromBigEndian<quint16>(frame.constData())), png.size() % 65536);
     QCOMPARE(QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32), noise);
 }
@@ -275,6 +248,27 @@ void tst_ScreenShotServer::clientLeavingStopsTheFrames()
     FrameClient again;
     again.connectToServer();
     QTRY_VERIFY_WITH_TIMEOUT(again.frames.size() >= 1, 20000);
+}
+
+void tst_ScreenShotServer::clientProgramSavesTheFramesAsPngFiles()
+{
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    QProcess client;
+    client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    client.start(QStringLiteral(VXD_SCREENSHOT_CLIENT),
+                 { "127.0.0.1", scratch.filePath("frames"), "--port", "9000", "--frames", "3" });
+    QVERIFY2(client.waitForStarted(), qPrintable(client.errorString()));
+    QTRY_COMPARE_WITH_TIMEOUT(client.state(), QProcess::NotRunning, 30000);
+    QCOMPARE(client.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(client.exitCode(), 0);
+    const QStringList files = QDir(scratch.filePath("frames")).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(files, QStringList({ "frame-00001.png", "frame-00002.png", "frame-00003.png" }));
+    for (const QString &file : files) {
+        const QImage image(scratch.filePath("frames/" + file));
+        QCOMPARE(image.size(), QGuiApplication::primaryScreen()->size());
+        QCOMPARE(pixel(image, 3 + 1, 31 + 1), QColor(0, 100, 200));
+    }
 }
 
 QTEST_MAIN(tst_ScreenShotServer)
