@@ -972,6 +972,37 @@ DETAIL</translation>
     </message>
 </context>
 <context>
+    <name>ScreenMeasurementCal</name>
+    <message>
+        <location filename="../app/service/ScreenMeasurementCal.ui" line="+29"/>
+        <source>Measurement Calibration</source>
+        <translation>Measurement Calibration</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Attach the unit to the PC via the USB device port and enter the password via a terminal program to continue.  </source>
+        <translation>Attach the unit to the PC via the USB device port and enter the password via a terminal program to continue.  </translation>
+    </message>
+</context>
+<context>
+    <name>ScreenMeasurementCalPrivate</name>
+    <message>
+        <location filename="../app/service/ScreenMeasurementCalPrivate.cpp" line="+44"/>
+        <source>&lt;p style=&quot;color:red&quot;&gt;Failed to reset internal drive, please restart unit&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color:red&quot;&gt;Failed to reset internal drive, please restart unit&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;p style=&quot;color:red&quot;&gt;Failed to initialise USB Device Controller, please restart unit&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color:red&quot;&gt;Failed to initialize USB Device Controller, please restart unit&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;p style=&quot;color:red&quot;&gt;Failed to initialise USB serial port, please restart unit&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color:red&quot;&gt;Failed to initialize USB serial port, please restart unit&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>ScreenMemoryUsage</name>
     <message>
         <location filename="../screens/store/ScreenMemoryUsage.ui" line="+8"/>
@@ -1269,6 +1300,87 @@ GRAPH</translation>
         <source>LOAD</source>
         <comment>Label: load of the continuous test</comment>
         <translation>LOAD</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRemoteControl</name>
+    <message>
+        <location filename="../app/service/ScreenRemoteControl.ui" line="+29"/>
+        <source>Remote Control</source>
+        <translation>Remote Control</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Attach the unit to the PC via the USB device port to continue.  </source>
+        <translation>Attach the unit to the PC via the USB device port to continue.  </translation>
+    </message>
+    <message>
+        <location filename="../app/service/ScreenRemoteControl.cpp" line="+24"/>
+        <source>Remote Control</source>
+        <comment>Title of the Remote Control screen</comment>
+        <translation>Remote Control</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRemoteControlPrivate</name>
+    <message>
+        <location filename="../app/service/ScreenRemoteControlPrivate.cpp" line="+25"/>
+        <location line="+28"/>
+        <location line="+285"/>
+        <source>Last Command:</source>
+        <translation>Last Command:</translation>
+    </message>
+    <message>
+        <location line="-272"/>
+        <source>&lt;p style=&quot;color:red&quot;&gt;Failed to reset internal drive, please restart unit&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color:red&quot;&gt;Failed to reset internal drive, please restart unit&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;p style=&quot;color:red&quot;&gt;Failed to initialise USB Device Controller, please restart unit&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color:red&quot;&gt;Failed to initialize USB Device Controller, please restart unit&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;p style=&quot;color:red&quot;&gt;Failed to initialise USB serial port, please restart unit&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color:red&quot;&gt;Failed to initialize USB serial port, please restart unit&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Err: </source>
+        <translation>Err: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Invalid Command: </source>
+        <translation>Invalid Command: </translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>ZELVO,OSTVARNE,%1,Ver%2
+</source>
+        <translation>ZELVO,OSTVARNE,%1,Ver%2
+</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Load Bank is already active.</source>
+        <translation>Load Bank is already active.</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Current: %1mA</source>
+        <translation>Current: %1mA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Limit: %1mA</source>
+        <translation>Limit: %1mA</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> ** OVER LIMIT **</source>
+        <translation> ** OVER LIMIT **</translation>
     </message>
 </context>
 <context>

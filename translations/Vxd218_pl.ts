@@ -972,6 +972,37 @@ DETALE</translation>
     </message>
 </context>
 <context>
+    <name>ScreenMeasurementCal</name>
+    <message>
+        <location filename="../app/service/ScreenMeasurementCal.ui" line="+29"/>
+        <source>Measurement Calibration</source>
+        <translation>Kalibracja pomiarów</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Attach the unit to the PC via the USB device port and enter the password via a terminal program to continue.  </source>
+        <translation>Podłącz urządzenie do komputera przez port USB urządzenia i wprowadź hasło w programie terminala, aby kontynuować.  </translation>
+    </message>
+</context>
+<context>
+    <name>ScreenMeasurementCalPrivate</name>
+    <message>
+        <location filename="../app/service/ScreenMeasurementCalPrivate.cpp" line="+44"/>
+        <source>&lt;p style=&quot;color:red&quot;&gt;Failed to reset internal drive, please restart unit&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color:red&quot;&gt;Nie można zresetować dysku wewnętrznego, uruchom urządzenie ponownie&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;p style=&quot;color:red&quot;&gt;Failed to initialise USB Device Controller, please restart unit&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color:red&quot;&gt;Nie można zainicjować kontrolera urządzenia USB, uruchom urządzenie ponownie&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;p style=&quot;color:red&quot;&gt;Failed to initialise USB serial port, please restart unit&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color:red&quot;&gt;Nie można zainicjować portu szeregowego USB, uruchom urządzenie ponownie&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>ScreenMemoryUsage</name>
     <message>
         <location filename="../screens/store/ScreenMemoryUsage.ui" line="+8"/>
@@ -1269,6 +1300,87 @@ ODN.</translation>
         <source>LOAD</source>
         <comment>Label: load of the continuous test</comment>
         <translation>OBCIĄŻENIE</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRemoteControl</name>
+    <message>
+        <location filename="../app/service/ScreenRemoteControl.ui" line="+29"/>
+        <source>Remote Control</source>
+        <translation>Zdalne sterowanie</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Attach the unit to the PC via the USB device port to continue.  </source>
+        <translation>Podłącz urządzenie do komputera przez port USB urządzenia, aby kontynuować.  </translation>
+    </message>
+    <message>
+        <location filename="../app/service/ScreenRemoteControl.cpp" line="+24"/>
+        <source>Remote Control</source>
+        <comment>Title of the Remote Control screen</comment>
+        <translation>Zdalne sterowanie</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenRemoteControlPrivate</name>
+    <message>
+        <location filename="../app/service/ScreenRemoteControlPrivate.cpp" line="+25"/>
+        <location line="+28"/>
+        <location line="+285"/>
+        <source>Last Command:</source>
+        <translation>Ostatnie polecenie:</translation>
+    </message>
+    <message>
+        <location line="-272"/>
+        <source>&lt;p style=&quot;color:red&quot;&gt;Failed to reset internal drive, please restart unit&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color:red&quot;&gt;Nie można zresetować dysku wewnętrznego, uruchom urządzenie ponownie&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;p style=&quot;color:red&quot;&gt;Failed to initialise USB Device Controller, please restart unit&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color:red&quot;&gt;Nie można zainicjować kontrolera urządzenia USB, uruchom urządzenie ponownie&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;p style=&quot;color:red&quot;&gt;Failed to initialise USB serial port, please restart unit&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color:red&quot;&gt;Nie można zainicjować portu szeregowego USB, uruchom urządzenie ponownie&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Err: </source>
+        <translation>Błąd: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Invalid Command: </source>
+        <translation>Nieprawidłowe polecenie: </translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>ZELVO,OSTVARNE,%1,Ver%2
+</source>
+        <translation>ZELVO,OSTVARNE,%1,Ver%2
+</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Load Bank is already active.</source>
+        <translation>Obciążenie jest już aktywne.</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Current: %1mA</source>
+        <translation>Prąd: %1mA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Limit: %1mA</source>
+        <translation>Limit: %1mA</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> ** OVER LIMIT **</source>
+        <translation> ** PRZEKROCZONY LIMIT **</translation>
     </message>
 </context>
 <context>
