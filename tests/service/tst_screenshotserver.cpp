@@ -161,10 +161,11 @@ void tst_ScreenShotServer::frameIsAPngOfTheWholeDisplayAsShown()
     QCOMPARE(pixel(image, 3 + 140, 31 + 100), QColor(255, 0, 255));
     Canvas::instance()->removeScreen(&window);
 
-    // Back on the canvas: its screen's title bar, white on blue.
+    // Back on the canvas: its screen's title bar, white on blue. Frames
+    // grabbed before may still be on their way.
     client.frames.clear();
-    QTRY_VERIFY_WITH_TIMEOUT(client.frames.size() >= 1, 20000);
-    const QImage canvas = QImage::fromData(client.frames.first().png, "PNG");
+    QTRY_VERIFY_WITH_TIMEOUT(client.frames.size() >= 3, 20000);
+    const QImage canvas = QImage::fromData(client.frames.last().png, "PNG");
     QCOMPARE(pixel(canvas, 3 + 1, 31 + 1), QColor(0, 100, 200));
     QCOMPARE(pixel(canvas, 3 + 140, 31 + 100), pixel(m_stage.bottom->grab().toImage(), 140, 100));
 }
