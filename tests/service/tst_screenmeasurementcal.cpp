@@ -74,6 +74,9 @@ void tst_ScreenMeasurementCal::cleanup()
     // The controller is cut off from the board for good: nothing it sent
     // can be answered, so its link is only reset.
     m_rig.controller->reset();
+    // A failed bring-up leaves the USB functions half loaded.
+    if (!m_rig.usbPc->isPresent())
+        m_rig.resetUsb();
 }
 
 void tst_ScreenMeasurementCal::open()
@@ -171,6 +174,7 @@ void tst_ScreenMeasurementCal::failedBringUpStepShowsItsTextAndRelaysNothing()
     QFETCH(QString, failing);
     QFETCH(QString, text);
 
+    m_rig.resetUsb();
     m_rig.usbDrives->failCommand(failing);
     m_screen = std::make_unique<ScreenMeasurementCal>(Canvas::instance());
     QCOMPARE(m_screen->findChild<QLabel *>("label_2")->text(), text);

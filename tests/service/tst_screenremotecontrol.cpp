@@ -95,6 +95,9 @@ void tst_ScreenRemoteControl::cleanup()
     }
     d = nullptr;
     m_rig.finish();
+    // A failed bring-up leaves the USB functions half loaded.
+    if (!m_rig.usbPc->isPresent())
+        m_rig.resetUsb();
 }
 
 void tst_ScreenRemoteControl::open()
@@ -333,9 +336,10 @@ void tst_ScreenRemoteControl::loadOffMovesToTheLargestLoadAndStopsOnceASecondLat
     QSignalSpy stops(m_rig.mcu, SIGNAL(commandReceived(QByteArray)));
     QElapsedTimer clock;
     clock.start();
-    QCOMPARE(sendLine("CONF:RFM:LOAD:OFF"), QStringLiteral("CONF:RFM:LOAD:OFF"));
-    // Emptied at once; refilled by the readings at the largest load.
-    expectReply("*IRM", "0.0000\n");
+    // Emptied at once (the query comes in the same write, before any reading
+    // can); refilled by the readings at the largest load.
+    QCOMPARE(sendLine("CONF:RFM:LOAD:OFF\r*IRM"), QStringLiteral("*IRM"));
+    QTRY_COMPARE(m_rig.usbPc->received(), QByteArray("0.0000\n"));
     QCOMPARE(QSettings().value("CurrentContPowerTest/StartLoad").toInt(), 5115);
     QTRY_VERIFY_WITH_TIMEOUT(commandsSince(from).contains(StopCommand), 10000);
     QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
@@ -519,6 +523,7 @@ void tst_ScreenRemoteControl::failedBringUpStepShowsItsTextAndStopsThere()
     QFETCH(QString, text);
     QFETCH(QStringList, commands);
 
+    m_rig.resetUsb();
     if (!failing.isEmpty())
         m_rig.usbDrives->failCommand(failing);
     m_screen = std::make_unique<ScreenRemoteControl>(Canvas::instance());
