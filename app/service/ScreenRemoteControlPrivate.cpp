@@ -7,7 +7,7 @@
 #include "SharedDefaults.h"
 #include "TtyHandler.h"
 
-#include <QDebug>
+#include "ServiceLog.h"
 #include <QSettings>
 
 namespace {
@@ -80,7 +80,7 @@ void ScreenRemoteControlPrivate::showBringUpFailure()
 void ScreenRemoteControlPrivate::usbDataReceived()
 {
     QByteArray chunk = m_port->readAll();
-    qDebug() << "usbDataReceived: " << chunk;
+    qCDebug(lcService) << "usbDataReceived: " << chunk;
     if (chunk.isEmpty())
         return;
     // A PC that sends a command in one write without its CR still gets it
@@ -100,11 +100,11 @@ void ScreenRemoteControlPrivate::usbDataReceived()
 
 void ScreenRemoteControlPrivate::endOfLine()
 {
-    qDebug() << "Command received: " << m_lineBuffer;
+    qCDebug(lcService) << "Command received: " << m_lineBuffer;
     if (ProcessCommand()) {
         ui.lblLastCommand->setText(m_lineBuffer.toUpper());
     } else {
-        qDebug() << "Invalid Command received: " << m_lineBuffer;
+        qCDebug(lcService) << "Invalid Command received: " << m_lineBuffer;
         if (!m_lastError.isEmpty())
             ui.lblLastCommand->setText(tr("Err: ") + m_lastError);
         else
@@ -225,7 +225,7 @@ bool ScreenRemoteControlPrivate::ProcessRST()
 
 bool ScreenRemoteControlPrivate::ProcessCONF(QStringList parts)
 {
-    qDebug() << "ProcessCONF:" << parts;
+    qCDebug(lcService) << "ProcessCONF:" << parts;
     if (parts.isEmpty() || parts.first().left(3) != QLatin1String("RFM"))
         return false;
     parts.removeFirst();
@@ -282,7 +282,7 @@ bool ScreenRemoteControlPrivate::ProcessInt(QString part)
     }
     if (pieces.size() != 2)
         return false;
-    qDebug() << "INT value is" << pieces.at(1);
+    qCDebug(lcService) << "INT value is" << pieces.at(1);
     bool ok = false;
     int load = pieces.at(1).toInt(&ok, 10);
     if (!ok)
@@ -311,7 +311,7 @@ bool ScreenRemoteControlPrivate::ProcessInt(QString part)
     if (m_loadBank)
         m_loadBank->requestLoadOn();
     m_statusWord |= LoadActiveBit;
-    qDebug() << "ProcessInt() m_statusWord: " << m_statusWord;
+    qCDebug(lcService) << "ProcessInt() m_statusWord: " << m_statusWord;
     return true;
 }
 
@@ -346,7 +346,7 @@ void ScreenRemoteControlPrivate::rmsDataReceived(float rms, float current, float
     if (!over)
         return;
     ui.lblCurrent->setText(ui.lblCurrent->text() + tr(" ** OVER LIMIT **"));
-    qDebug() << "m_statusWord: " << m_statusWord;
+    qCDebug(lcService) << "m_statusWord: " << m_statusWord;
     if (m_statusWord & ProtectionBit) {
         m_statusWord |= OverLimitBit;
         ProcessOFF();

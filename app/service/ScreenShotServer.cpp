@@ -4,7 +4,7 @@
 #include "ScreenBase.h"
 
 #include <QBuffer>
-#include <QDebug>
+#include "ServiceLog.h"
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -17,7 +17,7 @@ ScreenShotServer::ScreenShotServer(QObject *parent)
     : QTcpServer(parent)
 {
     if (!listen(QHostAddress::AnyIPv4, Port))
-        qWarning() << "ScreenShotServer: cannot listen on port" << Port << ":" << errorString();
+        qCWarning(lcService) << "ScreenShotServer: cannot listen on port" << Port << ":" << errorString();
     connect(this, SIGNAL(newConnection()), this, SLOT(newScreenShotConnection()));
     m_frameTimer = new QTimer(this);
     // The frame rate the PC sees.
