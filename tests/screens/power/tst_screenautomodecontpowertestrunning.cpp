@@ -7,6 +7,7 @@
 #include "ScreenDriver.h"
 #include "SharedDefaults.h"
 #include "TestResultManager.h"
+#include "TestClockHold.h"
 #include "TestScreenExitCode.h"
 #include "TextFitCheck.h"
 #include "VqrTestElementId.h"
@@ -101,8 +102,9 @@ private slots:
 
 private:
     // Runs the step until "Test Complete" and acknowledges it; the element
-    // handed over, stored so that it can be read back.
-    int runToCompletion(const Zk::VqrTestResultElement **element);
+    // handed over, stored so that it can be read back. With readings, the
+    // test time counts only once the first RMS and peak readings are in.
+    int runToCompletion(const Zk::VqrTestResultElement **element, bool readings = true);
     ScreenRig m_rig;
 };
 
@@ -122,11 +124,17 @@ void tst_ScreenAutoModeContPowerTestRunning::cleanup()
     m_rig.finish();
 }
 
-int tst_ScreenAutoModeContPowerTestRunning::runToCompletion(const Zk::VqrTestResultElement **element)
+int tst_ScreenAutoModeContPowerTestRunning::runToCompletion(const Zk::VqrTestResultElement **element, bool readings)
 {
     TestResultManager *store = m_rig.backend->testResultManager();
     const int before = store->currentTestResults().size();
     ScreenAutoModeContPowerTestRunning screen(Canvas::instance());
+    TestClockHold clock(&screen);
+    if (readings)
+        clock.until(m_rig.controller, &MeasurementBoardController::rmsDataReceived)
+            .until(m_rig.controller, &MeasurementBoardController::peakDataReceived);
+    else
+        clock.release();
     ScreenDriver driver;
     driver.waitFor("Test Complete", [&] { return ScreenRig::messageText(&screen) == "Test Complete"; }).green();
     const int code = driver.exec(screen);
@@ -215,7 +223,7 @@ void tst_ScreenAutoModeContPowerTestRunning::testEndingBeforeItsFirstReadingStor
     m_rig.mcu->setRms(100, 500, 100);
 
     const Zk::VqrTestResultElement *element = nullptr;
-    QCOMPARE(runToCompletion(&element), int(TestScreenExitCode::TestFailed));
+    QCOMPARE(runToCompletion(&element, false), int(TestScreenExitCode::TestFailed));
     QVERIFY(element);
     const Fields f = fieldsOf(element);
     QCOMPARE(f.status, 2);

@@ -7,6 +7,7 @@
 #include "HFLeakageTestDetails.h"
 #include "ScreenContPowerTestRunning.h"
 #include "ScreenDriver.h"
+#include "TestClockHold.h"
 #include "ScreenHFLeakageTestSettingsPage2.h"
 #include "SharedDefaults.h"
 #include "TextFitCheck.h"
@@ -180,6 +181,8 @@ void tst_ScreenContPowerTestRunning::testRunsFromTheSettingsToTestCompleteWithTh
     storeTest(section, testCode, load, 2);
 
     ScreenContPowerTestRunning screen(Canvas::instance());
+    TestClockHold clock(&screen);
+    clock.until(m_rig.controller, &MeasurementBoardController::rmsDataReceived);
     QSignalSpy complete(&screen, SIGNAL(testComplete()));
     ScreenDriver driver;
     driver.waitFor("Test Complete", [&] { return ScreenRig::messageText(&screen) == "Test Complete"; })
@@ -347,17 +350,20 @@ void tst_ScreenContPowerTestRunning::viewerOverTheTestClosesWhenTheTestTimeRunsO
 {
     storeTest(2, 2, 200.0, 2);
     ScreenContPowerTestRunning screen(Canvas::instance());
+    // The test time counts once the viewer has been looked at.
+    TestClockHold clock(&screen);
     ScreenDriver driver;
     // F3 opens the viewer; the rest of the script runs in its loop until the
     // test time runs out and closes it.
     driver.softKey(ScreenBase::F3)
         .waitForTop<ScreenHFLeakageTestSettingsPage2>()
-        .check([] {
+        .check([&] {
             auto *viewer = dynamic_cast<ScreenHFLeakageTestSettingsPage2 *>(ScreenDriver::topScreen());
             QVERIFY(viewer->isViewOnly());
             QCOMPARE(viewer->titleLabel()->text(), QString("Power Test Settings"));
             QVERIFY(!viewer->findChild<QWidget *>(QStringLiteral("leakageLimitSpin"))->isVisible());
             QVERIFY(!viewer->findChild<QWidget *>(QStringLiteral("loadSpin"))->isVisible());
+            clock.release();
         })
         .waitForTop(&screen)
         .waitFor("Test Complete", [&] { return ScreenRig::messageText(&screen) == "Test Complete"; })

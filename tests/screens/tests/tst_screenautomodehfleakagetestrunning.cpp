@@ -7,6 +7,7 @@
 #include "ScreenDriver.h"
 #include "SharedDefaults.h"
 #include "TestResultManager.h"
+#include "TestClockHold.h"
 #include "TestScreenExitCode.h"
 #include "VqrTestElementId.h"
 #include "ZkVqrTestResultElements.h"
@@ -56,7 +57,7 @@ private:
     // Runs the step until "Test Complete" and acknowledges it; the element
     // handed over, stored so that it can be read back, and the verdict the
     // screen showed.
-    int runToCompletion(const Zk::VqrTestResultElementHfTest **element, QString *shown);
+    int runToCompletion(const Zk::VqrTestResultElementHfTest **element, QString *shown, bool readings = true);
     ScreenRig m_rig;
 };
 
@@ -76,11 +77,17 @@ void tst_ScreenAutoModeHFLeakageTestRunning::cleanup()
 }
 
 int tst_ScreenAutoModeHFLeakageTestRunning::runToCompletion(const Zk::VqrTestResultElementHfTest **element,
-                                                             QString *shown)
+                                                             QString *shown, bool readings)
 {
     TestResultManager *store = m_rig.backend->testResultManager();
     const int before = store->currentTestResults().size();
     ScreenAutoModeHFLeakageTestRunning screen(Canvas::instance());
+    // With readings, the test time counts only once the first is in.
+    TestClockHold clock(&screen);
+    if (readings)
+        clock.until(m_rig.controller, &MeasurementBoardController::rmsDataReceived);
+    else
+        clock.release();
     ScreenDriver driver;
     driver.waitFor("Test Complete", [&] { return ScreenRig::messageText(&screen) == "Test Complete"; })
         .check([&] { *shown = verdict(&screen); })
@@ -162,7 +169,7 @@ void tst_ScreenAutoModeHFLeakageTestRunning::testEndingBeforeItsFirstReadingNeve
 
     const Zk::VqrTestResultElementHfTest *element = nullptr;
     QString shown;
-    QCOMPARE(runToCompletion(&element, &shown), int(TestScreenExitCode::TestFailed));
+    QCOMPARE(runToCompletion(&element, &shown, false), int(TestScreenExitCode::TestFailed));
     QVERIFY(element);
     QCOMPARE(shown, QString("Fail"));
     // Fail with the null bit: nothing was measured.

@@ -6,6 +6,7 @@
 
 #include "HFLeakageTestDetails.h"
 #include "ScreenDriver.h"
+#include "TestClockHold.h"
 #include "ScreenHFLeakageTestRunning.h"
 #include "ScreenHFLeakageTestSettingsPage2.h"
 #include "SharedDefaults.h"
@@ -213,6 +214,8 @@ void tst_ScreenHFLeakageTestRunning::testRunsFromTheSettingsToTestCompleteWithTh
     m_rig.mcu->setRms(current, 0.f, 0.f);
 
     ScreenHFLeakageTestRunning screen(Canvas::instance());
+    TestClockHold clock(&screen);
+    clock.until(m_rig.controller, &MeasurementBoardController::rmsDataReceived);
     QSignalSpy complete(&screen, SIGNAL(testComplete()));
     QCOMPARE(screen.titleLabel()->text(), QString());
     ScreenDriver driver;
@@ -413,18 +416,21 @@ void tst_ScreenHFLeakageTestRunning::viewerShowsTheRunningCircuitAndClosesWhenTh
 {
     storeTest(22, 1000, 120, 2);
     ScreenHFLeakageTestRunning screen(Canvas::instance());
+    // The test time counts once the viewer has been looked at.
+    TestClockHold clock(&screen);
     ScreenDriver driver;
     // F3 opens the viewer; the rest of the script runs in its loop until the
     // test time runs out and closes it.
     driver.softKey(ScreenBase::F3)
         .waitForTop<ScreenHFLeakageTestSettingsPage2>()
-        .check([] {
+        .check([&] {
             auto *viewer = dynamic_cast<ScreenHFLeakageTestSettingsPage2 *>(ScreenDriver::topScreen());
             QVERIFY(viewer->isViewOnly());
             QCOMPARE(viewer->titleLabel()->text(), QString("HF Leakage Test Settings"));
             QCOMPARE(viewer->findChild<SpinBox *>(QStringLiteral("loadSpin"))->value(), 1000);
             QCOMPARE(viewer->findChild<SpinBox *>(QStringLiteral("leakageLimitSpin"))->value(), 120);
             QVERIFY(viewer->findChild<QWidget *>(QStringLiteral("leakageLimitSpin"))->isVisible());
+            clock.release();
         })
         .waitForTop(&screen)
         .waitFor("Test Complete", [&] { return ScreenRig::messageText(&screen) == "Test Complete"; })
