@@ -193,6 +193,16 @@ struct Result
     // What the case got through, one "name value" line each.
     QList<QPair<QString, QString>> counts;
     int exitCode = -1;
+
+    // The meter's and the event timer's figures once the case has ended.
+    void takeFigures(const StallMeter &meter)
+    {
+        longestMs = meter.longestMs();
+        turns = meter.turns();
+        gapsOverTarget = meter.gapsOverTarget();
+        longestEventMs = timedApp()->longestMs();
+        longestEvent = timedApp()->longestWhat();
+    }
 };
 
 // Runs a test screen of 8 s whose test starts in its constructor: the diagram
@@ -229,11 +239,7 @@ void runTestWithViewer(StallMeter &meter, Result &r)
     }
     meter.stop();
     QObject::disconnect(counter);
-    r.longestMs = meter.longestMs();
-    r.turns = meter.turns();
-    r.gapsOverTarget = meter.gapsOverTarget();
-    r.longestEventMs = timedApp()->longestMs();
-    r.longestEvent = timedApp()->longestWhat();
+    r.takeFigures(meter);
     r.counts << qMakePair(QStringLiteral("RMS readings"), QString::number(readings));
 }
 
@@ -284,7 +290,7 @@ Result remRamps(StallMeter &meter)
 {
     Result r;
     r.name = QStringLiteral("REM test: calibration, ramp up, end-stop run and ramp down");
-    QSettings().setValue(QStringLiteral("REM/CurrentResistanceValue"), 0.0f);
+    QSettings().setValue(Key_REM_CurrentResistanceValue, 0.0f);
 
     QElapsedTimer opening;
     opening.start();
@@ -330,11 +336,7 @@ Result remRamps(StallMeter &meter)
     r.exitCode = screen.exec();
     operatorEye.stop();
     meter.stop();
-    r.longestMs = meter.longestMs();
-    r.turns = meter.turns();
-    r.gapsOverTarget = meter.gapsOverTarget();
-    r.longestEventMs = timedApp()->longestMs();
-    r.longestEvent = timedApp()->longestWhat();
+    r.takeFigures(meter);
     r.counts << qMakePair(QStringLiteral("operator steps done"), QStringLiteral("%1 of 3").arg(stage));
     return r;
 }
@@ -375,11 +377,7 @@ Result graphPowerSweep(StallMeter &meter)
     });
     r.exitCode = screen.exec();
     meter.stop();
-    r.longestMs = meter.longestMs();
-    r.turns = meter.turns();
-    r.gapsOverTarget = meter.gapsOverTarget();
-    r.longestEventMs = timedApp()->longestMs();
-    r.longestEvent = timedApp()->longestWhat();
+    r.takeFigures(meter);
     r.counts << qMakePair(QStringLiteral("points recorded"), QString::number(screen.points().size()));
     return r;
 }
