@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScreenDriver.h"
 #include "TestResultManager.h"
 #include "TestRoot.h"
 #include "TestSequenceManager.h"
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 // Result elements as the data review hands them to a view: saved in a result
@@ -54,6 +56,19 @@ private:
     std::unique_ptr<TestResultManager> m_store;
     int m_saved = 0;
 };
+
+// Runs a filled view as the data review does; check runs while it is shown.
+// Every key but F1 must leave it open; F1 must end it with 1.
+inline void runResultView(ScreenBase &view, const std::function<void(const ScreenBase *)> &check)
+{
+    ScreenDriver driver;
+    driver.waitForTop(&view).check([&] { check(&view); });
+    for (ScreenBase::SoftKey key : { ScreenBase::F2, ScreenBase::F3, ScreenBase::F4, ScreenBase::F6, ScreenBase::F7,
+                                     ScreenBase::RotKey })
+        driver.softKey(key).check([&] { QVERIFY(view.isRunning()); });
+    driver.softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(view), 1);
+}
 
 // What the verdict line of a shown view says: "Pass" or "Fail" with its colour
 // and image, or "" with no image when it is blank.

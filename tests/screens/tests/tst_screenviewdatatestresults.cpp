@@ -112,8 +112,7 @@ private slots:
     void textsFitInEveryLanguage();
 
 private:
-    // Runs the view of the stored element; check runs while it is shown.
-    // Every key but F1 must leave it open; F1 must end it with 1.
+    // Runs the view of the element, stored and read back (runResultView).
     void runView(Zk::VqrTestResultElement *element, const std::function<void(const ScreenBase *)> &check);
 
     StoredResults m_results;
@@ -135,14 +134,7 @@ void tst_ScreenViewDataTestResults::runView(Zk::VqrTestResultElement *element,
     QVERIFY(stored);
     std::unique_ptr<ScreenBase> view = viewOf(stored);
     QVERIFY(view);
-    const ScreenBase *screen = view.get();
-    ScreenDriver driver;
-    driver.waitForTop(screen).check([&] { check(screen); });
-    for (ScreenBase::SoftKey key : { ScreenBase::F2, ScreenBase::F3, ScreenBase::F4, ScreenBase::F6, ScreenBase::F7,
-                                     ScreenBase::RotKey })
-        driver.softKey(key).check([&] { QVERIFY(screen->isRunning()); });
-    driver.softKey(ScreenBase::F1);
-    QCOMPARE(driver.exec(*view), 1);
+    runResultView(*view, check);
 }
 
 void tst_ScreenViewDataTestResults::verdictFollowsTheStatusByte_data()
