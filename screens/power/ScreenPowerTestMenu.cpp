@@ -1,5 +1,7 @@
 #include "ScreenPowerTestMenu.h"
 
+#include "Canvas.h"
+#include "ScreenPowerTestSettingsPage1.h"
 #include "SharedDefaults.h"
 
 #include <QIcon>
@@ -39,10 +41,31 @@ void ScreenPowerTestMenu::softKeyPressed(ScreenBase::SoftKey key)
     case F7:
         done(0);
         break;
+    case F2:
+        runSettingsPage(MeasurementBoardController::ContinuousPowerTest);
+        break;
+    case F3:
+        runSettingsPage(MeasurementBoardController::GraphPowerTest);
+        break;
+    case F4:
+        // Asked again: the start-up screen may have learnt the firmware's
+        // abilities since the menu was built.
+        if (externalLoadEnabled())
+            runSettingsPage(MeasurementBoardController::ExternalLoadPowerTest);
+        break;
     default:
         break;
     }
-    // F2 to F4 highlight their item; the green key and the push come back
-    // here as the key bound to the highlighted item.
+    // F2 to F4 highlight their item once the page has closed; the green key
+    // and the push come back here as the key bound to the highlighted item.
     ScreenMenu::softKeyPressed(key);
+}
+
+void ScreenPowerTestMenu::runSettingsPage(MeasurementBoardController::SECTION section)
+{
+    // A manual test is always judged in watts: current limits exist only in
+    // sequence steps.
+    ScreenPowerTestSettingsPage1 page(Canvas::instance());
+    page.setTestType(section, TestSequenceManager::LIMITS_WATTS, false);
+    page.exec();
 }

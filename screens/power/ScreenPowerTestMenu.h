@@ -1,11 +1,13 @@
 #pragma once
 
+#include "MeasurementBoardController.h"
 #include "ScreenMenu.h"
 
 // The choice of a manual power test: continuous on the internal load, graph
 // (a sweep over the internal load) or external load, the last only on an
 // instrument whose measurement firmware supports it ("ExternalLoadEnable").
-// F1 and the red key end the menu with 0.
+// Each choice runs the power test settings page of that kind, with the limits
+// in watts, and comes back here. F1 and the red key end the menu with 0.
 class ScreenPowerTestMenu : public ScreenMenu
 {
     Q_OBJECT
@@ -15,4 +17,7 @@ public:
 
 protected:
     void softKeyPressed(ScreenBase::SoftKey key) override;
+
+private:
+    void runSettingsPage(MeasurementBoardController::SECTION section);
 };

@@ -1,9 +1,12 @@
 // The power test menu: its items and keys as the instrument's firmware
-// allows the external-load test or not, and the keys that close it.
+// allows the external-load test or not, the settings page each choice opens,
+// and the keys that close it.
 #include "ScreenRig.h"
 
 #include "ScreenDriver.h"
 #include "ScreenPowerTestMenu.h"
+#include "ScreenPowerTestSettingsPage1.h"
+#include "ScreenPowerTestSettingsPage1Private.h"
 #include "SharedDefaults.h"
 #include "TextFitCheck.h"
 
@@ -11,6 +14,9 @@
 #include <QTranslator>
 
 namespace {
+
+// In a list of keys: one detent of the encoder forward.
+const int Detent = 1000;
 
 QStringList itemsOf(const ScreenMenu &menu)
 {
@@ -41,6 +47,8 @@ private slots:
 
     void itemsFollowTheExternalLoadSetting_data();
     void itemsFollowTheExternalLoadSetting();
+    void eachChoiceOpensItsSettingsPageInWatts_data();
+    void eachChoiceOpensItsSettingsPageInWatts();
     void backAndRedKeyClose_data();
     void backAndRedKeyClose();
     void textsFitInEveryLanguage_data();
@@ -93,18 +101,65 @@ void tst_ScreenPowerTestMenu::itemsFollowTheExternalLoadSetting()
     QCOMPARE(menu.currentIndex(), 0);
 
     ScreenDriver driver;
-    // F3 highlights "Graph".
-    driver.softKey(ScreenBase::F3).check([&] { QCOMPARE(menu.currentIndex(), 1); });
     if (items.size() == 2) {
-        // Without the external load, F4 neither opens anything nor moves the highlight.
+        // Without the external load, F4 neither opens a page nor moves the highlight.
         driver.softKey(ScreenBase::F4).check([&] {
-            QVERIFY(menu.isRunning());
             QCOMPARE(ScreenDriver::topScreen(), &menu);
-            QCOMPARE(menu.currentIndex(), 1);
+            QCOMPARE(menu.currentIndex(), 0);
         });
     }
     driver.softKey(ScreenBase::F1);
     QCOMPARE(driver.exec(menu), 0);
+}
+
+void tst_ScreenPowerTestMenu::eachChoiceOpensItsSettingsPageInWatts_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("highlighted");   // once the page has closed
+    QTest::newRow("F2") << QList<int> { ScreenBase::F2 } << int(MeasurementBoardController::ContinuousPowerTest)
+                        << "CONTINUOUS MODE POWER TEST SETTINGS" << 0;
+    QTest::newRow("F3") << QList<int> { ScreenBase::F3 } << int(MeasurementBoardController::GraphPowerTest)
+                        << "GRAPH MODE POWER TEST SETTINGS" << 1;
+    QTest::newRow("F4") << QList<int> { ScreenBase::F4 } << int(MeasurementBoardController::ExternalLoadPowerTest)
+                        << "EXTERNAL LOAD MODE POWER TEST SETTINGS" << 2;
+    QTest::newRow("wheel to External Load, green")
+        << QList<int> { Detent, Detent, ScreenBase::F6 } << int(MeasurementBoardController::ExternalLoadPowerTest)
+        << "EXTERNAL LOAD MODE POWER TEST SETTINGS" << 2;
+    QTest::newRow("wheel to Graph, push") << QList<int> { Detent, ScreenBase::RotKey }
+                                          << int(MeasurementBoardController::GraphPowerTest)
+                                          << "GRAPH MODE POWER TEST SETTINGS" << 1;
+}
+
+void tst_ScreenPowerTestMenu::eachChoiceOpensItsSettingsPageInWatts()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, section);
+    QFETCH(QString, title);
+    QFETCH(int, highlighted);
+    ScreenPowerTestMenu menu(Canvas::instance());
+    ScreenDriver driver;
+    for (int key : keys) {
+        if (key == Detent)
+            driver.turn(120);
+        else
+            driver.softKey(ScreenBase::SoftKey(key));
+    }
+    driver.waitForTop<ScreenPowerTestSettingsPage1>().check([&] {
+        auto *page = dynamic_cast<ScreenPowerTestSettingsPage1 *>(ScreenDriver::topScreen());
+        QCOMPARE(page->titleLabel()->text(), title);
+        QCOMPARE(page->testSection(), section);
+        QCOMPARE(page->testLimitsUnit(), int(TestSequenceManager::LIMITS_WATTS));
+        QVERIFY(!page->isAutoModeEnabled());
+        QCOMPARE(page->findChild<ScreenPowerTestSettingsPage1Private *>()->ui.upperLimitSpin->suffix(),
+                 QStringLiteral("W"));
+    });
+    driver.softKey(ScreenBase::F1).waitForTop(&menu).check([&] { QCOMPARE(menu.currentIndex(), highlighted); });
+    driver.softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(menu), 0);
+    // Opening a page starts and saves nothing.
+    QCOMPARE(m_rig.mcu->commandIds().count(Hardware_Checksum_Packet_Id), 0);
 }
 
 void tst_ScreenPowerTestMenu::backAndRedKeyClose_data()
