@@ -4,6 +4,7 @@
 #include "ScreenInfo.h"
 #include "ScreenMemoryUsage.h"
 #include "ScreenStartup.h"
+#include "ScreenTestSequences.h"
 #include "SharedDefaults.h"
 
 #include <QEvent>
@@ -53,6 +54,11 @@ void ScreenSetupMenu::softKeyPressed(ScreenBase::SoftKey key)
     case F7:
         done(0);
         break;
+    case F2: {
+        ScreenTestSequences sequences(Canvas::instance());
+        sequences.exec();
+        break;
+    }
     case F4:
         showAbout();
         focusNextChild();

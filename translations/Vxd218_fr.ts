@@ -1010,7 +1010,7 @@ DÉTAILS</translation>
         <translation>Utilisation de la mémoire</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+3"/>
         <source>Number of Assets: </source>
         <translation>Nombre d&apos;appareils : </translation>
     </message>
@@ -1391,7 +1391,7 @@ RÉF.</translation>
         <translation>Restaurer les réglages d&apos;usine</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+6"/>
         <source>Set Default Settings</source>
         <translation>Rétablir les réglages par défaut</translation>
     </message>
@@ -1559,7 +1559,7 @@ LIMITES</translation>
 <context>
     <name>ScreenRunRemTestPrivate</name>
     <message>
-        <location filename="../screens/tests/ScreenRunRemTestPrivate.cpp" line="+50"/>
+        <location filename="../screens/tests/ScreenRunRemTestPrivate.cpp" line="+51"/>
         <source>ALARM LIMIT OHMS</source>
         <comment>Caption of the resistance gauge</comment>
         <translation>LIMITES ALARME OHMS</translation>
@@ -1568,7 +1568,7 @@ LIMITES</translation>
 <context>
     <name>ScreenSetupMenu</name>
     <message>
-        <location filename="../app/ScreenSetupMenu.cpp" line="+33"/>
+        <location filename="../app/ScreenSetupMenu.cpp" line="+34"/>
         <source>Setup</source>
         <comment>Title for the setup menu</comment>
         <translation>Configuration</translation>
@@ -1622,7 +1622,7 @@ LIMITES</translation>
         <translation>À PROPOS</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+60"/>
         <source>Display Version: %2
 REM Controller Version: %3
 Measurement Controller Version: %4
@@ -1740,6 +1740,285 @@ OST-VARNE</translation>
         <location line="+7"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenTestSequences</name>
+    <message>
+        <location filename="../screens/auto/ScreenTestSequences.cpp" line="+37"/>
+        <source>Test Sequences</source>
+        <comment>Title for the test sequences screen</comment>
+        <translation>Séquences de test</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NEW</source>
+        <comment>Shortcut key for the &apos;New&apos; menu item</comment>
+        <translation>NOUVELLE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EDIT</source>
+        <comment>Shortcut key for the &apos;Edit&apos; menu item</comment>
+        <translation>MODIFIER</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OPTION</source>
+        <comment>Shortcut key for the &apos;Option&apos; menu item</comment>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>OK</source>
+        <comment>Red key of a notice</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Enter new test sequence name</source>
+        <comment>Title of the text entry screen</comment>
+        <translation>Nom de la nouvelle séquence</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <location line="+14"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+123"/>
+        <source>Failed to create test sequence: %1</source>
+        <translation>Échec de création de la séquence : %1</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Test sequence name already exists: %1</source>
+        <translation>Ce nom de séquence existe déjà : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenTestSequencesEdit</name>
+    <message>
+        <location filename="../screens/auto/ScreenTestSequencesEdit.cpp" line="+47"/>
+        <source>Edit Test Sequence</source>
+        <comment>Title for the edit test sequence screen</comment>
+        <translation>Modifier la séquence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADD</source>
+        <comment>Shortcut key for the &apos;Add&apos; menu item</comment>
+        <translation>AJOUTER</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EDIT</source>
+        <comment>Shortcut key for the &apos;Edit&apos; menu item</comment>
+        <translation>MODIFIER</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OPTIONS</source>
+        <comment>Shortcut key for the &apos;Options&apos; menu item</comment>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sequence Name: </source>
+        <comment>Label of the sequence name above the list</comment>
+        <translation>Nom de séquence : </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sequence Name:   %1</source>
+        <comment>Sequence name above the list</comment>
+        <translation>Nom de séquence :   %1</translation>
+    </message>
+    <message>
+        <location line="+201"/>
+        <source>Save changes?</source>
+        <translation>Enregistrer ?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save changes?</source>
+        <comment>Main message shown when about to exit editing a test sequence</comment>
+        <translation>Enregistrer ?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save changes to the current test sequence?</source>
+        <comment>Informative message shown when about to exit editing a test sequence</comment>
+        <translation>Enregistrer les modifications de la séquence de test actuelle ?</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenTestSequencesEditAdd</name>
+    <message>
+        <location filename="../screens/auto/ScreenTestSequencesEditAdd.cpp" line="+48"/>
+        <source>Select Test to Add</source>
+        <comment>Title for the add test menu</comment>
+        <translation>Test à ajouter</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>REM</source>
+        <comment>Shortcut key for the &apos;REM&apos; menu item</comment>
+        <translation>REM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HF</source>
+        <comment>Shortcut key for the &apos;HF&apos; menu item</comment>
+        <translation>HF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>POW</source>
+        <comment>Shortcut key for the &apos;POWER&apos; menu item</comment>
+        <translation>PUISS.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenTestSequencesEditAddPower</name>
+    <message>
+        <location filename="../screens/auto/ScreenTestSequencesEditAddPower.cpp" line="+34"/>
+        <source>Select Power Test to Add</source>
+        <comment>Title for the add power test menu</comment>
+        <translation>Test de puissance à ajouter</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CONT</source>
+        <comment>Shortcut key for the &apos;Cont&apos; menu item</comment>
+        <translation>CONT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GRAPH</source>
+        <comment>Shortcut key for the &apos;graph&apos; menu item</comment>
+        <translation>GRAPHE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EXT</source>
+        <comment>Shortcut key for the &apos;ext&apos; menu item</comment>
+        <translation>EXT</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenTestSequencesEditOptions</name>
+    <message>
+        <location filename="../screens/auto/ScreenTestSequencesEditOptions.cpp" line="+36"/>
+        <source>Test Options</source>
+        <comment>Title for the test options menu</comment>
+        <translation>Options du test</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <comment>Menu item</comment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Copy</source>
+        <comment>Menu item</comment>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DELETE</source>
+        <comment>Shortcut key for the &apos;Delete&apos; menu item</comment>
+        <translation>SUPPR.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>COPY</source>
+        <comment>Shortcut key for the &apos;Copy&apos; menu item</comment>
+        <translation>COPIER</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Delete Test?</source>
+        <comment>Title of the delete test sequence screen</comment>
+        <translation>Supprimer le test ?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Are you sure?</source>
+        <comment>Main message shown when about to delete a test</comment>
+        <translation>Êtes-vous sûr ?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This will delete the current test from the test sequence</source>
+        <comment>Informative message shown when about to delete a test</comment>
+        <translation>Le test actuel sera supprimé de la séquence</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenTestSequencesOptions</name>
+    <message>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-83"/>
+        <source>Delete</source>
+        <comment>Menu item</comment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Copy</source>
+        <comment>Menu item</comment>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rename</source>
+        <comment>Menu item</comment>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DELETE</source>
+        <comment>Shortcut key for the &apos;Delete&apos; menu item</comment>
+        <translation>SUPPR.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>COPY</source>
+        <comment>Shortcut key for the &apos;Copy&apos; menu item</comment>
+        <translation>COPIER</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RENAME</source>
+        <comment>Shortcut key for the &apos;Rename&apos; menu item</comment>
+        <translation>RENOMMER</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Delete Test Sequence?</source>
+        <comment>Title of the delete test sequence screen</comment>
+        <translation>Supprimer la séquence ?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Are you sure?</source>
+        <comment>Main message shown when about to delete a test sequence</comment>
+        <translation>Êtes-vous sûr ?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This will delete test sequence %1</source>
+        <comment>Informative message shown when about to delete a test sequence</comment>
+        <translation>La séquence %1 sera supprimée</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Unable to copy test sequence</source>
+        <translation>Impossible de copier la séquence</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Test sequence name already exists: %1</source>
+        <translation>Ce nom de séquence existe déjà : %1</translation>
     </message>
 </context>
 <context>

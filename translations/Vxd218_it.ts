@@ -1010,7 +1010,7 @@ DETTAGLI</translation>
         <translation>Utilizzo memoria</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+3"/>
         <source>Number of Assets: </source>
         <translation>Numero di apparecchi: </translation>
     </message>
@@ -1391,7 +1391,7 @@ RIF.</translation>
         <translation>Ripristina impostazioni di fabbrica</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+6"/>
         <source>Set Default Settings</source>
         <translation>Imposta valori predefiniti</translation>
     </message>
@@ -1559,7 +1559,7 @@ LIMITI</translation>
 <context>
     <name>ScreenRunRemTestPrivate</name>
     <message>
-        <location filename="../screens/tests/ScreenRunRemTestPrivate.cpp" line="+50"/>
+        <location filename="../screens/tests/ScreenRunRemTestPrivate.cpp" line="+51"/>
         <source>ALARM LIMIT OHMS</source>
         <comment>Caption of the resistance gauge</comment>
         <translation>LIMITI ALLARME OHM</translation>
@@ -1568,7 +1568,7 @@ LIMITI</translation>
 <context>
     <name>ScreenSetupMenu</name>
     <message>
-        <location filename="../app/ScreenSetupMenu.cpp" line="+33"/>
+        <location filename="../app/ScreenSetupMenu.cpp" line="+34"/>
         <source>Setup</source>
         <comment>Title for the setup menu</comment>
         <translation>Impostazioni</translation>
@@ -1622,7 +1622,7 @@ LIMITI</translation>
         <translation>INFO</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+60"/>
         <source>Display Version: %2
 REM Controller Version: %3
 Measurement Controller Version: %4
@@ -1740,6 +1740,285 @@ OST-VARNE</translation>
         <location line="+7"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenTestSequences</name>
+    <message>
+        <location filename="../screens/auto/ScreenTestSequences.cpp" line="+37"/>
+        <source>Test Sequences</source>
+        <comment>Title for the test sequences screen</comment>
+        <translation>Sequenze di prova</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NEW</source>
+        <comment>Shortcut key for the &apos;New&apos; menu item</comment>
+        <translation>NUOVA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EDIT</source>
+        <comment>Shortcut key for the &apos;Edit&apos; menu item</comment>
+        <translation>MODIFICA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OPTION</source>
+        <comment>Shortcut key for the &apos;Option&apos; menu item</comment>
+        <translation>OPZIONI</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>OK</source>
+        <comment>Red key of a notice</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Enter new test sequence name</source>
+        <comment>Title of the text entry screen</comment>
+        <translation>Nome della nuova sequenza</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <location line="+14"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+123"/>
+        <source>Failed to create test sequence: %1</source>
+        <translation>Impossibile creare la sequenza: %1</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Test sequence name already exists: %1</source>
+        <translation>Il nome della sequenza esiste già: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenTestSequencesEdit</name>
+    <message>
+        <location filename="../screens/auto/ScreenTestSequencesEdit.cpp" line="+47"/>
+        <source>Edit Test Sequence</source>
+        <comment>Title for the edit test sequence screen</comment>
+        <translation>Modifica sequenza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ADD</source>
+        <comment>Shortcut key for the &apos;Add&apos; menu item</comment>
+        <translation>AGGIUNGI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EDIT</source>
+        <comment>Shortcut key for the &apos;Edit&apos; menu item</comment>
+        <translation>MODIFICA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OPTIONS</source>
+        <comment>Shortcut key for the &apos;Options&apos; menu item</comment>
+        <translation>OPZIONI</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sequence Name: </source>
+        <comment>Label of the sequence name above the list</comment>
+        <translation>Nome sequenza: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sequence Name:   %1</source>
+        <comment>Sequence name above the list</comment>
+        <translation>Nome sequenza:   %1</translation>
+    </message>
+    <message>
+        <location line="+201"/>
+        <source>Save changes?</source>
+        <translation>Salvare le modifiche?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save changes?</source>
+        <comment>Main message shown when about to exit editing a test sequence</comment>
+        <translation>Salvare le modifiche?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save changes to the current test sequence?</source>
+        <comment>Informative message shown when about to exit editing a test sequence</comment>
+        <translation>Salvare le modifiche alla sequenza di prova corrente?</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenTestSequencesEditAdd</name>
+    <message>
+        <location filename="../screens/auto/ScreenTestSequencesEditAdd.cpp" line="+48"/>
+        <source>Select Test to Add</source>
+        <comment>Title for the add test menu</comment>
+        <translation>Prova da aggiungere</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>REM</source>
+        <comment>Shortcut key for the &apos;REM&apos; menu item</comment>
+        <translation>REM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HF</source>
+        <comment>Shortcut key for the &apos;HF&apos; menu item</comment>
+        <translation>HF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>POW</source>
+        <comment>Shortcut key for the &apos;POWER&apos; menu item</comment>
+        <translation>POT</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenTestSequencesEditAddPower</name>
+    <message>
+        <location filename="../screens/auto/ScreenTestSequencesEditAddPower.cpp" line="+34"/>
+        <source>Select Power Test to Add</source>
+        <comment>Title for the add power test menu</comment>
+        <translation>Prova di potenza da aggiungere</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CONT</source>
+        <comment>Shortcut key for the &apos;Cont&apos; menu item</comment>
+        <translation>CONT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GRAPH</source>
+        <comment>Shortcut key for the &apos;graph&apos; menu item</comment>
+        <translation>GRAF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EXT</source>
+        <comment>Shortcut key for the &apos;ext&apos; menu item</comment>
+        <translation>EST</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenTestSequencesEditOptions</name>
+    <message>
+        <location filename="../screens/auto/ScreenTestSequencesEditOptions.cpp" line="+36"/>
+        <source>Test Options</source>
+        <comment>Title for the test options menu</comment>
+        <translation>Opzioni prova</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <comment>Menu item</comment>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Copy</source>
+        <comment>Menu item</comment>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DELETE</source>
+        <comment>Shortcut key for the &apos;Delete&apos; menu item</comment>
+        <translation>ELIMINA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>COPY</source>
+        <comment>Shortcut key for the &apos;Copy&apos; menu item</comment>
+        <translation>COPIA</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Delete Test?</source>
+        <comment>Title of the delete test sequence screen</comment>
+        <translation>Eliminare la prova?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Are you sure?</source>
+        <comment>Main message shown when about to delete a test</comment>
+        <translation>Confermare?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This will delete the current test from the test sequence</source>
+        <comment>Informative message shown when about to delete a test</comment>
+        <translation>La prova corrente verrà eliminata dalla sequenza</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenTestSequencesOptions</name>
+    <message>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-83"/>
+        <source>Delete</source>
+        <comment>Menu item</comment>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Copy</source>
+        <comment>Menu item</comment>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rename</source>
+        <comment>Menu item</comment>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DELETE</source>
+        <comment>Shortcut key for the &apos;Delete&apos; menu item</comment>
+        <translation>ELIMINA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>COPY</source>
+        <comment>Shortcut key for the &apos;Copy&apos; menu item</comment>
+        <translation>COPIA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RENAME</source>
+        <comment>Shortcut key for the &apos;Rename&apos; menu item</comment>
+        <translation>RINOMINA</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Delete Test Sequence?</source>
+        <comment>Title of the delete test sequence screen</comment>
+        <translation>Eliminare la sequenza?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Are you sure?</source>
+        <comment>Main message shown when about to delete a test sequence</comment>
+        <translation>Confermare?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This will delete test sequence %1</source>
+        <comment>Informative message shown when about to delete a test sequence</comment>
+        <translation>Verrà eliminata la sequenza %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Unable to copy test sequence</source>
+        <translation>Impossibile copiare la sequenza</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Test sequence name already exists: %1</source>
+        <translation>Il nome della sequenza esiste già: %1</translation>
     </message>
 </context>
 <context>

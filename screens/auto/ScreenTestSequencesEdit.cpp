@@ -1,0 +1,264 @@
+#include "ScreenTestSequencesEdit.h"
+
+#include "Backend.h"
+#include "Canvas.h"
+#include "ScreenAutoRemTestSettings.h"
+#include "ScreenInfo.h"
+#include "ScreenTestSequencesEditAdd.h"
+#include "ScreenTestSequencesEditOptions.h"
+#include "ScreenUserTestEdit.h"
+#include "ScreensLog.h"
+#include "SequenceElementReadBack.h"
+#include "TestScreenExitCode.h"
+#include "TestSequenceManager.h"
+#include "VqrTestElementId.h"
+#include "ZkVqrMedicalApplianceResult.h"
+#include "ZkVqrTestElementDetails.h"
+#include "ZkVqrTestSequenceElements.h"
+
+#include <QEvent>
+#include <QIcon>
+
+namespace {
+
+// What the yes/no question returns for YES.
+constexpr int Yes = 3;
+
+TestSequenceManager *store()
+{
+    return Backend::instance()->testSequenceManager();
+}
+
+} // namespace
+
+ScreenTestSequencesEdit::ScreenTestSequencesEdit(QWidget *parent)
+    : ScreenMenu(parent)
+{
+    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setItemSize(QSize(200, 18), 0);
+    setMessageVisible(true);
+    retranslate();
+}
+
+ScreenTestSequencesEdit::~ScreenTestSequencesEdit() = default;
+
+void ScreenTestSequencesEdit::retranslate()
+{
+    setTitle(tr("Edit Test Sequence", "Title for the edit test sequence screen"));
+    setSoftKeyText(F2, tr("ADD", "Shortcut key for the 'Add' menu item"));
+    setSoftKeyText(F3, tr("EDIT", "Shortcut key for the 'Edit' menu item"));
+    setSoftKeyText(F4, tr("OPTIONS", "Shortcut key for the 'Options' menu item"));
+    if (m_name.isNull())
+        setMessageText(tr("Sequence Name: ", "Label of the sequence name above the list"));
+    else
+        setMessageText(tr("Sequence Name:   %1", "Sequence name above the list").arg(m_name));
+}
+
+bool ScreenTestSequencesEdit::event(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    return ScreenMenu::event(event);
+}
+
+void ScreenTestSequencesEdit::setTestSequenceName(const QString &name)
+{
+    m_name = name.isNull() ? QStringLiteral("") : name;
+    retranslate();
+}
+
+QString ScreenTestSequencesEdit::getTestSequenceName() const
+{
+    return m_name;
+}
+
+void ScreenTestSequencesEdit::getTestListFromFile()
+{
+    TestSequenceManager *sequences = store();
+    if (!sequences->openTestSequence(m_name)) {
+        qCWarning(lcScreens) << "ScreenTestSequencesEdit: cannot read the sequence" << m_name;
+        // Otherwise ADD and YES would act on the sequence opened before.
+        makeCurrentUnderName(false);
+    } else if (sequences->sequenceName() != m_name) {
+        makeCurrentUnderName(true);
+    }
+    updateTestList();
+}
+
+void ScreenTestSequencesEdit::makeCurrentUnderName(bool withSteps)
+{
+    TestSequenceManager *sequences = store();
+    Zk::VqrMedicalApplianceResult named;
+    named.testSequenceName = m_name;
+    if (withSteps) {
+        named.equipmentClass = Zk::EquipmentClass(sequences->equipmentClass());
+        sequences->copyTestDataIntoByteArray(named.testSequenceData);
+    }
+    sequences->openTestSequence(named);
+}
+
+void ScreenTestSequencesEdit::updateTestList()
+{
+    TestSequenceManager *sequences = store();
+    sequences->getCurrentTestNames(m_rows);
+    // The same rule as the row texts: a step gets a row when the details
+    // table knows its kind.
+    m_rowSteps.clear();
+    const Zk::VqrTestElementDetails *table = Zk::VqrTestElementDetails::getInstance();
+    const QList<Zk::VqrTestSequenceElement *> &steps = sequences->sequenceElements();
+    for (int i = 0; i < steps.size(); ++i) {
+        if (steps.at(i) && table->getDetails(steps.at(i)->id))
+            m_rowSteps.append(i);
+    }
+    setMenuItems(m_rows);
+}
+
+int ScreenTestSequencesEdit::stepOfRow(int row) const
+{
+    return row >= 0 && row < m_rowSteps.size() ? m_rowSteps.at(row) : -1;
+}
+
+void ScreenTestSequencesEdit::softKeyPressed(ScreenBase::SoftKey key)
+{
+    const int row = currentIndex();
+    switch (key) {
+    case F1:
+    case F7:
+        leave();
+        break;
+    case F2:
+        addStep(row);
+        break;
+    case F4:
+        stepOptions(row);
+        break;
+    case F3:
+    case F6:
+    case RotKey:
+        editStep(row);
+        break;
+    default:
+        break;
+    }
+    // No row is bound to a key and F1 has no text: this clicks nothing.
+    ScreenMenu::softKeyPressed(key);
+}
+
+void ScreenTestSequencesEdit::addStep(int row)
+{
+    ScreenTestSequencesEditAdd add(Canvas::instance());
+    add.setIndex(stepOfRow(row));
+    add.exec();
+    m_modified = true;
+    updateTestList();
+    // The new step; when nothing was added, the row after (none after the last).
+    setCurrentIndex(row + 1);
+}
+
+void ScreenTestSequencesEdit::stepOptions(int row)
+{
+    const int step = stepOfRow(row);
+    if (step < 0)
+        return;
+    const int stepsBefore = store()->getCurrentTestSequenceSize();
+    ScreenTestSequencesEditOptions options(Canvas::instance());
+    options.setTestIndex(step);
+    const int code = options.exec();
+    m_modified = true;
+    updateTestList();
+    switch (code) {
+    case ScreenTestSequencesEditOptions::DeleteAsked:
+        setCurrentIndex(qBound(0, row - 1, m_rows.size() - 1));
+        break;
+    case ScreenTestSequencesEditOptions::Copied:
+        // A step the store does not copy leaves the highlight where it was.
+        setCurrentIndex(store()->getCurrentTestSequenceSize() > stepsBefore ? row + 1 : row);
+        break;
+    default:
+        break;
+    }
+}
+
+void ScreenTestSequencesEdit::editStep(int row)
+{
+    Zk::VqrTestSequenceElement *step = store()->getTestElementPtr(stepOfRow(row));
+    if (!step)
+        return;
+    m_modified = true;
+    switch (step->id) {
+    case VqrIdRemTest:
+        editRemStep(step);
+        break;
+    case VqrIdHfLeakageTest:
+        editHfStep(step);
+        break;
+    case VqrIdContPowerTest:
+    case VqrIdContPowerTestP2P:
+    case VqrIdContCurrentTestP2P:
+    case VqrIdGraphPowerTest:
+    case VqrIdGraphPowerTestP2P:
+    case VqrIdGraphCurrentTestP2P:
+    case VqrIdExtPowerTest:
+    case VqrIdExtPowerTestP2P:
+    case VqrIdExtCurrentTestP2P:
+        editPowerStep(step);
+        break;
+    case VqrIdUserTest:
+        editUserStep(step);
+        break;
+    default:
+        // A test of another instrument: there is nothing to edit it with.
+        break;
+    }
+    updateTestList();
+    setCurrentIndex(row);
+}
+
+void ScreenTestSequencesEdit::editRemStep(Zk::VqrTestSequenceElement *step)
+{
+    auto *rem = static_cast<Zk::VqrTestSequenceElementESARemTest *>(step);
+    ScreenAutoRemTestSettings editor(Canvas::instance());
+    editor.setUpLimit(rem->upperLimit);
+    editor.setDownLimit(rem->lowerLimit);
+    if (editor.exec() != TestScreenExitCode::SettingsSaved)
+        return;
+    rem->lowerLimit = SequenceElementReadBack::toUnsigned16(editor.getDownLimit());
+    rem->upperLimit = SequenceElementReadBack::toUnsigned16(editor.getUpLimit());
+}
+
+void ScreenTestSequencesEdit::editUserStep(Zk::VqrTestSequenceElement *step)
+{
+    auto *user = static_cast<Zk::VqrTestSequenceElementUserTest *>(step);
+    ScreenUserTestEdit editor(Canvas::instance());
+    editor.setTestName(user->name.text());
+    editor.setTestUnit(user->units.text());
+    if (editor.exec() != TestScreenExitCode::SettingsSaved)
+        return;
+    user->name = editor.getTestName();
+    user->units = editor.getTestUnit();
+}
+
+void ScreenTestSequencesEdit::editHfStep(Zk::VqrTestSequenceElement *step)
+{
+    Q_UNUSED(step)
+}
+
+void ScreenTestSequencesEdit::editPowerStep(Zk::VqrTestSequenceElement *step)
+{
+    Q_UNUSED(step)
+}
+
+void ScreenTestSequencesEdit::leave()
+{
+    if (m_modified) {
+        ScreenInfo question(Canvas::instance());
+        question.setTitle(tr("Save changes?"));
+        question.setType(ScreenInfo::YesNoType);
+        question.setText(tr("Save changes?", "Main message shown when about to exit editing a test sequence"));
+        question.setInformativeText(tr("Save changes to the current test sequence?",
+                                       "Informative message shown when about to exit editing a test sequence"));
+        if (question.exec() == Yes && !store()->saveCurrentTestSequence())
+            qCWarning(lcScreens) << "ScreenTestSequencesEdit: cannot save the sequence" << m_name;
+    }
+    done(0);
+}

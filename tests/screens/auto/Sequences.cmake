@@ -1,0 +1,12 @@
+# The test sequence list, its options, the editor and its menus on the
+# sequence files of the simulated instrument.
+vxd_add_test(tst_screentestsequences
+             SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_screentestsequences.cpp
+                     ${CMAKE_CURRENT_LIST_DIR}/tst_screentestsequences_support.h
+             LIBS vxd_screens_sequences vxd_app ${SCREEN_TEST_LIBS} LABELS peer)
+target_include_directories(tst_screentestsequences PRIVATE ${SCREEN_TEST_INCLUDES})
+vxd_add_test(tst_screentestsequencesedit
+             SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_screentestsequencesedit.cpp
+                     ${CMAKE_CURRENT_LIST_DIR}/tst_screentestsequences_support.h
+             LIBS vxd_screens_sequences ${SCREEN_TEST_LIBS} LABELS peer)
+target_include_directories(tst_screentestsequencesedit PRIVATE ${SCREEN_TEST_INCLUDES})
