@@ -1065,7 +1065,7 @@ DETAILS</translation>
 <context>
     <name>ScreenPowerTestMenu</name>
     <message>
-        <location filename="../screens/power/ScreenPowerTestMenu.cpp" line="+22"/>
+        <location filename="../screens/power/ScreenPowerTestMenu.cpp" line="+24"/>
         <source>Choose Type of Power Test</source>
         <comment>Title for the Power Test select menu</comment>
         <translation>Art der Leistungsprüfung</translation>
@@ -2184,6 +2184,35 @@ OST-VARNE</translation>
         <location filename="../screens/power/ScreenViewDataGraphPowerTestResult.ui" line="+84"/>
         <source>Test Load:</source>
         <translation>Prüflast:</translation>
+    </message>
+    <message>
+        <location filename="../screens/power/ScreenViewDataGraphPowerTestResult.cpp" line="+72"/>
+        <location line="+67"/>
+        <source>SHOW
+DATA</source>
+        <comment>Soft key: show the table of the points</comment>
+        <translation>DATEN
+ZEIGEN</translation>
+    </message>
+    <message>
+        <location line="-65"/>
+        <source>Graph Current Test</source>
+        <comment>Screen title</comment>
+        <translation>Stromkennlinienprüfung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Graph Power Test</source>
+        <comment>Screen title</comment>
+        <translation>Leistungskennlinienprüfung</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>SHOW
+GRAPH</source>
+        <comment>Soft key: show the plot of the points</comment>
+        <translation>KURVE
+ZEIGEN</translation>
     </message>
 </context>
 <context>
