@@ -242,6 +242,107 @@ P to P</translation>
     </message>
 </context>
 <context>
+    <name>ScreenAbortFailMenu</name>
+    <message>
+        <location filename="../screens/auto/ScreenAbortFailMenu.cpp" line="+22"/>
+        <source>Abort Fail Menu</source>
+        <comment>Title for the Abort Fail Menu</comment>
+        <translation>Abort Fail Menu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restart Test</source>
+        <comment>Menu item</comment>
+        <translation>Restart Test</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Restart Test Sequence</source>
+        <comment>Menu item</comment>
+        <translation>Restart Test Sequence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next Test</source>
+        <comment>Menu item</comment>
+        <translation>Next Test</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>End Test Sequence (Save Results)</source>
+        <comment>Menu item</comment>
+        <translation>End Test Sequence (Save Results)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abort Test Sequence (Don&apos;t Save)</source>
+        <comment>Menu item</comment>
+        <translation>Abort Test Sequence (Don&apos;t Save)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>RESTART
+TEST</source>
+        <comment>Shortcut key for the &apos;Restart Test&apos; menu item</comment>
+        <translation>RESTART
+TEST</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NEXT
+TEST</source>
+        <comment>Shortcut key for the &apos;Next Test&apos; menu item</comment>
+        <translation>NEXT
+TEST</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ABORT
+SEQ</source>
+        <comment>Shortcut key for the &apos;Abort Sequence&apos; menu item</comment>
+        <translation>ABORT
+SEQ</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenAutoModeAssetId</name>
+    <message>
+        <location filename="../screens/auto/ScreenAutoModeAssetId.ui" line="+10"/>
+        <source>Auto Mode</source>
+        <translation>Auto Mode</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Asset ID:</source>
+        <translation>Asset ID:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Test Sequence:</source>
+        <translation>Test Sequence:</translation>
+    </message>
+    <message>
+        <location filename="../screens/auto/ScreenAutoModeAssetId.cpp" line="+83"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Failed to open Test Sequence</source>
+        <translation>Failed to open Test Sequence</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Invalid Test Sequence</source>
+        <translation>Invalid Test Sequence</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Failed to save Test Results</source>
+        <translation>Failed to save Test Results</translation>
+    </message>
+</context>
+<context>
     <name>ScreenAutoModeContPowerTestRunning</name>
     <message>
         <location filename="../screens/power/ScreenAutoModeContPowerTestRunning.cpp" line="+59"/>
@@ -929,7 +1030,7 @@ DETAIL</translation>
 <context>
     <name>ScreenMainMenu</name>
     <message>
-        <location filename="../app/ScreenMainMenu.cpp" line="+18"/>
+        <location filename="../app/ScreenMainMenu.cpp" line="+19"/>
         <source>Menu</source>
         <comment>Title for the main menu</comment>
         <translation>Menu</translation>

@@ -242,6 +242,107 @@ cc</translation>
     </message>
 </context>
 <context>
+    <name>ScreenAbortFailMenu</name>
+    <message>
+        <location filename="../screens/auto/ScreenAbortFailMenu.cpp" line="+22"/>
+        <source>Abort Fail Menu</source>
+        <comment>Title for the Abort Fail Menu</comment>
+        <translation>Menu abandon/échec</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restart Test</source>
+        <comment>Menu item</comment>
+        <translation>Redémarrer le test</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Restart Test Sequence</source>
+        <comment>Menu item</comment>
+        <translation>Redémarrer la séquence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next Test</source>
+        <comment>Menu item</comment>
+        <translation>Test suivant</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>End Test Sequence (Save Results)</source>
+        <comment>Menu item</comment>
+        <translation>Terminer (enregistrer)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abort Test Sequence (Don&apos;t Save)</source>
+        <comment>Menu item</comment>
+        <translation>Abandonner (sans enreg.)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>RESTART
+TEST</source>
+        <comment>Shortcut key for the &apos;Restart Test&apos; menu item</comment>
+        <translation>REDÉM.
+TEST</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NEXT
+TEST</source>
+        <comment>Shortcut key for the &apos;Next Test&apos; menu item</comment>
+        <translation>TEST
+SUIVANT</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ABORT
+SEQ</source>
+        <comment>Shortcut key for the &apos;Abort Sequence&apos; menu item</comment>
+        <translation>ABAND.
+SEQ</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenAutoModeAssetId</name>
+    <message>
+        <location filename="../screens/auto/ScreenAutoModeAssetId.ui" line="+10"/>
+        <source>Auto Mode</source>
+        <translation>Mode automatique</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Asset ID:</source>
+        <translation>ID de l&apos;appareil :</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Test Sequence:</source>
+        <translation>Séquence de test :</translation>
+    </message>
+    <message>
+        <location filename="../screens/auto/ScreenAutoModeAssetId.cpp" line="+83"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Failed to open Test Sequence</source>
+        <translation>Impossible d&apos;ouvrir la séquence de test</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Invalid Test Sequence</source>
+        <translation>Séquence de test non valide</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Failed to save Test Results</source>
+        <translation>Impossible d&apos;enregistrer les résultats</translation>
+    </message>
+</context>
+<context>
     <name>ScreenAutoModeContPowerTestRunning</name>
     <message>
         <location filename="../screens/power/ScreenAutoModeContPowerTestRunning.cpp" line="+59"/>
@@ -929,7 +1030,7 @@ DÉTAILS</translation>
 <context>
     <name>ScreenMainMenu</name>
     <message>
-        <location filename="../app/ScreenMainMenu.cpp" line="+18"/>
+        <location filename="../app/ScreenMainMenu.cpp" line="+19"/>
         <source>Menu</source>
         <comment>Title for the main menu</comment>
         <translation>Menu</translation>

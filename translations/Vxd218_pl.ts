@@ -242,6 +242,107 @@ p-p</translation>
     </message>
 </context>
 <context>
+    <name>ScreenAbortFailMenu</name>
+    <message>
+        <location filename="../screens/auto/ScreenAbortFailMenu.cpp" line="+22"/>
+        <source>Abort Fail Menu</source>
+        <comment>Title for the Abort Fail Menu</comment>
+        <translation>Menu przerwania/błędu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restart Test</source>
+        <comment>Menu item</comment>
+        <translation>Powtórz test</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Restart Test Sequence</source>
+        <comment>Menu item</comment>
+        <translation>Powtórz sekwencję</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next Test</source>
+        <comment>Menu item</comment>
+        <translation>Następny test</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>End Test Sequence (Save Results)</source>
+        <comment>Menu item</comment>
+        <translation>Zakończ sekwencję (zapisz)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abort Test Sequence (Don&apos;t Save)</source>
+        <comment>Menu item</comment>
+        <translation>Przerwij (nie zapisuj)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>RESTART
+TEST</source>
+        <comment>Shortcut key for the &apos;Restart Test&apos; menu item</comment>
+        <translation>POWTÓRZ
+TEST</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NEXT
+TEST</source>
+        <comment>Shortcut key for the &apos;Next Test&apos; menu item</comment>
+        <translation>NASTĘP.
+TEST</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ABORT
+SEQ</source>
+        <comment>Shortcut key for the &apos;Abort Sequence&apos; menu item</comment>
+        <translation>PRZERW.
+SEKW.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenAutoModeAssetId</name>
+    <message>
+        <location filename="../screens/auto/ScreenAutoModeAssetId.ui" line="+10"/>
+        <source>Auto Mode</source>
+        <translation>Tryb automatyczny</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Asset ID:</source>
+        <translation>ID urządzenia:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Test Sequence:</source>
+        <translation>Sekwencja testów:</translation>
+    </message>
+    <message>
+        <location filename="../screens/auto/ScreenAutoModeAssetId.cpp" line="+83"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Failed to open Test Sequence</source>
+        <translation>Nie można otworzyć sekwencji testów</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Invalid Test Sequence</source>
+        <translation>Nieprawidłowa sekwencja testów</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Failed to save Test Results</source>
+        <translation>Nie można zapisać wyników testów</translation>
+    </message>
+</context>
+<context>
     <name>ScreenAutoModeContPowerTestRunning</name>
     <message>
         <location filename="../screens/power/ScreenAutoModeContPowerTestRunning.cpp" line="+59"/>
@@ -929,7 +1030,7 @@ DETALE</translation>
 <context>
     <name>ScreenMainMenu</name>
     <message>
-        <location filename="../app/ScreenMainMenu.cpp" line="+18"/>
+        <location filename="../app/ScreenMainMenu.cpp" line="+19"/>
         <source>Menu</source>
         <comment>Title for the main menu</comment>
         <translation>Menu</translation>
