@@ -2,22 +2,26 @@
 
 #include "Backend.h"
 #include "Canvas.h"
+#include "MeasurementBoardController.h"
 #include "ScreenAutoRemTestSettings.h"
+#include "ScreenHFLeakageTestSettingsPage1.h"
 #include "ScreenInfo.h"
+#include "ScreenPowerTestSettingsPage1.h"
 #include "ScreenTestSequencesEditAdd.h"
 #include "ScreenTestSequencesEditOptions.h"
 #include "ScreenUserTestEdit.h"
 #include "ScreensLog.h"
 #include "SequenceElementReadBack.h"
+#include "SequenceStepSettings.h"
 #include "TestScreenExitCode.h"
 #include "TestSequenceManager.h"
-#include "VqrTestElementId.h"
 #include "ZkVqrMedicalApplianceResult.h"
 #include "ZkVqrTestElementDetails.h"
 #include "ZkVqrTestSequenceElements.h"
 
 #include <QEvent>
 #include <QIcon>
+#include <QSettings>
 
 namespace {
 
@@ -185,28 +189,22 @@ void ScreenTestSequencesEdit::editStep(int row)
     if (!step)
         return;
     m_modified = true;
-    switch (step->id) {
-    case VqrIdRemTest:
+    switch (SequenceStepSettings::family(step->id)) {
+    case SequenceStepSettings::RemFamily:
         editRemStep(step);
         break;
-    case VqrIdHfLeakageTest:
+    case SequenceStepSettings::HfLeakageFamily:
         editHfStep(step);
         break;
-    case VqrIdContPowerTest:
-    case VqrIdContPowerTestP2P:
-    case VqrIdContCurrentTestP2P:
-    case VqrIdGraphPowerTest:
-    case VqrIdGraphPowerTestP2P:
-    case VqrIdGraphCurrentTestP2P:
-    case VqrIdExtPowerTest:
-    case VqrIdExtPowerTestP2P:
-    case VqrIdExtCurrentTestP2P:
+    case SequenceStepSettings::ContinuousFamily:
+    case SequenceStepSettings::GraphFamily:
+    case SequenceStepSettings::ExternalLoadFamily:
         editPowerStep(step);
         break;
-    case VqrIdUserTest:
+    case SequenceStepSettings::UserTestFamily:
         editUserStep(step);
         break;
-    default:
+    case SequenceStepSettings::NoFamily:
         // A test of another instrument: there is nothing to edit it with.
         break;
     }
@@ -240,12 +238,34 @@ void ScreenTestSequencesEdit::editUserStep(Zk::VqrTestSequenceElement *step)
 
 void ScreenTestSequencesEdit::editHfStep(Zk::VqrTestSequenceElement *step)
 {
-    Q_UNUSED(step)
+    // The page reads the keys while it is built; after UPDATE the same
+    // settings object reads back what the pages saved.
+    QSettings settings;
+    if (!SequenceStepSettings::writeKeys(*step, settings, SequenceStepSettings::LeaveRemKeys)) {
+        qCWarning(lcScreens) << "ScreenTestSequencesEdit: the HF leakage step holds no test code";
+        return;
+    }
+    ScreenHFLeakageTestSettingsPage1 page(Canvas::instance());
+    page.setAutoModeEnabled(true);
+    if (page.exec() == TestScreenExitCode::SettingsSaved)
+        SequenceElementReadBack::readSettings(settings, step);
 }
 
 void ScreenTestSequencesEdit::editPowerStep(Zk::VqrTestSequenceElement *step)
 {
-    Q_UNUSED(step)
+    QSettings settings;
+    if (!SequenceStepSettings::writeKeys(*step, settings, SequenceStepSettings::LeaveRemKeys))
+        return;
+    const auto section = MeasurementBoardController::SECTION(SequenceStepSettings::section(step->id));
+    const auto unit = TestSequenceManager::UNIT_OF_LIMITS(SequenceStepSettings::unit(step->id));
+    ScreenPowerTestSettingsPage1 page(Canvas::instance());
+    page.setAutoModeEnabled(true);
+    // The limit tables of a graph step are edited on the REF GRAPH screen.
+    if (section == MeasurementBoardController::GraphPowerTest)
+        page.setRefGraphShowEditEnabled(true, true);
+    page.setTestType(section, unit, true);
+    if (page.exec() == TestScreenExitCode::SettingsSaved)
+        SequenceElementReadBack::readSettings(settings, step);
 }
 
 void ScreenTestSequencesEdit::leave()

@@ -12,5 +12,5 @@ add_library(vxd_screens_sequences STATIC
 )
 target_include_directories(vxd_screens_sequences PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(vxd_screens_sequences
-    PUBLIC vxd_screens_common vxd_screens_tests vxd_screens_power vxd_screens_store vxd_ui vxd_device vxd_store
+    PUBLIC vxd_screens_auto vxd_screens_common vxd_screens_tests vxd_screens_power vxd_screens_store vxd_ui vxd_device vxd_store
            vxd_records Qt5::Widgets)

@@ -10,3 +10,8 @@ vxd_add_test(tst_screentestsequencesedit
                      ${CMAKE_CURRENT_LIST_DIR}/tst_screentestsequences_support.h
              LIBS vxd_screens_sequences ${SCREEN_TEST_LIBS} LABELS peer)
 target_include_directories(tst_screentestsequencesedit PRIVATE ${SCREEN_TEST_INCLUDES})
+vxd_add_test(tst_screentestsequenceseditsteps
+             SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_screentestsequenceseditsteps.cpp
+                     ${CMAKE_CURRENT_LIST_DIR}/tst_screentestsequences_support.h
+             LIBS vxd_screens_sequences ${SCREEN_TEST_LIBS} LABELS peer)
+target_include_directories(tst_screentestsequenceseditsteps PRIVATE ${SCREEN_TEST_INCLUDES})
