@@ -1030,7 +1030,7 @@ DETAILS</translation>
 <context>
     <name>ScreenMainMenu</name>
     <message>
-        <location filename="../app/ScreenMainMenu.cpp" line="+19"/>
+        <location filename="../app/ScreenMainMenu.cpp" line="+18"/>
         <source>Menu</source>
         <comment>Title for the main menu</comment>
         <translation>Menü</translation>
@@ -1897,7 +1897,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequencesEdit</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequencesEdit.cpp" line="+47"/>
+        <location filename="../screens/auto/ScreenTestSequencesEdit.cpp" line="+51"/>
         <source>Edit Test Sequence</source>
         <comment>Title for the edit test sequence screen</comment>
         <translation>Sequenz bearbeiten</translation>
@@ -1933,7 +1933,7 @@ OST-VARNE</translation>
         <translation>Sequenzname:   %1</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+217"/>
         <source>Save changes?</source>
         <translation>Änderungen speichern?</translation>
     </message>
@@ -1953,13 +1953,13 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequencesEditAdd</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequencesEditAdd.cpp" line="+48"/>
+        <location filename="../screens/auto/ScreenTestSequencesEditAdd.cpp" line="+22"/>
         <source>Select Test to Add</source>
         <comment>Title for the add test menu</comment>
         <translation>Test hinzufügen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>REM</source>
         <comment>Shortcut key for the &apos;REM&apos; menu item</comment>
         <translation>REM</translation>
@@ -1980,13 +1980,13 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequencesEditAddPower</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequencesEditAddPower.cpp" line="+34"/>
+        <location filename="../screens/auto/ScreenTestSequencesEditAddPower.cpp" line="+20"/>
         <source>Select Power Test to Add</source>
         <comment>Title for the add power test menu</comment>
         <translation>Leistungstest hinzufügen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>CONT</source>
         <comment>Shortcut key for the &apos;Cont&apos; menu item</comment>
         <translation>DAUER</translation>

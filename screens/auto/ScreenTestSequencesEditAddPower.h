@@ -1,27 +1,19 @@
 #pragma once
 
-#include "ScreenMenu.h"
+#include "SequenceAddMenu.h"
 
 // The power and current steps the add menu offers under F4: continuous (F2),
 // graph (F3), external load (F4), and with the green key or the push any
 // highlighted row, the current tests included. The new step goes right after
 // the given step index. The menu always ends with 0.
-class ScreenTestSequencesEditAddPower : public ScreenMenu
+class ScreenTestSequencesEditAddPower : public SequenceAddMenu
 {
     Q_OBJECT
 public:
     explicit ScreenTestSequencesEditAddPower(QWidget *parent = nullptr);
     ~ScreenTestSequencesEditAddPower() override;
 
-    void setIndex(int index);
-
 protected:
-    bool event(QEvent *event) override;
     void softKeyPressed(ScreenBase::SoftKey key) override;
-
-private:
-    void retranslate();
-    void insert(quint8 id);
-
-    int m_index = 0;
+    void retranslate() override;
 };

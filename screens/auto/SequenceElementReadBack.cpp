@@ -58,11 +58,11 @@ void readHf(const QSettings &settings, Zk::VqrTestSequenceElementESAHfTest *step
     readUnsigned(settings, Key_CurrentHFTest_TestLimit, step->testLimit);
 }
 
-void readContinuous(const QSettings &settings, Zk::VqrTestSequenceElementESAContTest *step)
+// The fields the continuous and external-load layouts share, after the test
+// code and the start load, in the order of the mapping.
+template<class Step>
+void readTimesPowerAndLimits(const QSettings &settings, const PowerTestSettingsKeys &keys, Step *step)
 {
-    const PowerTestSettingsKeys keys = PowerTestSettingsKeys::ofSection(MeasurementBoardController::ContinuousPowerTest);
-    readFlags(settings, keys.testCode, step);
-    readUnsigned(settings, keys.startLoad, step->startLoad);
     readUnsigned(settings, keys.startDelay, step->startDelay);
     readUnsigned(settings, keys.testTime, step->testTime);
     readUnsigned(settings, keys.onTime, step->onTime);
@@ -70,6 +70,14 @@ void readContinuous(const QSettings &settings, Zk::VqrTestSequenceElementESACont
     readUnsigned(settings, keys.power, step->power);
     readUnsigned(settings, keys.lowerLimit, step->lowerLimit);
     readUnsigned(settings, keys.upperLimit, step->upperLimit);
+}
+
+void readContinuous(const QSettings &settings, Zk::VqrTestSequenceElementESAContTest *step)
+{
+    const PowerTestSettingsKeys keys = PowerTestSettingsKeys::ofSection(MeasurementBoardController::ContinuousPowerTest);
+    readFlags(settings, keys.testCode, step);
+    readUnsigned(settings, keys.startLoad, step->startLoad);
+    readTimesPowerAndLimits(settings, keys, step);
 }
 
 void readGraph(const QSettings &settings, Zk::VqrTestSequenceElementESAGraphTest *step)
@@ -95,13 +103,7 @@ void readExternal(const QSettings &settings, Zk::VqrTestSequenceElementESAExtTes
     double startLoad = 0.0;
     if (SequenceElementReadBack::toNumber(settings.value(QLatin1String(keys.startLoad)), startLoad))
         step->startLoad = float(qBound(0.0, startLoad, double(std::numeric_limits<float>::max())));
-    readUnsigned(settings, keys.startDelay, step->startDelay);
-    readUnsigned(settings, keys.testTime, step->testTime);
-    readUnsigned(settings, keys.onTime, step->onTime);
-    readUnsigned(settings, keys.offTime, step->offTime);
-    readUnsigned(settings, keys.power, step->power);
-    readUnsigned(settings, keys.lowerLimit, step->lowerLimit);
-    readUnsigned(settings, keys.upperLimit, step->upperLimit);
+    readTimesPowerAndLimits(settings, keys, step);
 }
 
 } // namespace

@@ -5,6 +5,7 @@ add_library(vxd_screens_sequences STATIC
     ${CMAKE_CURRENT_LIST_DIR}/ScreenTestSequences.h ${CMAKE_CURRENT_LIST_DIR}/ScreenTestSequences.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScreenTestSequencesOptions.h ${CMAKE_CURRENT_LIST_DIR}/ScreenTestSequencesOptions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScreenTestSequencesEdit.h ${CMAKE_CURRENT_LIST_DIR}/ScreenTestSequencesEdit.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SequenceAddMenu.h ${CMAKE_CURRENT_LIST_DIR}/SequenceAddMenu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScreenTestSequencesEditAdd.h ${CMAKE_CURRENT_LIST_DIR}/ScreenTestSequencesEditAdd.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScreenTestSequencesEditAddPower.h ${CMAKE_CURRENT_LIST_DIR}/ScreenTestSequencesEditAddPower.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScreenTestSequencesEditOptions.h ${CMAKE_CURRENT_LIST_DIR}/ScreenTestSequencesEditOptions.cpp
