@@ -500,6 +500,28 @@ void tst_ScreenTestSequences::textsFitInEveryLanguage()
     options.setTestSequenceName(QStringLiteral("A"));
     m_rig.stage.canvas->addScreen(&options);
     QVERIFY2(TextFit::misfits(&options).isEmpty(), qPrintable(TextFit::describe(TextFit::misfits(&options))));
+
+    // The screens they open: the name entry and the delete question.
+    const auto fits = [] {
+        const QList<TextFit::Misfit> misfits = TextFit::misfits(ScreenDriver::topScreen());
+        QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
+    };
+    ScreenTestSequences shown(Canvas::instance());
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F2)
+        .waitForTop<ScreenKeyboard>()
+        .check(fits)
+        .red()
+        .waitForTop(&shown)
+        .softKey(ScreenBase::F4)
+        .waitForTop<ScreenTestSequencesOptions>()
+        .softKey(ScreenBase::F2)
+        .waitForTop<ScreenInfo>()
+        .check(fits)
+        .softKey(ScreenBase::F2)
+        .waitForTop(&shown)
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(shown), 0);
 }
 
 QTEST_MAIN(tst_ScreenTestSequences)

@@ -620,6 +620,28 @@ void tst_ScreenTestSequencesEdit::textsFitInEveryLanguage()
         m_rig.stage.canvas->addScreen(screen);
         QVERIFY2(TextFit::misfits(screen).isEmpty(), qPrintable(TextFit::describe(TextFit::misfits(screen))));
     }
+
+    // The questions: deleting a step, saving on leaving.
+    const auto fits = [] {
+        const QList<TextFit::Misfit> misfits = TextFit::misfits(ScreenDriver::topScreen());
+        QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
+    };
+    ScreenTestSequencesEdit shown(Canvas::instance());
+    shown.setTestSequenceName(name);
+    shown.getTestListFromFile();
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F4)
+        .waitForTop<ScreenTestSequencesEditOptions>()
+        .softKey(ScreenBase::F2)
+        .waitForTop<ScreenInfo>()
+        .check(fits)
+        .softKey(ScreenBase::F2)
+        .waitForTop(&shown)
+        .softKey(ScreenBase::F1)
+        .waitForTop<ScreenInfo>()
+        .check(fits)
+        .softKey(ScreenBase::F2);
+    QCOMPARE(driver.exec(shown), 0);
 }
 
 QTEST_MAIN(tst_ScreenTestSequencesEdit)
