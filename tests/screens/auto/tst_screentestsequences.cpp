@@ -86,6 +86,7 @@ private slots:
     void setupMenuOpensTheListWithF2();
     void textsFitInEveryLanguage_data();
     void textsFitInEveryLanguage();
+    void languageChangeAppliesTheTextsAgain();
 
 private:
     void writeSequences(const QStringList &names);
@@ -522,6 +523,25 @@ void tst_ScreenTestSequences::textsFitInEveryLanguage()
         .waitForTop(&shown)
         .softKey(ScreenBase::F1);
     QCOMPARE(driver.exec(shown), 0);
+}
+
+void tst_ScreenTestSequences::languageChangeAppliesTheTextsAgain()
+{
+    writeSequences({ "A" });
+    ScreenTestSequences list(Canvas::instance());
+    ScreenTestSequencesEdit editor(Canvas::instance());
+    editor.setTestSequenceName(QStringLiteral("A"));
+    m_rig.stage.canvas->addScreen(&list);
+    auto translator = TextFit::installLanguage(QStringLiteral("de"));
+    QVERIFY(translator);
+    QTRY_COMPARE(list.titleLabel()->text(), QStringLiteral("Prüfsequenzen"));
+    QCOMPARE(keyLabels(&list), QStringList({ "<icon>", "NEU", "BEARB.", "OPTION" }));
+    QTRY_COMPARE(editor.titleLabel()->text(), QStringLiteral("Sequenz bearbeiten"));
+    QVERIFY(labelTexts(&editor).contains(QStringLiteral("Sequenzname:   A")));
+    translator.reset();
+    QTRY_COMPARE(list.titleLabel()->text(), QStringLiteral("Test Sequences"));
+    QCOMPARE(keyLabels(&editor), QStringList({ "<icon>", "ADD", "EDIT", "OPTIONS" }));
+    QCOMPARE(rowsOf(&list), QStringList({ "A" }));
 }
 
 QTEST_MAIN(tst_ScreenTestSequences)
