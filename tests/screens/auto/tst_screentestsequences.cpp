@@ -42,14 +42,6 @@ void closeNotice(ScreenDriver &driver, const ScreenBase *screen, const QString &
         .waitFor(QStringLiteral("the notice gone"), [screen] { return panelHidden(screen); });
 }
 
-QStringList labelTexts(const QWidget *screen)
-{
-    QStringList texts;
-    for (const QLabel *label : screen->findChildren<QLabel *>())
-        texts << label->text();
-    return texts;
-}
-
 QString highlightedName(const ScreenMenu &menu)
 {
     const QStringList rows = rowsOf(&menu);

@@ -12,8 +12,10 @@
 #include "TestSequenceManager.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QMap>
+#include <QVector>
 
 namespace SequenceTest {
 
@@ -50,6 +52,53 @@ inline QByteArray sequenceFile(const QByteArray &name, quint8 equipmentClass, co
     body.append(char(equipmentClass)).append(elements).append("\x02\xfe", 2);
     const int length = body.size() + 2;
     return QByteArray(1, char(length & 0xff)).append(char(length >> 8)).append(body);
+}
+
+inline QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+// A graph limit table as stored: the count, 20 limits, 20 loads.
+inline QByteArray limitTable(quint8 count, const QVector<quint16> &limits, const QVector<quint16> &loads)
+{
+    QByteArray bytes(1, char(count));
+    for (const QVector<quint16> *column : { &limits, &loads }) {
+        for (int i = 0; i < 20; ++i) {
+            const quint16 v = i < column->size() ? column->at(i) : 0;
+            bytes.append(char(v & 0xff)).append(char(v >> 8));
+        }
+    }
+    return bytes;
+}
+
+// The limit curves of a new graph step: 11 points each on the same loads.
+const QVector<quint16> defaultLoads { 100, 190, 280, 370, 460, 550, 640, 730, 820, 910, 1000 };
+const QVector<quint16> defaultUpper { 60, 180, 360, 360, 318, 276, 234, 192, 150, 108, 66 };
+const QVector<quint16> defaultLower { 40, 120, 240, 240, 212, 184, 156, 128, 100, 72, 44 };
+
+// A new graph step of the id: monopolar cut, start load 100 ohms, start delay
+// 200 ms, end load 1000 ohms, 2 s on, 2 s off, 300 W, 10 points.
+inline QByteArray graphDefault(quint8 id)
+{
+    return QByteArray(1, char(0xb1)) + char(id) + hex("00 6400 c800 e803 02 02 2c01 0a")
+        + limitTable(11, defaultUpper, defaultLoads) + hex("00") + limitTable(11, defaultLower, defaultLoads);
+}
+
+// The current sequence's steps in the store, as they would be written.
+inline QByteArray currentSteps()
+{
+    QByteArray bytes;
+    store()->copyTestDataIntoByteArray(bytes);
+    return bytes;
+}
+
+inline QStringList labelTexts(const QWidget *screen)
+{
+    QStringList texts;
+    for (const QLabel *label : screen->findChildren<QLabel *>())
+        texts << label->text();
+    return texts;
 }
 
 inline QStringList rowsOf(const ScreenMenu *menu)

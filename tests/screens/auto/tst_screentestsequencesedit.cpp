@@ -23,11 +23,6 @@ using namespace SequenceTest;
 
 namespace {
 
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
 // Steps of the edited file, byte by byte: length, id, then the settings
 // little-endian in stored order.
 const QByteArray remA = hex("07 e0 ab 9001 6400");        // up 400, down 100
@@ -41,30 +36,6 @@ const QByteArray cont238Default = hex("11 ee 00 7800 5000 28 00 6400 c800 0a 1e 
 const QByteArray cont241Default = hex("11 f1 00 7800 5000 28 00 6400 c800 0a 1e 6400");
 const QByteArray userDefault = hex("04 fd 00 00");
 
-// A graph limit table: the count, 20 limits, 20 loads.
-QByteArray limitTable(quint8 count, const QVector<quint16> &limits, const QVector<quint16> &loads)
-{
-    QByteArray bytes(1, char(count));
-    for (int i = 0; i < 20; ++i) {
-        const quint16 v = i < limits.size() ? limits.at(i) : 0;
-        bytes.append(char(v & 0xff)).append(char(v >> 8));
-    }
-    for (int i = 0; i < 20; ++i) {
-        const quint16 v = i < loads.size() ? loads.at(i) : 0;
-        bytes.append(char(v & 0xff)).append(char(v >> 8));
-    }
-    return bytes;
-}
-
-const QVector<quint16> defaultLoads { 100, 190, 280, 370, 460, 550, 640, 730, 820, 910, 1000 };
-
-QByteArray graphDefault(quint8 id)
-{
-    return QByteArray(1, char(0xb1)) + char(id) + hex("00 6400 c800 e803 02 02 2c01 0a")
-        + limitTable(11, { 60, 180, 360, 360, 318, 276, 234, 192, 150, 108, 66 }, defaultLoads) + hex("00")
-        + limitTable(11, { 40, 120, 240, 240, 212, 184, 156, 128, 100, 72, 44 }, defaultLoads);
-}
-
 const QList<QByteArray> editMe { remA, hfDefault, userCheck, contCoagBipolar, remB };
 
 QByteArray joined(const QList<QByteArray> &steps)
@@ -73,22 +44,6 @@ QByteArray joined(const QList<QByteArray> &steps)
     for (const QByteArray &step : steps)
         bytes += step;
     return bytes;
-}
-
-// The current sequence's steps in the store, as they would be written.
-QByteArray currentSteps()
-{
-    QByteArray bytes;
-    store()->copyTestDataIntoByteArray(bytes);
-    return bytes;
-}
-
-QStringList labelTexts(const QWidget *screen)
-{
-    QStringList texts;
-    for (const QLabel *label : screen->findChildren<QLabel *>())
-        texts << label->text();
-    return texts;
 }
 
 // Answers the editor's "Save changes?".

@@ -25,28 +25,6 @@ using Values = QMap<QString, QVariant>;
 
 namespace {
 
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-// A graph limit table: the count, 20 limits, 20 loads.
-QByteArray limitTable(quint8 count, const QVector<quint16> &limits, const QVector<quint16> &loads)
-{
-    QByteArray bytes(1, char(count));
-    for (const QVector<quint16> *column : { &limits, &loads }) {
-        for (int i = 0; i < 20; ++i) {
-            const quint16 v = i < column->size() ? column->at(i) : 0;
-            bytes.append(char(v & 0xff)).append(char(v >> 8));
-        }
-    }
-    return bytes;
-}
-
-const QVector<quint16> defaultLoads { 100, 190, 280, 370, 460, 550, 640, 730, 820, 910, 1000 };
-const QVector<quint16> defaultUpper { 60, 180, 360, 360, 318, 276, 234, 192, 150, 108, 66 };
-const QVector<quint16> defaultLower { 40, 120, 240, 240, 212, 184, 156, 128, 100, 72, 44 };
-
 // Every key of a group with its value as the settings hand it back.
 Values group(const QString &name)
 {
@@ -56,13 +34,6 @@ Values group(const QString &name)
     for (const QString &key : settings.childKeys())
         values.insert(key, settings.value(key));
     return values;
-}
-
-QByteArray currentSteps()
-{
-    QByteArray bytes;
-    store()->copyTestDataIntoByteArray(bytes);
-    return bytes;
 }
 
 ScreenPowerTestSettingsPage1Private *powerForm()
@@ -292,8 +263,7 @@ void tst_ScreenTestSequencesEditSteps::graphStepTakesAtMostTwentyPointsOfTheChos
     QTest::addColumn<ScreenBase::SoftKey>("key");
     QTest::addColumn<QByteArray>("step");
     const QByteArray head = hex("b1 f2 00 6400 c800 e803 02 02 2c01 0a");
-    const QByteArray original = head + limitTable(11, defaultUpper, defaultLoads) + hex("00")
-        + limitTable(11, defaultLower, defaultLoads);
+    const QByteArray original = graphDefault(0xf2);
     QVector<quint16> limits;
     QVector<quint16> loads;
     for (int i = 1; i <= 20; ++i) {
@@ -316,9 +286,7 @@ void tst_ScreenTestSequencesEditSteps::graphStepTakesAtMostTwentyPointsOfTheChos
     for (int i = 1; i <= 25; ++i)
         graph += QByteArray::number(i * 100) + ',' + QByteArray::number(i * 10) + '\n';
     QVERIFY(m_rig.fs->writeFile(TestSequenceManager::refGraphDirectory + QStringLiteral("/BIG"), graph));
-    auto editor = openEditor(hex("b1 f2 00 6400 c800 e803 02 02 2c01 0a")
-                             + limitTable(11, defaultUpper, defaultLoads) + hex("00")
-                             + limitTable(11, defaultLower, defaultLoads));
+    auto editor = openEditor(graphDefault(0xf2));
 
     ScreenDriver driver;
     driver.softKey(ScreenBase::F3).waitForTop<ScreenPowerTestSettingsPage1>().check([] {
