@@ -42,11 +42,12 @@ public:
 protected:
     bool event(QEvent *event) override;
     void softKeyPressed(ScreenBase::SoftKey key) override;
+    // The index in the current sequence of the step a row names, -1 for no
+    // row; a subclass showing the steps maps its rows through it as well.
+    int stepOfRow(int row) const;
 
 private:
     void retranslate();
-    // The step index of a row, -1 for no row.
-    int stepOfRow(int row) const;
     void addStep(int row);
     void stepOptions(int row);
     void editStep(int row);
