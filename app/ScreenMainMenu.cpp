@@ -1,6 +1,7 @@
 #include "ScreenMainMenu.h"
 
 #include "Canvas.h"
+#include "ScreenAutoModeAssetId.h"
 #include "ScreenSetupMenu.h"
 
 #include <QEvent>
@@ -36,6 +37,13 @@ void ScreenMainMenu::softKeyPressed(ScreenBase::SoftKey key)
     case F7:
         done(0);
         break;
+    case F2: {
+        // Without a parent: exec() puts it on the canvas all the same.
+        ScreenAutoModeAssetId autoMode;
+        autoMode.exec();
+        focusNextChild();
+        break;
+    }
     case F4: {
         ScreenSetupMenu setup(Canvas::instance());
         setup.exec();

@@ -12,6 +12,8 @@ ScreenAutoModeAssetIdPrivate::ScreenAutoModeAssetIdPrivate(QWidget *parent)
     ui.setupUi(this);
     getTestSequences();
     m_scanTimer.setSingleShot(true);
+    // Never early: a scan ends only after the whole silence.
+    m_scanTimer.setTimerType(Qt::PreciseTimer);
     m_scanTimer.setInterval(s_scanSilenceMs);
     connect(ui.assetLineEdit, &QLineEdit::textChanged, this, &ScreenAutoModeAssetIdPrivate::AssetIdChanged);
     connect(Backend::instance()->bluetoothFavourties(), &BluetoothFavourites::btDataReceived, this,

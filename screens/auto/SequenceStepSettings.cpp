@@ -4,6 +4,7 @@
 #include "HFLeakageTestDetails.h"
 #include "MeasurementBoardController.h"
 #include "ScreenAutoModeHFLeakageTestSettingsPage1.h"
+#include "ScreenAutoModePowerTestSettingsPage1.h"
 #include "ScreenAutoModeRunRemTest.h"
 #include "ScreenAutoModeRunUserTest.h"
 #include "SharedDefaults.h"
@@ -246,7 +247,14 @@ std::unique_ptr<ScreenBase> SequenceStepSettings::createRunScreen(const Zk::VqrT
         return userTestScreen(*layoutOf<Zk::VqrTestSequenceElementUserTest>(element), parent);
     case ContinuousFamily:
     case GraphFamily:
-    case ExternalLoadFamily:
+    case ExternalLoadFamily: {
+        auto page = std::make_unique<ScreenAutoModePowerTestSettingsPage1>(parent);
+        page->setTestType(MeasurementBoardController::SECTION(section(element.id)),
+                          TestSequenceManager::UNIT_OF_LIMITS(unit(element.id)), false);
+        // After setTestType, whose sequence-run form (false) hides them again.
+        page->showAutoModeWidgets(true);
+        return page;
+    }
     case NoFamily:
         break;
     }
