@@ -2,9 +2,11 @@
 
 #include "Canvas.h"
 #include "ScreenInfo.h"
+#include "ScreenLanguage.h"
 #include "ScreenMemoryUsage.h"
 #include "ScreenStartup.h"
 #include "ScreenTestSequences.h"
+#include "ScreenTimeDate.h"
 #include "SharedDefaults.h"
 
 #include <QEvent>
@@ -59,6 +61,12 @@ void ScreenSetupMenu::softKeyPressed(ScreenBase::SoftKey key)
         sequences.exec();
         break;
     }
+    case F3: {
+        ScreenTimeDate timeDate(Canvas::instance());
+        timeDate.exec();
+        focusNextChild();
+        break;
+    }
     case F4:
         showAbout();
         focusNextChild();
@@ -67,7 +75,11 @@ void ScreenSetupMenu::softKeyPressed(ScreenBase::SoftKey key)
     case RotKey:
         // Rows bound to no soft key: the list menu's handling would look for
         // F1, which shows only the back arrow and is never clicked.
-        if (currentIndex() == FactoryRestoreRow) {
+        if (currentIndex() == LanguageRow) {
+            ScreenLanguage language(Canvas::instance());
+            language.exec();
+            focusNextChild();
+        } else if (currentIndex() == FactoryRestoreRow) {
             ScreenMemoryUsage usage(Canvas::instance());
             usage.exec();
             focusNextChild();

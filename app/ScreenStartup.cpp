@@ -4,6 +4,7 @@
 #include "Canvas.h"
 #include "MeasurementBoardController.h"
 #include "ReturnElectrodeMonitoringControllerImpl.h"
+#include "ScreenHFLeakageTestSettingsPage1.h"
 #include "ScreenMainMenu.h"
 #include "ScreenPowerTestMenu.h"
 #include "ScreenRunRemTest.h"
@@ -119,6 +120,12 @@ void ScreenStartup::softKeyPressed(ScreenBase::SoftKey key)
     case F2: {
         ScreenRunRemTest rem(Canvas::instance());
         rem.exec();
+        break;
+    }
+    case F3: {
+        ScreenHFLeakageTestSettingsPage1 page(Canvas::instance());
+        page.setAutoModeEnabled(false);
+        page.exec();
         break;
     }
     case F4: {

@@ -1,10 +1,10 @@
 #include "Backend.h"
 #include "LanguageSettings.h"
 #include "ProgramFixture.h"
+#include "ScreenHFLeakageTestSettingsPage1.h"
 #include "ScreenInfo.h"
 #include "ScreenMainMenu.h"
 #include "ReturnElectrodeMonitoringController.h"
-#include "ScreenMemoryUsage.h"
 #include "ScreenPowerTestMenu.h"
 #include "ScreenRunRemTest.h"
 #include "ScreenSetupMenu.h"
@@ -32,8 +32,8 @@ private slots:
     void backArrowAndRedKeyCloseEitherMenu();
     void greenKeyAndPushOpenTheHighlightedItem_data();
     void greenKeyAndPushOpenTheHighlightedItem();
-    void factoryRestoreOpensTheMemoryUsageOnce_data();
-    void factoryRestoreOpensTheMemoryUsageOnce();
+    void setupRowsOpenTheirScreenOnce_data();
+    void setupRowsOpenTheirScreenOnce();
     void aboutShowsTheVersionsAndSerialNumbers_data();
     void aboutShowsTheVersionsAndSerialNumbers();
     void aboutClosesOnlyWithTheBackArrow();
@@ -99,6 +99,18 @@ void tst_Menus::startupKeysOpenTheirScreens()
         .waitFor(QStringLiteral("the REM test's panel closed"), [] {
             const QWidget *panel = ScreenDriver::topScreen()->findChild<QWidget *>(QStringLiteral("MessageWidget"));
             return !panel || !panel->isVisible();
+        })
+        .softKey(ScreenBase::F1)
+        .waitForTop<ScreenStartup>()
+        .softKey(ScreenBase::F3)
+        .waitForTop<ScreenHFLeakageTestSettingsPage1>()
+        .check([] {
+            // A manual test: the power of the ESU is asked for only while a
+            // sequence is edited.
+            const auto *page = ProgramFixture::top<ScreenHFLeakageTestSettingsPage1>();
+            const auto *power = page->findChild<QWidget *>(QStringLiteral("powerSpin"));
+            QVERIFY(power);
+            QVERIFY(power->isHidden());
         })
         .softKey(ScreenBase::F1)
         .waitForTop<ScreenStartup>()
@@ -226,38 +238,61 @@ void tst_Menus::greenKeyAndPushOpenTheHighlightedItem()
     m_program.drive(driver);
 }
 
-void tst_Menus::factoryRestoreOpensTheMemoryUsageOnce_data()
+void tst_Menus::setupRowsOpenTheirScreenOnce_data()
 {
+    QTest::addColumn<int>("row");
     QTest::addColumn<int>("key");
-    QTest::newRow("green key") << int(ScreenBase::F6);
-    QTest::newRow("push") << int(ScreenBase::RotKey);
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("rowAfter");
+
+    const int timeDate = ScreenSetupMenu::TimeDateRow;
+    const int language = ScreenSetupMenu::LanguageRow;
+    const int restore = ScreenSetupMenu::FactoryRestoreRow;
+    // F3 from the first row: the list menu highlights its item afterwards.
+    QTest::newRow("Time / Date, F3") << 0 << int(ScreenBase::F3) << "ScreenTimeDate" << timeDate;
+    // The green key and the push click the row's soft key.
+    QTest::newRow("Time / Date, green key") << timeDate << int(ScreenBase::F6) << "ScreenTimeDate" << timeDate;
+    QTest::newRow("Time / Date, push") << timeDate << int(ScreenBase::RotKey) << "ScreenTimeDate" << timeDate;
+    // Rows bound to no key: the setup menu opens their screens itself.
+    QTest::newRow("Language, green key") << language << int(ScreenBase::F6) << "ScreenLanguage" << language;
+    QTest::newRow("Language, push") << language << int(ScreenBase::RotKey) << "ScreenLanguage" << language;
+    QTest::newRow("Factory Restore, green key") << restore << int(ScreenBase::F6) << "ScreenMemoryUsage" << restore;
+    QTest::newRow("Factory Restore, push") << restore << int(ScreenBase::RotKey) << "ScreenMemoryUsage" << restore;
 }
 
-void tst_Menus::factoryRestoreOpensTheMemoryUsageOnce()
+void tst_Menus::setupRowsOpenTheirScreenOnce()
 {
+    QFETCH(int, row);
     QFETCH(int, key);
+    QFETCH(QString, screen);
+    QFETCH(int, rowAfter);
 
     ScreenSetupMenu menu(Canvas::instance());
     int opened = 0;
     ScreenDriver driver;
-    driver.waitForTop(&menu)
-        .turn(120)
-        .turn(120)
-        .turn(120)
-        .check([&] { QCOMPARE(menu.currentIndex(), int(ScreenSetupMenu::FactoryRestoreRow)); })
+    driver.waitForTop(&menu);
+    for (int turn = 0; turn < row; ++turn)
+        driver.turn(120);
+    driver.check([&] { QCOMPARE(menu.currentIndex(), row); })
         .softKey(ScreenBase::SoftKey(key))
-        .waitForTop<ScreenMemoryUsage>()
+        .waitFor(QStringLiteral("a %1 on top").arg(screen),
+                 [screen] {
+                     const ScreenBase *top = ScreenDriver::topScreen();
+                     return top && screen == QLatin1String(top->metaObject()->className());
+                 })
         .check([&] { ++opened; })
         .softKey(ScreenBase::F1)
         .waitForTop(&menu)
         .check([&] {
-            // Nothing else is on its way: the back arrow the row falls back
-            // to shows only an icon and is never clicked.
+            // Nothing else is on its way: for the rows without a key, the
+            // back arrow they fall back to shows only an icon and is never
+            // clicked.
             QVERIFY(!menu.softKey(ScreenBase::F1)->isDown());
-            QCOMPARE(menu.currentIndex(), int(ScreenSetupMenu::FactoryRestoreRow));
+            QCOMPARE(menu.currentIndex(), rowAfter);
         })
+        // The list has the focus again: the wheel moves the highlight.
         .turn(120)
-        .check([&] { QCOMPARE(menu.currentIndex(), int(ScreenSetupMenu::AboutRow)); })
+        .check([&] { QCOMPARE(menu.currentIndex(), rowAfter + 1); })
         .softKey(ScreenBase::F1);
     QCOMPARE(driver.exec(menu), 0);
     QCOMPARE(opened, 1);
