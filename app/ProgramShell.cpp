@@ -4,6 +4,8 @@
 #include "Canvas.h"
 #include "Platform.h"
 #include "RotaryEncoderReader.h"
+#include "ScreenMeasurementCal.h"
+#include "ScreenShotServer.h"
 #include "ScreenStartup.h"
 
 #include <QApplication>
@@ -35,6 +37,7 @@ ProgramShell::ProgramShell() = default;
 
 ProgramShell::~ProgramShell()
 {
+    m_screenshotServers.clear();
     m_firstScreen.reset();
     m_encoder.reset();
     m_canvas.reset();
@@ -103,15 +106,16 @@ void ProgramShell::bringUp(const QStringList &arguments)
     m_encoder = std::make_unique<RotaryEncoderReader>();
 
     m_options = scanArguments(arguments);
+    // Each server listens and streams on its own from here; a second one
+    // finds the port taken and never gets a client.
+    for (int i = 0; i < m_options.screenshotServers; ++i)
+        m_screenshotServers.push_back(std::make_unique<ScreenShotServer>());
 
     // The first screen is only pushed: it stays at the bottom of the stack,
     // and every screen it opens runs above it.
     m_firstScreen.reset(createFirstScreen(m_options, Canvas::instance()));
-    if (m_firstScreen)
-        m_canvas->addScreen(m_firstScreen.get());
-    qDebug().noquote() << QStringLiteral("first screen: %1")
-                              .arg(m_firstScreen ? QLatin1String(m_firstScreen->metaObject()->className())
-                                                 : QStringLiteral("none"));
+    m_canvas->addScreen(m_firstScreen.get());
+    qDebug().noquote() << QStringLiteral("first screen: %1").arg(QLatin1String(m_firstScreen->metaObject()->className()));
 }
 
 ScreenBase *ProgramShell::createFirstScreen(const Options &options, QWidget *parent)
@@ -119,6 +123,6 @@ ScreenBase *ProgramShell::createFirstScreen(const Options &options, QWidget *par
     // In calibration mode the measurement microcontroller belongs to the PC:
     // the start-up screen, and with it the handshake, must not run.
     if (options.measurementCal)
-        return nullptr;
+        return new ScreenMeasurementCal(parent);
     return new ScreenStartup(parent);
 }

@@ -4,11 +4,13 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class Canvas;
 class QWidget;
 class RotaryEncoderReader;
 class ScreenBase;
+class ScreenShotServer;
 
 // Brings the program up in its fixed order, after the application object
 // exists: names the settings store and puts it under "/mnt/data/settings",
@@ -18,9 +20,9 @@ class ScreenBase;
 // pushes the first screen on the canvas without running it. The program's
 // entry, the tests and the start-up benchmark all come up through here.
 //
-// The shell owns what it created; destroying it removes the first screen,
-// the encoder reader, the canvas and the backdrop, in that order. The
-// registry is never destroyed.
+// The shell owns what it created; destroying it removes the screenshot
+// servers, the first screen, the encoder reader, the canvas and the backdrop,
+// in that order. The registry is never destroyed.
 class ProgramShell
 {
 public:
@@ -54,18 +56,23 @@ public:
 
     Options options() const { return m_options; }
     Canvas *canvas() const { return m_canvas.get(); }
-    // The bottom screen of the canvas; null while none was made for the options.
+    // The bottom screen of the canvas; null before the bring-up.
     ScreenBase *firstScreen() const { return m_firstScreen.get(); }
     // The black area behind the canvas.
     QWidget *backdrop() const { return m_backdrop.get(); }
+    // One per "--screenshot-server", in the order given.
+    int screenshotServerCount() const { return int(m_screenshotServers.size()); }
+    ScreenShotServer *screenshotServer(int index) const { return m_screenshotServers.at(std::size_t(index)).get(); }
 
 private:
     static ScreenBase *createFirstScreen(const Options &options, QWidget *parent);
 
     Options m_options;
-    // Destroyed in reverse order: first screen, encoder reader, canvas, backdrop.
+    // Destroyed in reverse order: servers, first screen, encoder reader,
+    // canvas, backdrop.
     std::unique_ptr<QWidget> m_backdrop;
     std::unique_ptr<Canvas> m_canvas;
     std::unique_ptr<RotaryEncoderReader> m_encoder;
     std::unique_ptr<ScreenBase> m_firstScreen;
+    std::vector<std::unique_ptr<ScreenShotServer>> m_screenshotServers;
 };

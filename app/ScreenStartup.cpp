@@ -7,6 +7,7 @@
 #include "ScreenHFLeakageTestSettingsPage1.h"
 #include "ScreenMainMenu.h"
 #include "ScreenPowerTestMenu.h"
+#include "ScreenRemoteControl.h"
 #include "ScreenRunRemTest.h"
 #include "ScreenStartupPrivate.h"
 #include "SharedDefaults.h"
@@ -136,6 +137,12 @@ void ScreenStartup::softKeyPressed(ScreenBase::SoftKey key)
     default:
         break;
     }
+}
+
+void ScreenStartup::LaunchRemoteControl()
+{
+    ScreenRemoteControl remote(Canvas::instance());
+    remote.exec();
 }
 
 void ScreenStartup::applyVersion(float version, bool fromAnswer)

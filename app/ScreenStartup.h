@@ -55,6 +55,11 @@ public:
     // True until the calibration status has ended the handshake.
     bool isListening() const { return !m_links.isEmpty(); }
 
+public slots:
+    // Runs the remote command screen above this one. Nothing on the
+    // instrument invokes it: no key, timer or option leads there.
+    void LaunchRemoteControl();
+
 protected:
     bool event(QEvent *event) override;
     void softKeyPressed(ScreenBase::SoftKey key) override;

@@ -6,10 +6,13 @@
 #include "ScreenMainMenu.h"
 #include "ReturnElectrodeMonitoringController.h"
 #include "ScreenPowerTestMenu.h"
+#include "ScreenRemoteControl.h"
 #include "ScreenRunRemTest.h"
 #include "ScreenSetupMenu.h"
 #include "ScreenStartup.h"
 #include "SharedDefaults.h"
+#include "SimulatedInstrument.h"
+#include "SimulatedUsbSerialGadget.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -26,6 +29,7 @@ private slots:
     void initTestCase();
 
     void startupKeysOpenTheirScreens();
+    void remoteControlRunsWhenTheStartupSlotIsInvoked();
     void mainMenuShowsItsItemsAndKeys();
     void setupMenuShowsItsItemsAndKeys();
     void backArrowAndRedKeyCloseEitherMenu_data();
@@ -116,6 +120,35 @@ void tst_Menus::startupKeysOpenTheirScreens()
         .waitForTop<ScreenStartup>()
         .softKey(ScreenBase::F4)
         .waitForTop<ScreenPowerTestMenu>()
+        .softKey(ScreenBase::F1)
+        .waitForTop<ScreenStartup>();
+    m_program.drive(driver);
+    QCOMPARE(ScreenDriver::topScreen(), m_program.shell()->firstScreen());
+}
+
+void tst_Menus::remoteControlRunsWhenTheStartupSlotIsInvoked()
+{
+    SimulatedUsbSerialGadget *pc = m_program.instrument()->usbSerialGadget();
+    QSettings settings;
+    settings.setValue(QLatin1String(Key_Measurement_Serial_Number), QByteArray("RC-4711"));
+    settings.setValue(QLatin1String(Key_Display_Version), 8.04f);
+    settings.sync();
+    pc->clearReceived();
+
+    ScreenDriver driver;
+    driver
+        .check([this] {
+            // No key leads there: only the slot, through the meta-object system.
+            QVERIFY(QMetaObject::invokeMethod(m_program.shell()->firstScreen(), "LaunchRemoteControl",
+                                              Qt::QueuedConnection));
+        })
+        .waitForTop<ScreenRemoteControl>()
+        .check([pc] {
+            QVERIFY2(pc->isPresent(), "the USB serial port did not come up");
+            QVERIFY(pc->send("*IDN?\r"));
+        })
+        .waitFor(QStringLiteral("the identification at the PC"),
+                 [pc] { return pc->received() == "ZELVO,OSTVARNE,RC-4711,Ver8.04\n"; })
         .softKey(ScreenBase::F1)
         .waitForTop<ScreenStartup>();
     m_program.drive(driver);

@@ -1,13 +1,20 @@
 #include "ProgramProcess.h"
+#include "ScreenShotServer.h"
+#include "ScreenShotStreamReader.h"
 #include "SimulatedAvrLine.h"
 #include "SimulatedInstrument.h"
 #include "SimulatedIoMicrocontroller.h"
 #include "SimulatedMeasurementMicrocontroller.h"
 #include "SimulatedRoot.h"
+#include "SimulatedUsbSerialGadget.h"
 #include "TestRoot.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
 #include <QSettings>
+#include <QTcpSocket>
 #include <QtTest>
 
 #include <memory>
@@ -83,6 +90,14 @@ const QStringList resetValues = { QStringLiteral("Display_Version=float:8.04"),
                                   QStringLiteral("Measurement_Serial_Number=bytes:XXX-XXXX"),
                                   QStringLiteral("Measurement_CT_Serial_Number=bytes:XXXXX") };
 
+QByteArray everyByteValue()
+{
+    QByteArray bytes;
+    for (int i = 0; i < 256; ++i)
+        bytes.append(char(i));
+    return bytes;
+}
+
 const QString endedLine = QStringLiteral("void ScreenStartup::eepromStatusReceived(char) %1");
 const QString timedOutLine = QStringLiteral("ScreenStartup: no calibration status within 10000 ms");
 
@@ -98,14 +113,32 @@ class tst_ProgramProcess : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void handshakeAsSeenFromOutside_data();
     void handshakeAsSeenFromOutside();
     void simulatorProgramOptionsReachTheProgram_data();
     void simulatorProgramOptionsReachTheProgram();
+    void measurementCalRelaysEveryByteValueBothWays();
+    void screenshotServerStreamsTheDisplay_data();
+    void screenshotServerStreamsTheDisplay();
 
 private:
     std::unique_ptr<TestRoot> m_root;
 };
+
+void tst_ProgramProcess::init()
+{
+    // A fresh start of the unit: switching off unloads the USB functions the
+    // last run loaded and forgets its loop device and mount, which a killed
+    // program leaves behind. Through the stand-ins, named by their paths.
+    const QString standIns = m_root->root()->root() + QStringLiteral("/bin/");
+    const QList<QStringList> switchOff = { { "rmmod", "g_serial" },   { "rmmod", "g_mass_storage" },
+                                           { "rmmod", "fsl_usb2_udc" }, { "umount", "/mnt/update" },
+                                           { "losetup", "-d", "/dev/loop0" } };
+    for (const QStringList &command : switchOff)
+        QProcess::execute(standIns + command.first(), command.mid(1));
+    QVERIFY(!m_root->instrument()->usbSerialGadget()->isPresent());
+}
 
 void tst_ProgramProcess::initTestCase()
 {
@@ -162,7 +195,8 @@ void tst_ProgramProcess::handshakeAsSeenFromOutside_data()
         << startBytes + versionRequest + taken + ioVersionRequest << QByteArray("01110") << ioSilent
         << QStringList() << QStringList({ endedLine.arg(0) });
     QTest::newRow("--measurement-cal")
-        << QStringList({ "--measurement-cal" }) << 5.0f << 0 << QString() << QStringLiteral("first screen: none")
+        << QStringList({ "--measurement-cal" }) << 5.0f << 0 << QString()
+        << QStringLiteral("first screen: ScreenMeasurementCal")
         << startBytes << QByteArray("01") << QStringList()
         << QStringList({ QStringLiteral("1: --measurement-cal") })
         << QStringList({ unknown, QStringLiteral("ScreenStartup") });
@@ -265,6 +299,97 @@ void tst_ProgramProcess::simulatorProgramOptionsReachTheProgram()
     simulator.terminate();
     QVERIFY(simulator.waitForFinished(20000));
     QCOMPARE(simulator.exitCode(), 0);
+}
+
+void tst_ProgramProcess::measurementCalRelaysEveryByteValueBothWays()
+{
+    SimulatedInstrument *instrument = m_root->instrument();
+    Measurement *measurement = instrument->measurementMicrocontroller();
+    SimulatedUsbSerialGadget *pc = instrument->usbSerialGadget();
+    measurement->clearFailures();
+    measurement->setRawMode(true);
+    measurement->clearReceived();
+    instrument->avrLine()->clearReceived();
+    pc->clearReceived();
+
+    ProgramProcess program(m_root->root()->root());
+    QVERIFY(program.start({ QStringLiteral("--measurement-cal") }));
+    QTRY_VERIFY2_WITH_TIMEOUT(program.output().contains(QLatin1String("first screen: ScreenMeasurementCal")),
+                              qPrintable(program.output().right(1500)), 60000);
+    QVERIFY2(pc->isPresent(), "the USB serial port did not come up");
+    // The start bytes went out before the first screen was made.
+    QTRY_COMPARE(instrument->avrLine()->received(), startBytes);
+    measurement->clearReceived();
+
+    const QByteArray bytes = everyByteValue();
+    QVERIFY(pc->send(bytes));
+    QTRY_COMPARE_WITH_TIMEOUT(measurement->received(), bytes, 20000);
+    measurement->reply(bytes);
+    QTRY_COMPARE_WITH_TIMEOUT(pc->received(), bytes, 20000);
+    QVERIFY(program.stop());
+    measurement->setRawMode(false);
+
+    // Nothing of the handshake: the start bytes, then what the PC sent.
+    QVERIFY(program.writeMarker());
+    QTRY_VERIFY(instrument->avrLine()->received().endsWith(ProgramProcess::Marker));
+    QByteArray received = instrument->avrLine()->received();
+    received.chop(1);
+    QCOMPARE(received.toHex(' '), (startBytes + bytes).toHex(' '));
+    QVERIFY(!program.output().contains(QLatin1String("ScreenStartup")));
+}
+
+void tst_ProgramProcess::screenshotServerStreamsTheDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("firstScreen");
+
+    QTest::newRow("alone") << QStringList({ "--screenshot-server" }) << "ScreenStartup";
+    QTest::newRow("before --measurement-cal")
+        << QStringList({ "--screenshot-server", "--measurement-cal" }) << "ScreenMeasurementCal";
+    QTest::newRow("after --measurement-cal")
+        << QStringList({ "--measurement-cal", "--screenshot-server" }) << "ScreenMeasurementCal";
+}
+
+void tst_ProgramProcess::screenshotServerStreamsTheDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, firstScreen);
+
+    ProgramProcess program(m_root->root()->root());
+    QVERIFY(program.start(arguments));
+    // The server listens before the first screen is made.
+    QTRY_VERIFY2_WITH_TIMEOUT(program.output().contains(QStringLiteral("first screen: ") + firstScreen),
+                              qPrintable(program.output().right(1500)), 60000);
+
+    QTcpSocket client;
+    ScreenShotStreamReader reader;
+    QVector<ScreenShotStreamReader::Frame> frames;
+    QObject::connect(&client, &QTcpSocket::readyRead, [&] { frames += reader.feed(client.readAll()); });
+    client.connectToHost(QHostAddress::LocalHost, ScreenShotServer::Port);
+    QTRY_COMPARE_WITH_TIMEOUT(client.state(), QAbstractSocket::ConnectedState, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 2, 20000);
+    QVERIFY(!reader.isMalformed());
+    QVERIFY(program.stop());
+
+    for (const ScreenShotStreamReader::Frame &frame : qAsConst(frames)) {
+        QCOMPARE(int(frame.lengthField), frame.png.size() % 65536);
+        QVERIFY(frame.png.startsWith(ScreenShotStreamReader::pngSignature()));
+    }
+    const QImage picture = QImage::fromData(frames.last().png, "PNG");
+    QVERIFY(!picture.isNull());
+    // The whole display of the same platform as this test's.
+    QCOMPARE(picture.size(), QGuiApplication::primaryScreen()->size());
+    // Black around the canvas at 3, 31, 281 x 208; inside, mostly the light
+    // blue of both first screens' forms.
+    QCOMPARE(QColor(picture.pixel(0, 0)), QColor(Qt::black));
+    QCOMPARE(QColor(picture.pixel(290, 100)), QColor(Qt::black));
+    QCOMPARE(QColor(picture.pixel(100, 245)), QColor(Qt::black));
+    const QRgb formBlue = qRgb(160, 225, 250);
+    int blue = 0;
+    for (int y = 31; y < 31 + 208; ++y)
+        for (int x = 3; x < 3 + 281; ++x)
+            blue += (picture.pixel(x, y) & 0xffffff) == (formBlue & 0xffffff) ? 1 : 0;
+    QVERIFY2(blue > 281 * 208 / 2, qPrintable(QStringLiteral("%1 light blue pixels").arg(blue)));
 }
 
 QTEST_MAIN(tst_ProgramProcess)
