@@ -341,25 +341,31 @@ void tst_ProgramProcess::measurementCalRelaysEveryByteValueBothWays()
 void tst_ProgramProcess::screenshotServerStreamsTheDisplay_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("firstScreen");
+    QTest::addColumn<QString>("readyWith");
 
-    QTest::newRow("alone") << QStringList({ "--screenshot-server" }) << "ScreenStartup";
-    QTest::newRow("before --measurement-cal")
-        << QStringList({ "--screenshot-server", "--measurement-cal" }) << "ScreenMeasurementCal";
-    QTest::newRow("after --measurement-cal")
-        << QStringList({ "--measurement-cal", "--screenshot-server" }) << "ScreenMeasurementCal";
+    // The start-up screen once its handshake has ended without a message.
+    QTest::newRow("alone") << QStringList({ "--screenshot-server" }) << endedLine.arg(0);
+    QTest::newRow("before --measurement-cal") << QStringList({ "--screenshot-server", "--measurement-cal" })
+                                              << QStringLiteral("first screen: ScreenMeasurementCal");
+    QTest::newRow("after --measurement-cal") << QStringList({ "--measurement-cal", "--screenshot-server" })
+                                             << QStringLiteral("first screen: ScreenMeasurementCal");
 }
 
 void tst_ProgramProcess::screenshotServerStreamsTheDisplay()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, firstScreen);
+    QFETCH(QString, readyWith);
+
+    Measurement *measurement = m_root->instrument()->measurementMicrocontroller();
+    measurement->clearFailures();
+    measurement->setVersion(5.0f, "AB-12345", "CT777");
+    measurement->setEepromStatus(0);
+    m_root->instrument()->ioMicrocontroller()->setFailure(Io::NoFailure);
 
     ProgramProcess program(m_root->root()->root());
     QVERIFY(program.start(arguments));
-    // The server listens before the first screen is made.
-    QTRY_VERIFY2_WITH_TIMEOUT(program.output().contains(QStringLiteral("first screen: ") + firstScreen),
-                              qPrintable(program.output().right(1500)), 60000);
+    // The server listens from before the first screen is made.
+    QTRY_VERIFY2_WITH_TIMEOUT(program.output().contains(readyWith), qPrintable(program.output().right(1500)), 60000);
 
     QTcpSocket client;
     ScreenShotStreamReader reader;
