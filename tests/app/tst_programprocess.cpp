@@ -118,9 +118,9 @@ private slots:
     void handshakeAsSeenFromOutside();
     void simulatorProgramOptionsReachTheProgram_data();
     void simulatorProgramOptionsReachTheProgram();
-    void measurementCalRelaysEveryByteValueBothWays();
     void screenshotServerStreamsTheDisplay_data();
     void screenshotServerStreamsTheDisplay();
+    void measurementCalRelaysEveryByteValueBothWays();
 
 private:
     std::unique_ptr<TestRoot> m_root;
@@ -138,6 +138,10 @@ void tst_ProgramProcess::init()
     for (const QStringList &command : switchOff)
         QProcess::execute(standIns + command.first(), command.mid(1));
     QVERIFY(!m_root->instrument()->usbSerialGadget()->isPresent());
+    // The lines' files hold only what this run writes (the line routes by
+    // the last value written).
+    for (int pin : { 138, 142, 17 })
+        m_root->root()->addGpioLine(pin);
 }
 
 void tst_ProgramProcess::initTestCase()
@@ -235,10 +239,6 @@ void tst_ProgramProcess::handshakeAsSeenFromOutside()
     else if (silent == QLatin1String("io"))
         io->setFailure(Io::StaySilent);
     instrument->avrLine()->clearReceived();
-    // A fresh start of the unit: the lines' files hold only what this run
-    // writes (the line routes by the last value written).
-    for (int pin : { 138, 142, 17 })
-        m_root->root()->addGpioLine(pin);
 
     ProgramProcess program(m_root->root()->root());
     QFile::remove(program.settingsPath());
@@ -328,6 +328,8 @@ void tst_ProgramProcess::measurementCalRelaysEveryByteValueBothWays()
     QTRY_COMPARE_WITH_TIMEOUT(pc->received(), bytes, 20000);
     QVERIFY(program.stop());
     measurement->setRawMode(false);
+    measurement->clearReceived();
+    measurement->clearReplied();
 
     // Nothing of the handshake: the start bytes, then what the PC sent.
     QVERIFY(program.writeMarker());
