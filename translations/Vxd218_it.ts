@@ -19,7 +19,7 @@
 <context>
     <name>GraphTableAndPlotFrame</name>
     <message>
-        <location filename="../screens/power/GraphTableAndPlotFrame.cpp" line="+50"/>
+        <location filename="../screens/power/GraphTableAndPlotFrame.cpp" line="+51"/>
         <source>Ohms</source>
         <comment>Table header: load column</comment>
         <translation>Ohm</translation>
@@ -93,6 +93,22 @@ pp</translation>
         <source>Lower Limit</source>
         <comment>Plot curve</comment>
         <translation>Limite inferiore</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>SHOW
+DATA</source>
+        <comment>Soft key: show the table of the points</comment>
+        <translation>MOSTRA
+DATI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SHOW
+GRAPH</source>
+        <comment>Soft key: show the plot of the points</comment>
+        <translation>MOSTRA
+GRAFICO</translation>
     </message>
 </context>
 <context>
@@ -642,7 +658,7 @@ SCHEMA</translation>
         <translation>Carico:</translation>
     </message>
     <message>
-        <location filename="../screens/power/ScreenGraphPowerTestRunning.cpp" line="+49"/>
+        <location filename="../screens/power/ScreenGraphPowerTestRunning.cpp" line="+48"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
         <translation>Pausa</translation>
@@ -656,16 +672,7 @@ DIAGRAM</source>
 SCHEMA</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+118"/>
-        <source>SHOW
-DATA</source>
-        <comment>Soft key: show the table of the points</comment>
-        <translation>MOSTRA
-DATI</translation>
-    </message>
-    <message>
-        <location line="-113"/>
+        <location line="+6"/>
         <source>Graph Current Test</source>
         <comment>Screen title</comment>
         <translation>Prova corrente con grafico</translation>
@@ -678,21 +685,13 @@ DATI</translation>
     </message>
     <message>
         <location line="+85"/>
-        <location line="+37"/>
+        <location line="+32"/>
         <source>Test Stopped</source>
         <comment>Message: the operator stopped the test</comment>
         <translation>Prova interrotta</translation>
     </message>
     <message>
-        <location line="-13"/>
-        <source>SHOW
-GRAPH</source>
-        <comment>Soft key: show the plot of the points</comment>
-        <translation>MOSTRA
-GRAFICO</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="-2"/>
         <source>Power Test Settings</source>
         <comment>Title of the circuit diagram viewer</comment>
         <translation>Impostazioni prova potenza</translation>
@@ -1306,7 +1305,7 @@ DETTAGLI</translation>
         <translation>POTENZA</translation>
     </message>
     <message>
-        <location filename="../screens/power/ScreenPowerTestSettingsPage1.cpp" line="+29"/>
+        <location filename="../screens/power/ScreenPowerTestSettingsPage1.cpp" line="+31"/>
         <source>SHOW
 DIAGRAM</source>
         <comment>Soft key: show the circuit diagram of the test code</comment>
@@ -1370,13 +1369,13 @@ GRAPH</source>
 RIF.</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+98"/>
         <source>EXTERNAL LOAD POWER TEST</source>
         <comment>Title of the running external-load test</comment>
         <translation>PROVA POTENZA CARICO ESTERNO</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>POWER TEST SETTINGS</source>
         <comment>Title of the circuit diagram viewer</comment>
         <translation>IMPOSTAZIONI PROVA POTENZA</translation>
@@ -1667,6 +1666,27 @@ LIMITI</translation>
     </message>
 </context>
 <context>
+    <name>ScreenSelectRefGraph</name>
+    <message>
+        <location filename="../screens/power/ScreenSelectRefGraph.cpp" line="+11"/>
+        <source>Test Sequences</source>
+        <comment>Title for the test sequences screen</comment>
+        <translation>Sequenze di prova</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>SELECT</source>
+        <comment>Soft key: take the highlighted graph</comment>
+        <translation>SELEZIONA</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>NONE</source>
+        <comment>Menu item: no reference graph</comment>
+        <translation>NESSUNO</translation>
+    </message>
+</context>
+<context>
     <name>ScreenSetupMenu</name>
     <message>
         <location filename="../app/ScreenSetupMenu.cpp" line="+34"/>
@@ -1841,6 +1861,21 @@ OST-VARNE</translation>
         <location line="+7"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenTestSequenceEditRefGraph</name>
+    <message>
+        <location filename="../screens/power/ScreenTestSequenceEditRefGraph.cpp" line="+29"/>
+        <source>UPPER</source>
+        <comment>Soft key: choose the upper reference graph</comment>
+        <translation>SUP.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LOWER</source>
+        <comment>Soft key: choose the lower reference graph</comment>
+        <translation>INF.</translation>
     </message>
 </context>
 <context>
@@ -2288,15 +2323,6 @@ OST-VARNE</translation>
     </message>
     <message>
         <location filename="../screens/power/ScreenViewDataGraphPowerTestResult.cpp" line="+72"/>
-        <location line="+67"/>
-        <source>SHOW
-DATA</source>
-        <comment>Soft key: show the table of the points</comment>
-        <translation>MOSTRA
-DATI</translation>
-    </message>
-    <message>
-        <location line="-65"/>
         <source>Graph Current Test</source>
         <comment>Screen title</comment>
         <translation>Prova corrente con grafico</translation>
@@ -2306,14 +2332,6 @@ DATI</translation>
         <source>Graph Power Test</source>
         <comment>Screen title</comment>
         <translation>Prova potenza con grafico</translation>
-    </message>
-    <message>
-        <location line="+61"/>
-        <source>SHOW
-GRAPH</source>
-        <comment>Soft key: show the plot of the points</comment>
-        <translation>MOSTRA
-GRAFICO</translation>
     </message>
 </context>
 <context>

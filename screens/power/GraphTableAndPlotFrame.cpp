@@ -5,6 +5,7 @@
 #include <QPen>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QWheelEvent>
 
 #include <qwt_plot.h>
 #include <qwt_plot_canvas.h>
@@ -101,6 +102,12 @@ void GraphTableAndPlotFrame::toggleView()
     m_testLoadValue->setVisible(plot);
 }
 
+QString GraphTableAndPlotFrame::viewKeyText() const
+{
+    return m_viewMode == PlotView ? tr("SHOW\nDATA", "Soft key: show the table of the points")
+                                  : tr("SHOW\nGRAPH", "Soft key: show the plot of the points");
+}
+
 void GraphTableAndPlotFrame::setGraphAxisMeasurements(TestSequenceManager::UNIT_OF_LIMITS unit)
 {
     // Unit names, the same in every language.
@@ -151,6 +158,13 @@ void GraphTableAndPlotFrame::scrollTable(int rows)
     QScrollBar *bar = m_table->verticalScrollBar();
     // The scroll bar holds the value within its range.
     bar->setValue(bar->value() + rows);
+}
+
+void GraphTableAndPlotFrame::scrollTable(const QWheelEvent *event)
+{
+    // The encoder sends one wheel event of this delta per detent.
+    const int detent = 120;
+    scrollTable(event->angleDelta().y() / detent);
 }
 
 void GraphTableAndPlotFrame::clearTable()

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QTableWidget;
+class QWheelEvent;
 class QwtPlot;
 class QwtPlotCurve;
 
@@ -33,6 +34,8 @@ public:
     // Plot to table or back; points and limit curves stay.
     void toggleView();
     int viewMode() const { return m_viewMode; }
+    // The label of the key that swaps the views: what it would show.
+    QString viewKeyText() const;
 
     // The plotted quantity: power (LIMITS_WATTS) or current (LIMITS_MILLIAMPS),
     // named above the plot. Takes effect for the points added afterwards.
@@ -51,6 +54,8 @@ public:
     // Moves the table by that many rows (positive: toward later rows), held
     // within the table.
     void scrollTable(int rows);
+    // The wheel over a screen of the frame: a row per detent.
+    void scrollTable(const QWheelEvent *event);
     // Empties every cell; rows and header labels stay.
     void clearTable();
     // The number beside the load label ("Test Load:" or "ESU Power").

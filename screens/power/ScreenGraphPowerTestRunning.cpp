@@ -23,7 +23,6 @@ const int MediumMessage = 1;
 // A stored graph test counts its points in one byte.
 const int MaxPoints = 255;
 
-const int WheelDetent = 120;
 
 int loadIncrement()
 {
@@ -48,7 +47,7 @@ ScreenGraphPowerTestRunning::ScreenGraphPowerTestRunning(TestSequenceManager::UN
     setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
     setSoftKeyText(F2, tr("Hold", "Soft key: hold the running test"));
     setSoftKeyText(F3, tr("SHOW\nDIAGRAM", "Soft key: show the circuit diagram"));
-    setSoftKeyText(F4, tr("SHOW\nDATA", "Soft key: show the table of the points"));
+    setSoftKeyText(F4, d->viewKeyText());
 
     viewMode = GraphTableAndPlotFrame::PlotView;
     d->clearTable();
@@ -118,7 +117,7 @@ void ScreenGraphPowerTestRunning::messageReturned(ScreenBase::MessageReturnCode 
 
 void ScreenGraphPowerTestRunning::wheelEvent(QWheelEvent *event)
 {
-    d->scrollTable(event->angleDelta().y() / WheelDetent);
+    d->scrollTable(event);
     event->accept();
 }
 
@@ -161,14 +160,9 @@ void ScreenGraphPowerTestRunning::toggleHold()
 
 void ScreenGraphPowerTestRunning::toggleView()
 {
-    if (viewMode == GraphTableAndPlotFrame::PlotView) {
-        viewMode = GraphTableAndPlotFrame::TableView;
-        setSoftKeyText(F4, tr("SHOW\nGRAPH", "Soft key: show the plot of the points"));
-    } else {
-        viewMode = GraphTableAndPlotFrame::PlotView;
-        setSoftKeyText(F4, tr("SHOW\nDATA", "Soft key: show the table of the points"));
-    }
     d->toggleView();
+    viewMode = d->viewMode();
+    setSoftKeyText(F4, d->viewKeyText());
 }
 
 void ScreenGraphPowerTestRunning::showDiagram()

@@ -4,8 +4,10 @@
 #include "Canvas.h"
 #include "PowerTestSettingsKeys.h"
 #include "ScreenContPowerTestRunning.h"
+#include "ScreenGraphPowerTestRunning.h"
 #include "ScreenHFLeakageTestSettingsPage2.h"
 #include "ScreenPowerTestSettingsPage1Private.h"
+#include "ScreenTestSequenceEditRefGraph.h"
 #include "SharedDefaults.h"
 #include "TestScreenExitCode.h"
 #include "TestStartCheck.h"
@@ -133,6 +135,10 @@ void ScreenPowerTestSettingsPage1::softKeyPressed(ScreenBase::SoftKey key)
     case F1:
         done(0);
         break;
+    case F2:
+        if (refGraphShow)
+            showRefGraphs();
+        break;
     case F3:
         showDiagram();
         break;
@@ -187,6 +193,11 @@ void ScreenPowerTestSettingsPage1::messageReturned(ScreenBase::MessageReturnCode
         screen.exec();
         break;
     }
+    case MeasurementBoardController::GraphPowerTest: {
+        ScreenGraphPowerTestRunning screen(TestSequenceManager::UNIT_OF_LIMITS(limitsUnit), Canvas::instance());
+        screen.exec();
+        break;
+    }
     default:
         break;
     }
@@ -202,4 +213,12 @@ void ScreenPowerTestSettingsPage1::showDiagram()
     viewer.setInputWidgetsVisible(false);
     viewer.setTitle(tr("POWER TEST SETTINGS", "Title of the circuit diagram viewer"));
     viewer.exec();
+}
+
+void ScreenPowerTestSettingsPage1::showRefGraphs()
+{
+    // The graphs live in the sequence store; the editor changes them there.
+    ScreenTestSequenceEditRefGraph graphs(TestSequenceManager::UNIT_OF_LIMITS(limitsUnit), Canvas::instance());
+    graphs.setisEditable(refGraphEditable);
+    graphs.exec();
 }

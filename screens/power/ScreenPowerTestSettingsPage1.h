@@ -61,6 +61,9 @@ protected:
     void startTest();
     // The circuit diagram of the buttons' test code, in the viewer.
     void showDiagram();
+    // The sequence store's current reference graphs, with UPPER and LOWER
+    // where the caller made them editable.
+    void showRefGraphs();
     // Drives F4 and the green key from the form's duty-cycle validity.
     void applyValidity(bool valid);
 

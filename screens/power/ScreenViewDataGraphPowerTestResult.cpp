@@ -8,8 +8,6 @@
 
 namespace {
 
-// The encoder sends one wheel event of this delta per detent.
-const int WheelDetent = 120;
 const int FailStatus = 2;
 
 // The peak-to-peak voltage of a point: the layout without it stores none.
@@ -69,7 +67,7 @@ ScreenViewDataGraphPowerTestResult::ScreenViewDataGraphPowerTestResult(TestSeque
 {
     setScreenWidget(d);
     setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
-    setSoftKeyText(F4, tr("SHOW\nDATA", "Soft key: show the table of the points"));
+    setSoftKeyText(F4, d->viewKeyText());
     d->setGraphAxisMeasurements(unit);
     setTitle(unit == TestSequenceManager::LIMITS_MILLIAMPS ? tr("Graph Current Test", "Screen title")
                                                           : tr("Graph Power Test", "Screen title"));
@@ -111,7 +109,7 @@ void ScreenViewDataGraphPowerTestResult::addLimitGraphs(const TestSequenceManage
 
 void ScreenViewDataGraphPowerTestResult::wheelEvent(QWheelEvent *event)
 {
-    d->scrollTable(event->angleDelta().y() / WheelDetent);
+    d->scrollTable(event);
     event->accept();
 }
 
@@ -131,12 +129,7 @@ void ScreenViewDataGraphPowerTestResult::softKeyPressed(ScreenBase::SoftKey key)
 
 void ScreenViewDataGraphPowerTestResult::toggleView()
 {
-    if (viewMode == GraphTableAndPlotFrame::PlotView) {
-        viewMode = GraphTableAndPlotFrame::TableView;
-        setSoftKeyText(F4, tr("SHOW\nGRAPH", "Soft key: show the plot of the points"));
-    } else {
-        viewMode = GraphTableAndPlotFrame::PlotView;
-        setSoftKeyText(F4, tr("SHOW\nDATA", "Soft key: show the table of the points"));
-    }
     d->toggleView();
+    viewMode = d->viewMode();
+    setSoftKeyText(F4, d->viewKeyText());
 }

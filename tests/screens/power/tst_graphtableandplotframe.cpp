@@ -2,6 +2,7 @@
 // texts of the points, the Power curve and the two limit curves, the plotted
 // quantity, the table/plot toggle and scrolling, and the verdict line of the
 // stored-result frame. Both frames behave alike except where a row says so.
+#include "GraphFrameContents.h"
 #include "GraphTableAndPlotFrame.h"
 #include "ScreenGraphPowerTestRunningPrivate.h"
 #include "ScreenViewDataGraphPowerTestResultPrivate.h"
@@ -17,6 +18,8 @@
 #include <qwt_scale_div.h>
 
 #include <memory>
+
+using namespace GraphFrameContents;
 
 namespace {
 
@@ -44,24 +47,6 @@ GraphTestPoint point(double load, float power, float current = 500.f)
     p.peak2PeakVoltage = 780.f;
     p.crestFactor = 1.41f;
     return p;
-}
-
-QVector<QPointF> samplesOf(const QwtPlotCurve *curve)
-{
-    QVector<QPointF> samples;
-    for (size_t i = 0; i < curve->dataSize(); ++i)
-        samples << curve->sample(int(i));
-    return samples;
-}
-
-QStringList rowTexts(const QTableWidget *table, int row)
-{
-    QStringList texts;
-    for (int column = 0; column < table->columnCount(); ++column) {
-        const QTableWidgetItem *item = table->item(row, column);
-        texts << (item ? item->text() : QStringLiteral("<none>"));
-    }
-    return texts;
 }
 
 QStringList emptyRow()

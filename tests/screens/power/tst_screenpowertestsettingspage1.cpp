@@ -8,6 +8,7 @@
 
 #include "HFLeakageTestDetails.h"
 #include "ScreenContPowerTestRunning.h"
+#include "ScreenGraphPowerTestRunning.h"
 #include "ScreenHFLeakageTestSettingsPage2.h"
 #include "ScreenPowerTestSettingsPage1.h"
 #include "ScreenPowerTestSettingsPage1Private.h"
@@ -108,6 +109,7 @@ private slots:
     void titleAndLimitUnitFollowTheTestType();
     void confirmedStartSavesTheGroupAndRunsTheSectionsScreen_data();
     void confirmedStartSavesTheGroupAndRunsTheSectionsScreen();
+    void confirmedGraphStartSavesTheSweepAndRunsTheGraphScreen();
     void cancelSavesNothingAndTheNextStartAsksAgain();
     void hardwareFailuresAndUnknownStatusStartNothing_data();
     void hardwareFailuresAndUnknownStatusStartNothing();
@@ -273,6 +275,53 @@ void tst_ScreenPowerTestSettingsPage1::confirmedStartSavesTheGroupAndRunsTheSect
     // Each key with the type the running screens read it with.
     for (auto it = saved.cbegin(); it != saved.cend(); ++it)
         QVERIFY2(savedGroup.value(it.key()).userType() == it.value().userType(), qPrintable(it.key()));
+    QCOMPARE(statusRequests(m_rig.mcu), 1);
+}
+
+void tst_ScreenPowerTestSettingsPage1::confirmedGraphStartSavesTheSweepAndRunsTheGraphScreen()
+{
+    // The stored test time is not the sweep's: the page saves points x (on + off).
+    const Values stored { { "TestCode", 1 },    { "StartLoad", 150.0 }, { "StartDelay", 300 }, { "EndLoad", 900 },
+                          { "TestPoints", 12 }, { "TestTime", 10 },     { "OnTime", 3 },       { "OffTime", 3 },
+                          { "Power", 80 },      { "LowerLimit", 5 },    { "UpperLimit", 400 } };
+    Values saved = stored;
+    saved["TestTime"] = 72;
+    store(Graph, stored);
+
+    Page page(Canvas::instance());
+    page.setTestType(MeasurementBoardController::GraphPowerTest, TestSequenceManager::LIMITS_WATTS, false);
+    Values savedGroup;
+    Values savedType;
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F4)
+        .waitFor("Start Test?", [&] { return showing(&page, "Start Test?"); })
+        .check([&] { QCOMPARE(group(Group_CurrentGraphPowerTest), stored); })
+        .green()
+        .waitForTop<ScreenGraphPowerTestRunning>()
+        .check([&] {
+            savedGroup = group(Group_CurrentGraphPowerTest);
+            savedType = group(Group_CurrentPowerTest);
+            // Judged in the page's unit.
+            QCOMPARE(ScreenDriver::topScreen()->titleLabel()->text(), QString("Graph Power Test"));
+        })
+        // The sweep starts at the saved start load.
+        .waitFor("the load set", [&] { return m_rig.mcu->commandIds().contains('8'); })
+        .check([&] { QCOMPARE(double(m_rig.mcu->load()), 150.0); })
+        .red()
+        .waitFor("Test Stopped", [] { return showing(ScreenDriver::topScreen(), "Test Stopped"); })
+        .red()
+        .waitFor("the message closed", [] { return ScreenRig::messageText(ScreenDriver::topScreen()).isEmpty(); })
+        .softKey(ScreenBase::F1)
+        .waitForTop(&page)
+        .check([&] {
+            QCOMPARE(form(&page)->getTestTime(), 72);
+            QCOMPARE(ScreenRig::messageText(&page), QString());
+        })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(page), 0);
+
+    QCOMPARE(savedType, (Values { { "TestType", Graph }, { "TestLimits", 0 } }));
+    QCOMPARE(savedGroup, saved);
     QCOMPARE(statusRequests(m_rig.mcu), 1);
 }
 

@@ -3,6 +3,7 @@
 // power setting of the last point and the verdict of the stored status bytes,
 // for the three kinds of graph point element, also those a sequence run made
 // and a result file kept; its keys and the wheel.
+#include "GraphFrameContents.h"
 #include "ScreenRig.h"
 
 #include "GraphSweepTest.h"
@@ -24,6 +25,8 @@
 #include <memory>
 
 using View = ScreenViewDataGraphPowerTestResult;
+
+using namespace GraphFrameContents;
 
 namespace {
 
@@ -121,24 +124,6 @@ Points tenPoints()
 ScreenViewDataGraphPowerTestResultPrivate *frameOf(View &view)
 {
     return view.findChild<ScreenViewDataGraphPowerTestResultPrivate *>();
-}
-
-QVector<QPointF> samplesOf(const QwtPlotCurve *curve)
-{
-    QVector<QPointF> samples;
-    for (size_t i = 0; i < curve->dataSize(); ++i)
-        samples << curve->sample(int(i));
-    return samples;
-}
-
-QStringList rowTexts(const QTableWidget *table, int row)
-{
-    QStringList texts;
-    for (int column = 0; column < table->columnCount(); ++column) {
-        const QTableWidgetItem *item = table->item(row, column);
-        texts << (item ? item->text() : QStringLiteral("<none>"));
-    }
-    return texts;
 }
 
 // The verdict line as shown; the view sets the verdict's font after its colour.
