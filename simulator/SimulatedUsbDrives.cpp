@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -37,13 +41,15 @@ const char kMount[] =
     "if [ -z \"$dev\" ] || [ -z \"$dir\" ]; then exit 1; fi\n"
     "case \"$dev\" in\n"
     "/dev/loop*) b=\"$S/$(basename \"$dev\").bound\"; [ -f \"$b\" ] || exit 32\n"
-    "    medium=\"$(basename \"$(cat \"$b\")\")\" ;;\n"
+    "    medium=\"$(basename \"$(cat \"$b\")\")\"; image=\"$VXD_SIM_ROOT$(cat \"$b\")\" ;;\n"
     "*) grep -q vfat \"$VXD_SIM_ROOT$dev\" 2>/dev/null || exit 32\n"
     "    medium=\"$(basename \"$dev\")\" ;;\n"
     "esac\n"
     "mp=\"$VXD_SIM_ROOT$dir\"\n"
     "[ -L \"$mp\" ] && exit 32\n"
     "mkdir -p \"$S/media/$medium\"\n"
+    // Mounted inside the unit, the image shows what the PC left on it.
+    "if [ -n \"$image\" ]; then sh \"$S/fatimage\" load \"$image\" \"$S/media/$medium\" || exit 32; fi\n"
     "rmdir \"$mp\" 2>/dev/null || exit 32\n"
     "ln -s \"$S/media/$medium\" \"$mp\" || exit 32\n"
     "exit 0\n";
@@ -51,6 +57,13 @@ const char kMount[] =
 const char kUmount[] =
     "mp=\"$VXD_SIM_ROOT$1\"\n"
     "[ -n \"$1\" ] && [ -L \"$mp\" ] || exit 32\n"
+    // The image leaves the unit's hands here (on its way to the PC or for a
+    // stick): what the unit wrote goes into the file system.
+    "medium=\"$(basename \"$(readlink \"$mp\")\")\"\n"
+    "for b in \"$S\"/loop*.bound; do\n"
+    "    [ -f \"$b\" ] && [ \"$(basename \"$(cat \"$b\")\")\" = \"$medium\" ] || continue\n"
+    "    sh \"$S/fatimage\" store \"$VXD_SIM_ROOT$(cat \"$b\")\" \"$S/media/$medium\"\n"
+    "done\n"
     "rm -f \"$mp\" && mkdir -p \"$mp\"\n"
     "exit 0\n";
 
@@ -77,6 +90,64 @@ const char kRmmod[] =
     "[ \"$1\" = g_serial ] && rm -f \"$VXD_SIM_ROOT/dev/ttyGS0\"\n"
     "exit 0\n";
 
+// The transfer image's file system through mtools, 4096 bytes into the
+// image: "load" replaces the medium's directory with the files on the image,
+// "store" builds a fresh file system from the directory beside the image and
+// puts it in the image's place only when every file went in, "ensure" makes
+// the image a file system when it is not one yet. Without mtools, or for an
+// image that holds no file system, the directory alone is the medium.
+const char kFatImage[] =
+    "op=\"$1\"; image=\"$2\"; dir=\"$3\"\n"
+    "export MTOOLS_SKIP_CHECK=1\n"
+    "for tool in mformat mcopy mdir; do command -v $tool >/dev/null 2>&1 || exit 0; done\n"
+    "format() {\n"
+    "    rm -f \"$1\" && : > \"$1\" && truncate -s %1 \"$1\" &&\n"
+    "    mformat -i \"$1@@4096\" -T %2 -h 2 -s 32 -v TRANSFER :: >/dev/null 2>&1\n"
+    "}\n"
+    "store() {\n"
+    "    tmp=\"$image.store\"\n"
+    "    format \"$tmp\" || { rm -f \"$tmp\"; exit 1; }\n"
+    "    for f in \"$dir\"/* \"$dir\"/.[!.]* \"$dir\"/..?*; do\n"
+    "        [ -e \"$f\" ] || continue\n"
+    "        mcopy -s -Q -i \"$tmp@@4096\" \"$f\" ::/ >/dev/null 2>&1 || { rm -f \"$tmp\"; exit 1; }\n"
+    "    done\n"
+    "    mv -f \"$tmp\" \"$image\"\n"
+    "}\n"
+    "case \"$op\" in\n"
+    "ensure) mdir -i \"$image@@4096\" :: >/dev/null 2>&1 && exit 0; mkdir -p \"$dir\"; store ;;\n"
+    "store) mdir -i \"$image@@4096\" :: >/dev/null 2>&1 || exit 0; store ;;\n"
+    "load) mdir -i \"$image@@4096\" :: >/dev/null 2>&1 || exit 0\n"
+    "    tmp=\"$dir.load\"; rm -rf \"$tmp\"; mkdir -p \"$tmp\" || exit 1\n"
+    "    if [ -n \"$(mdir -i \"$image@@4096\" -b :: 2>/dev/null)\" ]; then\n"
+    "        mcopy -s -n -i \"$image@@4096\" '::/*' \"$tmp/\" >/dev/null 2>&1 || { rm -rf \"$tmp\"; exit 1; }\n"
+    "    fi\n"
+    "    rm -rf \"$dir\" && mv \"$tmp\" \"$dir\" ;;\n"
+    "esac\n"
+    "exit 0\n";
+
+const QString kImage = QStringLiteral("/mnt/ubiData/backfile");
+
+bool runTool(const QString &program, const QStringList &arguments, QByteArray *output = nullptr,
+             const QByteArray &input = QByteArray())
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("MTOOLS_SKIP_CHECK"), QStringLiteral("1"));
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    if (!process.waitForStarted())
+        return false;
+    if (!input.isNull()) {
+        process.write(input);
+        process.closeWriteChannel();
+    }
+    if (!process.waitForFinished(60000))
+        return false;
+    if (output)
+        *output = process.readAllStandardOutput();
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
 } // namespace
 
 SimulatedUsbDrives::SimulatedUsbDrives(SimulatedRoot *root)
@@ -98,10 +169,76 @@ void SimulatedUsbDrives::install()
     m_root->setCommandBehaviour(QStringLiteral("umount"), head(QStringLiteral("umount")) + QLatin1String(kUmount));
     m_root->setCommandBehaviour(QStringLiteral("modprobe"), head(QStringLiteral("modprobe")) + QLatin1String(kModprobe));
     m_root->setCommandBehaviour(QStringLiteral("rmmod"), head(QStringLiteral("rmmod")) + QLatin1String(kRmmod));
-    // The image's FAT starts 4096 bytes in; its contents live in the medium's
-    // directory, so the file only has to be there.
-    m_root->writeFile(QStringLiteral("/mnt/ubiData/backfile"), QByteArray(4096, '\0') + "vfat");
+    m_root->writeFile(QStringLiteral("/var/standin/usb/fatimage"),
+                      QString::fromLatin1(kFatImage).arg(ImageFileSystemBytes + 4096).arg(ImageFileSystemBytes / 512).toLatin1());
+    // The image's FAT starts 4096 bytes in. Without mtools its contents live
+    // in the medium's directory only, so the file only has to be there; with
+    // them an image kept from an earlier run stays as the PC left it.
+    if (missingImageTools().isEmpty()) {
+        runTool(QStringLiteral("sh"), { statePath(QStringLiteral("fatimage")), QStringLiteral("ensure"),
+                                        m_root->path(kImage), mediumDirectory(QStringLiteral("backfile")) });
+    } else {
+        m_root->writeFile(kImage, QByteArray(4096, '\0') + "vfat");
+    }
     m_root->writeFile(QStringLiteral("/dev/mmcblk0p4"), "vfat");
+}
+
+QString SimulatedUsbDrives::missingImageTools()
+{
+    for (const char *tool : { "mformat", "mcopy", "mdir", "mdel" }) {
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            return QStringLiteral("mtools");
+    }
+    return QString();
+}
+
+QStringList SimulatedUsbDrives::imageFileNames() const
+{
+    QByteArray listing;
+    if (!runTool(QStringLiteral("mdir"), { QStringLiteral("-b"), QStringLiteral("-i"), imageSpec(), QStringLiteral("::") },
+                 &listing))
+        return QStringList();
+    QStringList names;
+    for (const QByteArray &line : listing.split('\n')) {
+        if (line.startsWith("::/"))
+            names << QString::fromLocal8Bit(line.mid(3));
+    }
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+QByteArray SimulatedUsbDrives::readImageFile(const QString &name) const
+{
+    QByteArray bytes;
+    if (!runTool(QStringLiteral("mcopy"), { QStringLiteral("-n"), QStringLiteral("-i"), imageSpec(),
+                                            QStringLiteral("::/") + name, QStringLiteral("-") },
+                 &bytes))
+        return QByteArray();
+    return bytes;
+}
+
+bool SimulatedUsbDrives::writeImageFile(const QString &name, const QByteArray &contents) const
+{
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return false;
+    // mcopy takes the target's name from the source file.
+    QFile source(dir.filePath(name));
+    if (!source.open(QIODevice::WriteOnly) || source.write(contents) != contents.size())
+        return false;
+    source.close();
+    return runTool(QStringLiteral("mcopy"), { QStringLiteral("-o"), QStringLiteral("-i"), imageSpec(),
+                                              source.fileName(), QStringLiteral("::/") });
+}
+
+bool SimulatedUsbDrives::removeImageFile(const QString &name) const
+{
+    return runTool(QStringLiteral("mdel"), { QStringLiteral("-i"), imageSpec(), QStringLiteral("::/") + name });
+}
+
+QString SimulatedUsbDrives::imageSpec() const
+{
+    return m_root->path(kImage) + QStringLiteral("@@4096");
 }
 
 void SimulatedUsbDrives::insertStick(StickLayout layout)
@@ -123,7 +260,7 @@ void SimulatedUsbDrives::removeStick()
 
 void SimulatedUsbDrives::removeImage()
 {
-    QFile::remove(m_root->path(QStringLiteral("/mnt/ubiData/backfile")));
+    QFile::remove(m_root->path(kImage));
 }
 
 void SimulatedUsbDrives::failCommand(const QString &commandLine)

@@ -27,6 +27,17 @@ class SimulatedRoot;
 // Loading "g_serial" links the USB serial peer's port at "/dev/ttyGS0" (see
 // SimulatedUsbSerialGadget); removing it takes the link away.
 //
+// With mtools installed the transfer image is a real FAT file system 4096
+// bytes into "/mnt/ubiData/backfile", so a test can play the PC on it with
+// mdir and mcopy (or the helpers below). The image and the medium's
+// directory are kept in step by the stand-ins: mounting the image through the
+// loop device first replaces the directory's files with the image's (what
+// the PC left there), and unmounting it writes the directory into the image,
+// which every hand-over to the PC (and a stick taking the mount point) does
+// first. A store that cannot put every file in keeps the old image. Without
+// mtools the directory alone is the medium, as for the partition and the
+// stick.
+//
 // Failure modes:
 // - no stick (the default), a stick with a partition table (only "/dev/sda1"
 //   mounts) or without one (only "/dev/sda" mounts);
@@ -60,7 +71,20 @@ public:
     bool isLoopDeviceBound() const;
     QStringList loadedModules() const;
 
+    // Size of the image's file system (the image is 4096 bytes longer).
+    static constexpr int ImageFileSystemBytes = 4 * 1024 * 1024;
+    // The package that is missing for a FAT image ("mtools"), or empty.
+    static QString missingImageTools();
+    // The PC's view of the image through mtools: the names in its root
+    // directory (sorted ignoring case), a file's bytes (empty when missing),
+    // copying a file in (replacing one of the same name) and deleting one.
+    QStringList imageFileNames() const;
+    QByteArray readImageFile(const QString &name) const;
+    bool writeImageFile(const QString &name, const QByteArray &contents) const;
+    bool removeImageFile(const QString &name) const;
+
 private:
+    QString imageSpec() const;
     QString statePath(const QString &relative) const;
 
     SimulatedRoot *m_root;

@@ -410,12 +410,17 @@ bool TestResultManager::appendEndOfTransferToFile(QFile &file)
 
 int TestResultManager::exportApplianceResultsToFile(QFile &file)
 {
+    return exportApplianceResultsToFile(
+        file, QDir(Platform::path(assetResultsDirectory))
+                  .entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
+}
+
+int TestResultManager::exportApplianceResultsToFile(QFile &file, const QStringList &fileNames)
+{
     // The count comes first in the file, so the records are gathered before it is known.
     QByteArray records;
     int count = 0;
-    const QStringList names = QDir(Platform::path(assetResultsDirectory))
-                                  .entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString &name : names) {
+    for (const QString &name : fileNames) {
         if (!openApplianceResult(name))
             continue;
         const QByteArray bytes = currentRecordBytes();

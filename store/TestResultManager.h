@@ -102,6 +102,9 @@ public:
     // Writes every stored result that can be opened, announcing exactly the
     // number written, which it returns (-1 when the file could not be written).
     int exportApplianceResultsToFile(QFile &file);
+    // The same for the named result files, in the order given; a name that
+    // cannot be opened is left out rather than written as another record.
+    int exportApplianceResultsToFile(QFile &file, const QStringList &fileNames);
     // Writes the current result as one block of comma-separated lines, in
     // full (a row per element) or as a summary, after making its stored
     // sequence the sequence store's current one. A field holding a comma, a

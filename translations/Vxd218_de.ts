@@ -651,6 +651,224 @@ BILD</translation>
     </message>
 </context>
 <context>
+    <name>ScreenDataTransfer</name>
+    <message>
+        <location filename="../screens/data/ScreenDataTransfer.ui" line="+32"/>
+        <source>Data Transfer</source>
+        <translation>Datenübertragung</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Number of Assets:</source>
+        <translation>Anzahl Geräte:</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Idle</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Port:</source>
+        <translation>Anschluss:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>USB - PC</source>
+        <translation>USB - PC</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Operation:</source>
+        <translation>Vorgang:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Export - VQR</source>
+        <translation>Export - VQR</translation>
+    </message>
+    <message>
+        <location filename="../screens/data/ScreenDataTransfer.cpp" line="+87"/>
+        <source>OPERATION</source>
+        <extracomment>Shortcut key for choosing the transfer operation</extracomment>
+        <translation>VORGANG</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PORT</source>
+        <extracomment>Shortcut key for choosing the drive of the transfer</extracomment>
+        <translation>ANSCHL.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>START</source>
+        <extracomment>Shortcut key for starting the transfer</extracomment>
+        <translation>START</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Error opening USB Memory Drive</source>
+        <translation>Fehler beim Öffnen des USB-Speichersticks</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+144"/>
+        <source>Error opening Internal Drive</source>
+        <translation>Fehler beim Öffnen des internen Laufwerks</translation>
+    </message>
+    <message>
+        <location line="-135"/>
+        <location line="+79"/>
+        <source>Error opening External Drive</source>
+        <translation>Fehler beim Öffnen des externen Laufwerks</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <location line="+2"/>
+        <source>Import Data</source>
+        <translation>Daten importieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attach the unit to a PC via a USB cable and copy the data file to the removable drive that appears.  
+ Then press Ok</source>
+        <translation>Verbinden Sie das Gerät über ein USB-Kabel mit einem PC und kopieren Sie die Datendatei auf das angezeigte Wechsellaufwerk.  
+ Drücken Sie dann OK</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Error copying files</source>
+        <translation>Fehler beim Kopieren der Dateien</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Transfer Ready</source>
+        <translation>Übertragung bereit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sequences ready for copying.
+Attach the unit to a Pc via a USB cable and copy the sequences file from the removable drive that appears.</source>
+        <translation>Sequenzen zum Kopieren bereit.
+Verbinden Sie das Gerät über ein USB-Kabel mit einem PC und kopieren Sie die Sequenzdatei vom angezeigten Wechsellaufwerk.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Results ready for copying.
+Attach the unit to a Pc via a USB cable and copy the results file from the removable drive that appears.</source>
+        <translation>Ergebnisse zum Kopieren bereit.
+Verbinden Sie das Gerät über ein USB-Kabel mit einem PC und kopieren Sie die Ergebnisdatei vom angezeigten Wechsellaufwerk.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Transfer Complete</source>
+        <translation>Übertragung abgeschlossen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The sequences have been successfully copied to the USB memory device</source>
+        <translation>Die Sequenzen wurden erfolgreich auf den USB-Speicher kopiert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The results have been successfully copied to the USB memory device</source>
+        <translation>Die Ergebnisse wurden erfolgreich auf den USB-Speicher kopiert</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Error reading file</source>
+        <translation>Fehler beim Lesen der Datei</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Error importing graphs</source>
+        <translation>Fehler beim Importieren der Kurven</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Results import completed.</source>
+        <translation>Import der Ergebnisse abgeschlossen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sequences import completed.</source>
+        <translation>Import der Sequenzen abgeschlossen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reference Graph import completed.</source>
+        <translation>Import der Referenzkurve abgeschlossen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reference Graphs import completed.</source>
+        <translation>Import der Referenzkurven abgeschlossen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import Complete</source>
+        <translation>Import abgeschlossen</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenDataTransferPrivate</name>
+    <message>
+        <location filename="../screens/data/ScreenDataTransferPrivate.cpp" line="+58"/>
+        <source>USB Memory Stick</source>
+        <translation>USB-Speicherstick</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>USB PC Connection</source>
+        <translation>USB-PC-Verbindung</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Export CSV Full</source>
+        <translation>CSV vollständig exportieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export CSV Summary</source>
+        <translation>CSV-Übersicht exportieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export Test Sequences</source>
+        <translation>Prüfsequenzen exportieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import Results</source>
+        <translation>Ergebnisse importieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import Ref Graph</source>
+        <translation>Referenzkurven importieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import Test Sequences</source>
+        <translation>Prüfsequenzen importieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export VQR</source>
+        <translation>VQR exportieren</translation>
+    </message>
+</context>
+<context>
     <name>ScreenGraphPowerTestRunning</name>
     <message>
         <location filename="../screens/power/ScreenGraphPowerTestRunning.ui" line="+84"/>
@@ -2400,7 +2618,7 @@ OST-VARNE</translation>
 <context>
     <name>TestResultManager</name>
     <message>
-        <location filename="../store/TestResultManager.cpp" line="+506"/>
+        <location filename="../store/TestResultManager.cpp" line="+511"/>
         <source>Pass</source>
         <translation>Bestanden</translation>
     </message>

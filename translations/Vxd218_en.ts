@@ -651,6 +651,224 @@ DIAGRAM</translation>
     </message>
 </context>
 <context>
+    <name>ScreenDataTransfer</name>
+    <message>
+        <location filename="../screens/data/ScreenDataTransfer.ui" line="+32"/>
+        <source>Data Transfer</source>
+        <translation>Data Transfer</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Number of Assets:</source>
+        <translation>Number of Assets:</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Idle</source>
+        <translation>Idle</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>USB - PC</source>
+        <translation>USB - PC</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Operation:</source>
+        <translation>Operation:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Export - VQR</source>
+        <translation>Export - VQR</translation>
+    </message>
+    <message>
+        <location filename="../screens/data/ScreenDataTransfer.cpp" line="+87"/>
+        <source>OPERATION</source>
+        <extracomment>Shortcut key for choosing the transfer operation</extracomment>
+        <translation>OPERATION</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PORT</source>
+        <extracomment>Shortcut key for choosing the drive of the transfer</extracomment>
+        <translation>PORT</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>START</source>
+        <extracomment>Shortcut key for starting the transfer</extracomment>
+        <translation>START</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Error opening USB Memory Drive</source>
+        <translation>Error opening USB Memory Drive</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+144"/>
+        <source>Error opening Internal Drive</source>
+        <translation>Error opening Internal Drive</translation>
+    </message>
+    <message>
+        <location line="-135"/>
+        <location line="+79"/>
+        <source>Error opening External Drive</source>
+        <translation>Error opening External Drive</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <location line="+2"/>
+        <source>Import Data</source>
+        <translation>Import Data</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attach the unit to a PC via a USB cable and copy the data file to the removable drive that appears.  
+ Then press Ok</source>
+        <translation>Attach the unit to a PC via a USB cable and copy the data file to the removable drive that appears.  
+ Then press Ok</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Error copying files</source>
+        <translation>Error copying files</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Transfer Ready</source>
+        <translation>Transfer Ready</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sequences ready for copying.
+Attach the unit to a Pc via a USB cable and copy the sequences file from the removable drive that appears.</source>
+        <translation>Sequences ready for copying.
+Attach the unit to a Pc via a USB cable and copy the sequences file from the removable drive that appears.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Results ready for copying.
+Attach the unit to a Pc via a USB cable and copy the results file from the removable drive that appears.</source>
+        <translation>Results ready for copying.
+Attach the unit to a Pc via a USB cable and copy the results file from the removable drive that appears.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Transfer Complete</source>
+        <translation>Transfer Complete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The sequences have been successfully copied to the USB memory device</source>
+        <translation>The sequences have been successfully copied to the USB memory device</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The results have been successfully copied to the USB memory device</source>
+        <translation>The results have been successfully copied to the USB memory device</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Error reading file</source>
+        <translation>Error reading file</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Error importing graphs</source>
+        <translation>Error importing graphs</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Results import completed.</source>
+        <translation>Results import completed.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sequences import completed.</source>
+        <translation>Sequences import completed.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reference Graph import completed.</source>
+        <translation>Reference Graph import completed.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reference Graphs import completed.</source>
+        <translation>Reference Graphs import completed.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import Complete</source>
+        <translation>Import Complete</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenDataTransferPrivate</name>
+    <message>
+        <location filename="../screens/data/ScreenDataTransferPrivate.cpp" line="+58"/>
+        <source>USB Memory Stick</source>
+        <translation>USB Memory Stick</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>USB PC Connection</source>
+        <translation>USB PC Connection</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Export CSV Full</source>
+        <translation>Export CSV Full</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export CSV Summary</source>
+        <translation>Export CSV Summary</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export Test Sequences</source>
+        <translation>Export Test Sequences</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import Results</source>
+        <translation>Import Results</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import Ref Graph</source>
+        <translation>Import Ref Graph</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import Test Sequences</source>
+        <translation>Import Test Sequences</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export VQR</source>
+        <translation>Export VQR</translation>
+    </message>
+</context>
+<context>
     <name>ScreenGraphPowerTestRunning</name>
     <message>
         <location filename="../screens/power/ScreenGraphPowerTestRunning.ui" line="+84"/>
@@ -2400,7 +2618,7 @@ OST-VARNE</translation>
 <context>
     <name>TestResultManager</name>
     <message>
-        <location filename="../store/TestResultManager.cpp" line="+506"/>
+        <location filename="../store/TestResultManager.cpp" line="+511"/>
         <source>Pass</source>
         <translation>Pass</translation>
     </message>

@@ -651,6 +651,224 @@ SCHÉMA</translation>
     </message>
 </context>
 <context>
+    <name>ScreenDataTransfer</name>
+    <message>
+        <location filename="../screens/data/ScreenDataTransfer.ui" line="+32"/>
+        <source>Data Transfer</source>
+        <translation>Transfert de données</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Number of Assets:</source>
+        <translation>Nombre d&apos;appareils :</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Status:</source>
+        <translation>État :</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Idle</source>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>USB - PC</source>
+        <translation>USB - PC</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Operation:</source>
+        <translation>Opération :</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Export - VQR</source>
+        <translation>Export - VQR</translation>
+    </message>
+    <message>
+        <location filename="../screens/data/ScreenDataTransfer.cpp" line="+87"/>
+        <source>OPERATION</source>
+        <extracomment>Shortcut key for choosing the transfer operation</extracomment>
+        <translation>ACTION</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PORT</source>
+        <extracomment>Shortcut key for choosing the drive of the transfer</extracomment>
+        <translation>PORT</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>START</source>
+        <extracomment>Shortcut key for starting the transfer</extracomment>
+        <translation>DÉMARRER</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Error opening USB Memory Drive</source>
+        <translation>Erreur d&apos;ouverture de la clé USB</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+144"/>
+        <source>Error opening Internal Drive</source>
+        <translation>Erreur d&apos;ouverture du lecteur interne</translation>
+    </message>
+    <message>
+        <location line="-135"/>
+        <location line="+79"/>
+        <source>Error opening External Drive</source>
+        <translation>Erreur d&apos;ouverture du lecteur externe</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <location line="+2"/>
+        <source>Import Data</source>
+        <translation>Importer des données</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attach the unit to a PC via a USB cable and copy the data file to the removable drive that appears.  
+ Then press Ok</source>
+        <translation>Reliez l&apos;appareil à un PC par un câble USB et copiez le fichier de données sur le lecteur amovible qui apparaît.  
+ Appuyez ensuite sur OK</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Error copying files</source>
+        <translation>Erreur de copie des fichiers</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Transfer Ready</source>
+        <translation>Transfert prêt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sequences ready for copying.
+Attach the unit to a Pc via a USB cable and copy the sequences file from the removable drive that appears.</source>
+        <translation>Séquences prêtes à copier.
+Reliez l&apos;appareil à un PC par un câble USB et copiez le fichier des séquences depuis le lecteur amovible qui apparaît.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Results ready for copying.
+Attach the unit to a Pc via a USB cable and copy the results file from the removable drive that appears.</source>
+        <translation>Résultats prêts à copier.
+Reliez l&apos;appareil à un PC par un câble USB et copiez le fichier des résultats depuis le lecteur amovible qui apparaît.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Transfer Complete</source>
+        <translation>Transfert terminé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The sequences have been successfully copied to the USB memory device</source>
+        <translation>Les séquences ont été copiées sur la clé USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The results have been successfully copied to the USB memory device</source>
+        <translation>Les résultats ont été copiés sur la clé USB</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Error reading file</source>
+        <translation>Erreur de lecture du fichier</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Error importing graphs</source>
+        <translation>Erreur d&apos;importation des courbes</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Results import completed.</source>
+        <translation>Importation des résultats terminée.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sequences import completed.</source>
+        <translation>Importation des séquences terminée.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reference Graph import completed.</source>
+        <translation>Importation de la courbe de référence terminée.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reference Graphs import completed.</source>
+        <translation>Importation des courbes de référence terminée.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import Complete</source>
+        <translation>Importation terminée</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenDataTransferPrivate</name>
+    <message>
+        <location filename="../screens/data/ScreenDataTransferPrivate.cpp" line="+58"/>
+        <source>USB Memory Stick</source>
+        <translation>Clé USB</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>USB PC Connection</source>
+        <translation>Connexion USB PC</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Export CSV Full</source>
+        <translation>Export CSV complet</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export CSV Summary</source>
+        <translation>Export CSV résumé</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export Test Sequences</source>
+        <translation>Exporter les séquences</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import Results</source>
+        <translation>Importer les résultats</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import Ref Graph</source>
+        <translation>Importer courbes de réf.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import Test Sequences</source>
+        <translation>Importer les séquences</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export VQR</source>
+        <translation>Export VQR</translation>
+    </message>
+</context>
+<context>
     <name>ScreenGraphPowerTestRunning</name>
     <message>
         <location filename="../screens/power/ScreenGraphPowerTestRunning.ui" line="+84"/>
@@ -2400,7 +2618,7 @@ OST-VARNE</translation>
 <context>
     <name>TestResultManager</name>
     <message>
-        <location filename="../store/TestResultManager.cpp" line="+506"/>
+        <location filename="../store/TestResultManager.cpp" line="+511"/>
         <source>Pass</source>
         <translation>Réussi</translation>
     </message>

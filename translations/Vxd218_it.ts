@@ -651,6 +651,224 @@ SCHEMA</translation>
     </message>
 </context>
 <context>
+    <name>ScreenDataTransfer</name>
+    <message>
+        <location filename="../screens/data/ScreenDataTransfer.ui" line="+32"/>
+        <source>Data Transfer</source>
+        <translation>Trasferimento dati</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Number of Assets:</source>
+        <translation>Numero di apparecchi:</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Status:</source>
+        <translation>Stato:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Idle</source>
+        <translation>Inattivo</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>USB - PC</source>
+        <translation>USB - PC</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Operation:</source>
+        <translation>Operazione:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Export - VQR</source>
+        <translation>Esporta - VQR</translation>
+    </message>
+    <message>
+        <location filename="../screens/data/ScreenDataTransfer.cpp" line="+87"/>
+        <source>OPERATION</source>
+        <extracomment>Shortcut key for choosing the transfer operation</extracomment>
+        <translation>AZIONE</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PORT</source>
+        <extracomment>Shortcut key for choosing the drive of the transfer</extracomment>
+        <translation>PORTA</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>START</source>
+        <extracomment>Shortcut key for starting the transfer</extracomment>
+        <translation>AVVIA</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Error opening USB Memory Drive</source>
+        <translation>Errore nell&apos;apertura della chiavetta USB</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+144"/>
+        <source>Error opening Internal Drive</source>
+        <translation>Errore nell&apos;apertura dell&apos;unità interna</translation>
+    </message>
+    <message>
+        <location line="-135"/>
+        <location line="+79"/>
+        <source>Error opening External Drive</source>
+        <translation>Errore nell&apos;apertura dell&apos;unità esterna</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <location line="+2"/>
+        <source>Import Data</source>
+        <translation>Importa dati</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attach the unit to a PC via a USB cable and copy the data file to the removable drive that appears.  
+ Then press Ok</source>
+        <translation>Collegare l&apos;unità a un PC con un cavo USB e copiare il file dei dati sull&apos;unità rimovibile che compare.  
+ Quindi premere OK</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Error copying files</source>
+        <translation>Errore nella copia dei file</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Transfer Ready</source>
+        <translation>Trasferimento pronto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sequences ready for copying.
+Attach the unit to a Pc via a USB cable and copy the sequences file from the removable drive that appears.</source>
+        <translation>Sequenze pronte per la copia.
+Collegare l&apos;unità a un PC con un cavo USB e copiare il file delle sequenze dall&apos;unità rimovibile che compare.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Results ready for copying.
+Attach the unit to a Pc via a USB cable and copy the results file from the removable drive that appears.</source>
+        <translation>Risultati pronti per la copia.
+Collegare l&apos;unità a un PC con un cavo USB e copiare il file dei risultati dall&apos;unità rimovibile che compare.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Transfer Complete</source>
+        <translation>Trasferimento completato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The sequences have been successfully copied to the USB memory device</source>
+        <translation>Le sequenze sono state copiate sulla memoria USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The results have been successfully copied to the USB memory device</source>
+        <translation>I risultati sono stati copiati sulla memoria USB</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Error reading file</source>
+        <translation>Errore nella lettura del file</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Error importing graphs</source>
+        <translation>Errore nell&apos;importazione dei grafici</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Results import completed.</source>
+        <translation>Importazione dei risultati completata.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sequences import completed.</source>
+        <translation>Importazione delle sequenze completata.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reference Graph import completed.</source>
+        <translation>Importazione del grafico di riferimento completata.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reference Graphs import completed.</source>
+        <translation>Importazione dei grafici di riferimento completata.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import Complete</source>
+        <translation>Importazione completata</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenDataTransferPrivate</name>
+    <message>
+        <location filename="../screens/data/ScreenDataTransferPrivate.cpp" line="+58"/>
+        <source>USB Memory Stick</source>
+        <translation>Chiavetta USB</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>USB PC Connection</source>
+        <translation>Connessione USB PC</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Export CSV Full</source>
+        <translation>Esporta CSV completo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export CSV Summary</source>
+        <translation>Esporta CSV riepilogo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export Test Sequences</source>
+        <translation>Esporta sequenze di test</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import Results</source>
+        <translation>Importa risultati</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import Ref Graph</source>
+        <translation>Importa grafici rif.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import Test Sequences</source>
+        <translation>Importa sequenze di test</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export VQR</source>
+        <translation>Esporta VQR</translation>
+    </message>
+</context>
+<context>
     <name>ScreenGraphPowerTestRunning</name>
     <message>
         <location filename="../screens/power/ScreenGraphPowerTestRunning.ui" line="+84"/>
@@ -2400,7 +2618,7 @@ OST-VARNE</translation>
 <context>
     <name>TestResultManager</name>
     <message>
-        <location filename="../store/TestResultManager.cpp" line="+506"/>
+        <location filename="../store/TestResultManager.cpp" line="+511"/>
         <source>Pass</source>
         <translation>Superato</translation>
     </message>

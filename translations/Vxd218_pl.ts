@@ -651,6 +651,224 @@ SCHEMAT</translation>
     </message>
 </context>
 <context>
+    <name>ScreenDataTransfer</name>
+    <message>
+        <location filename="../screens/data/ScreenDataTransfer.ui" line="+32"/>
+        <source>Data Transfer</source>
+        <translation>Transfer danych</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Number of Assets:</source>
+        <translation>Liczba urządzeń:</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Status:</source>
+        <translation>Stan:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Idle</source>
+        <translation>Bezczynny</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>USB - PC</source>
+        <translation>USB - PC</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Operation:</source>
+        <translation>Operacja:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Export - VQR</source>
+        <translation>Eksport - VQR</translation>
+    </message>
+    <message>
+        <location filename="../screens/data/ScreenDataTransfer.cpp" line="+87"/>
+        <source>OPERATION</source>
+        <extracomment>Shortcut key for choosing the transfer operation</extracomment>
+        <translation>OPERACJA</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PORT</source>
+        <extracomment>Shortcut key for choosing the drive of the transfer</extracomment>
+        <translation>PORT</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>START</source>
+        <extracomment>Shortcut key for starting the transfer</extracomment>
+        <translation>START</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Error opening USB Memory Drive</source>
+        <translation>Błąd otwierania pamięci USB</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+144"/>
+        <source>Error opening Internal Drive</source>
+        <translation>Błąd otwierania dysku wewnętrznego</translation>
+    </message>
+    <message>
+        <location line="-135"/>
+        <location line="+79"/>
+        <source>Error opening External Drive</source>
+        <translation>Błąd otwierania dysku zewnętrznego</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <location line="+2"/>
+        <source>Import Data</source>
+        <translation>Import danych</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attach the unit to a PC via a USB cable and copy the data file to the removable drive that appears.  
+ Then press Ok</source>
+        <translation>Podłącz urządzenie do komputera kablem USB i skopiuj plik danych na wyświetlony dysk wymienny.  
+ Następnie naciśnij OK</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Error copying files</source>
+        <translation>Błąd kopiowania plików</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Transfer Ready</source>
+        <translation>Transfer gotowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sequences ready for copying.
+Attach the unit to a Pc via a USB cable and copy the sequences file from the removable drive that appears.</source>
+        <translation>Sekwencje gotowe do skopiowania.
+Podłącz urządzenie do komputera kablem USB i skopiuj plik sekwencji z wyświetlonego dysku wymiennego.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Results ready for copying.
+Attach the unit to a Pc via a USB cable and copy the results file from the removable drive that appears.</source>
+        <translation>Wyniki gotowe do skopiowania.
+Podłącz urządzenie do komputera kablem USB i skopiuj plik wyników z wyświetlonego dysku wymiennego.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Transfer Complete</source>
+        <translation>Transfer zakończony</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The sequences have been successfully copied to the USB memory device</source>
+        <translation>Sekwencje zostały skopiowane do pamięci USB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The results have been successfully copied to the USB memory device</source>
+        <translation>Wyniki zostały skopiowane do pamięci USB</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Error reading file</source>
+        <translation>Błąd odczytu pliku</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Error importing graphs</source>
+        <translation>Błąd importu wykresów</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Results import completed.</source>
+        <translation>Import wyników zakończony.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sequences import completed.</source>
+        <translation>Import sekwencji zakończony.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reference Graph import completed.</source>
+        <translation>Import wykresu referencyjnego zakończony.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reference Graphs import completed.</source>
+        <translation>Import wykresów referencyjnych zakończony.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import Complete</source>
+        <translation>Import zakończony</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenDataTransferPrivate</name>
+    <message>
+        <location filename="../screens/data/ScreenDataTransferPrivate.cpp" line="+58"/>
+        <source>USB Memory Stick</source>
+        <translation>Pamięć USB</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>USB PC Connection</source>
+        <translation>Połączenie USB PC</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Export CSV Full</source>
+        <translation>Eksport CSV pełny</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export CSV Summary</source>
+        <translation>Eksport CSV skrócony</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export Test Sequences</source>
+        <translation>Eksport sekwencji testów</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import Results</source>
+        <translation>Import wyników</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import Ref Graph</source>
+        <translation>Import wykresów ref.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import Test Sequences</source>
+        <translation>Import sekwencji testów</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export VQR</source>
+        <translation>Eksport VQR</translation>
+    </message>
+</context>
+<context>
     <name>ScreenGraphPowerTestRunning</name>
     <message>
         <location filename="../screens/power/ScreenGraphPowerTestRunning.ui" line="+84"/>
@@ -2400,7 +2618,7 @@ OST-VARNE</translation>
 <context>
     <name>TestResultManager</name>
     <message>
-        <location filename="../store/TestResultManager.cpp" line="+506"/>
+        <location filename="../store/TestResultManager.cpp" line="+511"/>
         <source>Pass</source>
         <translation>Zaliczony</translation>
     </message>

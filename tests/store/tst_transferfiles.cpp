@@ -120,6 +120,7 @@ private slots:
     void sequenceBlockIsTheSequenceFileAndFF();
     void exportWithoutResultsIsStartThenEnd();
     void exportCountsOnlyTheItemsItWrote();
+    void exportOfNamedResultsKeepsTheirOrderAndLeavesOutWhatCannotBeRead();
     void sequencesExportCountsOnlyTheSequencesItWrote();
     void importSavesEachResultUnderItsOwnNameAndAgainReplaces();
     void importOfSequencesKeepsSpacesAndEndsWithoutSteps();
@@ -232,6 +233,23 @@ void tst_TransferFiles::exportCountsOnlyTheItemsItWrote()
     file->seek(0);
     QCOMPARE(file->readAll(), startRecord(2) + fromHex(Result) + secondResult() + fromHex(EndRecord));
     QCOMPARE(m_results->getCurrentAssetId(), QStringLiteral("CD-34"));
+}
+
+void tst_TransferFiles::exportOfNamedResultsKeepsTheirOrderAndLeavesOutWhatCannotBeRead()
+{
+    writeFile(ResultDir + "/" + ResultName, fromHex(Result));
+    writeFile(ResultDir + "/B_cut", fromHex(Result).left(60));
+    writeFile(ResultDir + "/CD-34_112025_000", secondResult());
+    QFile *file = transferFile(QByteArray());
+    // A cut file, a name that is gone and one outside the directory stand
+    // between the two readable results: none of them repeats the record
+    // read before it.
+    QCOMPARE(m_results->exportApplianceResultsToFile(
+                 *file, { "CD-34_112025_000", "B_cut", "Gone", "../testResults/" + ResultName, ResultName }),
+             2);
+    file->seek(0);
+    QCOMPARE(file->readAll(), startRecord(2) + secondResult() + fromHex(Result) + fromHex(EndRecord));
+    QVERIFY(!QFile::exists(m_root->root()->path(ResultDir + "/Gone")));
 }
 
 void tst_TransferFiles::sequencesExportCountsOnlyTheSequencesItWrote()

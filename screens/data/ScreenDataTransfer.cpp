@@ -1,0 +1,386 @@
+#include "ScreenDataTransfer.h"
+
+#include "Backend.h"
+#include "Canvas.h"
+#include "DateTimeSettings.h"
+#include "Platform.h"
+#include "ScreenDataTransferPrivate.h"
+#include "ScreenInfo.h"
+#include "ScreenMemoryUsage.h"
+#include "ScreensLog.h"
+#include "TestResultManager.h"
+#include "TestSequenceManager.h"
+#include "UsbDriveController.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QIcon>
+#include <QTextStream>
+
+namespace {
+
+// Matched against the bare names on the drive without regard to case.
+const QString ResultsImportFileName = QStringLiteral("*Results*.vqr");
+const QString RefGraphImportFileName = QStringLiteral("*.vqr");
+const QString SequencesImportFileName = QStringLiteral("*Sequences*.vqr");
+
+const QByteArray RefGraphSectionMarker = QByteArrayLiteral("[REFGRAPH]");
+
+using Private = ScreenDataTransferPrivate;
+
+UsbDriveController *usbDrives()
+{
+    return Backend::instance()->usbDriveController();
+}
+
+TestResultManager *results()
+{
+    return Backend::instance()->testResultManager();
+}
+
+TestSequenceManager *sequences()
+{
+    return Backend::instance()->testSequenceManager();
+}
+
+// Regular files of the drive matching the filter, sorted without regard to case.
+QStringList matchingFiles(const QString &drivePath, const QString &filter)
+{
+    return QDir(Platform::path(drivePath))
+        .entryList({ filter }, QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
+}
+
+} // namespace
+
+ScreenDataTransfer::ScreenDataTransfer(QWidget *parent)
+    : ScreenBase(parent)
+    , d(new ScreenDataTransferPrivate(this))
+{
+    setScreenWidget(d);
+    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    retranslate();
+}
+
+ScreenDataTransfer::~ScreenDataTransfer() = default;
+
+void ScreenDataTransfer::setFileList(const QStringList &fileList)
+{
+    m_fileList = fileList;
+    d->setNumAssets(m_fileList.size());
+}
+
+bool ScreenDataTransfer::event(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        d->retranslate();
+        retranslate();
+    }
+    return ScreenBase::event(event);
+}
+
+void ScreenDataTransfer::retranslate()
+{
+    setTitle(d->windowTitle());
+    //: Shortcut key for choosing the transfer operation
+    setSoftKeyText(F2, tr("OPERATION"));
+    //: Shortcut key for choosing the drive of the transfer
+    setSoftKeyText(F3, tr("PORT"));
+    //: Shortcut key for starting the transfer
+    setSoftKeyText(F4, tr("START"));
+}
+
+void ScreenDataTransfer::softKeyPressed(ScreenBase::SoftKey key)
+{
+    switch (key) {
+    case F1:
+        done(1);
+        break;
+    case F2:
+        d->nextOperation();
+        break;
+    case F3:
+        d->nextPort();
+        break;
+    case F4:
+    case F6:
+        start();
+        break;
+    default:
+        break;
+    }
+}
+
+void ScreenDataTransfer::start()
+{
+    m_messageShown = false;
+    if (ScreenMemoryUsage::checkMemoryUsage() > ScreenMemoryUsage::memoryWarningLevelPercent)
+        ScreenMemoryUsage::showMemoryWarning(ScreenMemoryUsage::memoryWarningLevelPercent);
+
+    UsbDriveController *usb = usbDrives();
+    bool succeeded = true;
+    if (d->getCurrentPort() == Private::UsbMemoryStick) {
+        if (!usb->openUsbStick()) {
+            showError(tr("Error opening USB Memory Drive"));
+        } else {
+            m_drivePath = usb->getUsbStickDrivePath();
+            succeeded = performMemStickOperation();
+        }
+        // Unmounted whatever happened, so the stick can be pulled.
+        usb->closeUsbStick();
+    } else if (Private::isExport(d->getCurrentOperation())) {
+        if (usb->setMode(UsbDriveController::LocalDrive) != UsbDriveController::LocalDrive) {
+            showError(tr("Error opening Internal Drive"));
+            return;
+        }
+        m_drivePath = usb->getUsbDeviceDrivePath();
+        succeeded = performPCDriveOperation();
+    } else {
+        if (usb->setMode(UsbDriveController::LocalDrive) == UsbDriveController::LocalDrive)
+            m_drivePath = usb->getUsbDeviceDrivePath();
+        if (usb->setMode(UsbDriveController::UsbExport) != UsbDriveController::UsbExport) {
+            showError(tr("Error opening External Drive"));
+            return;
+        }
+        ScreenInfo info(Canvas::instance());
+        info.setTitle(tr("Import Data"));
+        info.setType(ScreenInfo::OkType);
+        info.setText(tr("Import Data"));
+        info.setInformativeText(tr("Attach the unit to a PC via a USB cable and copy the data file to the removable "
+                                   "drive that appears.  \n Then press Ok"));
+        // Nothing cancels the import: OK is the only key.
+        info.exec();
+        succeeded = performPCDriveOperation();
+    }
+    // An operation's own message tells more than the general one.
+    if (!succeeded && !m_messageShown)
+        showError(tr("Error copying files"));
+}
+
+bool ScreenDataTransfer::performPCDriveOperation()
+{
+    return performOperation(TransferDrive);
+}
+
+bool ScreenDataTransfer::performMemStickOperation()
+{
+    return performOperation(MemoryStick);
+}
+
+bool ScreenDataTransfer::performBlueToothOperation()
+{
+    return true;
+}
+
+bool ScreenDataTransfer::performOperation(Drive drive)
+{
+    const int operation = d->getCurrentOperation();
+    if (Private::isExport(operation))
+        return exportToDrive(drive, operation);
+    return importFromDrive(drive, operation);
+}
+
+QString ScreenDataTransfer::exportFileName(int operation) const
+{
+    QString pattern = DateTimeSettings::dateFormatString(Backend::instance()->dateTimeSettings()->dateFormat());
+    pattern.remove(QLatin1Char('/'));
+    pattern += QStringLiteral("_hhmmss");
+    const QString stamp = QDateTime::currentDateTime().toString(pattern);
+    switch (operation) {
+    case Private::ExportCsvFull:
+    case Private::ExportCsvSummary:
+        return QStringLiteral("%1_%2.csv").arg(QStringLiteral("CSV_Export"), stamp);
+    case Private::ExportTestSequences:
+        return QStringLiteral("%1_%2.vqr").arg(QStringLiteral("Sequences"), stamp);
+    default:
+        return QStringLiteral("%1_%2.vqr").arg(QStringLiteral("Results"), stamp);
+    }
+}
+
+bool ScreenDataTransfer::exportToDrive(Drive drive, int operation)
+{
+    // Within one second a second export gets the same name and replaces the first.
+    QFile file(Platform::path(m_drivePath + QLatin1Char('/') + exportFileName(operation)));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qCDebug(lcScreens) << "Cannot create" << file.fileName() << file.errorString();
+        return false;
+    }
+    bool written = writeExport(file, operation) && file.flush();
+    file.close();
+    written = written && file.error() == QFileDevice::NoError;
+    if (!written) {
+        // A cut file on the drive would pass for a whole export.
+        qCWarning(lcScreens) << "Writing" << file.fileName() << "failed:" << file.errorString();
+        file.remove();
+    }
+
+    const bool sequencesExport = operation == Private::ExportTestSequences;
+    if (drive == TransferDrive) {
+        // The PC gets its drive back in every case, also after a failed write.
+        if (usbDrives()->setMode(UsbDriveController::UsbExport) != UsbDriveController::UsbExport) {
+            showError(tr("Error opening External Drive"));
+            return false;
+        }
+        if (!written)
+            return false;
+        showCompletion(tr("Transfer Ready"),
+                       sequencesExport ? tr("Sequences ready for copying.\nAttach the unit to a Pc via a USB cable "
+                                            "and copy the sequences file from the removable drive that appears.")
+                                       : tr("Results ready for copying.\nAttach the unit to a Pc via a USB cable and "
+                                            "copy the results file from the removable drive that appears."));
+        return true;
+    }
+
+    if (!written)
+        return false;
+    // The operator may pull the stick as soon as the message shows.
+    if (Platform::execute(QStringLiteral("sync")) != 0) {
+        qCWarning(lcScreens) << "sync failed after writing" << file.fileName();
+        return false;
+    }
+    showCompletion(tr("Transfer Complete"),
+                   sequencesExport ? tr("The sequences have been successfully copied to the USB memory device")
+                                   : tr("The results have been successfully copied to the USB memory device"));
+    return true;
+}
+
+bool ScreenDataTransfer::writeExport(QFile &file, int operation)
+{
+    switch (operation) {
+    case Private::ExportVqr:
+        return results()->exportApplianceResultsToFile(file, m_fileList) >= 0;
+    case Private::ExportTestSequences:
+        return sequences()->exportTestSequencesToFile(file) >= 0;
+    default:
+        break;
+    }
+    QTextStream stream(&file);
+    const bool full = operation == Private::ExportCsvFull;
+    for (const QString &name : qAsConst(m_fileList)) {
+        // Never a second block of the result read before.
+        if (!results()->openApplianceResult(name)) {
+            qCDebug(lcScreens) << "Result" << name << "cannot be read; not exported";
+            continue;
+        }
+        if (!results()->sendCurrentApplianceCSVToStream(stream, full))
+            return false;
+    }
+    stream.flush();
+    return stream.status() == QTextStream::Ok;
+}
+
+bool ScreenDataTransfer::importFromDrive(Drive drive, int operation)
+{
+    UsbDriveController *usb = usbDrives();
+    if (drive == TransferDrive) {
+        if (usb->setMode(UsbDriveController::LocalDrive) != UsbDriveController::LocalDrive) {
+            showError(tr("Error opening Internal Drive"));
+            return false;
+        }
+        m_drivePath = usb->getUsbDeviceDrivePath();
+    }
+
+    QStringList names;
+    switch (operation) {
+    case Private::ImportResults:
+        names = matchingFiles(m_drivePath, ResultsImportFileName);
+        break;
+    case Private::ImportTestSequences:
+        names = matchingFiles(m_drivePath, SequencesImportFileName);
+        break;
+    default: {
+        // The record files that exports leave on a drive are no graph text.
+        const QStringList records = matchingFiles(m_drivePath, ResultsImportFileName)
+            + matchingFiles(m_drivePath, SequencesImportFileName);
+        for (const QString &name : matchingFiles(m_drivePath, RefGraphImportFileName)) {
+            if (records.contains(name))
+                qCDebug(lcScreens) << "Not a reference graph file:" << name;
+            else
+                names << name;
+        }
+        break;
+    }
+    }
+
+    bool succeeded = true;
+    if (drive == TransferDrive) {
+        if (operation == Private::ImportResults) {
+            // Without a results file the PC copied nothing to import.
+            succeeded = false;
+            qCDebug(lcScreens) << Q_FUNC_INFO << names;
+        } else if (operation == Private::ImportTestSequences) {
+            qCDebug(lcScreens) << "filename " << m_drivePath;
+        }
+    }
+
+    const QDir dir(Platform::path(m_drivePath));
+    for (const QString &name : qAsConst(names)) {
+        QFile file(dir.filePath(name));
+        // Graph files are text: a PC's CR LF reaches the reader as LF.
+        QIODevice::OpenMode mode = QIODevice::ReadOnly;
+        if (operation == Private::ImportRefGraph && drive == TransferDrive)
+            mode |= QIODevice::Text;
+        succeeded = file.open(mode);
+        if (!succeeded) {
+            showError(tr("Error reading file"));
+            break;
+        }
+        if (operation == Private::ImportResults) {
+            results()->readApplianceResultsFromFile(file);
+        } else if (operation == Private::ImportTestSequences) {
+            sequences()->readTestSequencesFromFile(file);
+        } else {
+            succeeded = importRefGraphs(file);
+            if (!succeeded) {
+                showError(tr("Error importing graphs"));
+                break;
+            }
+        }
+    }
+
+    if (succeeded) {
+        QString text;
+        switch (operation) {
+        case Private::ImportResults:
+            text = tr("Results import completed.");
+            break;
+        case Private::ImportTestSequences:
+            text = tr("Sequences import completed.");
+            break;
+        default:
+            text = drive == TransferDrive ? tr("Reference Graph import completed.")
+                                          : tr("Reference Graphs import completed.");
+            break;
+        }
+        showCompletion(tr("Import Complete"), text);
+    }
+    // The transfer drive stays mounted inside the unit until the next START.
+    return succeeded;
+}
+
+bool ScreenDataTransfer::importRefGraphs(QFile &file)
+{
+    // Any other ".vqr" file on the drive is not a graph file and is passed over.
+    if (!file.peek(TestSequenceManager::MaxRefGraphFileSize + 1).contains(RefGraphSectionMarker)) {
+        qCDebug(lcScreens) << "No reference graph in" << file.fileName();
+        return true;
+    }
+    return sequences()->readRefGraphsFromFile(file);
+}
+
+void ScreenDataTransfer::showError(const QString &text)
+{
+    m_messageShown = true;
+    showGreenRedMessage(text, QString(), tr("OK"), 1, true);
+}
+
+void ScreenDataTransfer::showCompletion(const QString &title, const QString &informativeText)
+{
+    ScreenInfo info(Canvas::instance());
+    info.setTitle(title);
+    info.setType(ScreenInfo::BackType);
+    info.setText(title);
+    info.setInformativeText(informativeText);
+    info.exec();
+}
