@@ -22,6 +22,7 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <QTranslator>
 
@@ -214,6 +215,9 @@ private:
     QStringList storedResults() const;
     void saveSequence(const QString &name, int steps);
     QMap<QString, QByteArray> directoryContents(const QString &directory) const;
+    // A transfer file as the store writes it of every stored result (operation
+    // 4) or sequence (6), holding the given number of records.
+    QByteArray storeExport(int operation, int count);
     void emptyStores();
 
     // Runs the screen: sets port and operation, presses START, closes every
@@ -365,6 +369,17 @@ QMap<QString, QByteArray> tst_ScreenDataTransfer::directoryContents(const QStrin
             contents.insert(name, f.readAll());
     }
     return contents;
+}
+
+QByteArray tst_ScreenDataTransfer::storeExport(int operation, int count)
+{
+    QTemporaryFile file;
+    [&] { QVERIFY(file.open()); }();
+    const int written = operation == 4 ? results()->exportApplianceResultsToFile(file)
+                                       : sequences()->exportTestSequencesToFile(file);
+    [&] { QCOMPARE(written, count); }();
+    file.seek(0);
+    return file.readAll();
 }
 
 QStringList tst_ScreenDataTransfer::takeLog()
@@ -642,6 +657,9 @@ void tst_ScreenDataTransfer::exportOnTheStickIsSyncedBeforeItsCompletionShows_da
     QTest::newRow("CSV full, partition")
         << 1 << int(Drives::Partitioned) << "The results have been successfully copied to the USB memory device"
         << "CSV_Export_";
+    QTest::newRow("CSV summary, whole device")
+        << 2 << int(Drives::WholeDevice) << "The results have been successfully copied to the USB memory device"
+        << "CSV_Export_";
     QTest::newRow("sequences, whole device")
         << 3 << int(Drives::WholeDevice) << "The sequences have been successfully copied to the USB memory device"
         << "Sequences_";
@@ -885,12 +903,7 @@ void tst_ScreenDataTransfer::importReadsMatchingFilesInNameOrderIgnoringCase()
                                        std::pair<QString, int> { "OLD_SEQUENCES.VQR", 3 } }) {
         emptyStores();
         saveSequence(QStringLiteral("Pump"), steps);
-        QFile file(fs()->path("/mnt/data/export.vqr"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(sequences()->exportTestSequencesToFile(file), 1);
-        file.close();
-        exports.insert(name, fs()->readFile("/mnt/data/export.vqr"));
-        QVERIFY(file.remove());
+        exports.insert(name, storeExport(6, 1));
     }
     emptyStores();
     const auto put = [&] {
@@ -967,18 +980,7 @@ void tst_ScreenDataTransfer::importStopsAtAFileThatCannotBeOpened()
     saveResult(QStringLiteral("AB-12"));
     saveSequence(QStringLiteral("Alpha"), 1);
     saveSequence(QStringLiteral("Beta"), 1);
-    QByteArray exported;
-    {
-        QFile file(fs()->path("/mnt/data/export.vqr"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        if (operation == 4)
-            QCOMPARE(results()->exportApplianceResultsToFile(file), 1);
-        else
-            QCOMPARE(sequences()->exportTestSequencesToFile(file), 2);
-        file.close();
-        exported = fs()->readFile("/mnt/data/export.vqr");
-        QVERIFY(file.remove());
-    }
+    const QByteArray exported = operation == 4 ? storeExport(4, 1) : storeExport(6, 2);
     emptyStores();
     const QByteArray graph = "[REFGRAPH]\nFirst,1\n10,20\n";
     const QByteArray first = operation == 5 ? graph : exported;
@@ -1124,12 +1126,7 @@ void tst_ScreenDataTransfer::graphImportPassesOverRecordFilesAndFilesWithoutAGra
 {
     drives()->insertStick(Drives::WholeDevice);
     saveSequence(QStringLiteral("Pump"), 1);
-    QFile exportFile(fs()->path("/mnt/data/export.vqr"));
-    QVERIFY(exportFile.open(QIODevice::WriteOnly));
-    QCOMPARE(sequences()->exportTestSequencesToFile(exportFile), 1);
-    exportFile.close();
-    const QByteArray records = fs()->readFile("/mnt/data/export.vqr");
-    QVERIFY(exportFile.remove());
+    const QByteArray records = storeExport(6, 1);
     // Record files hold a "[REFGRAPH]" of their own here, to show they are never handed to the graph reader.
     stickPut(QStringLiteral("Sequences_1.vqr"), records + "[REFGRAPH]\nFromRecords,1\n1,1\n");
     stickPut(QStringLiteral("old_results_2.vqr"), records + "[REFGRAPH]\nFromResults,1\n1,1\n");
@@ -1169,23 +1166,10 @@ void tst_ScreenDataTransfer::hostileImportsWriteNothingOutsideTheirDirectories()
         QByteArray file = QByteArray::fromHex("1f00") + name.toUtf8().leftJustified(26, '\0') + '\x01'
             + QByteArray::fromHex("02fe");
         QVERIFY(fs()->writeFile(SequenceDir + "/Carrier", file));
-        QVERIFY(sequences()->openTestSequence(QStringLiteral("Carrier")));
-        QFile out(fs()->path("/mnt/data/export.vqr"));
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        QVERIFY(sequences()->appendStartOfTransferToFile(out, 1));
-        QVERIFY(sequences()->appendCurrentTestSequenceToFile(out));
-        QVERIFY(sequences()->appendEndOfTransferToFile(out));
-        out.close();
-        hostile = fs()->readFile("/mnt/data/export.vqr");
-        QVERIFY(out.remove());
+        hostile = storeExport(6, 1);
     } else {
         saveResult(name);
-        QFile out(fs()->path("/mnt/data/export.vqr"));
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        QCOMPARE(results()->exportApplianceResultsToFile(out), 1);
-        out.close();
-        hostile = fs()->readFile("/mnt/data/export.vqr");
-        QVERIFY(out.remove());
+        hostile = storeExport(4, 1);
     }
     emptyStores();
     stickPut(operation == 4 ? QStringLiteral("x_Results.vqr") : QStringLiteral("x_Sequences_graph.vqr"), hostile);
@@ -1236,26 +1220,17 @@ void tst_ScreenDataTransfer::damagedTransferFilesImportTheWholeRecordsOnly()
     QFETCH(QString, damage);
     QFETCH(int, imported);
     drives()->insertStick(Drives::WholeDevice);
-    QByteArray bytes;
     int firstRecordEnd = 0;
-    {
-        QFile out(fs()->path("/mnt/data/export.vqr"));
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        if (operation == 4) {
-            saveResult(QStringLiteral("AB-12"));
-            saveResult(QStringLiteral("CD-34"));
-            QCOMPARE(results()->exportApplianceResultsToFile(out), 2);
-            firstRecordEnd = 57 + fs()->readFile(ResultDir + '/' + storedResults().first()).size();
-        } else {
-            saveSequence(QStringLiteral("Alpha"), 2);
-            saveSequence(QStringLiteral("Beta"), 1);
-            QCOMPARE(sequences()->exportTestSequencesToFile(out), 2);
-            firstRecordEnd = 57 + 8 + fs()->readFile(SequenceDir + "/Alpha").size() + 1;
-        }
-        out.close();
-        bytes = fs()->readFile("/mnt/data/export.vqr");
-        QVERIFY(out.remove());
+    if (operation == 4) {
+        saveResult(QStringLiteral("AB-12"));
+        saveResult(QStringLiteral("CD-34"));
+        firstRecordEnd = 57 + fs()->readFile(ResultDir + '/' + storedResults().first()).size();
+    } else {
+        saveSequence(QStringLiteral("Alpha"), 2);
+        saveSequence(QStringLiteral("Beta"), 1);
+        firstRecordEnd = 57 + 8 + fs()->readFile(SequenceDir + "/Alpha").size() + 1;
     }
+    QByteArray bytes = storeExport(operation, 2);
     if (damage == "cut") {
         bytes.truncate(firstRecordEnd + 20);
     } else if (damage == "count") {
