@@ -21,6 +21,8 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <type_traits>
 
@@ -39,6 +41,12 @@ constexpr int IdentityPrefixSize = AssetIdOffset + AssetIdSize;
 constexpr int MaxCollisionNumber = 9999;
 
 constexpr quint8 SkippedStatus = 3;
+// A result's first block is about 200 bytes with its texts filled; one read
+// of this many bytes gets the whole of it for nearly every file.
+constexpr int SummaryPrefixSize = 512;
+// The fields of block 1 before the asset ID: result, date and time, re-test
+// period, type and mode.
+constexpr int Block1FixedSize = AssetIdOffset - HeaderSize - 2;
 
 // The asset ID and the stored test date and time of a result file's first
 // bytes, read as the record reader reads them: the asset ID only from within
@@ -55,6 +63,11 @@ bool readIdentity(const QByteArray &bytes, QString &assetId, QByteArray &dateTim
     in >> name;
     assetId = name.text();
     return true;
+}
+
+quint16 littleEndian16(const QByteArray &bytes, int offset)
+{
+    return quint16(quint8(bytes.at(offset)) | (quint8(bytes.at(offset + 1)) << 8));
 }
 
 // The bytes a record's header announces: the header less its identifier byte,
@@ -82,22 +95,6 @@ int pointCountOf(const Zk::VqrTestResultElement *element)
 {
     auto *concrete = dynamic_cast<const Element *>(element);
     return concrete ? concrete->u8NumResults : -1;
-}
-
-// The number of consecutive point elements a graph test's element announces,
-// or -1 for an element of no graph test.
-int graphPointCount(const Zk::VqrTestResultElement *element)
-{
-    switch (element->id) {
-    case VqrIdGraphPowerTest:
-        return pointCountOf<Zk::VqrTestResultElementGraphPowerTest>(element);
-    case VqrIdGraphPowerTestP2P:
-        return pointCountOf<Zk::VqrTestResultElementGraphPowerTestP2P>(element);
-    case VqrIdGraphCurrentTestP2P:
-        return pointCountOf<Zk::VqrTestResultElementGraphCurrentTestP2P>(element);
-    default:
-        return -1;
-    }
 }
 
 // A graph test's element that records the step as skipped stands for the
@@ -153,6 +150,66 @@ QMap<QString, Zk::VqrMaxLengthString<26>> TestResultManager::getApplianceResultL
             break;
     }
     return list;
+}
+
+QStringList TestResultManager::getApplianceResultFileNames() const
+{
+    QStringList names = QDir(Platform::path(assetResultsDirectory))
+                            .entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
+    // The order of the listing's map: plain, case-sensitive text order.
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+QVector<TestResultManager::ResultSummary> TestResultManager::getApplianceResultSummaries() const
+{
+    const QString directory = Platform::path(assetResultsDirectory) + QLatin1Char('/');
+    const QStringList names = getApplianceResultFileNames();
+    QVector<ResultSummary> summaries;
+    summaries.reserve(names.size());
+    for (const QString &name : names) {
+        ResultSummary summary;
+        summary.fileName = name;
+        QByteArray bytes;
+        qint64 size = 0;
+        // The header's length field counts the identifier byte.
+        if (!StoreFiles::readBounded(directory + name, SummaryPrefixSize, bytes, size) || bytes.size() < HeaderSize + 2
+            || size < HeaderSize - 1 + qint64(littleEndian16(bytes, 1))) {
+            summaries.append(summary);
+            continue;
+        }
+        const int block1Length = littleEndian16(bytes, HeaderSize);
+        const int block1End = HeaderSize + qMax(2, block1Length);
+        // A first block longer than the usual read: the rest of it, once.
+        if (block1End > bytes.size() && size >= block1End)
+            StoreFiles::readBounded(directory + name, block1End, bytes);
+        if (bytes.size() < block1End) {
+            summaries.append(summary);
+            continue;
+        }
+        // Read in place, field by field as the record reader reads them: a
+        // listing of thousands of files makes no stream per file.
+        const int fields = HeaderSize + 2;
+        const int assetStart = fields + Block1FixedSize;
+        const int assetEnd = std::min(block1End, assetStart + AssetIdSize);
+        const char *nul = assetStart < assetEnd
+            ? static_cast<const char *>(memchr(bytes.constData() + assetStart, 0, size_t(assetEnd - assetStart)))
+            : nullptr;
+        // The asset ID ends at its NUL or after its 26 bytes, inside the block.
+        if (!nul && assetEnd - assetStart < AssetIdSize) {
+            summaries.append(summary);
+            continue;
+        }
+        const int assetLength = nul ? int(nul - bytes.constData()) - assetStart : AssetIdSize;
+        const auto byteAt = [&bytes, fields](int field) { return quint8(bytes.at(fields + field)); };
+        summary.testDate.setDate(QDate(littleEndian16(bytes, fields + 6), byteAt(5), byteAt(4)));
+        summary.testDate.setTime(QTime(byteAt(1), byteAt(2), byteAt(3)));
+        summary.assetId = Zk::VqrTextCodec::decode(QByteArray::fromRawData(bytes.constData() + assetStart, assetLength));
+        summary.status = byteAt(0);
+        summary.readable = true;
+        summaries.append(summary);
+    }
+    return summaries;
 }
 
 bool TestResultManager::openApplianceResult(const QString &fileName)
@@ -244,6 +301,22 @@ int TestResultManager::getNumberOfUniqueTests() const
             index = qMin(m_testResults.size(), index + points - 1);
     }
     return tests;
+}
+
+int TestResultManager::graphPointCount(const Zk::VqrTestResultElement *element)
+{
+    if (!element)
+        return -1;
+    switch (element->id) {
+    case VqrIdGraphPowerTest:
+        return pointCountOf<Zk::VqrTestResultElementGraphPowerTest>(element);
+    case VqrIdGraphPowerTestP2P:
+        return pointCountOf<Zk::VqrTestResultElementGraphPowerTestP2P>(element);
+    case VqrIdGraphCurrentTestP2P:
+        return pointCountOf<Zk::VqrTestResultElementGraphCurrentTestP2P>(element);
+    default:
+        return -1;
+    }
 }
 
 void TestResultManager::deleteAllTestResults()

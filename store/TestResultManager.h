@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class QFile;
 class QTextStream;
@@ -50,6 +51,25 @@ public:
     bool openApplianceResult(const QString &fileName);
     bool removeApplianceResult(const QString &fileName);
 
+    // What a list of stored results shows of one file.
+    struct ResultSummary
+    {
+        QString fileName;
+        // Empty, with a null date and status -1, for a file that cannot be
+        // read as a whole record (missing, empty, shorter than its header
+        // announces, or a first block too short for its fields).
+        QString assetId;
+        QDateTime testDate;
+        int status = -1;
+        bool readable = false;
+    };
+    // The stored results in the order of getApplianceResultList(), each from
+    // one read of its header and first block only. The current result is not
+    // touched.
+    QVector<ResultSummary> getApplianceResultSummaries() const;
+    // The names of the stored results in that same order, no file read.
+    QStringList getApplianceResultFileNames() const;
+
     QString getCurrentAssetId() const;
     QDateTime getCurrentAssetDateTime() const;
     int getCurrentAssetStatus() const;
@@ -62,6 +82,10 @@ public:
     Zk::VqrTestResultElement *getTestResultPtr(int index) const;
     // The tests in the list, the point elements of one graph test counting once.
     int getNumberOfUniqueTests() const;
+    // The number of consecutive point elements a graph test's element
+    // announces (as stored: 0 and counts past the list's end included), or
+    // -1 for an element of no graph test.
+    static int graphPointCount(const Zk::VqrTestResultElement *element);
     // The current elements in test order.
     const QList<Zk::VqrTestResultElement *> &currentTestResults() const { return m_testResults; }
 

@@ -59,6 +59,10 @@ private slots:
     void listingMapsNamesToAssetsAndLeavesTheLastCurrent();
     void listingOfAnEmptyDirectoryLeavesTheRecord();
     void unreadableListedFileHasNoAssetId();
+    void summariesFollowTheListingAndLeaveTheCurrentResult();
+    void summaryOfAFileThatCannotBeReadIsEmpty_data();
+    void summaryOfAFileThatCannotBeReadIsEmpty();
+    void summaryReadsAFirstBlockOfAnyLength();
     void removeDeletesOnlyFilesOfTheDirectory();
     void skippedStepsAreOneElementWithStatusThree_data();
     void skippedStepsAreOneElementWithStatusThree();
@@ -287,6 +291,117 @@ void tst_TestResultManager::unreadableListedFileHasNoAssetId()
     // The last file that reads whole is current.
     QCOMPARE(m_store->getCurrentAssetId(), QStringLiteral("AB-12"));
     QCOMPARE(m_store->currentTestResults().size(), 1);
+}
+
+void tst_TestResultManager::summariesFollowTheListingAndLeaveTheCurrentResult()
+{
+    saveRecord("beta", QDateTime(QDate(2025, 2, 2), QTime(2, 2, 2)), Zk::StatusPass);
+    saveRecord("Alpha", QDateTime(QDate(2025, 1, 1), QTime(1, 1, 1)), Zk::StatusUploaded);
+    saveRecord("gamma", QDateTime(QDate(2025, 3, 3), QTime(3, 3, 3)), Zk::StatusFail);
+    writeFile("Zulu", fromHex(GoldenResult));
+    QByteArray odd = fromHex(GoldenResult);
+    odd[10] = char(7); // the overall result byte: no status of the table
+    writeFile("a_odd", odd);
+    writeFile(".hidden", fromHex(GoldenResult));
+    m_store->setAssetId(QStringLiteral("current"));
+    m_store->addSkippedTest(224);
+
+    // Plain text order: capitals before small letters.
+    const QStringList names { "Alpha_112025_111", "Zulu", "a_odd", "beta_222025_222", "gamma_332025_333" };
+    QCOMPARE(m_store->getApplianceResultFileNames(), names);
+    const QVector<TestResultManager::ResultSummary> summaries = m_store->getApplianceResultSummaries();
+    QCOMPARE(summaries.size(), names.size());
+    struct Expected
+    {
+        QString assetId;
+        QDateTime date;
+        int status;
+    };
+    const QVector<Expected> expected {
+        { "Alpha", QDateTime(QDate(2025, 1, 1), QTime(1, 1, 1)), 255 },
+        { "AB-12", QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)), 1 },
+        { "AB-12", QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)), 7 },
+        { "beta", QDateTime(QDate(2025, 2, 2), QTime(2, 2, 2)), 1 },
+        { "gamma", QDateTime(QDate(2025, 3, 3), QTime(3, 3, 3)), 2 },
+    };
+    for (int i = 0; i < names.size(); ++i) {
+        QCOMPARE(summaries.at(i).fileName, names.at(i));
+        QVERIFY(summaries.at(i).readable);
+        QCOMPARE(summaries.at(i).assetId, expected.at(i).assetId);
+        QCOMPARE(summaries.at(i).testDate, expected.at(i).date);
+        QCOMPARE(summaries.at(i).status, expected.at(i).status);
+    }
+    QCOMPARE(m_store->getCurrentAssetId(), QStringLiteral("current"));
+    QCOMPARE(m_store->currentTestResults().size(), 1);
+    // The same files and order as the map of the full listing.
+    QCOMPARE(m_store->getApplianceResultList().keys(), names);
+}
+
+void tst_TestResultManager::summaryOfAFileThatCannotBeReadIsEmpty_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray golden = fromHex(GoldenResult);
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("shorter than a header") << golden.left(7);
+    QTest::newRow("cut inside block 1") << golden.left(40);
+    QTest::newRow("one byte short") << golden.left(golden.size() - 1);
+    QByteArray announcesMore = golden;
+    announcesMore[1] = char(0xFF);
+    QTest::newRow("header announces more") << announcesMore;
+    QByteArray shortBlock = golden;
+    shortBlock[8] = char(6); // block 1 ends before the asset ID
+    QTest::newRow("block 1 too short for its fields") << shortBlock;
+}
+
+void tst_TestResultManager::summaryOfAFileThatCannotBeReadIsEmpty()
+{
+    QFETCH(QByteArray, bytes);
+    writeFile("a_golden", fromHex(GoldenResult));
+    writeFile("b_bad", bytes);
+    writeFile("c_golden", fromHex(GoldenResult));
+    const QVector<TestResultManager::ResultSummary> summaries = m_store->getApplianceResultSummaries();
+    QCOMPARE(summaries.size(), 3);
+    const TestResultManager::ResultSummary &bad = summaries.at(1);
+    QCOMPARE(bad.fileName, QStringLiteral("b_bad"));
+    QVERIFY(!bad.readable);
+    QVERIFY(bad.assetId.isEmpty());
+    QVERIFY(bad.testDate.isNull());
+    QCOMPARE(bad.status, -1);
+    // Its neighbours are read as ever.
+    QCOMPARE(summaries.at(0).assetId, QStringLiteral("AB-12"));
+    QCOMPARE(summaries.at(2).assetId, QStringLiteral("AB-12"));
+    QCOMPARE(summaries.at(2).status, 1);
+}
+
+void tst_TestResultManager::summaryReadsAFirstBlockOfAnyLength()
+{
+    // Every text at its full length: block 1 runs far past the usual first read.
+    Zk::VqrMedicalApplianceResult record;
+    const QString full26 = QString(25, QLatin1Char('x'));
+    record.applianceName = QStringLiteral("LONG-ASSET");
+    record.siteName = record.userName = record.serviceCode = record.locationName = full26;
+    record.make = record.model = record.applianceDescription = record.serialNumber = record.clientName = full26;
+    record.comments = QString(127, QLatin1Char('c'));
+    for (Zk::VqrAppliedPartModule &part : record.appliedParts.modules)
+        part.name = full26;
+    record.overallResult = Zk::StatusFail;
+    record.testDate = QDateTime(QDate(2023, 12, 31), QTime(23, 59, 58));
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setByteOrder(QDataStream::LittleEndian);
+        out << record;
+    }
+    const int block1Length = quint8(bytes.at(8)) | (quint8(bytes.at(9)) << 8);
+    QVERIFY2(block1Length > 600, qPrintable(QString::number(block1Length)));
+    writeFile("long", bytes);
+
+    const QVector<TestResultManager::ResultSummary> summaries = m_store->getApplianceResultSummaries();
+    QCOMPARE(summaries.size(), 1);
+    QVERIFY(summaries.at(0).readable);
+    QCOMPARE(summaries.at(0).assetId, QStringLiteral("LONG-ASSET"));
+    QCOMPARE(summaries.at(0).testDate, QDateTime(QDate(2023, 12, 31), QTime(23, 59, 58)));
+    QCOMPARE(summaries.at(0).status, 2);
 }
 
 void tst_TestResultManager::removeDeletesOnlyFilesOfTheDirectory()
