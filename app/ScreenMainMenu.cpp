@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "ScreenAutoModeAssetId.h"
+#include "ScreenDataMenu.h"
 #include "ScreenSetupMenu.h"
 
 #include <QEvent>
@@ -41,6 +42,12 @@ void ScreenMainMenu::softKeyPressed(ScreenBase::SoftKey key)
         // Without a parent: exec() puts it on the canvas all the same.
         ScreenAutoModeAssetId autoMode;
         autoMode.exec();
+        focusNextChild();
+        break;
+    }
+    case F3: {
+        ScreenDataMenu data(Canvas::instance());
+        data.exec();
         focusNextChild();
         break;
     }

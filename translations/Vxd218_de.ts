@@ -3377,4 +3377,213 @@ w x y z ä ö ü , . - _
         <translation>Benutzerprüfung</translation>
     </message>
 </context>
+<context>
+    <name>ScreenDataMenu</name>
+    <message>
+        <location filename="../screens/data/ScreenDataMenu.cpp" line="+25"/>
+        <source>Data</source>
+        <comment>Title for the Data menu</comment>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>View Data</source>
+        <comment>Menu item</comment>
+        <translation>Daten anzeigen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Transfer Data</source>
+        <comment>Menu item</comment>
+        <translation>Daten übertragen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>BT Favourites</source>
+        <comment>Menu item</comment>
+        <translation>BT-Favoriten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VIEW</source>
+        <comment>Shortcut key for &apos;View Data&apos; menu item</comment>
+        <translation>ANZEIGE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TRANSFER</source>
+        <comment>Shortcut key for &apos;Transfer Data&apos; menu item</comment>
+        <translation>ÜBERTR.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BT</source>
+        <comment>Shortcut key for &apos;BT Favourites&apos; menu item</comment>
+        <translation>BT</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewData</name>
+    <message>
+        <location filename="../screens/data/ScreenViewData.ui" line="+9"/>
+        <source>View Data</source>
+        <translation>Daten anzeigen</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Asset</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../screens/data/ScreenViewData.cpp" line="+27"/>
+        <source>VIEW</source>
+        <translation>ANZEIGE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TRANSFER</source>
+        <translation>ÜBERTR.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SORT</source>
+        <translation>SORT.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewDataAssetDetails</name>
+    <message>
+        <location filename="../screens/data/ScreenViewDataAssetDetails.ui" line="+8"/>
+        <source>Asset Details</source>
+        <translation>Gerätedetails</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Asset ID:</source>
+        <translation>Geräte-ID:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Tested On:</source>
+        <translation>Geprüft am:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Test
+Sequence:</source>
+        <translation>Test-
+sequenz:</translation>
+    </message>
+    <message>
+        <location filename="../screens/data/ScreenViewDataAssetDetails.cpp" line="+34"/>
+        <source>Results</source>
+        <comment>results softkey</comment>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test
+Seq</source>
+        <comment>test seq softkey</comment>
+        <translation>Test-
+sequenz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <comment>Delete softkey</comment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Delete Test Result?</source>
+        <comment>Title of the delete test result screen</comment>
+        <translation>Testergebnis löschen?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Are you sure?</source>
+        <comment>Main message shown when about to delete a test result</comment>
+        <translation>Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This will delete the current test result</source>
+        <comment>Informative message shown when about to delete a test result</comment>
+        <translation>Das aktuelle Testergebnis wird gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewDataPrivate</name>
+    <message>
+        <location filename="../screens/data/ScreenViewDataPrivate.cpp" line="+44"/>
+        <source>Pass</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fail</source>
+        <translation>Nicht bestanden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Uploaded</source>
+        <translation>Hochgeladen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewDataTestResults</name>
+    <message>
+        <location filename="../screens/data/ScreenViewDataTestResults.cpp" line="+55"/>
+        <source>Test Results</source>
+        <translation>Testergebnisse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VIEW</source>
+        <translation>ANZEIGE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+18"/>
+        <source>Sequence Name:   %1</source>
+        <translation>Sequenzname:   %1</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Sequence Name: </source>
+        <translation>Sequenzname: </translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pass</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+9"/>
+        <source>Fail</source>
+        <translation>Nicht bestanden</translation>
+    </message>
+</context>
 </TS>

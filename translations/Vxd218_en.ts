@@ -3377,4 +3377,213 @@ u v w x y z , . - _
         <translation>User Test</translation>
     </message>
 </context>
+<context>
+    <name>ScreenDataMenu</name>
+    <message>
+        <location filename="../screens/data/ScreenDataMenu.cpp" line="+25"/>
+        <source>Data</source>
+        <comment>Title for the Data menu</comment>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>View Data</source>
+        <comment>Menu item</comment>
+        <translation>View Data</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Transfer Data</source>
+        <comment>Menu item</comment>
+        <translation>Transfer Data</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>BT Favourites</source>
+        <comment>Menu item</comment>
+        <translation>BT Favourites</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VIEW</source>
+        <comment>Shortcut key for &apos;View Data&apos; menu item</comment>
+        <translation>VIEW</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TRANSFER</source>
+        <comment>Shortcut key for &apos;Transfer Data&apos; menu item</comment>
+        <translation>TRANSFER</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BT</source>
+        <comment>Shortcut key for &apos;BT Favourites&apos; menu item</comment>
+        <translation>BT</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewData</name>
+    <message>
+        <location filename="../screens/data/ScreenViewData.ui" line="+9"/>
+        <source>View Data</source>
+        <translation>View Data</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Asset</source>
+        <translation>Asset</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../screens/data/ScreenViewData.cpp" line="+27"/>
+        <source>VIEW</source>
+        <translation>VIEW</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TRANSFER</source>
+        <translation>TRANSFER</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SORT</source>
+        <translation>SORT</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewDataAssetDetails</name>
+    <message>
+        <location filename="../screens/data/ScreenViewDataAssetDetails.ui" line="+8"/>
+        <source>Asset Details</source>
+        <translation>Asset Details</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Asset ID:</source>
+        <translation>Asset ID:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Tested On:</source>
+        <translation>Tested On:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Test
+Sequence:</source>
+        <translation>Test
+Sequence:</translation>
+    </message>
+    <message>
+        <location filename="../screens/data/ScreenViewDataAssetDetails.cpp" line="+34"/>
+        <source>Results</source>
+        <comment>results softkey</comment>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test
+Seq</source>
+        <comment>test seq softkey</comment>
+        <translation>Test
+Seq</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <comment>Delete softkey</comment>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Delete Test Result?</source>
+        <comment>Title of the delete test result screen</comment>
+        <translation>Delete Test Result?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Are you sure?</source>
+        <comment>Main message shown when about to delete a test result</comment>
+        <translation>Are you sure?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This will delete the current test result</source>
+        <comment>Informative message shown when about to delete a test result</comment>
+        <translation>This will delete the current test result</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewDataPrivate</name>
+    <message>
+        <location filename="../screens/data/ScreenViewDataPrivate.cpp" line="+44"/>
+        <source>Pass</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fail</source>
+        <translation>Fail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Uploaded</source>
+        <translation>Uploaded</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewDataTestResults</name>
+    <message>
+        <location filename="../screens/data/ScreenViewDataTestResults.cpp" line="+55"/>
+        <source>Test Results</source>
+        <translation>Test Results</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VIEW</source>
+        <translation>VIEW</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+18"/>
+        <source>Sequence Name:   %1</source>
+        <translation>Sequence Name:   %1</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Sequence Name: </source>
+        <translation>Sequence Name: </translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Skipped</source>
+        <translation>Skipped</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pass</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+9"/>
+        <source>Fail</source>
+        <translation>Fail</translation>
+    </message>
+</context>
 </TS>

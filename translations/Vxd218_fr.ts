@@ -3377,4 +3377,213 @@ u v w x y z , . - _
         <translation>Test utilisateur</translation>
     </message>
 </context>
+<context>
+    <name>ScreenDataMenu</name>
+    <message>
+        <location filename="../screens/data/ScreenDataMenu.cpp" line="+25"/>
+        <source>Data</source>
+        <comment>Title for the Data menu</comment>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>View Data</source>
+        <comment>Menu item</comment>
+        <translation>Afficher données</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Transfer Data</source>
+        <comment>Menu item</comment>
+        <translation>Transférer données</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>BT Favourites</source>
+        <comment>Menu item</comment>
+        <translation>Favoris BT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VIEW</source>
+        <comment>Shortcut key for &apos;View Data&apos; menu item</comment>
+        <translation>VOIR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TRANSFER</source>
+        <comment>Shortcut key for &apos;Transfer Data&apos; menu item</comment>
+        <translation>TRANSF.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BT</source>
+        <comment>Shortcut key for &apos;BT Favourites&apos; menu item</comment>
+        <translation>BT</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewData</name>
+    <message>
+        <location filename="../screens/data/ScreenViewData.ui" line="+9"/>
+        <source>View Data</source>
+        <translation>Afficher données</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Asset</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <location filename="../screens/data/ScreenViewData.cpp" line="+27"/>
+        <source>VIEW</source>
+        <translation>VOIR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TRANSFER</source>
+        <translation>TRANSF.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SORT</source>
+        <translation>TRIER</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewDataAssetDetails</name>
+    <message>
+        <location filename="../screens/data/ScreenViewDataAssetDetails.ui" line="+8"/>
+        <source>Asset Details</source>
+        <translation>Détails appareil</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Asset ID:</source>
+        <translation>ID appareil :</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Tested On:</source>
+        <translation>Testé le :</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Test
+Sequence:</source>
+        <translation>Séquence
+de test :</translation>
+    </message>
+    <message>
+        <location filename="../screens/data/ScreenViewDataAssetDetails.cpp" line="+34"/>
+        <source>Results</source>
+        <comment>results softkey</comment>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test
+Seq</source>
+        <comment>test seq softkey</comment>
+        <translation>Séq.
+test</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <comment>Delete softkey</comment>
+        <translation>Suppr.</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Delete Test Result?</source>
+        <comment>Title of the delete test result screen</comment>
+        <translation>Supprimer le résultat ?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Are you sure?</source>
+        <comment>Main message shown when about to delete a test result</comment>
+        <translation>Êtes-vous sûr ?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This will delete the current test result</source>
+        <comment>Informative message shown when about to delete a test result</comment>
+        <translation>Le résultat de test actuel sera supprimé</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewDataPrivate</name>
+    <message>
+        <location filename="../screens/data/ScreenViewDataPrivate.cpp" line="+44"/>
+        <source>Pass</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fail</source>
+        <translation>Échoué</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Uploaded</source>
+        <translation>Téléchargé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewDataTestResults</name>
+    <message>
+        <location filename="../screens/data/ScreenViewDataTestResults.cpp" line="+55"/>
+        <source>Test Results</source>
+        <translation>Résultats des tests</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VIEW</source>
+        <translation>VOIR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+18"/>
+        <source>Sequence Name:   %1</source>
+        <translation>Nom séquence :   %1</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Sequence Name: </source>
+        <translation>Nom séquence : </translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Skipped</source>
+        <translation>Ignoré</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pass</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+9"/>
+        <source>Fail</source>
+        <translation>Échoué</translation>
+    </message>
+</context>
 </TS>

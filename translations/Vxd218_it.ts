@@ -3377,4 +3377,213 @@ u v w x y z , . - _
         <translation>Prova utente</translation>
     </message>
 </context>
+<context>
+    <name>ScreenDataMenu</name>
+    <message>
+        <location filename="../screens/data/ScreenDataMenu.cpp" line="+25"/>
+        <source>Data</source>
+        <comment>Title for the Data menu</comment>
+        <translation>Dati</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>View Data</source>
+        <comment>Menu item</comment>
+        <translation>Visualizza dati</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Transfer Data</source>
+        <comment>Menu item</comment>
+        <translation>Trasferisci dati</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>BT Favourites</source>
+        <comment>Menu item</comment>
+        <translation>Preferiti BT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VIEW</source>
+        <comment>Shortcut key for &apos;View Data&apos; menu item</comment>
+        <translation>VEDI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TRANSFER</source>
+        <comment>Shortcut key for &apos;Transfer Data&apos; menu item</comment>
+        <translation>TRASF.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BT</source>
+        <comment>Shortcut key for &apos;BT Favourites&apos; menu item</comment>
+        <translation>BT</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewData</name>
+    <message>
+        <location filename="../screens/data/ScreenViewData.ui" line="+9"/>
+        <source>View Data</source>
+        <translation>Visualizza dati</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Asset</source>
+        <translation>Apparecchio</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <location filename="../screens/data/ScreenViewData.cpp" line="+27"/>
+        <source>VIEW</source>
+        <translation>VEDI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TRANSFER</source>
+        <translation>TRASF.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SORT</source>
+        <translation>ORDINA</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewDataAssetDetails</name>
+    <message>
+        <location filename="../screens/data/ScreenViewDataAssetDetails.ui" line="+8"/>
+        <source>Asset Details</source>
+        <translation>Dettagli apparecchio</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Asset ID:</source>
+        <translation>ID apparecchio:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Tested On:</source>
+        <translation>Testato il:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Test
+Sequence:</source>
+        <translation>Sequenza
+di test:</translation>
+    </message>
+    <message>
+        <location filename="../screens/data/ScreenViewDataAssetDetails.cpp" line="+34"/>
+        <source>Results</source>
+        <comment>results softkey</comment>
+        <translation>Risultati</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test
+Seq</source>
+        <comment>test seq softkey</comment>
+        <translation>Seq.
+test</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <comment>Delete softkey</comment>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Delete Test Result?</source>
+        <comment>Title of the delete test result screen</comment>
+        <translation>Eliminare il risultato?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Are you sure?</source>
+        <comment>Main message shown when about to delete a test result</comment>
+        <translation>Sei sicuro?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This will delete the current test result</source>
+        <comment>Informative message shown when about to delete a test result</comment>
+        <translation>Il risultato del test corrente verrà eliminato</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewDataPrivate</name>
+    <message>
+        <location filename="../screens/data/ScreenViewDataPrivate.cpp" line="+44"/>
+        <source>Pass</source>
+        <translation>Superato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fail</source>
+        <translation>Fallito</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Uploaded</source>
+        <translation>Caricato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewDataTestResults</name>
+    <message>
+        <location filename="../screens/data/ScreenViewDataTestResults.cpp" line="+55"/>
+        <source>Test Results</source>
+        <translation>Risultati test</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VIEW</source>
+        <translation>VEDI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+18"/>
+        <source>Sequence Name:   %1</source>
+        <translation>Nome sequenza:   %1</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Sequence Name: </source>
+        <translation>Nome sequenza: </translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Skipped</source>
+        <translation>Saltato</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pass</source>
+        <translation>Superato</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+9"/>
+        <source>Fail</source>
+        <translation>Fallito</translation>
+    </message>
+</context>
 </TS>

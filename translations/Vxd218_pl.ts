@@ -3377,4 +3377,213 @@ u v w x y z , . - _
         <translation>Test użytkownika</translation>
     </message>
 </context>
+<context>
+    <name>ScreenDataMenu</name>
+    <message>
+        <location filename="../screens/data/ScreenDataMenu.cpp" line="+25"/>
+        <source>Data</source>
+        <comment>Title for the Data menu</comment>
+        <translation>Dane</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>View Data</source>
+        <comment>Menu item</comment>
+        <translation>Przeglądaj dane</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Transfer Data</source>
+        <comment>Menu item</comment>
+        <translation>Przesyłanie danych</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>BT Favourites</source>
+        <comment>Menu item</comment>
+        <translation>Ulubione BT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VIEW</source>
+        <comment>Shortcut key for &apos;View Data&apos; menu item</comment>
+        <translation>POKAŻ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TRANSFER</source>
+        <comment>Shortcut key for &apos;Transfer Data&apos; menu item</comment>
+        <translation>PRZESYŁ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BT</source>
+        <comment>Shortcut key for &apos;BT Favourites&apos; menu item</comment>
+        <translation>BT</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewData</name>
+    <message>
+        <location filename="../screens/data/ScreenViewData.ui" line="+9"/>
+        <source>View Data</source>
+        <translation>Przeglądaj dane</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Asset</source>
+        <translation>Urządzenie</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../screens/data/ScreenViewData.cpp" line="+27"/>
+        <source>VIEW</source>
+        <translation>POKAŻ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TRANSFER</source>
+        <translation>PRZESYŁ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SORT</source>
+        <translation>SORTUJ</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewDataAssetDetails</name>
+    <message>
+        <location filename="../screens/data/ScreenViewDataAssetDetails.ui" line="+8"/>
+        <source>Asset Details</source>
+        <translation>Szczegóły urządzenia</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Asset ID:</source>
+        <translation>ID urządzenia:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Tested On:</source>
+        <translation>Data testu:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Test
+Sequence:</source>
+        <translation>Sekwencja
+testu:</translation>
+    </message>
+    <message>
+        <location filename="../screens/data/ScreenViewDataAssetDetails.cpp" line="+34"/>
+        <source>Results</source>
+        <comment>results softkey</comment>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test
+Seq</source>
+        <comment>test seq softkey</comment>
+        <translation>Sekw.
+testu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <comment>Delete softkey</comment>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Delete Test Result?</source>
+        <comment>Title of the delete test result screen</comment>
+        <translation>Usunąć wynik testu?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Are you sure?</source>
+        <comment>Main message shown when about to delete a test result</comment>
+        <translation>Czy na pewno?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This will delete the current test result</source>
+        <comment>Informative message shown when about to delete a test result</comment>
+        <translation>Bieżący wynik testu zostanie usunięty</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewDataPrivate</name>
+    <message>
+        <location filename="../screens/data/ScreenViewDataPrivate.cpp" line="+44"/>
+        <source>Pass</source>
+        <translation>Zaliczony</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fail</source>
+        <translation>Niezaliczony</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Uploaded</source>
+        <translation>Przesłany</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unknown</source>
+        <translation>Nieznany</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewDataTestResults</name>
+    <message>
+        <location filename="../screens/data/ScreenViewDataTestResults.cpp" line="+55"/>
+        <source>Test Results</source>
+        <translation>Wyniki testów</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VIEW</source>
+        <translation>POKAŻ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+18"/>
+        <source>Sequence Name:   %1</source>
+        <translation>Nazwa sekwencji:   %1</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Sequence Name: </source>
+        <translation>Nazwa sekwencji: </translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Skipped</source>
+        <translation>Pominięty</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pass</source>
+        <translation>Zaliczony</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+9"/>
+        <source>Fail</source>
+        <translation>Niezaliczony</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 #include "Backend.h"
 #include "LanguageSettings.h"
 #include "ProgramFixture.h"
+#include "ScreenDataMenu.h"
 #include "ScreenHFLeakageTestSettingsPage1.h"
 #include "ScreenInfo.h"
 #include "ScreenMainMenu.h"
@@ -173,9 +174,11 @@ void tst_Menus::mainMenuShowsItsItemsAndKeys()
         .softKey(ScreenBase::F1)
         .waitForTop<ScreenMainMenu>()
         .check([] { QCOMPARE(ProgramFixture::top<ScreenMainMenu>()->currentIndex(), 2); })
-        // A key bound to an item whose screen is not reachable from here
-        // still highlights its row.
+        // F3 opens the data menu; once it has closed, "Data" is highlighted.
         .softKey(ScreenBase::F3)
+        .waitForTop<ScreenDataMenu>()
+        .softKey(ScreenBase::F1)
+        .waitForTop<ScreenMainMenu>()
         .check([] { QCOMPARE(ProgramFixture::top<ScreenMainMenu>()->currentIndex(), 1); })
         .softKey(ScreenBase::F1);
     m_program.drive(driver);

@@ -1,0 +1,133 @@
+#include "ScreenViewDataAssetDetails.h"
+
+#include "Backend.h"
+#include "Canvas.h"
+#include "ScreenInfo.h"
+#include "ScreenViewDataAssetDetailsPrivate.h"
+#include "ScreenViewDataTestResults.h"
+#include "ScreensLog.h"
+#include "TestResultManager.h"
+
+#include <QEvent>
+#include <QIcon>
+
+namespace {
+
+// What the yes/no question's exec() returns for YES (its F4).
+constexpr int YesAnswer = 3;
+
+} // namespace
+
+ScreenViewDataAssetDetails::ScreenViewDataAssetDetails(QWidget *parent)
+    : ScreenBase(parent)
+    , d(new ScreenViewDataAssetDetailsPrivate(this))
+{
+    setScreenWidget(d);
+    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    retranslate();
+}
+
+ScreenViewDataAssetDetails::~ScreenViewDataAssetDetails() = default;
+
+void ScreenViewDataAssetDetails::retranslate()
+{
+    setSoftKeyText(F2, tr("Results", "results softkey"));
+    setSoftKeyText(F3, tr("Test\nSeq", "test seq softkey"));
+    setSoftKeyText(F4, tr("Delete", "Delete softkey"));
+}
+
+bool ScreenViewDataAssetDetails::event(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        d->ui.retranslateUi(d);
+        setTitle(d->windowTitle());
+        // The form's texts include the value labels' placeholders.
+        d->setAssetId(m_assetId);
+        d->setDateTime(m_dateTime);
+        d->setTestSequence(m_testSequence);
+    }
+    return ScreenBase::event(event);
+}
+
+void ScreenViewDataAssetDetails::setAssetId(const QString &assetId)
+{
+    m_assetId = assetId;
+    d->setAssetId(assetId);
+}
+
+void ScreenViewDataAssetDetails::setFilename(const QString &fileName)
+{
+    m_filename = fileName;
+}
+
+void ScreenViewDataAssetDetails::setDateTime(const QDateTime &dateTime)
+{
+    m_dateTime = dateTime;
+    d->setDateTime(dateTime);
+}
+
+void ScreenViewDataAssetDetails::setTestSequence(const QString &name)
+{
+    m_testSequence = name;
+    d->setTestSequence(name);
+}
+
+void ScreenViewDataAssetDetails::setResultAvailable(bool available)
+{
+    m_resultAvailable = available;
+}
+
+void ScreenViewDataAssetDetails::softKeyPressed(ScreenBase::SoftKey key)
+{
+    switch (key) {
+    case F1:
+        done(0);
+        break;
+    case F2:
+        if (m_resultAvailable)
+            showTestResults();
+        break;
+    case F3:
+        if (m_resultAvailable)
+            showTestSequence();
+        break;
+    case F4:
+        askAndDelete();
+        break;
+    default:
+        break;
+    }
+}
+
+void ScreenViewDataAssetDetails::showTestResults()
+{
+    ScreenViewDataTestResults tests(Canvas::instance());
+    tests.setName(m_testSequence);
+    tests.updateResultList();
+    tests.exec();
+}
+
+void ScreenViewDataAssetDetails::showTestSequence()
+{
+    // The stored-sequence viewer opens here on the current result's sequence
+    // once it is part of the program.
+    qCDebug(lcScreens) << "stored sequence of" << m_filename;
+}
+
+void ScreenViewDataAssetDetails::askAndDelete()
+{
+    int answer = 0;
+    {
+        ScreenInfo question(Canvas::instance());
+        question.setTitle(tr("Delete Test Result?", "Title of the delete test result screen"));
+        question.setType(ScreenInfo::YesNoType);
+        question.setText(tr("Are you sure?", "Main message shown when about to delete a test result"));
+        question.setInformativeText(
+            tr("This will delete the current test result", "Informative message shown when about to delete a test result"));
+        answer = question.exec();
+    }
+    if (answer == YesAnswer)
+        Backend::instance()->testResultManager()->removeApplianceResult(m_filename);
+    done(0);
+}

@@ -1,0 +1,467 @@
+// The stored results list and the asset details, run modally on the canvas
+// over result files written by the registry's result store: the table's
+// cells in every sort state, the selection under the wheel, sorts and
+// refills, the asset details' texts, deleting a result, and files that
+// cannot be read.
+#include "ScreenRig.h"
+
+#include "DateTimeSettings.h"
+#include "ResultFiles.h"
+#include "ScreenInfo.h"
+#include "ScreenViewData.h"
+#include "ScreenViewDataAssetDetails.h"
+#include "ScreenViewDataPrivate.h"
+#include "ScreenViewDataTestResults.h"
+#include "ScreenDataMenu.h"
+#include "TextFitCheck.h"
+
+#include <QTranslator>
+
+#include <QTableWidget>
+
+namespace {
+
+QTableWidget *tableOf(const ScreenViewData *screen)
+{
+    return screen->content()->ui.dataTable;
+}
+
+// Each row as "asset|date|status".
+QStringList rows(const ScreenViewData *screen)
+{
+    const QTableWidget *table = tableOf(screen);
+    QStringList texts;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < 3; ++column)
+            cells << (table->item(row, column) ? table->item(row, column)->text() : QStringLiteral("(none)"));
+        texts << cells.join(QLatin1Char('|'));
+    }
+    return texts;
+}
+
+// The one row the table shows selected, or -1.
+int selectedRow(const ScreenViewData *screen)
+{
+    const QList<QTableWidgetSelectionRange> ranges = tableOf(screen)->selectedRanges();
+    if (ranges.size() != 1 || ranges.first().rowCount() != 1 || ranges.first().columnCount() != 3)
+        return -1;
+    return ranges.first().topRow();
+}
+
+QString labelText(const QWidget *screen, const char *name)
+{
+    const auto *label = screen->findChild<const QLabel *>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("(no %1)").arg(QLatin1String(name));
+}
+
+} // namespace
+
+class tst_ScreenViewData : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void tableShowsEverySortState_data();
+    void tableShowsEverySortState();
+    void wheelWrapsAtBothEnds_data();
+    void wheelWrapsAtBothEnds();
+    void sortKeepsThePositionAndViewOpensTheAssetShown();
+    void assetDetailsShowTheStoredValues_data();
+    void assetDetailsShowTheStoredValues();
+    void deleteAskedAndRefilled_data();
+    void deleteAskedAndRefilled();
+    void unreadableFileKeepsItsRowAndShowsNothingElse_data();
+    void unreadableFileKeepsItsRowAndShowsNothingElse();
+    void emptyDirectoryGivesAnEmptyTable();
+    void textsFitInEveryLanguage_data();
+    void textsFitInEveryLanguage();
+
+private:
+    ResultFiles files() { return ResultFiles(m_rig.backend->testResultManager()); }
+
+    ScreenRig m_rig;
+};
+
+void tst_ScreenViewData::initTestCase()
+{
+    m_rig.start();
+}
+
+void tst_ScreenViewData::init()
+{
+    m_rig.prepare();
+    ResultFiles::clear();
+}
+
+void tst_ScreenViewData::cleanupTestCase()
+{
+    m_rig.finish();
+    m_rig.stage.close();
+}
+
+void tst_ScreenViewData::tableShowsEverySortState_data()
+{
+    QTest::addColumn<int>("sortPresses");
+    QTest::addColumn<QStringList>("expected");
+    const QString pump = QStringLiteral("PUMP-7|15/12/2019|Pass");
+    const QString alpha = QStringLiteral("ALPHA|02/01/2020|Fail");
+    const QString monitor = QStringLiteral("MONITOR|20/06/2019|Uploaded");
+    const QString zeta = QStringLiteral("ZETA|01/01/2021|Unknown");
+    // Dates in text order: the day comes first.
+    QTest::newRow("after the fill: date ascending") << 0 << QStringList { zeta, alpha, pump, monitor };
+    QTest::newRow("date descending") << 1 << QStringList { monitor, pump, alpha, zeta };
+    QTest::newRow("asset ascending") << 2 << QStringList { alpha, monitor, pump, zeta };
+    QTest::newRow("asset descending") << 3 << QStringList { zeta, pump, monitor, alpha };
+    QTest::newRow("date ascending again") << 4 << QStringList { zeta, alpha, pump, monitor };
+}
+
+void tst_ScreenViewData::tableShowsEverySortState()
+{
+    QFETCH(int, sortPresses);
+    QFETCH(QStringList, expected);
+    ResultFiles f = files();
+    const QString pumpFile = f.save("PUMP-7", QDateTime(QDate(2019, 12, 15), QTime(10, 0, 0)), 1);
+    f.save("ALPHA", QDateTime(QDate(2020, 1, 2), QTime(11, 0, 0)), 2);
+    f.save("MONITOR", QDateTime(QDate(2019, 6, 20), QTime(12, 0, 0)), 255);
+    f.save("ZETA", QDateTime(QDate(2021, 1, 1), QTime(13, 0, 0)), 9);
+    QCOMPARE(ResultFiles::names().size(), 4);
+
+    ScreenViewData screen(Canvas::instance());
+    QCOMPARE(screen.titleLabel()->text(), QStringLiteral("View Data"));
+    QCOMPARE(screen.softKey(ScreenBase::F2)->text(), QStringLiteral("VIEW"));
+    QCOMPARE(screen.softKey(ScreenBase::F3)->text(), QStringLiteral("TRANSFER"));
+    QCOMPARE(screen.softKey(ScreenBase::F4)->text(), QStringLiteral("SORT"));
+    ScreenDriver driver;
+    driver.waitForTop(&screen);
+    for (int i = 0; i < sortPresses; ++i)
+        driver.softKey(ScreenBase::F4);
+    driver
+        .check([&] {
+            QCOMPARE(rows(&screen), expected);
+            // The file name travels with its row.
+            const QTableWidget *table = tableOf(&screen);
+            const int pumpRow = expected.indexOf(QStringLiteral("PUMP-7|15/12/2019|Pass"));
+            QCOMPARE(table->item(pumpRow, 0)->data(Qt::UserRole).toString(), pumpFile);
+            QCOMPARE(selectedRow(&screen), 0);
+        })
+        // The red key does not leave; only F1 does.
+        .red()
+        .check([&] { QVERIFY(screen.isRunning()); })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(screen), 0);
+}
+
+void tst_ScreenViewData::wheelWrapsAtBothEnds_data()
+{
+    QTest::addColumn<int>("results");
+    QTest::addColumn<QList<int>>("turns");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::newRow("three rows forward") << 3 << QList<int> { 120, 120, 120 } << QList<int> { 1, 2, 0 };
+    QTest::newRow("three rows backward") << 3 << QList<int> { -120, -120 } << QList<int> { 2, 1 };
+    QTest::newRow("one row") << 1 << QList<int> { 120, -120 } << QList<int> { 0, 0 };
+}
+
+void tst_ScreenViewData::wheelWrapsAtBothEnds()
+{
+    QFETCH(int, results);
+    QFETCH(QList<int>, turns);
+    QFETCH(QList<int>, selected);
+    ResultFiles f = files();
+    for (int i = 0; i < results; ++i)
+        f.save(QStringLiteral("ASSET-%1").arg(i), QDateTime(QDate(2024, 1, 10 + i), QTime(9, 0, 0)), 1);
+
+    ScreenViewData screen(Canvas::instance());
+    ScreenDriver driver;
+    driver.waitForTop(&screen);
+    for (int i = 0; i < turns.size(); ++i) {
+        const int expected = selected.at(i);
+        driver.turn(turns.at(i)).check([&screen, expected] { QCOMPARE(selectedRow(&screen), expected); });
+    }
+    driver.softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(screen), 0);
+}
+
+void tst_ScreenViewData::sortKeepsThePositionAndViewOpensTheAssetShown()
+{
+    ResultFiles f = files();
+    f.save("CCC", QDateTime(QDate(2024, 1, 11), QTime(9, 0, 0)), 1, {}, "Seq_C");
+    f.save("AAA", QDateTime(QDate(2024, 1, 12), QTime(9, 0, 0)), 1, {}, "Seq_A");
+    f.save("BBB", QDateTime(QDate(2024, 1, 13), QTime(9, 0, 0)), 1, {}, "Seq_B");
+
+    ScreenViewData screen(Canvas::instance());
+    ScreenDriver driver;
+    driver.waitForTop(&screen)
+        .turn(120)
+        .check([&] {
+            QCOMPARE(selectedRow(&screen), 1);
+            QCOMPARE(rows(&screen).at(1), QStringLiteral("AAA|12/01/2024|Pass"));
+        })
+        // Date descending, then asset ascending: the second row stays
+        // selected and shows another asset each time.
+        .softKey(ScreenBase::F4)
+        .softKey(ScreenBase::F4)
+        .check([&] {
+            QCOMPARE(selectedRow(&screen), 1);
+            QCOMPARE(rows(&screen).at(1), QStringLiteral("BBB|13/01/2024|Pass"));
+        })
+        .softKey(ScreenBase::F2)
+        .waitForTop<ScreenViewDataAssetDetails>()
+        .check([] {
+            ScreenBase *details = ScreenDriver::topScreen();
+            QCOMPARE(labelText(details, "asset_value_label"), QStringLiteral("BBB"));
+            QCOMPARE(labelText(details, "seq_value_label"), QStringLiteral("Seq_B"));
+        })
+        .softKey(ScreenBase::F1)
+        .waitForTop(&screen)
+        // The refill sorts by date ascending again and keeps the position.
+        .check([&] {
+            QCOMPARE(rows(&screen),
+                     (QStringList { "CCC|11/01/2024|Pass", "AAA|12/01/2024|Pass", "BBB|13/01/2024|Pass" }));
+            QCOMPARE(selectedRow(&screen), 1);
+        })
+        .green()
+        .waitForTop<ScreenViewDataAssetDetails>()
+        .check([] { QCOMPARE(labelText(ScreenDriver::topScreen(), "asset_value_label"), QStringLiteral("AAA")); })
+        .softKey(ScreenBase::F1)
+        .waitForTop(&screen)
+        .push()
+        .waitForTop<ScreenViewDataAssetDetails>()
+        .softKey(ScreenBase::F1)
+        .waitForTop(&screen)
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(screen), 0);
+}
+
+void tst_ScreenViewData::assetDetailsShowTheStoredValues_data()
+{
+    QTest::addColumn<int>("dateFormat");
+    QTest::addColumn<QString>("dateText");
+    // The time is on the 24-hour clock even with the 12-hour setting.
+    QTest::newRow("day first") << int(DateTimeSettings::DayMonthYear) << QStringLiteral("05/03/2024\n14:07:03");
+    QTest::newRow("month first") << int(DateTimeSettings::MonthDayYear) << QStringLiteral("03/05/2024\n14:07:03");
+}
+
+void tst_ScreenViewData::assetDetailsShowTheStoredValues()
+{
+    QFETCH(int, dateFormat);
+    QFETCH(QString, dateText);
+    DateTimeSettings *settings = m_rig.backend->dateTimeSettings();
+    settings->setDateFormat(DateTimeSettings::DateFormat(dateFormat));
+    settings->setTimeFormat(DateTimeSettings::Hours12);
+    files().save("DEFIB-0042", QDateTime(QDate(2024, 3, 5), QTime(14, 7, 3)), 1, {}, "Monthly_Check");
+
+    ScreenViewData screen(Canvas::instance());
+    ScreenDriver driver;
+    driver.waitForTop(&screen)
+        .check([&] { QCOMPARE(rows(&screen).at(0).section('|', 1, 1), dateText.section('\n', 0, 0)); })
+        .softKey(ScreenBase::F2)
+        .waitForTop<ScreenViewDataAssetDetails>()
+        .check([dateText] {
+            ScreenBase *details = ScreenDriver::topScreen();
+            QCOMPARE(details->titleLabel()->text(), QStringLiteral("Asset Details"));
+            QCOMPARE(labelText(details, "asset_value_label"), QStringLiteral("DEFIB-0042"));
+            QCOMPARE(labelText(details, "testDate_value_label"), dateText);
+            QCOMPARE(labelText(details, "seq_value_label"), QStringLiteral("Monthly_Check"));
+            QCOMPARE(details->softKey(ScreenBase::F2)->text(), QStringLiteral("Results"));
+            QCOMPARE(details->softKey(ScreenBase::F3)->text(), QStringLiteral("Test\nSeq"));
+            QCOMPARE(details->softKey(ScreenBase::F4)->text(), QStringLiteral("Delete"));
+        })
+        // F2 lists the tests of this result, under its sequence name.
+        .softKey(ScreenBase::F2)
+        .waitForTop<ScreenViewDataTestResults>()
+        .check([] {
+            auto *tests = dynamic_cast<ScreenViewDataTestResults *>(ScreenDriver::topScreen());
+            QCOMPARE(tests->getName(), QStringLiteral("Monthly_Check"));
+        })
+        .softKey(ScreenBase::F1)
+        .waitForTop<ScreenViewDataAssetDetails>()
+        // Neither the green and red keys nor the push leave the details.
+        .green()
+        .red()
+        .push()
+        .check([] { QVERIFY(dynamic_cast<ScreenViewDataAssetDetails *>(ScreenDriver::topScreen())); })
+        .softKey(ScreenBase::F1)
+        .waitForTop(&screen)
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(screen), 0);
+}
+
+void tst_ScreenViewData::deleteAskedAndRefilled_data()
+{
+    QTest::addColumn<int>("results");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QStringList>("rowsAfter");
+    QTest::addColumn<int>("selectedAfter");
+    const QStringList three { "A1|01/02/2024|Pass", "A2|02/02/2024|Pass", "A3|03/02/2024|Pass" };
+    QTest::newRow("NO keeps the result") << 3 << 1 << false << three << 1;
+    QTest::newRow("YES on a middle row") << 3 << 1 << true << QStringList { three.at(0), three.at(2) } << 1;
+    // The position past the new last row comes back to it.
+    QTest::newRow("YES on the last row") << 3 << 2 << true << QStringList(three.mid(0, 2)) << 1;
+    QTest::newRow("YES on the only result") << 1 << 0 << true << QStringList() << -1;
+}
+
+void tst_ScreenViewData::deleteAskedAndRefilled()
+{
+    QFETCH(int, results);
+    QFETCH(int, row);
+    QFETCH(bool, yes);
+    QFETCH(QStringList, rowsAfter);
+    QFETCH(int, selectedAfter);
+    ResultFiles f = files();
+    for (int i = 1; i <= results; ++i)
+        f.save(QStringLiteral("A%1").arg(i), QDateTime(QDate(2024, 2, i), QTime(8, 0, 0)), 1);
+
+    ScreenViewData screen(Canvas::instance());
+    ScreenDriver driver;
+    driver.waitForTop(&screen);
+    for (int i = 0; i < row; ++i)
+        driver.turn(120);
+    driver.softKey(ScreenBase::F2)
+        .waitForTop<ScreenViewDataAssetDetails>()
+        .softKey(ScreenBase::F4)
+        .waitForTop<ScreenInfo>()
+        .check([] {
+            ScreenBase *question = ScreenDriver::topScreen();
+            QCOMPARE(question->titleLabel()->text(), QStringLiteral("Delete Test Result?"));
+            QCOMPARE(labelText(question, "textLabel"), QStringLiteral("Are you sure?"));
+            QCOMPARE(labelText(question, "informativeTextLabel"),
+                     QStringLiteral("This will delete the current test result"));
+        })
+        .softKey(yes ? ScreenBase::F4 : ScreenBase::F2)
+        // Either answer closes the details too.
+        .waitForTop(&screen)
+        .check([&] {
+            QCOMPARE(rows(&screen), rowsAfter);
+            QCOMPARE(selectedRow(&screen), selectedAfter);
+            QCOMPARE(ResultFiles::names().size(), rowsAfter.size());
+        })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(screen), 0);
+}
+
+void tst_ScreenViewData::unreadableFileKeepsItsRowAndShowsNothingElse_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty file") << QByteArray("");
+    QTest::newRow("cut short") << QByteArray("cut");
+}
+
+void tst_ScreenViewData::unreadableFileKeepsItsRowAndShowsNothingElse()
+{
+    QFETCH(QByteArray, bytes);
+    ResultFiles f = files();
+    const QString before = f.save("BEFORE", QDateTime(QDate(2024, 4, 1), QTime(8, 0, 0)), 1,
+                                  { ResultFiles::element(VqrIdRemTest, 1) }, "Seq_Before");
+    const QString after = f.save("AFTER", QDateTime(QDate(2024, 4, 2), QTime(8, 0, 0)), 2,
+                                 { ResultFiles::element(VqrIdUserTest, 2) }, "Seq_After");
+    // A real record cut short: between the two good files in name order.
+    QByteArray damaged = ResultFiles::readRaw(after);
+    damaged = bytes == "cut" ? damaged.left(damaged.size() / 2) : QByteArray();
+    ResultFiles::writeRaw(QStringLiteral("B_damaged"), damaged);
+
+    ScreenViewData screen(Canvas::instance());
+    ScreenDriver driver;
+    driver.waitForTop(&screen)
+        .check([&] {
+            // Never the values of a neighbouring file.
+            QCOMPARE(rows(&screen), (QStringList { "||Unknown", "BEFORE|01/04/2024|Pass", "AFTER|02/04/2024|Fail" }));
+            QCOMPARE(tableOf(&screen)->item(0, 0)->data(Qt::UserRole).toString(), QStringLiteral("B_damaged"));
+        })
+        .softKey(ScreenBase::F2)
+        .waitForTop<ScreenViewDataAssetDetails>()
+        .check([] {
+            ScreenBase *details = ScreenDriver::topScreen();
+            QCOMPARE(labelText(details, "asset_value_label"), QString());
+            QCOMPARE(labelText(details, "testDate_value_label"), QString());
+            QCOMPARE(labelText(details, "seq_value_label"), QString());
+        })
+        // The store still holds another result: its tests are not shown.
+        .softKey(ScreenBase::F2)
+        .softKey(ScreenBase::F3)
+        .check([] { QVERIFY(dynamic_cast<ScreenViewDataAssetDetails *>(ScreenDriver::topScreen())); })
+        .softKey(ScreenBase::F4)
+        .waitForTop<ScreenInfo>()
+        .softKey(ScreenBase::F4)
+        .waitForTop(&screen)
+        .check([&] {
+            QCOMPARE(rows(&screen), (QStringList { "BEFORE|01/04/2024|Pass", "AFTER|02/04/2024|Fail" }));
+            QCOMPARE(ResultFiles::names(), (QStringList { after, before }));
+        })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(screen), 0);
+}
+
+void tst_ScreenViewData::emptyDirectoryGivesAnEmptyTable()
+{
+    ScreenViewData screen(Canvas::instance());
+    ScreenDriver driver;
+    driver.waitForTop(&screen)
+        .check([&] { QCOMPARE(tableOf(&screen)->rowCount(), 0); })
+        // Nothing to open, transfer, sort or move.
+        .softKey(ScreenBase::F2)
+        .green()
+        .push()
+        .softKey(ScreenBase::F3)
+        .softKey(ScreenBase::F4)
+        .turn(120)
+        .turn(-120)
+        .check([&] {
+            QCOMPARE(ScreenDriver::topScreen(), &screen);
+            QCOMPARE(tableOf(&screen)->rowCount(), 0);
+            QCOMPARE(selectedRow(&screen), -1);
+        })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(screen), 0);
+}
+
+void tst_ScreenViewData::textsFitInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : TextFit::languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void tst_ScreenViewData::textsFitInEveryLanguage()
+{
+    QFETCH(QString, language);
+    auto translator = TextFit::installLanguage(language);
+    QVERIFY2(translator, qPrintable("no compiled translation for " + language));
+    TestResultManager *store = m_rig.backend->testResultManager();
+    // The translated texts around a typical asset ID and sequence name, every
+    // status and outcome word.
+    const QString name = files().save("ESU-2024-000123", QDateTime(QDate(2024, 12, 28), QTime(23, 58, 59)), 255,
+                                      { ResultFiles::element(VqrIdContCurrentTestP2P, 3),
+                                        ResultFiles::element(VqrIdHfLeakageTest, 2),
+                                        ResultFiles::element(VqrIdUserTest, 1) },
+                                      "Annual_ESU_Check");
+    files().save("UNKNOWN", QDateTime(QDate(2024, 12, 29), QTime(8, 0, 0)), 7);
+    QVERIFY(store->openApplianceResult(name));
+
+    const auto check = [](ScreenBase *screen) {
+        Canvas::instance()->addScreen(screen);
+        const QList<TextFit::Misfit> misfits = TextFit::misfits(screen);
+        Canvas::instance()->removeScreen(screen);
+        QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
+    };
+    ScreenDataMenu menu(Canvas::instance());
+    check(&menu);
+    ScreenViewData list(Canvas::instance());
+    check(&list);
+    ScreenViewDataAssetDetails details(Canvas::instance());
+    details.setAssetId(store->getCurrentAssetId());
+    details.setDateTime(store->getCurrentAssetDateTime());
+    details.setTestSequence(store->getCurrentApplianceResultSequenceName());
+    check(&details);
+    ScreenViewDataTestResults tests(Canvas::instance());
+    tests.setName(store->getCurrentApplianceResultSequenceName());
+    tests.updateResultList();
+    check(&tests);
+}
+
+QTEST_MAIN(tst_ScreenViewData)
+#include "tst_screenviewdata.moc"
