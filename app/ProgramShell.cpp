@@ -1,5 +1,6 @@
 #include "ProgramShell.h"
 
+#include "AppLog.h"
 #include "Backend.h"
 #include "Canvas.h"
 #include "Platform.h"
@@ -13,7 +14,6 @@
 #include <QPalette>
 #include <QSettings>
 #include <QWidget>
-#include <QtDebug>
 
 namespace {
 
@@ -52,13 +52,13 @@ ProgramShell::Options ProgramShell::scanArguments(const QStringList &arguments)
     // The program name is never examined.
     for (int i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
-        qDebug().noquote() << QStringLiteral("%1: %2").arg(i).arg(argument);
+        qCDebug(lcApp).noquote() << QStringLiteral("%1: %2").arg(i).arg(argument);
         if (argument == MeasurementCalOption)
             options.measurementCal = true;
         else if (argument == ScreenshotServerOption)
             ++options.screenshotServers;
         else
-            qDebug().noquote() << QStringLiteral("unknown command line argument: ") + argument;
+            qCDebug(lcApp).noquote() << QStringLiteral("unknown command line argument: ") + argument;
     }
     return options;
 }
@@ -66,7 +66,7 @@ ProgramShell::Options ProgramShell::scanArguments(const QStringList &arguments)
 void ProgramShell::bringUp(const QStringList &arguments)
 {
     if (m_canvas) {
-        qWarning() << "ProgramShell: the program is already up";
+        qCWarning(lcApp) << "ProgramShell: the program is already up";
         return;
     }
 
@@ -115,7 +115,7 @@ void ProgramShell::bringUp(const QStringList &arguments)
     // and every screen it opens runs above it.
     m_firstScreen.reset(createFirstScreen(m_options, Canvas::instance()));
     m_canvas->addScreen(m_firstScreen.get());
-    qDebug().noquote() << QStringLiteral("first screen: %1").arg(QLatin1String(m_firstScreen->metaObject()->className()));
+    qCDebug(lcApp).noquote() << QStringLiteral("first screen: %1").arg(QLatin1String(m_firstScreen->metaObject()->className()));
 }
 
 ScreenBase *ProgramShell::createFirstScreen(const Options &options, QWidget *parent)

@@ -1,5 +1,6 @@
 #include "ScreenStartup.h"
 
+#include "AppLog.h"
 #include "Backend.h"
 #include "Canvas.h"
 #include "MeasurementBoardController.h"
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
-#include <QtDebug>
 
 namespace {
 
@@ -65,7 +65,7 @@ ScreenStartup::ScreenStartup(QWidget *parent)
         m_links << connect(rem, &ReturnElectrodeMonitoringControllerImpl::ioAvrDataReceived, this,
                            &ScreenStartup::ioDataReceived);
     else
-        qWarning() << "ScreenStartup: the REM controller reports no IO data; the handshake stops at the IO version";
+        qCWarning(lcApp) << "ScreenStartup: the REM controller reports no IO data; the handshake stops at the IO version";
 
     measurement->getFirmwareVersion();
     m_versionTimer->start(ms_versionTimeoutMs);
@@ -175,7 +175,7 @@ void ScreenStartup::ioDataReceived(QByteArray ba)
 
 void ScreenStartup::eepromStatusReceived(char status)
 {
-    qDebug() << Q_FUNC_INFO << int(status);
+    qCDebug(lcApp) << Q_FUNC_INFO << int(status);
     // Ends the handshake first: a slot that showed a message must not be
     // reached again by an answer that several IO chunks asked for.
     stopListening();
@@ -196,7 +196,7 @@ void ScreenStartup::measureTxFailed()
 
 void ScreenStartup::versionTimeout()
 {
-    qDebug() << "ScreenStartup: no calibration status within" << m_versionTimer->interval() << "ms";
+    qCDebug(lcApp) << "ScreenStartup: no calibration status within" << m_versionTimer->interval() << "ms";
     showMessage(tr("Failed to get version numbers"));
     setSoftKeysEnabled(true);
     d->setProductLabel(QStringLiteral("????"));

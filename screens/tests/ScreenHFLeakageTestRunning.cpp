@@ -6,6 +6,7 @@
 #include "MeasurementBoardController.h"
 #include "ScreenHFLeakageTestRunningPrivate.h"
 #include "ScreenHFLeakageTestSettingsPage2.h"
+#include "ScreensLog.h"
 #include "SharedDefaults.h"
 
 #include <QDebug>
@@ -157,7 +158,7 @@ void ScreenHFLeakageTestRunning::stopWithMessage(const QString &text)
 
 void ScreenHFLeakageTestRunning::txFailed()
 {
-    qDebug() << "txFailed";
+    qCDebug(lcScreens) << "txFailed";
     stopWithMessage(tr("Communication Failure", "Message: the measurement link failed"));
 }
 
@@ -202,7 +203,7 @@ void ScreenHFLeakageTestRunning::rmsDataReceived(float rmsValue, float currentVa
 
     HFLeakageTestDetails *details = Backend::instance()->leakageDetails();
     if (details->isOverCurrentLimit(load, current, HFLeakageTestDetails::TestCode(testCode))) {
-        qDebug() << "over current";
+        qCDebug(lcScreens) << "over current";
         stopWithMessage(tr("Excess Current", "Message: the ESU's current exceeded the load's limit"));
     }
 }

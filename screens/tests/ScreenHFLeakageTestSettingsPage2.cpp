@@ -5,6 +5,7 @@
 #include "Canvas.h"
 #include "ScreenHFLeakageTestRunning.h"
 #include "ScreenHFLeakageTestSettingsPage2Private.h"
+#include "ScreensLog.h"
 #include "SharedDefaults.h"
 #include "TestScreenExitCode.h"
 
@@ -159,7 +160,7 @@ void ScreenHFLeakageTestSettingsPage2::txFailed()
 {
     if (viewOnly)
         return;
-    qDebug() << "txFailed";
+    qCDebug(lcScreens) << "txFailed";
     // The request, if any, has failed with the link: its message replaces
     // whatever the start had open.
     m_startState = StartMessageOpen;

@@ -1,8 +1,7 @@
 #include "TestStartCheck.h"
 
 #include "MeasurementBoardController.h"
-
-#include <QtDebug>
+#include "ScreensLog.h"
 
 namespace {
 
@@ -81,7 +80,7 @@ void TestStartCheck::hardwareStatusReceived(char status)
 
 void TestStartCheck::linkFailed()
 {
-    qDebug() << "txFailed";
+    qCDebug(lcScreens) << "txFailed";
     m_awaitingStatus = false;
     m_panel = Panel::Failure;
     m_screen->showGreenRedMessage(tr("Communication Failure", "Message: the measurement link failed"), QString(),

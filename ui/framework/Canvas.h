@@ -11,9 +11,10 @@ class ScreenBase;
 // the screen on top is the only one shown, so only its soft keys respond.
 // The canvas does not own the screens; a screen takes itself off the stack
 // when it is destroyed.
+// No meta-object of its own: it has no signals, slots or texts, and nothing
+// casts to it.
 class Canvas : public QFrame
 {
-    Q_OBJECT
 public:
     explicit Canvas(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~Canvas() override;

@@ -1,7 +1,9 @@
 #include "CheckBox.h"
 
+#include "IndicatorPainter.h"
+#include "WheelModeHelper.h"
+
 #include <QKeyEvent>
-#include <QPainter>
 #include <QWheelEvent>
 
 CheckBox::CheckBox(QWidget* parent)
@@ -19,7 +21,7 @@ void CheckBox::setAccelerationParameters(float threshold, float exponent)
 
 void CheckBox::wheelEvent(QWheelEvent* event)
 {
-    if (event->angleDelta().y() > 0)
+    if (WheelModeHelper::focusDirection(event) > 0)
         focusNextChild();
     else
         focusPreviousChild();
@@ -49,16 +51,5 @@ void CheckBox::focusOutEvent(QFocusEvent* event)
 
 void CheckBox::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF square = QRectF(rect().intersected(QRect(0, 0, 13, 13))).adjusted(1, 1, -1, -1);
-    const QColor colour = hasFocus() ? QColor(Qt::red) : QColor(Qt::black);
-    painter.setPen(colour);
-    painter.drawRect(square);
-    if (isChecked()) {
-        const qreal dx = square.width() / 3;
-        const qreal dy = square.height() / 3;
-        painter.setBrush(QBrush(colour, Qt::SolidPattern));
-        painter.drawRect(square.adjusted(dx, dy, -dx, -dy));
-    }
+    IndicatorPainter::paint(this, IndicatorPainter::Square);
 }

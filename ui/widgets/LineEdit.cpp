@@ -42,18 +42,11 @@ void LineEdit::wheelEvent(QWheelEvent* event)
 
 void LineEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (m_wheel.isToggle(event)) {
-        setWheelMode(m_wheel.toggled(), false);
-        if (!m_wheel.isEditing()) {
-            focusNextChild();
-        } else if (!TextEntryLauncher::edit(this, this, maxLength(), [this](const QString& text) { setText(text); })) {
-            // The form was closed meanwhile; the push travels no further.
-            event->accept();
-            return;
-        }
-        event->accept();
-    }
-    QLineEdit::keyPressEvent(event);
+    // The form may be closed while the text entry screen runs; the push then
+    // travels no further.
+    if (TextEntryLauncher::push(this, this, m_wheel, event, maxLength(),
+                                [this](const QString& text) { setText(text); }, [this] { focusNextChild(); }))
+        QLineEdit::keyPressEvent(event);
 }
 
 void LineEdit::focusInEvent(QFocusEvent* event)
@@ -65,11 +58,11 @@ void LineEdit::focusInEvent(QFocusEvent* event)
 
 void LineEdit::showFocusFrame()
 {
-    setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; }").arg(m_wheel.frameColourName()));
+    setStyleSheet(m_wheel.focusFrameStyleSheet(QStringLiteral("QLineEdit")));
 }
 
 void LineEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid gray }"));
+    setStyleSheet(WheelModeHelper::idleFrameStyleSheet(QStringLiteral("QLineEdit")));
 }

@@ -67,19 +67,11 @@ void PlainTextEdit::wheelEvent(QWheelEvent* event)
 
 void PlainTextEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (m_wheel.isToggle(event)) {
-        setWheelMode(m_wheel.toggled(), false);
-        if (!m_wheel.isEditing()) {
-            focusNextChild();
-        } else if (!TextEntryLauncher::edit(this, this, m_maxLength,
-                                            [this](const QString& text) { setPlainText(text); })) {
-            // The form was closed meanwhile; the push travels no further.
-            event->accept();
-            return;
-        }
-        event->accept();
-    }
-    QPlainTextEdit::keyPressEvent(event);
+    // The form may be closed while the text entry screen runs; the push then
+    // travels no further.
+    if (TextEntryLauncher::push(this, this, m_wheel, event, m_maxLength,
+                                [this](const QString& text) { setPlainText(text); }, [this] { focusNextChild(); }))
+        QPlainTextEdit::keyPressEvent(event);
 }
 
 void PlainTextEdit::focusInEvent(QFocusEvent* event)
@@ -90,11 +82,11 @@ void PlainTextEdit::focusInEvent(QFocusEvent* event)
 
 void PlainTextEdit::showFocusFrame()
 {
-    setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid %1; }").arg(m_wheel.frameColourName()));
+    setStyleSheet(m_wheel.focusFrameStyleSheet(QStringLiteral("QPlainTextEdit")));
 }
 
 void PlainTextEdit::focusOutEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusOutEvent(event);
-    setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid gray }"));
+    setStyleSheet(WheelModeHelper::idleFrameStyleSheet(QStringLiteral("QPlainTextEdit")));
 }

@@ -1,7 +1,9 @@
 #include "RadioButton.h"
 
+#include "IndicatorPainter.h"
+#include "WheelModeHelper.h"
+
 #include <QKeyEvent>
-#include <QPainter>
 #include <QWheelEvent>
 
 RadioButton::RadioButton(QWidget* parent)
@@ -25,7 +27,7 @@ void RadioButton::reactToToggle(bool checked)
 
 void RadioButton::wheelEvent(QWheelEvent* event)
 {
-    if (event->angleDelta().y() > 0)
+    if (WheelModeHelper::focusDirection(event) > 0)
         focusNextChild();
     else
         focusPreviousChild();
@@ -58,16 +60,5 @@ void RadioButton::focusOutEvent(QFocusEvent* event)
 
 void RadioButton::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF square = QRectF(rect().intersected(QRect(0, 0, 13, 13))).adjusted(1, 1, -1, -1);
-    const QColor colour = hasFocus() ? QColor(Qt::red) : QColor(Qt::black);
-    painter.setPen(colour);
-    painter.drawEllipse(square);
-    if (isChecked()) {
-        const qreal dx = square.width() / 3;
-        const qreal dy = square.height() / 3;
-        painter.setBrush(QBrush(colour, Qt::SolidPattern));
-        painter.drawEllipse(square.adjusted(dx, dy, -dx, -dy));
-    }
+    IndicatorPainter::paint(this, IndicatorPainter::Circle);
 }

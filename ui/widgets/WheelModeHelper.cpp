@@ -46,3 +46,13 @@ int WheelModeHelper::focusDirection(const QWheelEvent *event)
 {
     return event->angleDelta().y() > 0 ? 1 : -1;
 }
+
+QString WheelModeHelper::focusFrameStyleSheet(const QString &selector) const
+{
+    return QStringLiteral("%1 { border: 1px solid %2; }").arg(selector, frameColourName());
+}
+
+QString WheelModeHelper::idleFrameStyleSheet(const QString &selector)
+{
+    return QStringLiteral("%1 { border: 1px solid gray }").arg(selector);
+}

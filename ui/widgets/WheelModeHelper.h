@@ -41,6 +41,10 @@ public:
     QColor frameColour() const;
     // The same as a style-sheet colour name.
     QString frameColourName() const;
+    // The style-sheet border of a text field of this class (selector) with
+    // the focus, in the current mode, and without the focus (grey).
+    QString focusFrameStyleSheet(const QString &selector) const;
+    static QString idleFrameStyleSheet(const QString &selector);
 
     // The direction a wheel event moves the focus in navigate mode: +1 to the
     // next widget for a positive delta, -1 to the previous one for 0 or less.
