@@ -1,9 +1,11 @@
 #include "DataTransferLauncher.h"
 
-#include "ScreensLog.h"
+#include "Canvas.h"
+#include "ScreenDataTransfer.h"
 
 void DataTransferLauncher::run(const QStringList &resultFileNames)
 {
-    // The transfer screen is not part of the program yet.
-    qCDebug(lcScreens) << "data transfer of" << resultFileNames.size() << "results";
+    ScreenDataTransfer transfer(Canvas::instance());
+    transfer.setFileList(resultFileNames);
+    transfer.exec();
 }

@@ -5,6 +5,7 @@
 
 #include "ResultFiles.h"
 #include "ScreenBluetoothFavourites.h"
+#include "ScreenDataTransfer.h"
 #include "ScreenDataMenu.h"
 #include "ScreenInfo.h"
 #include "ScreenMemoryUsage.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-enum class Opens { ResultsList, MemoryWarning, Favourites };
+enum class Opens { ResultsList, Transfer, Favourites };
 
 // Fixed partition figures: the usage in percent of 1000 bytes.
 void setUsage(double total, double free)
@@ -26,14 +27,20 @@ void setUsage(double total, double free)
     });
 }
 
+bool memoryWarningShown()
+{
+    ScreenBase *top = ScreenDriver::topScreen();
+    return dynamic_cast<ScreenInfo *>(top) && top->titleLabel()->text() == QLatin1String("Memory Usage Warning");
+}
+
 bool isOpen(Opens what)
 {
     ScreenBase *top = ScreenDriver::topScreen();
     switch (what) {
     case Opens::ResultsList:
         return dynamic_cast<ScreenViewData *>(top);
-    case Opens::MemoryWarning:
-        return dynamic_cast<ScreenInfo *>(top) && top->titleLabel()->text() == QLatin1String("Memory Usage Warning");
+    case Opens::Transfer:
+        return dynamic_cast<ScreenDataTransfer *>(top);
     case Opens::Favourites:
         return dynamic_cast<ScreenBluetoothFavourites *>(top);
     }
@@ -118,13 +125,12 @@ void tst_ScreenDataMenu::highlightedItemOpensAndStaysHighlighted_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("key");
     QTest::addColumn<Opens>("opens");
-    QTest::addColumn<bool>("nearlyFull");
-    QTest::newRow("View Data, green key") << 0 << int(ScreenBase::F6) << Opens::ResultsList << false;
-    QTest::newRow("View Data, push") << 0 << int(ScreenBase::RotKey) << Opens::ResultsList << false;
-    QTest::newRow("Transfer Data, green key") << 1 << int(ScreenBase::F6) << Opens::MemoryWarning << true;
-    QTest::newRow("Transfer Data, push") << 1 << int(ScreenBase::RotKey) << Opens::MemoryWarning << true;
-    QTest::newRow("BT Favourites, green key") << 2 << int(ScreenBase::F6) << Opens::Favourites << false;
-    QTest::newRow("BT Favourites, push") << 2 << int(ScreenBase::RotKey) << Opens::Favourites << false;
+    QTest::newRow("View Data, green key") << 0 << int(ScreenBase::F6) << Opens::ResultsList;
+    QTest::newRow("View Data, push") << 0 << int(ScreenBase::RotKey) << Opens::ResultsList;
+    QTest::newRow("Transfer Data, green key") << 1 << int(ScreenBase::F6) << Opens::Transfer;
+    QTest::newRow("Transfer Data, push") << 1 << int(ScreenBase::RotKey) << Opens::Transfer;
+    QTest::newRow("BT Favourites, green key") << 2 << int(ScreenBase::F6) << Opens::Favourites;
+    QTest::newRow("BT Favourites, push") << 2 << int(ScreenBase::RotKey) << Opens::Favourites;
 }
 
 void tst_ScreenDataMenu::highlightedItemOpensAndStaysHighlighted()
@@ -132,10 +138,7 @@ void tst_ScreenDataMenu::highlightedItemOpensAndStaysHighlighted()
     QFETCH(int, row);
     QFETCH(int, key);
     QFETCH(Opens, opens);
-    QFETCH(bool, nearlyFull);
-    // The transfer shows nothing of its own here: the warning before it shows the key acted.
-    if (nearlyFull)
-        setUsage(1000.0, 49.0);
+    setUsage(1000.0, 500.0);
     files().save("ASSET", QDateTime(QDate(2024, 1, 1), QTime(9, 0, 0)), 1);
 
     ScreenDataMenu menu(Canvas::instance());
@@ -170,18 +173,19 @@ void tst_ScreenDataMenu::transferWarnsOnlyAboveTheLevel()
     ScreenDriver driver;
     driver.waitForTop(&menu).softKey(ScreenBase::F3);
     if (warns) {
-        driver.waitFor(QStringLiteral("the memory warning"), [] { return isOpen(Opens::MemoryWarning); })
+        driver.waitFor(QStringLiteral("the memory warning"), [] { return memoryWarningShown(); })
             .check([] {
                 const auto *text = ScreenDriver::topScreen()->findChild<QLabel *>(QStringLiteral("informativeTextLabel"));
                 QCOMPARE(text->text(),
                          QStringLiteral("Warning - Memory Usage greater than 95%, data may not be saved correctly"));
             })
-            .softKey(ScreenBase::F1)
-            .waitForTop(&menu);
-    } else {
-        // The key's handling has returned without a screen of its own.
-        driver.check([&] { QCOMPARE(ScreenDriver::topScreen(), &menu); });
+            .softKey(ScreenBase::F1);
     }
+    // The warning only informs: the transfer opens after it all the same.
+    driver.waitFor(QStringLiteral("the transfer screen"), [] { return isOpen(Opens::Transfer); })
+        .check([] { QVERIFY(!memoryWarningShown()); })
+        .softKey(ScreenBase::F1)
+        .waitForTop(&menu);
     driver.check([&] { QCOMPARE(menu.currentIndex(), 1); }).softKey(ScreenBase::F1);
     QCOMPARE(driver.exec(menu), 0);
 }

@@ -8,6 +8,7 @@
 #include "DateTimeSettings.h"
 #include "ResultFiles.h"
 #include "ScreenInfo.h"
+#include "ScreenDataTransfer.h"
 #include "ScreenViewData.h"
 #include "ScreenViewDataAssetDetails.h"
 #include "ScreenViewDataPrivate.h"
@@ -232,6 +233,12 @@ void tst_ScreenViewData::sortKeepsThePositionAndViewOpensTheAssetShown()
         .waitForTop<ScreenViewDataAssetDetails>()
         .softKey(ScreenBase::F1)
         .waitForTop(&screen)
+        // TRANSFER opens the transfer screen; the list is as before after it.
+        .softKey(ScreenBase::F3)
+        .waitForTop<ScreenDataTransfer>()
+        .softKey(ScreenBase::F1)
+        .waitForTop(&screen)
+        .check([&] { QCOMPARE(selectedRow(&screen), 1); })
         .softKey(ScreenBase::F1);
     QCOMPARE(driver.exec(screen), 0);
 }
