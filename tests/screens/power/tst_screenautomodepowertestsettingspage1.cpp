@@ -5,6 +5,7 @@
 // abort or do nothing, a START pressed twice, and the read-only page leaving
 // the settings file as it was.
 #include "ScreenRig.h"
+#include "PowerTestSections.h"
 
 #include "ScreenAutoModeContPowerTestRunning.h"
 #include "ScreenAutoModeGraphPowerTestRunning.h"
@@ -25,21 +26,7 @@ using Values = QMap<QString, QVariant>;
 
 namespace {
 
-const int Graph = MeasurementBoardController::GraphPowerTest;
-const int Continuous = MeasurementBoardController::ContinuousPowerTest;
-const int ExternalLoad = MeasurementBoardController::ExternalLoadPowerTest;
-
-QString groupOf(int section)
-{
-    switch (section) {
-    case Graph:
-        return Group_CurrentGraphPowerTest;
-    case ExternalLoad:
-        return Group_CurrentExtPowerTest;
-    default:
-        return Group_CurrentContPowerTest;
-    }
-}
+using namespace PowerTestSections;
 
 // A step as the sequence runner writes it into the kind's keys: a short test
 // (two seconds, or three points of two seconds on and two off) that the

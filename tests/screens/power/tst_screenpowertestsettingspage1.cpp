@@ -5,6 +5,7 @@
 // the duty cycle's validity, the diagram viewer and the texts in every
 // language.
 #include "ScreenRig.h"
+#include "PowerTestSections.h"
 
 #include "HFLeakageTestDetails.h"
 #include "ScreenContPowerTestRunning.h"
@@ -27,21 +28,7 @@ Q_DECLARE_METATYPE(ScreenBase::SoftKey)
 
 namespace {
 
-const int Graph = MeasurementBoardController::GraphPowerTest;
-const int Continuous = MeasurementBoardController::ContinuousPowerTest;
-const int ExternalLoad = MeasurementBoardController::ExternalLoadPowerTest;
-
-QString groupOf(int section)
-{
-    switch (section) {
-    case Graph:
-        return Group_CurrentGraphPowerTest;
-    case ExternalLoad:
-        return Group_CurrentExtPowerTest;
-    default:
-        return Group_CurrentContPowerTest;
-    }
-}
+using namespace PowerTestSections;
 
 void store(int section, const Values &values)
 {

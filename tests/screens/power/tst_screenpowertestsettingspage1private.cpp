@@ -3,6 +3,7 @@
 // window, the high-duty-cycle option, the graph's derived test time and the
 // test code of the buttons.
 #include "ScreenRig.h"
+#include "PowerTestSections.h"
 
 #include "CheckBox.h"
 #include "DoubleSpinBox.h"
@@ -17,21 +18,7 @@ using Form = ScreenPowerTestSettingsPage1Private;
 
 namespace {
 
-const int Graph = MeasurementBoardController::GraphPowerTest;
-const int Continuous = MeasurementBoardController::ContinuousPowerTest;
-const int ExternalLoad = MeasurementBoardController::ExternalLoadPowerTest;
-
-QString groupOf(int section)
-{
-    switch (section) {
-    case Graph:
-        return Group_CurrentGraphPowerTest;
-    case ExternalLoad:
-        return Group_CurrentExtPowerTest;
-    default:
-        return Group_CurrentContPowerTest;
-    }
-}
+using namespace PowerTestSections;
 
 void store(int section, const QString &key, const QVariant &value)
 {
