@@ -386,20 +386,26 @@ void tst_ScreenRemoteControl::loadOnIsRefusedWhileTheLoadOrALoadOffIsActive()
 void tst_ScreenRemoteControl::protectionSwitchesOffOnTheSecondReadingOverTheLimit()
 {
     open();
-    QSignalSpy rms(m_rig.controller, SIGNAL(rmsDataReceived(float,float,float)));
+    // What the screen made of each reading, taken as the reading is handled
+    // (this slot runs after the screen's): readings keep coming while a
+    // status query is on its way, so a reply could already speak of the next.
+    QList<int> status;
+    QStringList shown;
+    const QMetaObject::Connection taken = connect(m_rig.controller, &MeasurementBoardController::rmsDataReceived, this, [&] {
+        status << d->statusWord();
+        shown << label("lblCurrent")->text();
+    });
     // 200 ohms: 1225 mA.
     m_rig.mcu->setRms(100.f, 1300.f, 130.f);
     sendLine("CONF:RFM:LOAD:INT 200");
-    QTRY_VERIFY_WITH_TIMEOUT(rms.count() >= 1, 10000);
-    // One reading over the limit is not yet over.
-    const int first = rms.count();
-    if (first == 1) {
-        QCOMPARE(label("lblCurrent")->text(), QStringLiteral("Current: 1300mA"));
-        expectReply("STAT?", "10\n");
-    }
-    QTRY_VERIFY_WITH_TIMEOUT(d->statusWord() & ScreenRemoteControlPrivate::OverLimitBit, 10000);
-    QCOMPARE(label("lblCurrent")->text(), QStringLiteral("Current: 1300mA ** OVER LIMIT **"));
-    expectReply("STAT?", "42\n");
+    QTRY_VERIFY_WITH_TIMEOUT(status.size() >= 2, 10000);
+    // One reading over the limit is not yet over; the second is, and the
+    // protection takes the load off.
+    QCOMPARE(status.at(0), 10);
+    QCOMPARE(shown.at(0), QStringLiteral("Current: 1300mA"));
+    QCOMPARE(status.at(1), 42);
+    QCOMPARE(shown.at(1), QStringLiteral("Current: 1300mA ** OVER LIMIT **"));
+    disconnect(taken);
     QTRY_VERIFY_WITH_TIMEOUT(m_rig.commandsHex().contains(StopCommand), 10000);
     QTRY_COMPARE(d->statusWord(), 40);
     expectReply("STAT?", "40\n");
