@@ -12,7 +12,8 @@
 // timers and returns when the screen has closed. A new running screen adds
 // its case to cases().
 //
-// Usage: bench_screen_stall [case name]
+// Usage: bench_screen_stall [case name [graph points]]
+// The graph case sweeps 100 points unless a number of points follows its name.
 
 #include "Backend.h"
 #include "Canvas.h"
@@ -33,6 +34,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QStringList>
@@ -181,6 +183,34 @@ void at(int ms, std::function<void()> action)
     QTimer::singleShot(ms, qApp, std::move(action));
 }
 
+// The simulated measurement microcontroller, which lives in the simulator's
+// thread: a case changes its readings there.
+struct MeasurementBoard
+{
+    SimulatedInstrument *instrument = nullptr;
+    QObject *anchor = nullptr;
+
+    void setRms(float rms, float current, float power) const
+    {
+        SimulatedInstrument *sim = instrument;
+        QMetaObject::invokeMethod(anchor, [=] { sim->measurementMicrocontroller()->setRms(rms, current, power); },
+                                  Qt::BlockingQueuedConnection);
+    }
+};
+
+// What every case gets: the meter, the simulated board and the options.
+struct Bench
+{
+    StallMeter meter;
+    MeasurementBoard board;
+    int graphPoints = 100;
+};
+
+// The RMS reading every case starts with: 120 V, 600 mA, 72 W.
+const float CommonRmsVolts = 120.f;
+const float CommonRmsMilliamps = 600.f;
+const float CommonRmsWatts = 72.f;
+
 struct Result
 {
     QString name;
@@ -193,6 +223,9 @@ struct Result
     // What the case got through, one "name value" line each.
     QList<QPair<QString, QString>> counts;
     int exitCode = -1;
+    // False when the test stopped before its planned end: the figures are
+    // not those of the case.
+    bool ranToEnd = true;
 
     // The meter's and the event timer's figures once the case has ended.
     void takeFigures(const StallMeter &meter)
@@ -246,8 +279,9 @@ void runTestWithViewer(StallMeter &meter, Result &r)
 // A continuous power test at the instrument's own load, the board answering
 // every request at once, so that readings follow each other as fast as the
 // protocol allows. The on/off cycle switches twice.
-Result continuousPowerTest(StallMeter &meter)
+Result continuousPowerTest(Bench &bench)
 {
+    StallMeter &meter = bench.meter;
     Result r;
     r.name = QStringLiteral("continuous power test with the diagram viewer");
     QSettings s;
@@ -266,8 +300,9 @@ Result continuousPowerTest(StallMeter &meter)
 // An HF leakage test, the board answering every request at once; the on/off
 // cycle switches twice and blanks the verdict line at the end of each off
 // period.
-Result hfLeakageTest(StallMeter &meter)
+Result hfLeakageTest(Bench &bench)
 {
+    StallMeter &meter = bench.meter;
     Result r;
     r.name = QStringLiteral("HF leakage test with the diagram viewer");
     QSettings s;
@@ -286,8 +321,9 @@ Result hfLeakageTest(StallMeter &meter)
 // ramp over the whole range, then AUTO DOWN (a run to the upper end stop and
 // the ramp back to 0), then BACK. Each step waits for the screen to offer
 // the key the operator would press next, as the operator would.
-Result remRamps(StallMeter &meter)
+Result remRamps(Bench &bench)
 {
+    StallMeter &meter = bench.meter;
     Result r;
     r.name = QStringLiteral("REM test: calibration, ramp up, end-stop run and ramp down");
     QSettings().setValue(Key_REM_CurrentResistanceValue, 0.0f);
@@ -341,20 +377,30 @@ Result remRamps(StallMeter &meter)
     return r;
 }
 
-// A graph power test of 100 points, one a second, with the plot shown for
-// the first half of the sweep and the table for the second: every point adds
-// a table row and redraws the plot. The green key acknowledges "Test
-// Complete", F1 closes the screen.
-Result graphPowerSweep(StallMeter &meter)
+// A graph power test of 100 points (or the number given), one a second,
+// with the plot shown for the first half of the sweep and the table for the
+// second: every point adds a table row and redraws the plot. The green key
+// acknowledges "Test Complete", F1 closes the screen.
+//
+// The ESU's current stays below the instrument's over-current limit at every
+// load of the sweep, 274 mA from 2560 ohms on: the common 600 mA would trip it
+// from 1280 ohms on, and "Excess Current" would end the sweep at its 25th
+// point. Should the sweep stop early all the same (excess current, a failed
+// link), the case answers the message, closes the screen and says why.
+Result graphPowerSweep(Bench &bench)
 {
+    StallMeter &meter = bench.meter;
+    const int points = bench.graphPoints;
     Result r;
-    r.name = QStringLiteral("graph power test, 100 points, plot then table");
+    r.name = QStringLiteral("graph power test, %1 points, plot then table").arg(points);
+    bench.board.setRms(CommonRmsVolts, 250.f, 30.f);
     QSettings s;
     s.setValue(Key_CurrentPowerTest_TestType, int(MeasurementBoardController::GraphPowerTest));
     s.setValue(Key_CurrentGraphPowerTest_TestCode, 2);
     s.setValue(Key_CurrentGraphPowerTest_StartLoad, 100.0);
-    s.setValue(Key_CurrentGraphPowerTest_EndLoad, 5050);
-    s.setValue(Key_CurrentGraphPowerTest_TestPoints, 100);
+    // 50 ohms apart, on the 10-ohm grid.
+    s.setValue(Key_CurrentGraphPowerTest_EndLoad, 100 + 50 * qMax(points - 1, 0));
+    s.setValue(Key_CurrentGraphPowerTest_TestPoints, points);
     s.setValue(Key_CurrentGraphPowerTest_OnTime, 1);
     s.setValue(Key_CurrentGraphPowerTest_OffTime, 0);
     s.setValue(Key_CurrentGraphPowerTest_StartDelay, 20);
@@ -363,29 +409,52 @@ Result graphPowerSweep(StallMeter &meter)
     ScreenGraphPowerTestRunning screen(TestSequenceManager::LIMITS_WATTS, Canvas::instance());
     screen.addLimitGraphs({ 100, 5050 }, { 400, 200 }, { 100, 5050 }, { 40, 20 });
     MeasurementBoardController *controller = Backend::instance()->measurementController();
-    QObject::connect(controller, &MeasurementBoardController::peakDataReceived, &screen, [&screen] {
-        if (screen.points().size() == 50)
+    QObject::connect(controller, &MeasurementBoardController::peakDataReceived, &screen, [&screen, points] {
+        if (screen.points().size() == points / 2)
             at(0, [] { press(Qt::Key_F4); });
     });
-    QObject::connect(&screen, &ScreenGraphPowerTestRunning::testComplete, &screen, [] {
+    bool completed = false;
+    QObject::connect(&screen, &ScreenGraphPowerTestRunning::testComplete, &screen, [&completed] {
+        completed = true;
         at(300, [] { press(Qt::Key_F6); });
+        at(600, [] { press(Qt::Key_F1); });
+    });
+    // A message without "Test Complete" before it is a stop: the red key
+    // answers it and F1 closes the stopped screen.
+    QString stopMessage;
+    QTimer operatorEye;
+    operatorEye.setInterval(100);
+    QObject::connect(&operatorEye, &QTimer::timeout, &screen, [&] {
+        const QWidget *panel = screen.findChild<QWidget *>(QStringLiteral("MessageWidget"));
+        if (completed || !stopMessage.isEmpty() || !panel || !panel->isVisible())
+            return;
+        const QLabel *label = panel->findChild<QLabel *>(QStringLiteral("messageLabel"));
+        stopMessage = label ? label->text() : QStringLiteral("a message");
+        operatorEye.stop();
+        at(300, [] { press(Qt::Key_F7); });
         at(600, [] { press(Qt::Key_F1); });
     });
     at(0, [&] {
         r.openingMs = double(opening.nsecsElapsed()) / 1e6;
         meter.start();
+        operatorEye.start();
     });
     r.exitCode = screen.exec();
+    operatorEye.stop();
     meter.stop();
+    bench.board.setRms(CommonRmsVolts, CommonRmsMilliamps, CommonRmsWatts);
     r.takeFigures(meter);
+    r.ranToEnd = completed;
     r.counts << qMakePair(QStringLiteral("points recorded"), QString::number(screen.points().size()));
+    r.counts << qMakePair(QStringLiteral("sweep ended by"),
+                          completed ? QStringLiteral("Test Complete") : QStringLiteral("\"%1\" (ABORTED)").arg(stopMessage));
     return r;
 }
 
 struct Case
 {
     const char *name;
-    Result (*run)(StallMeter &);
+    Result (*run)(Bench &);
 };
 
 QList<Case> cases()
@@ -417,6 +486,16 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("VXD218"));
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     QTextStream out(stdout);
+    Bench bench;
+    if (argc > 2) {
+        bool ok = false;
+        bench.graphPoints = QString::fromLocal8Bit(argv[2]).toInt(&ok);
+        // A stored graph test counts its points in one byte.
+        if (!ok || bench.graphPoints < 2 || bench.graphPoints > 255 || only != QLatin1String("graph-power")) {
+            QTextStream(stderr) << "bench_screen_stall: a number of points from 2 to 255 follows graph-power only\n";
+            return 1;
+        }
+    }
 
     QThread simulatorThread;
     simulatorThread.start();
@@ -440,7 +519,7 @@ int main(int argc, char **argv)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        Platform::path(QStringLiteral("/mnt/data/settings")));
     QMetaObject::invokeMethod(&anchor, [&] {
-        instrument->measurementMicrocontroller()->setRms(120.f, 600.f, 72.f);
+        instrument->measurementMicrocontroller()->setRms(CommonRmsVolts, CommonRmsMilliamps, CommonRmsWatts);
         instrument->measurementMicrocontroller()->setPeak(420.f, -380.f, 1.41f, 200.f);
         // A 50 ohm potentiometer: a whole REM ramp takes 3 s, not the 30 s
         // of the instrument's 500 ohms, and stalls the loop the same way.
@@ -455,16 +534,16 @@ int main(int argc, char **argv)
     canvas.show();
     canvas.activateWindow();
 
-    StallMeter meter;
+    bench.board = { instrument, &anchor };
     bool allBelow = true;
     bool ranAny = false;
     for (const Case &c : cases()) {
         if (!only.isEmpty() && only != QLatin1String(c.name))
             continue;
         ranAny = true;
-        const Result r = c.run(meter);
+        const Result r = c.run(bench);
         const bool below = r.longestMs < TargetMs;
-        allBelow = allBelow && below && r.exitCode >= 0;
+        allBelow = allBelow && below && r.exitCode >= 0 && r.ranToEnd;
         out << c.name << ": " << r.name << "\n"
             << "  opening the screen (until shown)       " << QString::number(r.openingMs, 'f', 2) << " ms\n"
             << "  longest gap between event-loop turns  " << QString::number(r.longestMs, 'f', 2) << " ms"
