@@ -2,7 +2,9 @@
 // case, the longest gap between two turns of the GUI thread's event loop: how
 // long the operator's keys and the display could stand still while a test
 // runs. A precise 1 ms timer stamps every turn it gets; the gap is the time
-// between two stamps. Target: below 20 ms.
+// between two stamps. Target: below 20 ms. Next to each gap stands the GUI
+// thread's CPU time within it: on a loaded machine a long gap with little CPU
+// time is the thread waiting for a CPU, not the program at work.
 //
 // The simulated microcontrollers run in a thread of their own, as the real
 // ones run on their own chips; the screens, the serial line and the
@@ -44,14 +46,27 @@
 
 #include <functional>
 
+#include <time.h>
+
 namespace {
 
 const double TargetMs = 20.0;
 
+// The CPU time the calling thread has used.
+qint64 threadCpuNs()
+{
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 // Times each event the GUI thread handles, so that a long gap can be told
 // apart: the program busy with one event, or the thread kept off the CPU (a
-// loaded machine). A handling that contains a turn of a nested event loop
-// (a screen's exec()) is not one event's work and is not counted.
+// loaded machine). Each handling is timed twice, by the clock and by the
+// thread's own CPU time: on a loaded machine the first also counts the time
+// the thread waited for a CPU, the second only the program's work. A handling
+// that contains a turn of a nested event loop (a screen's exec()) is not one
+// event's work and is not counted.
 class TimedApplication : public QApplication
 {
 public:
@@ -67,16 +82,20 @@ public:
         // Neither the receiver nor the event may outlive their handling.
         const char *className = receiver->metaObject()->className();
         const int type = int(event->type());
-        m_frames.append({ m_clock.nsecsElapsed(), false });
+        m_frames.append({ m_clock.nsecsElapsed(), threadCpuNs(), false });
         const bool handled = QApplication::notify(receiver, event);
         const Frame frame = m_frames.takeLast();
         const qint64 took = m_clock.nsecsElapsed() - frame.start;
-        if (!frame.spansLoopTurn && took > m_longestNs) {
-            m_longestNs = took;
-            m_longestWhat = QStringLiteral("%1, event type %2")
-                                .arg(QLatin1String(className))
-                                .arg(type);
-        }
+        const qint64 cpu = threadCpuNs() - frame.cpuStart;
+        if (frame.spansLoopTurn)
+            return handled;
+        const auto what = [&] {
+            return QStringLiteral("%1, event type %2").arg(QLatin1String(className)).arg(type);
+        };
+        if (took > m_longest.ns)
+            m_longest = { took, cpu, what() };
+        if (cpu > m_mostCpu.cpuNs)
+            m_mostCpu = { took, cpu, what() };
         return handled;
     }
 
@@ -88,24 +107,38 @@ public:
             frame.spansLoopTurn = true;
     }
 
+    // One handling: its time by the clock, its CPU time and what it was.
+    struct Handling
+    {
+        qint64 ns = 0;
+        qint64 cpuNs = 0;
+        QString what;
+
+        double ms() const { return double(ns) / 1e6; }
+        double cpuMs() const { return double(cpuNs) / 1e6; }
+    };
+
     void resetLongest()
     {
-        m_longestNs = 0;
-        m_longestWhat.clear();
+        m_longest = Handling();
+        m_mostCpu = Handling();
     }
-    double longestMs() const { return double(m_longestNs) / 1e6; }
-    QString longestWhat() const { return m_longestWhat; }
+    // The handling that took longest by the clock.
+    Handling longest() const { return m_longest; }
+    // The handling that took most CPU time.
+    Handling mostCpu() const { return m_mostCpu; }
 
 private:
     struct Frame
     {
         qint64 start;
+        qint64 cpuStart;
         bool spansLoopTurn;
     };
     QElapsedTimer m_clock;
     QVector<Frame> m_frames;
-    qint64 m_longestNs = 0;
-    QString m_longestWhat;
+    Handling m_longest;
+    Handling m_mostCpu;
 };
 
 TimedApplication *timedApp()
@@ -113,7 +146,9 @@ TimedApplication *timedApp()
     return static_cast<TimedApplication *>(qApp);
 }
 
-// Stamps every turn of the event loop it gets, nested loops included.
+// Stamps every turn of the event loop it gets, nested loops included, with
+// the clock and with the GUI thread's CPU time: a gap that took little CPU
+// time was spent waiting for a CPU, not working.
 class StallMeter : public QObject
 {
 public:
@@ -127,10 +162,13 @@ public:
     void start()
     {
         m_longestNs = 0;
+        m_longestCpuNs = 0;
+        m_mostCpuNs = 0;
         m_turns = 0;
         m_overTarget.clear();
         m_clock.start();
         m_last = 0;
+        m_lastCpu = threadCpuNs();
         timedApp()->resetLongest();
         m_timer.start();
     }
@@ -138,6 +176,10 @@ public:
     void stop() { m_timer.stop(); }
 
     double longestMs() const { return double(m_longestNs) / 1e6; }
+    // The GUI thread's CPU time within the longest gap.
+    double longestCpuMs() const { return double(m_longestCpuNs) / 1e6; }
+    // The most CPU time the GUI thread used between two turns.
+    double mostCpuMs() const { return double(m_mostCpuNs) / 1e6; }
     qint64 turns() const { return m_turns; }
     // Each gap over the target with the time it ended, from the start.
     QStringList gapsOverTarget() const { return m_overTarget; }
@@ -147,19 +189,31 @@ private:
     {
         timedApp()->loopTurned();
         const qint64 now = m_clock.nsecsElapsed();
-        if (now - m_last > qint64(TargetMs * 1e6))
-            m_overTarget << QStringLiteral("%1 ms at %2 s")
-                                .arg((now - m_last) / 1e6, 0, 'f', 1)
+        const qint64 cpu = threadCpuNs();
+        const qint64 gap = now - m_last;
+        const qint64 gapCpu = cpu - m_lastCpu;
+        if (gap > qint64(TargetMs * 1e6))
+            m_overTarget << QStringLiteral("%1 ms (%2 ms CPU) at %3 s")
+                                .arg(gap / 1e6, 0, 'f', 1)
+                                .arg(gapCpu / 1e6, 0, 'f', 1)
                                 .arg(now / 1e9, 0, 'f', 2);
-        m_longestNs = qMax(m_longestNs, now - m_last);
+        if (gap > m_longestNs) {
+            m_longestNs = gap;
+            m_longestCpuNs = gapCpu;
+        }
+        m_mostCpuNs = qMax(m_mostCpuNs, gapCpu);
         m_last = now;
+        m_lastCpu = cpu;
         ++m_turns;
     }
 
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_last = 0;
+    qint64 m_lastCpu = 0;
     qint64 m_longestNs = 0;
+    qint64 m_longestCpuNs = 0;
+    qint64 m_mostCpuNs = 0;
     qint64 m_turns = 0;
     QStringList m_overTarget;
 };
@@ -216,10 +270,12 @@ struct Result
     QString name;
     double openingMs = 0;
     double longestMs = 0;
+    double longestCpuMs = 0;
+    double mostCpuMs = 0;
     qint64 turns = 0;
     QStringList gapsOverTarget;
-    double longestEventMs = 0;
-    QString longestEvent;
+    TimedApplication::Handling longestEvent;
+    TimedApplication::Handling mostCpuEvent;
     // What the case got through, one "name value" line each.
     QList<QPair<QString, QString>> counts;
     int exitCode = -1;
@@ -231,10 +287,12 @@ struct Result
     void takeFigures(const StallMeter &meter)
     {
         longestMs = meter.longestMs();
+        longestCpuMs = meter.longestCpuMs();
+        mostCpuMs = meter.mostCpuMs();
         turns = meter.turns();
         gapsOverTarget = meter.gapsOverTarget();
-        longestEventMs = timedApp()->longestMs();
-        longestEvent = timedApp()->longestWhat();
+        longestEvent = timedApp()->longest();
+        mostCpuEvent = timedApp()->mostCpu();
     }
 };
 
@@ -547,12 +605,18 @@ int main(int argc, char **argv)
         out << c.name << ": " << r.name << "\n"
             << "  opening the screen (until shown)       " << QString::number(r.openingMs, 'f', 2) << " ms\n"
             << "  longest gap between event-loop turns  " << QString::number(r.longestMs, 'f', 2) << " ms"
-            << (below ? "  (below the 20 ms target)" : "  (ABOVE the 20 ms target)") << "\n"
+            << (below ? "  (below the 20 ms target)" : "  (ABOVE the 20 ms target)") << ", "
+            << QString::number(r.longestCpuMs, 'f', 2) << " ms of it on the CPU\n"
+            << "  most CPU time between two turns        " << QString::number(r.mostCpuMs, 'f', 2) << " ms\n"
             << "  gaps over 20 ms                        " << r.gapsOverTarget.size()
             << (r.gapsOverTarget.isEmpty() ? QString() : QStringLiteral(": ") + r.gapsOverTarget.join(QStringLiteral(", ")))
             << "\n"
-            << "  longest handling of one event          " << QString::number(r.longestEventMs, 'f', 2)
-            << " ms (" << r.longestEvent << ")\n"
+            << "  longest handling of one event          " << QString::number(r.longestEvent.ms(), 'f', 2)
+            << " ms, " << QString::number(r.longestEvent.cpuMs(), 'f', 2) << " ms of it on the CPU ("
+            << r.longestEvent.what << ")\n"
+            << "  most CPU time in one event             " << QString::number(r.mostCpuEvent.cpuMs(), 'f', 2)
+            << " ms, " << QString::number(r.mostCpuEvent.ms(), 'f', 2) << " ms by the clock ("
+            << r.mostCpuEvent.what << ")\n"
             << "  event-loop turns                       " << r.turns << "\n"
             << "  screen exit code                       " << r.exitCode << "\n";
         for (const auto &count : r.counts)
