@@ -2603,6 +2603,15 @@ OST-VARNE</translation>
     </message>
 </context>
 <context>
+    <name>ScreenViewDataTestSequences</name>
+    <message>
+        <location filename="../screens/auto/ScreenViewDataTestSequences.cpp" line="+31"/>
+        <source>VIEW</source>
+        <comment>Shortcut key for the &apos;View&apos; menu item</comment>
+        <translation>POKAŻ</translation>
+    </message>
+</context>
+<context>
     <name>ScreenViewDataUserTestResult</name>
     <message>
         <location filename="../screens/tests/ScreenViewDataUserTestResult.ui" line="+32"/>

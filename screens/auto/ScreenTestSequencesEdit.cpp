@@ -52,6 +52,11 @@ void ScreenTestSequencesEdit::retranslate()
     setSoftKeyText(F2, tr("ADD", "Shortcut key for the 'Add' menu item"));
     setSoftKeyText(F3, tr("EDIT", "Shortcut key for the 'Edit' menu item"));
     setSoftKeyText(F4, tr("OPTIONS", "Shortcut key for the 'Options' menu item"));
+    showName();
+}
+
+void ScreenTestSequencesEdit::showName()
+{
     if (m_name.isNull())
         setMessageText(tr("Sequence Name: ", "Label of the sequence name above the list"));
     else
@@ -68,7 +73,8 @@ bool ScreenTestSequencesEdit::event(QEvent *event)
 void ScreenTestSequencesEdit::setTestSequenceName(const QString &name)
 {
     m_name = name.isNull() ? QStringLiteral("") : name;
-    retranslate();
+    // The name line only: a subclass keeps the keys it set.
+    showName();
 }
 
 QString ScreenTestSequencesEdit::getTestSequenceName() const

@@ -48,6 +48,7 @@ protected:
 
 private:
     void retranslate();
+    void showName();
     void addStep(int row);
     void stepOptions(int row);
     void editStep(int row);

@@ -1,6 +1,6 @@
 # The test sequence screens: the list with its options, the editor with its
-# add menus and step options, and the way back from the settings keys into a
-# step.
+# add menus and step options, the way back from the settings keys into a
+# step, and the viewer of the sequence stored with a result.
 add_library(vxd_screens_sequences STATIC
     ${CMAKE_CURRENT_LIST_DIR}/ScreenTestSequences.h ${CMAKE_CURRENT_LIST_DIR}/ScreenTestSequences.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScreenTestSequencesOptions.h ${CMAKE_CURRENT_LIST_DIR}/ScreenTestSequencesOptions.cpp
@@ -10,6 +10,7 @@ add_library(vxd_screens_sequences STATIC
     ${CMAKE_CURRENT_LIST_DIR}/ScreenTestSequencesEditAddPower.h ${CMAKE_CURRENT_LIST_DIR}/ScreenTestSequencesEditAddPower.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScreenTestSequencesEditOptions.h ${CMAKE_CURRENT_LIST_DIR}/ScreenTestSequencesEditOptions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SequenceElementReadBack.h ${CMAKE_CURRENT_LIST_DIR}/SequenceElementReadBack.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ScreenViewDataTestSequences.h ${CMAKE_CURRENT_LIST_DIR}/ScreenViewDataTestSequences.cpp
 )
 target_include_directories(vxd_screens_sequences PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(vxd_screens_sequences

@@ -5,6 +5,7 @@
 #include "ScreenInfo.h"
 #include "ScreenViewDataAssetDetailsPrivate.h"
 #include "ScreenViewDataTestResults.h"
+#include "ScreenViewDataTestSequences.h"
 #include "ScreensLog.h"
 #include "TestResultManager.h"
 
@@ -110,9 +111,16 @@ void ScreenViewDataAssetDetails::showTestResults()
 
 void ScreenViewDataAssetDetails::showTestSequence()
 {
-    // The stored-sequence viewer opens here on the current result's sequence
-    // once it is part of the program.
-    qCDebug(lcScreens) << "stored sequence of" << m_filename;
+    // Listing or exporting results reads other files into the store's single
+    // current result: the viewer must read this one's.
+    if (!Backend::instance()->testResultManager()->openApplianceResult(m_filename)) {
+        qCWarning(lcScreens) << "ScreenViewDataAssetDetails: cannot read the result" << m_filename;
+        return;
+    }
+    ScreenViewDataTestSequences viewer(Canvas::instance());
+    viewer.setTestSequenceName(m_testSequence);
+    viewer.getTestListFromAssetData();
+    viewer.exec();
 }
 
 void ScreenViewDataAssetDetails::askAndDelete()

@@ -15,3 +15,11 @@ vxd_add_test(tst_screentestsequenceseditsteps
                      ${CMAKE_CURRENT_LIST_DIR}/tst_screentestsequences_support.h
              LIBS vxd_screens_sequences ${SCREEN_TEST_LIBS} LABELS peer)
 target_include_directories(tst_screentestsequenceseditsteps PRIVATE ${SCREEN_TEST_INCLUDES})
+# The viewer of the sequence stored with a result, opened from the asset
+# details over result files of the registry's result store.
+vxd_add_test(tst_screenviewdatatestsequences
+             SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_screenviewdatatestsequences.cpp
+                     ${CMAKE_CURRENT_LIST_DIR}/tst_screentestsequences_support.h
+             LIBS vxd_screens_sequences vxd_screens_data ${SCREEN_TEST_LIBS} LABELS peer)
+target_include_directories(tst_screenviewdatatestsequences
+                           PRIVATE ${SCREEN_TEST_INCLUDES} ${PROJECT_SOURCE_DIR}/tests/screens/data)
