@@ -4,7 +4,10 @@
 // runs. A precise 1 ms timer stamps every turn it gets; the gap is the time
 // between two stamps. Target: below 20 ms. Next to each gap stands the GUI
 // thread's CPU time within it: on a loaded machine a long gap with little CPU
-// time is the thread waiting for a CPU, not the program at work.
+// time is the thread waiting for a CPU, not the program at work. On a virtual
+// machine the CPU time can also count time the host took away, so a thread
+// that only wakes every millisecond measures, over the same time, how long
+// the machine itself keeps a thread waiting.
 //
 // The simulated microcontrollers run in a thread of their own, as the real
 // ones run on their own chips; the screens, the serial line and the
@@ -44,7 +47,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include <time.h>
 
@@ -146,6 +151,55 @@ TimedApplication *timedApp()
     return static_cast<TimedApplication *>(qApp);
 }
 
+// A thread that does nothing but wake every millisecond: its longest gap is
+// what the machine alone costs a thread, the floor under the GUI thread's.
+class IdleReference
+{
+public:
+    ~IdleReference() { stop(); }
+
+    void start()
+    {
+        stop();
+        m_longestNs = 0;
+        m_running = true;
+        m_thread = std::thread([this] { run(); });
+    }
+
+    void stop()
+    {
+        m_running = false;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    double longestMs() const { return double(m_longestNs) / 1e6; }
+
+private:
+    static qint64 monotonicNs()
+    {
+        timespec t;
+        clock_gettime(CLOCK_MONOTONIC, &t);
+        return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+    }
+
+    void run()
+    {
+        const timespec oneMs = { 0, 1000000 };
+        qint64 last = monotonicNs();
+        while (m_running) {
+            nanosleep(&oneMs, nullptr);
+            const qint64 now = monotonicNs();
+            m_longestNs = qMax(m_longestNs.load(), now - last);
+            last = now;
+        }
+    }
+
+    std::thread m_thread;
+    std::atomic<bool> m_running { false };
+    std::atomic<qint64> m_longestNs { 0 };
+};
+
 // Stamps every turn of the event loop it gets, nested loops included, with
 // the clock and with the GUI thread's CPU time: a gap that took little CPU
 // time was spent waiting for a CPU, not working.
@@ -170,16 +224,23 @@ public:
         m_last = 0;
         m_lastCpu = threadCpuNs();
         timedApp()->resetLongest();
+        m_idle.start();
         m_timer.start();
     }
 
-    void stop() { m_timer.stop(); }
+    void stop()
+    {
+        m_timer.stop();
+        m_idle.stop();
+    }
 
     double longestMs() const { return double(m_longestNs) / 1e6; }
     // The GUI thread's CPU time within the longest gap.
     double longestCpuMs() const { return double(m_longestCpuNs) / 1e6; }
     // The most CPU time the GUI thread used between two turns.
     double mostCpuMs() const { return double(m_mostCpuNs) / 1e6; }
+    // The idle reference thread's longest gap over the same time.
+    double idleLongestMs() const { return m_idle.longestMs(); }
     qint64 turns() const { return m_turns; }
     // Each gap over the target with the time it ended, from the start.
     QStringList gapsOverTarget() const { return m_overTarget; }
@@ -208,6 +269,7 @@ private:
     }
 
     QTimer m_timer;
+    IdleReference m_idle;
     QElapsedTimer m_clock;
     qint64 m_last = 0;
     qint64 m_lastCpu = 0;
@@ -272,6 +334,7 @@ struct Result
     double longestMs = 0;
     double longestCpuMs = 0;
     double mostCpuMs = 0;
+    double idleLongestMs = 0;
     qint64 turns = 0;
     QStringList gapsOverTarget;
     TimedApplication::Handling longestEvent;
@@ -289,6 +352,7 @@ struct Result
         longestMs = meter.longestMs();
         longestCpuMs = meter.longestCpuMs();
         mostCpuMs = meter.mostCpuMs();
+        idleLongestMs = meter.idleLongestMs();
         turns = meter.turns();
         gapsOverTarget = meter.gapsOverTarget();
         longestEvent = timedApp()->longest();
@@ -608,6 +672,7 @@ int main(int argc, char **argv)
             << (below ? "  (below the 20 ms target)" : "  (ABOVE the 20 ms target)") << ", "
             << QString::number(r.longestCpuMs, 'f', 2) << " ms of it on the CPU\n"
             << "  most CPU time between two turns        " << QString::number(r.mostCpuMs, 'f', 2) << " ms\n"
+            << "  an idle thread's longest gap (machine) " << QString::number(r.idleLongestMs, 'f', 2) << " ms\n"
             << "  gaps over 20 ms                        " << r.gapsOverTarget.size()
             << (r.gapsOverTarget.isEmpty() ? QString() : QStringLiteral(": ") + r.gapsOverTarget.join(QStringLiteral(", ")))
             << "\n"
