@@ -221,16 +221,19 @@ void tst_ScreenShotServer::clientThatStopsReadingHoldsAtMostOneFrame()
     FrameClient client(false);
     client.socket.setReadBufferSize(1);
     client.connectToServer();
-    QTRY_VERIFY(m_server->client() != nullptr);
-    QTcpSocket *atServer = m_server->client();
+    // Only this client may be served: another on the port would replace it
+    // and the server would delete the socket held here.
+    QTRY_VERIFY(m_server->client() != nullptr && m_server->client()->peerPort() == client.socket.localPort());
+    QPointer<QTcpSocket> atServer = m_server->client();
     client.socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
     atServer->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 4096);
 
     // The system's buffers fill up; then a frame stays queued at the server.
-    QTRY_VERIFY_WITH_TIMEOUT(atServer->bytesToWrite() > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(atServer && atServer->bytesToWrite() > 0, 60000);
     const qint64 queued = atServer->bytesToWrite();
     QSignalSpy ticks(frameTimer(), &QTimer::timeout);
     QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 5, 20000);
+    QVERIFY2(atServer, "the server dropped the client that stopped reading");
     QVERIFY2(atServer->bytesToWrite() <= queued, qPrintable(QString::number(atServer->bytesToWrite())));
 }
 
