@@ -37,6 +37,11 @@ using Drives = SimulatedUsbDrives;
 
 namespace {
 
+// A transfer runs every drive command through the stand-ins and copies every
+// record file; with the sanitizers on a loaded machine that takes far longer
+// than the driver's default bound on a screen run.
+constexpr int TransferWatchdogMs = 120000;
+
 const QString ResultDir = QStringLiteral("/mnt/data/testResults");
 const QString SequenceDir = QStringLiteral("/mnt/data/testSequences");
 const QString GraphDir = QStringLiteral("/mnt/data/refGraphs");
@@ -393,7 +398,7 @@ void tst_ScreenDataTransfer::runStart(ScreenDataTransfer &screen, int port, int 
                                       const QList<Info> &expected, const QString &message,
                                       const std::function<void()> &pc)
 {
-    ScreenDriver driver;
+    ScreenDriver driver(TransferWatchdogMs);
     for (int i = 0; i < port; ++i)
         driver.softKey(ScreenBase::F3);
     for (int i = 0; i < operation; ++i)
@@ -469,7 +474,7 @@ void tst_ScreenDataTransfer::keysStepOperationAndPortAndWrapAround()
     const QStringList operations = { "Export CSV Full",       "Export CSV Summary", "Export Test Sequences",
                                      "Import Results",        "Import Ref Graph",   "Import Test Sequences",
                                      "Export VQR" };
-    ScreenDriver driver;
+    ScreenDriver driver(TransferWatchdogMs);
     // The red key and the push do nothing.
     driver.red().push().check([&] {
         QCOMPARE(labelText(&screen, "operation_value_label"), QStringLiteral("Export - VQR"));
@@ -516,7 +521,7 @@ void tst_ScreenDataTransfer::exportOnTheTransferDriveTakesTheDriveAndHandsItBack
 
     ScreenDataTransfer screen(Canvas::instance());
     screen.setFileList(files);
-    ScreenDriver driver;
+    ScreenDriver driver(TransferWatchdogMs);
     for (int i = 0; i < operation; ++i)
         driver.softKey(ScreenBase::F2);
     driver.softKey(greenKey ? ScreenBase::F6 : ScreenBase::F4)
@@ -681,7 +686,7 @@ void tst_ScreenDataTransfer::exportOnTheStickIsSyncedBeforeItsCompletionShows()
 
     ScreenDataTransfer screen(Canvas::instance());
     screen.setFileList(files);
-    ScreenDriver driver;
+    ScreenDriver driver(TransferWatchdogMs);
     driver.softKey(ScreenBase::F3);
     for (int i = 0; i < operation; ++i)
         driver.softKey(ScreenBase::F2);
@@ -1266,7 +1271,7 @@ void tst_ScreenDataTransfer::fullDataPartitionWarnsBeforeTheTransferGoesOn()
     });
     drives()->insertStick(Drives::WholeDevice);
     ScreenDataTransfer screen(Canvas::instance());
-    ScreenDriver driver;
+    ScreenDriver driver(TransferWatchdogMs);
     driver.softKey(ScreenBase::F3)
         .softKey(ScreenBase::F4)
         .waitFor(QStringLiteral("the warning"),
