@@ -431,11 +431,26 @@ void tst_ScreenViewDataTestSequences::assetDetailsOpenTheSequenceOfTheResultShow
         })
         .softKey(ScreenBase::F1)
         .waitForTop(&details)
+        .check([&] {
+            QCOMPARE(results->getCurrentAssetId(), QStringLiteral("ESU-7"));
+            // Until something else opens a sequence.
+            QCOMPARE(store()->sequenceName(), QStringLiteral("STORED"));
+            // The file is gone: the sequence of whatever result the store
+            // holds is never shown in its place.
+            QVERIFY(QFile::remove(ResultFiles::directory() + QLatin1Char('/') + stored));
+            QVERIFY(results->openApplianceResult(other));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 qPrintable(QStringLiteral("ScreenViewDataAssetDetails: cannot read the result \"%1\"")
+                                                .arg(stored)));
+        })
+        .softKey(ScreenBase::F3)
+        .check([&] {
+            QCOMPARE(ScreenDriver::topScreen(), &details);
+            QCOMPARE(results->getCurrentAssetId(), QStringLiteral("ESU-8"));
+            QCOMPARE(store()->sequenceName(), QStringLiteral("STORED"));
+        })
         .softKey(ScreenBase::F1);
     QCOMPARE(driver.exec(details), 0);
-    QCOMPARE(results->getCurrentAssetId(), QStringLiteral("ESU-7"));
-    // Until something else opens a sequence.
-    QCOMPARE(store()->sequenceName(), QStringLiteral("STORED"));
 }
 
 void tst_ScreenViewDataTestSequences::textsFollowTheLanguage_data()
