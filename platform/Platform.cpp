@@ -3,12 +3,16 @@
 #include "PlatformLog.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QStringList>
 
 #include <cerrno>
 #include <cstdlib>
+#include <vector>
+
+#include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -88,15 +92,54 @@ bool writeAll(int fd, const char *data, qint64 size)
 
 int execute(const QString &commandLine)
 {
-    QStringList args = commandLine.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList args = commandLine.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (args.isEmpty())
         return -2;
-    const QString program = args.takeFirst();
     qCDebug(lcPlatform) << "running" << commandLine;
-    const int status = QProcess::execute(program, args);
-    if (status == -2)
-        qCWarning(lcPlatform) << "cannot start" << program;
-    return status;
+
+    // Spawned rather than forked (which QProcess does): a fork copies the
+    // page tables of the whole GUI process, and afterwards every page the
+    // program writes faults once more to be copied. The program runs the
+    // drive commands while it comes up, so that cost was paid on every start.
+    QList<QByteArray> encoded;
+    encoded.reserve(args.size());
+    for (const QString &arg : args)
+        encoded << arg.toLocal8Bit();
+    std::vector<char *> argv;
+    argv.reserve(std::size_t(encoded.size()) + 1);
+    for (QByteArray &arg : encoded)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    // As with QProcess::execute: output goes where the program's goes, the
+    // command reads no input and starts with the default action on SIGPIPE.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = -1;
+    const int error = ::posix_spawnp(&pid, argv.front(), &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) {
+        qCWarning(lcPlatform) << "cannot start" << args.first();
+        return -2;
+    }
+
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) {
+            qCWarning(lcPlatform) << "lost" << args.first() << "while waiting for it";
+            return -2;
+        }
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 int system(const QString &commandLine)

@@ -17,7 +17,10 @@ namespace {
 QString head(const QString &command)
 {
     return QStringLiteral(
-               "S=\"$VXD_SIM_ROOT/var/standin/usb\"; mkdir -p \"$S/media\" \"$S/modules\"\n"
+               "S=\"$VXD_SIM_ROOT/var/standin/usb\"\n"
+               // Tested first: the program runs these while it comes up, and
+               // another process for each would count against its start.
+               "[ -d \"$S/media\" ] && [ -d \"$S/modules\" ] || mkdir -p \"$S/media\" \"$S/modules\"\n"
                "F=\"$VXD_SIM_ROOT/var/standin/%1.status\"\n"
                "if [ -f \"$F\" ] && [ \"$(cat \"$F\")\" != 0 ]; then exit \"$(cat \"$F\")\"; fi\n"
                "if [ -f \"$S/failing\" ] && grep -qxF \"%1${*:+ $*}\" \"$S/failing\"; then exit 1; fi\n")

@@ -132,7 +132,7 @@ void tst_Platform::executeFindsProgramsThroughPathAndReportsStatus()
     QVERIFY(bin.isValid());
     QFile script(bin.filePath("vxd-standin-probe"));
     QVERIFY2(script.open(QIODevice::WriteOnly), qPrintable(script.errorString()));
-    script.write("#!/bin/sh\nexit \"$1\"\n");
+    script.write("#!/bin/sh\n[ \"$1\" = crash ] && kill -SEGV $$\nexit \"$1\"\n");
     script.close();
     script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QByteArray oldPath = qgetenv("PATH");
@@ -140,6 +140,7 @@ void tst_Platform::executeFindsProgramsThroughPathAndReportsStatus()
 
     QCOMPARE(Platform::execute("vxd-standin-probe 0"), 0);
     QCOMPARE(Platform::execute("vxd-standin-probe   3"), 3);
+    QCOMPARE(Platform::execute("vxd-standin-probe crash"), -1);
     QCOMPARE(Platform::system("vxd-standin-probe 4"), 4);
     QTest::ignoreMessage(QtWarningMsg, "cannot start \"vxd-no-such-program-here\"");
     QCOMPARE(Platform::execute("vxd-no-such-program-here"), -2);

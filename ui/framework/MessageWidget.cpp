@@ -1,5 +1,6 @@
 #include "MessageWidget.h"
 
+#include "PolishOnFirstShow.h"
 #include "ui_MessageWidget.h"
 
 MessageWidget::MessageWidget(QWidget *parent)
@@ -7,6 +8,9 @@ MessageWidget::MessageWidget(QWidget *parent)
     , m_ui(std::make_unique<Ui_MessageWidget>())
 {
     m_ui->setupUi(this);
+    // The green and red images of the form are loaded when a panel first
+    // shows, not with the first screen.
+    new PolishOnFirstShow(this, { m_ui->greenLabel, m_ui->redLabel });
     m_ui->buttonF3->hide();
     m_ui->buttonF4->hide();
     m_ui->progressBar->hide();

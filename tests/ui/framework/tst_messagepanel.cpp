@@ -36,6 +36,8 @@ private slots:
     void hideMessageReportsTheCurrentCode();
     void panelOpenedWhileThePreviousSlidesDownStaysOpen();
     void greenRedImagesFollowTheSize();
+    void firstGreenRedPanelShowsItsImages_data();
+    void firstGreenRedPanelShowsItsImages();
     void screenWithAPanelGrabsWithItsColours();
 
 private:
@@ -387,6 +389,33 @@ void tst_MessagePanel::greenRedImagesFollowTheSize()
     QTRY_VERIFY(panelIsUp());
     QCOMPARE(green->size(), QSize(75, 75));
     QCOMPARE(text->height(), 75);
+}
+
+void tst_MessagePanel::firstGreenRedPanelShowsItsImages_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("images of the size") << 1;
+    QTest::newRow("the form's images") << 3;
+}
+
+void tst_MessagePanel::firstGreenRedPanelShowsItsImages()
+{
+    // The screen is fresh: its panel has never been shown.
+    QFETCH(int, size);
+    m_screen->showGreenRedMessage(QStringLiteral("Start Test?"), QStringLiteral("Start"), QStringLiteral("Cancel"), size,
+                                  false);
+    QTRY_VERIFY(panelIsUp());
+    const QImage shot = m_screen->grab().toImage();
+    // Below the white label text, inside the round key image.
+    auto imagePixel = [&](const char *name) {
+        const auto *label = panel()->findChild<QLabel *>(QLatin1String(name));
+        return shot.pixel(label->mapTo(m_screen.get(), QPoint(label->width() / 2, label->height() * 4 / 5)));
+    };
+    const QRgb green = imagePixel("greenLabel");
+    QVERIFY2(qGreen(green) > qRed(green) + 40 && qGreen(green) > qBlue(green) + 40,
+             qPrintable(QColor(green).name()));
+    const QRgb red = imagePixel("redLabel");
+    QVERIFY2(qRed(red) > qGreen(red) + 40 && qRed(red) > qBlue(red) + 40, qPrintable(QColor(red).name()));
 }
 
 void tst_MessagePanel::screenWithAPanelGrabsWithItsColours()
