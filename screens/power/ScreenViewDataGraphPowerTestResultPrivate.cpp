@@ -26,7 +26,7 @@ void ScreenViewDataGraphPowerTestResultPrivate::setStatus(Zk::VqrResultStatusByt
     // The form's text is smaller than the verdict's.
     if (ui->status_label->isVisibleTo(this))
         ui->status_label->setStyleSheet(ui->status_label->styleSheet()
-                                        + QStringLiteral(" font-family: Arial; font-size: 14px;"));
+                                        + QStringLiteral(" font-size: 14px;"));
 }
 
 QLabel *ScreenViewDataGraphPowerTestResultPrivate::statusLabel() const
