@@ -6,22 +6,8 @@
 #include "ScreenHFLeakageTestSettingsPage2.h"
 
 #include <QPointer>
-#include <QPushButton>
-
-namespace {
-
-const char HoldOnStyle[] = "border: 1px solid rgb(0, 0, 0);background-color: rgb(0, 255, 0);margin-right: -1px;";
-const char HoldOffStyle[] =
-    "border: 1px solid rgb(0, 0, 0);background-color: rgb(210, 205, 200);margin-right: -1px;";
-
-} // namespace
 
 namespace RunningPowerScreen {
-
-void showHold(QPushButton *key, bool held)
-{
-    key->setStyleSheet(QLatin1String(held ? HoldOnStyle : HoldOffStyle));
-}
 
 float largerPeak(float vPos, float vNeg)
 {

@@ -2,16 +2,12 @@
 
 #include <QString>
 
-class QPushButton;
 class ScreenBase;
 
 // What the running power screens (continuous and graph, manual and
-// sequence-run) share: the look of the hold key, the signed peak and the
-// circuit-diagram viewer over a running test.
+// sequence-run) share: the signed peak and the circuit-diagram viewer over a
+// running test.
 namespace RunningPowerScreen {
-
-// F2 green while the test is held, grey while it runs.
-void showHold(QPushButton *key, bool held);
 
 // The peak of larger magnitude, with its sign; equal magnitudes give the
 // negative one.

@@ -8,6 +8,7 @@
 #include "ScreenHFLeakageTestSettingsPage2.h"
 #include "ScreensLog.h"
 #include "SharedDefaults.h"
+#include "Theme.h"
 
 #include <QPushButton>
 #include <QSettings>
@@ -122,7 +123,7 @@ void ScreenContPowerTestRunning::softKeyPressed(ScreenBase::SoftKey key)
 void ScreenContPowerTestRunning::toggleHold()
 {
     hold = !hold;
-    RunningPowerScreen::showHold(softKey(F2), hold);
+    Theme::setHeld(softKey(F2), hold);
     controller->setHold(hold);
 }
 

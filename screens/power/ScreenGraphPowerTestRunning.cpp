@@ -8,6 +8,7 @@
 #include "ScreenHFLeakageTestSettingsPage2.h"
 #include "ScreensLog.h"
 #include "SharedDefaults.h"
+#include "Theme.h"
 
 #include <QIcon>
 #include <QPushButton>
@@ -148,7 +149,7 @@ void ScreenGraphPowerTestRunning::softKeyPressed(ScreenBase::SoftKey key)
 void ScreenGraphPowerTestRunning::toggleHold()
 {
     hold = !hold;
-    RunningPowerScreen::showHold(softKey(F2), hold);
+    Theme::setHeld(softKey(F2), hold);
     if (hold) {
         // The controller forgets its carry and measures the point again from
         // setting its load: a reading of the interrupted point is not kept.

@@ -8,6 +8,7 @@
 #include "ScreenHFLeakageTestSettingsPage2.h"
 #include "ScreensLog.h"
 #include "SharedDefaults.h"
+#include "Theme.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -16,10 +17,6 @@
 #include <QTimer>
 
 namespace {
-
-const char HoldOnStyle[] = "border: 1px solid rgb(0, 0, 0);background-color: rgb(0, 255, 0);margin-right: -1px;";
-const char HoldOffStyle[] =
-    "border: 1px solid rgb(0, 0, 0);background-color: rgb(210, 205, 200);margin-right: -1px;";
 
 // Message sizes of the green/red panel.
 const int SmallMessage = 0;
@@ -111,11 +108,11 @@ void ScreenHFLeakageTestRunning::toggleHold()
 {
     QPushButton *key = softKey(F2);
     if (!hold) {
-        key->setStyleSheet(QLatin1String(HoldOnStyle));
+        Theme::setHeld(key, true);
         hold = true;
         controller->setHold(true);
     } else {
-        key->setStyleSheet(QLatin1String(HoldOffStyle));
+        Theme::setHeld(key, false);
         hold = false;
         controller->setHold(false);
     }

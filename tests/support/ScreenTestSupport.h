@@ -5,9 +5,12 @@
 #include "ScreenDriver.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QList>
 #include <QMap>
+#include <QPixmap>
 #include <QtTest>
 
 #include <functional>
@@ -65,6 +68,13 @@ protected:
 };
 
 using RecordingScreen = Recording<ScreenBase>;
+
+// The colour a soft key is filled with as it is drawn, taken inside its
+// border, clear of its text and icon.
+inline QColor softKeyFill(QWidget *key)
+{
+    return key->grab().toImage().pixelColor(3, 3);
+}
 
 // The canvas as at start-up: the active window, with a first screen that is
 // only added and never runs.

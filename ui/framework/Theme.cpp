@@ -1,6 +1,8 @@
 #include "Theme.h"
 
 #include <QFont>
+#include <QStyle>
+#include <QVariant>
 #include <QWidget>
 
 QString Theme::styleSheet()
@@ -17,12 +19,38 @@ QString Theme::styleSheet()
                           "QPushButton:pressed {\n"
                           "  border: 2px solid rgb(0, 0, 0);\n"
                           "}\n"
+                          "QPushButton[held=\"true\"] {\n"
+                          "  background-color: rgb(0, 255, 0);\n"
+                          "}\n"
                           "QFrame {\n"
                           "  background-color: rgb(255, 255, 255);\n"
                           "}\n"
                           "QLabel#title {\n"
                           "  color: rgb(255, 255, 255);\n"
                           "  background-color: rgb(0, 100, 200);\n"
+                          "}\n"
+                          // The looks a form opts into with its dynamic property "look".
+                          "QFrame[look=\"notice\"], QFrame[look=\"notice\"] QFrame,\n"
+                          "QFrame[look=\"settings\"], QFrame[look=\"settings\"] QFrame {\n"
+                          "  background-color: rgb(160, 225, 250);\n"
+                          "}\n"
+                          "QFrame[look=\"notice\"] QLabel {\n"
+                          "  color: rgb(0, 100, 200);\n"
+                          "}\n"
+                          "QFrame[look=\"reading\"], QFrame[look=\"reading\"] QWidget {\n"
+                          "  font-size: 20px;\n"
+                          "  background-color: rgb(255, 255, 255);\n"
+                          "}\n"
+                          "QFrame[look=\"table\"], QFrame[look=\"table\"] QWidget {\n"
+                          "  font-size: 10px;\n"
+                          "  background-color: rgb(255, 255, 255);\n"
+                          "}\n"
+                          "QFrame[look=\"reading\"] QLabel, QFrame[look=\"table\"] QLabel {\n"
+                          "  color: rgb(0, 0, 0);\n"
+                          "}\n"
+                          "QFrame[look=\"table\"] QHeaderView::section {\n"
+                          "  font-size: 12px;\n"
+                          "  border: 1px solid rgb(0, 0, 0);\n"
                           "}");
 }
 
@@ -32,4 +60,12 @@ void Theme::apply(QWidget* widget)
     font.setFamily(QStringLiteral("Arial"));
     widget->setFont(font);
     widget->setStyleSheet(styleSheet());
+}
+
+void Theme::setHeld(QWidget* key, bool held)
+{
+    key->setProperty("held", held);
+    // A style sheet reads dynamic properties when it polishes the widget.
+    key->style()->unpolish(key);
+    key->style()->polish(key);
 }

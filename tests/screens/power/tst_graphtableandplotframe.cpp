@@ -6,6 +6,7 @@
 #include "GraphTableAndPlotFrame.h"
 #include "ScreenGraphPowerTestRunningPrivate.h"
 #include "ScreenViewDataGraphPowerTestResultPrivate.h"
+#include "Theme.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -32,6 +33,8 @@ std::unique_ptr<GraphTableAndPlotFrame> makeFrame(int kind)
         frame = std::make_unique<ScreenGraphPowerTestRunningPrivate>();
     else
         frame = std::make_unique<ScreenViewDataGraphPowerTestResultPrivate>();
+    // Shown on its own, the form takes the theme its screen would give it.
+    Theme::apply(frame.get());
     frame->show();
     return frame;
 }

@@ -211,7 +211,7 @@ void tst_ScreenGraphPowerTestRunning::pointsAreRecordedAtTheLoadsTheBoardWasSet(
         driver.waitFor("the hold", [&] { return m_rig.controller->isOnHold(); })
             .check([&] {
                 QCOMPARE(m_rig.fs->gpioValue(142), '0');
-                QVERIFY(screen.softKey(ScreenBase::F2)->styleSheet().contains("rgb(0, 255, 0)"));
+                QCOMPARE(ScreenTest::softKeyFill(screen.softKey(ScreenBase::F2)), QColor(0, 255, 0));
                 QCOMPARE(screen.points().size(), 2);
             })
             .waitFor("the stop taken", [&] {
@@ -221,7 +221,7 @@ void tst_ScreenGraphPowerTestRunning::pointsAreRecordedAtTheLoadsTheBoardWasSet(
             .softKey(ScreenBase::F2)
             .check([&] {
                 QVERIFY(!m_rig.controller->isOnHold());
-                QVERIFY(screen.softKey(ScreenBase::F2)->styleSheet().contains("rgb(210, 205, 200)"));
+                QCOMPARE(ScreenTest::softKeyFill(screen.softKey(ScreenBase::F2)), QColor(210, 205, 200));
             });
     }
     driver.waitFor("Test Complete", [&] { return ScreenRig::messageText(&screen) == "Test Complete"; })

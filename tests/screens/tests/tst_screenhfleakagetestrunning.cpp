@@ -303,7 +303,7 @@ void tst_ScreenHFLeakageTestRunning::holdStopsTheBoardAndTheClockCountsOnlyUnhel
         .check([&] {
             QVERIFY(m_rig.controller->isOnHold());
             QCOMPARE(m_rig.fs->gpioValue(142), '0');
-            QVERIFY(screen.softKey(ScreenBase::F2)->styleSheet().contains("rgb(0, 255, 0)"));
+            QCOMPARE(ScreenTest::softKeyFill(screen.softKey(ScreenBase::F2)), QColor(0, 255, 0));
             held = screen.elapsed();
             ticksAtHold = ticks;
         })
@@ -317,7 +317,7 @@ void tst_ScreenHFLeakageTestRunning::holdStopsTheBoardAndTheClockCountsOnlyUnhel
         .softKey(ScreenBase::F2)
         .check([&] {
             QVERIFY(!m_rig.controller->isOnHold());
-            QVERIFY(screen.softKey(ScreenBase::F2)->styleSheet().contains("rgb(210, 205, 200)"));
+            QCOMPARE(ScreenTest::softKeyFill(screen.softKey(ScreenBase::F2)), QColor(210, 205, 200));
         })
         .waitFor("the cut relay on again", [&] { return m_rig.fs->gpioValue(142) == '1'; })
         .check([&] { QVERIFY(m_rig.mcu->commandIds().startsWith("8N")); })

@@ -38,6 +38,9 @@ private slots:
     void init();
     void cleanup();
     void formHasTheScreenGeometry();
+    void formsOptIntoTheSharedLooksByTheirLookProperty_data();
+    void formsOptIntoTheSharedLooksByTheirLookProperty();
+    void heldSoftKeyIsGreenUntilReleased();
     void nestedScreensReturnTheirCodesInOrderAndRestoreFocus();
     void everyKeyReachesSoftKeyPressedWithItsCode_data();
     void everyKeyReachesSoftKeyPressedWithItsCode();
@@ -103,6 +106,63 @@ void tst_ScreenBase::formHasTheScreenGeometry()
     QCOMPARE(f1.left(), 0);
     QCOMPARE(f4.right(), 280);
     QVERIFY(qAbs(f1.width() - f4.width()) <= 1);
+}
+
+void tst_ScreenBase::formsOptIntoTheSharedLooksByTheirLookProperty_data()
+{
+    QTest::addColumn<QString>("look");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<int>("pixelSize");
+    const QColor white(255, 255, 255);
+    const QColor black(0, 0, 0);
+    const QColor lightBlue(160, 225, 250);
+    QTest::newRow("none") << QString() << white << black << 12;
+    QTest::newRow("notice") << "notice" << lightBlue << QColor(0, 100, 200) << 12;
+    QTest::newRow("settings") << "settings" << lightBlue << black << 12;
+    QTest::newRow("reading") << "reading" << white << black << 20;
+    QTest::newRow("table") << "table" << white << black << 10;
+}
+
+void tst_ScreenBase::formsOptIntoTheSharedLooksByTheirLookProperty()
+{
+    QFETCH(QString, look);
+    QFETCH(QColor, background);
+    QFETCH(QColor, text);
+    QFETCH(int, pixelSize);
+
+    RecordingScreen screen;
+    auto *form = new QFrame(&screen);
+    if (!look.isEmpty())
+        form->setProperty("look", look);
+    auto *layout = new QVBoxLayout(form);
+    auto *label = new QLabel(QStringLiteral("Reading"), form);
+    auto *inner = new QFrame(form);
+    layout->addWidget(label);
+    layout->addWidget(inner);
+    screen.setScreenWidget(form);
+
+    const QImage image = screen.grab().toImage();
+    QCOMPARE(image.pixelColor(inner->mapTo(&screen, inner->rect().center())), background);
+    QCOMPARE(label->palette().color(label->foregroundRole()), text);
+    QCOMPARE(label->font().pixelSize(), pixelSize);
+    QCOMPARE(label->font().family(), QStringLiteral("Arial"));
+    // Title bar and soft keys keep the theme's look whatever the form's.
+    QCOMPARE(image.pixelColor(2, 2), QColor(0, 100, 200));
+    QCOMPARE(image.pixelColor(140, 195), QColor(210, 205, 200));
+}
+
+void tst_ScreenBase::heldSoftKeyIsGreenUntilReleased()
+{
+    RecordingScreen screen;
+    QPushButton *key = screen.softKey(ScreenBase::F2);
+    const QColor grey(210, 205, 200);
+    QCOMPARE(softKeyFill(key), grey);
+    Theme::setHeld(key, true);
+    QCOMPARE(softKeyFill(key), QColor(0, 255, 0));
+    QCOMPARE(softKeyFill(screen.softKey(ScreenBase::F3)), grey);
+    Theme::setHeld(key, false);
+    QCOMPARE(softKeyFill(key), grey);
 }
 
 void tst_ScreenBase::nestedScreensReturnTheirCodesInOrderAndRestoreFocus()
