@@ -375,7 +375,26 @@ void tst_ProgramProcess::screenshotServerStreamsTheDisplay()
     QObject::connect(&client, &QTcpSocket::readyRead, [&] { frames += reader.feed(client.readAll()); });
     client.connectToHost(QHostAddress::LocalHost, ScreenShotServer::Port);
     QTRY_COMPARE_WITH_TIMEOUT(client.state(), QAbstractSocket::ConnectedState, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 2, 20000);
+    // Frames start with the connection, the first screen's form shows when
+    // the program has painted it: wait for a frame that shows it.
+    const QRgb formBlue = qRgb(160, 225, 250);
+    const auto lightBluePixels = [formBlue](const QImage &picture) {
+        int blue = 0;
+        for (int y = 31; y < 31 + 208; ++y)
+            for (int x = 3; x < 3 + 281; ++x)
+                blue += (picture.pixel(x, y) & 0xffffff) == (formBlue & 0xffffff) ? 1 : 0;
+        return blue;
+    };
+    QImage picture;
+    int blue = 0;
+    const auto showsTheForm = [&] {
+        if (frames.size() < 2)
+            return false;
+        picture = QImage::fromData(frames.last().png, "PNG");
+        blue = picture.isNull() ? 0 : lightBluePixels(picture);
+        return blue > 281 * 208 / 2;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(showsTheForm(), qPrintable(QStringLiteral("%1 light blue pixels").arg(blue)), 60000);
     QVERIFY(!reader.isMalformed());
     QVERIFY(program.stop());
 
@@ -383,8 +402,6 @@ void tst_ProgramProcess::screenshotServerStreamsTheDisplay()
         QCOMPARE(int(frame.lengthField), frame.png.size() % 65536);
         QVERIFY(frame.png.startsWith(ScreenShotStreamReader::pngSignature()));
     }
-    const QImage picture = QImage::fromData(frames.last().png, "PNG");
-    QVERIFY(!picture.isNull());
     // The whole display of the same platform as this test's.
     QCOMPARE(picture.size(), QGuiApplication::primaryScreen()->size());
     // Black around the canvas at 3, 31, 281 x 208; inside, mostly the light
@@ -392,12 +409,6 @@ void tst_ProgramProcess::screenshotServerStreamsTheDisplay()
     QCOMPARE(QColor(picture.pixel(0, 0)), QColor(Qt::black));
     QCOMPARE(QColor(picture.pixel(290, 100)), QColor(Qt::black));
     QCOMPARE(QColor(picture.pixel(100, 245)), QColor(Qt::black));
-    const QRgb formBlue = qRgb(160, 225, 250);
-    int blue = 0;
-    for (int y = 31; y < 31 + 208; ++y)
-        for (int x = 3; x < 3 + 281; ++x)
-            blue += (picture.pixel(x, y) & 0xffffff) == (formBlue & 0xffffff) ? 1 : 0;
-    QVERIFY2(blue > 281 * 208 / 2, qPrintable(QStringLiteral("%1 light blue pixels").arg(blue)));
 }
 
 QTEST_MAIN(tst_ProgramProcess)
