@@ -86,11 +86,11 @@ void ScreenViewDataAssetDetails::softKeyPressed(ScreenBase::SoftKey key)
         done(0);
         break;
     case F2:
-        if (m_resultAvailable)
+        if (m_resultAvailable && readResultShown())
             showTestResults();
         break;
     case F3:
-        if (m_resultAvailable)
+        if (m_resultAvailable && readResultShown())
             showTestSequence();
         break;
     case F4:
@@ -109,14 +109,18 @@ void ScreenViewDataAssetDetails::showTestResults()
     tests.exec();
 }
 
-void ScreenViewDataAssetDetails::showTestSequence()
+bool ScreenViewDataAssetDetails::readResultShown()
 {
     // Listing or exporting results reads other files into the store's single
-    // current result: the viewer must read this one's.
-    if (!Backend::instance()->testResultManager()->openApplianceResult(m_filename)) {
-        qCWarning(lcScreens) << "ScreenViewDataAssetDetails: cannot read the result" << m_filename;
-        return;
-    }
+    // current result: what F2 and F3 open must come from this one.
+    if (Backend::instance()->testResultManager()->openApplianceResult(m_filename))
+        return true;
+    qCWarning(lcScreens) << "ScreenViewDataAssetDetails: cannot read the result" << m_filename;
+    return false;
+}
+
+void ScreenViewDataAssetDetails::showTestSequence()
+{
     ScreenViewDataTestSequences viewer(Canvas::instance());
     viewer.setTestSequenceName(m_testSequence);
     viewer.getTestListFromAssetData();

@@ -13,9 +13,9 @@ class ScreenViewDataAssetDetailsPrivate;
 // answer; F1 closes it. Always ends with 0.
 //
 // The tests and the sequence are read from the result store's current
-// result, which the opener made this result (F3 reads the file again first);
-// when the file could not be read (setResultAvailable(false)) the store holds
-// another result and F2 and F3 open nothing.
+// result, which the opener made this result (F2 and F3 read the file again
+// first); when the file could not be read (setResultAvailable(false)) the
+// store holds another result and F2 and F3 open nothing.
 class ScreenViewDataAssetDetails : public ScreenBase
 {
     Q_OBJECT
@@ -38,6 +38,9 @@ protected:
 
 private:
     void retranslate();
+    // Makes this screen's result the store's current one again; false, with a
+    // warning, when its file cannot be read.
+    bool readResultShown();
     void showTestResults();
     void showTestSequence();
     void askAndDelete();

@@ -106,16 +106,9 @@ void ScreenHFLeakageTestRunning::softKeyPressed(ScreenBase::SoftKey key)
 
 void ScreenHFLeakageTestRunning::toggleHold()
 {
-    QPushButton *key = softKey(F2);
-    if (!hold) {
-        Theme::setHeld(key, true);
-        hold = true;
-        controller->setHold(true);
-    } else {
-        Theme::setHeld(key, false);
-        hold = false;
-        controller->setHold(false);
-    }
+    hold = !hold;
+    Theme::setHeld(softKey(F2), hold);
+    controller->setHold(hold);
 }
 
 void ScreenHFLeakageTestRunning::showDiagram()

@@ -16,6 +16,8 @@
 #include "ScreenDataMenu.h"
 #include "TextFitCheck.h"
 
+#include <QFile>
+#include <QListWidget>
 #include <QTranslator>
 
 #include <QTableWidget>
@@ -50,6 +52,13 @@ int selectedRow(const ScreenViewData *screen)
     return ranges.first().topRow();
 }
 
+// The lines of the list on top, or -1 when it has none.
+int testLines()
+{
+    const auto *list = ScreenDriver::topScreen()->findChild<const QListWidget *>(QStringLiteral("listWidget"));
+    return list ? list->count() : -1;
+}
+
 QString labelText(const QWidget *screen, const char *name)
 {
     const auto *label = screen->findChild<const QLabel *>(QLatin1String(name));
@@ -73,6 +82,7 @@ private slots:
     void sortKeepsThePositionAndViewOpensTheAssetShown();
     void assetDetailsShowTheStoredValues_data();
     void assetDetailsShowTheStoredValues();
+    void assetDetailsListTheTestsOfTheResultShown();
     void deleteAskedAndRefilled_data();
     void deleteAskedAndRefilled();
     void unreadableFileKeepsItsRowAndShowsNothingElse_data();
@@ -295,6 +305,52 @@ void tst_ScreenViewData::assetDetailsShowTheStoredValues()
         .waitForTop(&screen)
         .softKey(ScreenBase::F1);
     QCOMPARE(driver.exec(screen), 0);
+}
+
+void tst_ScreenViewData::assetDetailsListTheTestsOfTheResultShown()
+{
+    ResultFiles f = files();
+    const QString shown = f.save("ESU-7", QDateTime(QDate(2024, 5, 6), QTime(9, 30, 0)), 1,
+                                 { ResultFiles::element(VqrIdRemTest, 1), ResultFiles::element(VqrIdHfLeakageTest, 2),
+                                   ResultFiles::element(VqrIdUserTest, 1) },
+                                 "Monthly_Check");
+    const QString other = f.save("ESU-8", QDateTime(QDate(2024, 5, 7), QTime(9, 30, 0)), 1,
+                                 { ResultFiles::element(VqrIdRemTest, 1) }, "Other");
+    TestResultManager *results = m_rig.backend->testResultManager();
+    QVERIFY(results->openApplianceResult(shown));
+
+    ScreenViewDataAssetDetails details(Canvas::instance());
+    details.setAssetId(results->getCurrentAssetId());
+    details.setTestSequence(results->getCurrentApplianceResultSequenceName());
+    details.setFilename(shown);
+    // Something read another result while the details were up.
+    QVERIFY(results->openApplianceResult(other));
+
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F2)
+        .waitForTop<ScreenViewDataTestResults>()
+        .check([&] {
+            QCOMPARE(testLines(), 3);
+            QCOMPARE(results->getCurrentAssetId(), QStringLiteral("ESU-7"));
+        })
+        .softKey(ScreenBase::F1)
+        .waitForTop(&details)
+        .check([&] {
+            // The file is gone: the tests of whatever result the store holds
+            // are never listed in its place.
+            QVERIFY(QFile::remove(ResultFiles::directory() + QLatin1Char('/') + shown));
+            QVERIFY(results->openApplianceResult(other));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 qPrintable(QStringLiteral("ScreenViewDataAssetDetails: cannot read the result \"%1\"")
+                                                .arg(shown)));
+        })
+        .softKey(ScreenBase::F2)
+        .check([&] {
+            QCOMPARE(ScreenDriver::topScreen(), &details);
+            QCOMPARE(results->getCurrentAssetId(), QStringLiteral("ESU-8"));
+        })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(details), 0);
 }
 
 void tst_ScreenViewData::deleteAskedAndRefilled_data()
