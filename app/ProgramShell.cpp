@@ -86,8 +86,8 @@ void ProgramShell::bringUp(const QStringList &arguments)
     // black backdrop that never takes the focus, so the canvas stays the
     // active window and the soft keys' shortcuts reach it.
     QApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
-    m_backdrop = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
-                                                        | Qt::WindowStaysOnBottomHint);
+    m_backdrop = std::make_unique<QWidget>(
+        nullptr, Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnBottomHint);
     m_backdrop->setObjectName(QStringLiteral("Backdrop"));
     m_backdrop->setAttribute(Qt::WA_ShowWithoutActivating);
     m_backdrop->setFocusPolicy(Qt::NoFocus);
@@ -115,7 +115,8 @@ void ProgramShell::bringUp(const QStringList &arguments)
     // and every screen it opens runs above it.
     m_firstScreen.reset(createFirstScreen(m_options, Canvas::instance()));
     m_canvas->addScreen(m_firstScreen.get());
-    qCDebug(lcApp).noquote() << QStringLiteral("first screen: %1").arg(QLatin1String(m_firstScreen->metaObject()->className()));
+    qCDebug(lcApp).noquote()
+        << QStringLiteral("first screen: %1").arg(QLatin1String(m_firstScreen->metaObject()->className()));
 }
 
 ScreenBase *ProgramShell::createFirstScreen(const Options &options, QWidget *parent)

@@ -96,16 +96,15 @@ void ScreenSetupMenu::softKeyPressed(ScreenBase::SoftKey key)
 QString ScreenSetupMenu::aboutText()
 {
     QSettings settings;
-    const float measurementVersion =
-        settings.value(QLatin1String(Key_Measurement_AVR_Version), Default_Measurement_AVR_Version).toFloat();
-    const QByteArray serial =
-        settings.value(QLatin1String(Key_Measurement_Serial_Number), Default_Measurement_Serial_Number).toByteArray();
-    const QByteArray ctSerial = settings.value(QLatin1String(Key_Measurement_CT_Serial_Number),
-                                               Default_Measurement_CT_Serial_Number)
-                                    .toByteArray();
+    const float measurementVersion
+        = settings.value(QLatin1String(Key_Measurement_AVR_Version), Default_Measurement_AVR_Version).toFloat();
+    const QByteArray serial
+        = settings.value(QLatin1String(Key_Measurement_Serial_Number), Default_Measurement_Serial_Number).toByteArray();
+    const QByteArray ctSerial
+        = settings.value(QLatin1String(Key_Measurement_CT_Serial_Number), Default_Measurement_CT_Serial_Number)
+              .toByteArray();
     const float ioVersion = settings.value(QLatin1String(Key_IO_AVR_Version), Default_IO_AVR_Version).toFloat();
-    const float displayVersion =
-        settings.value(QLatin1String(Key_Display_Version), Default_Display_Version).toFloat();
+    const float displayVersion = settings.value(QLatin1String(Key_Display_Version), Default_Display_Version).toFloat();
 
     // All four placeholders in one pass: a serial number holding "%2" stays
     // as it is instead of taking the next value.

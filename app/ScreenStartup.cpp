@@ -49,8 +49,8 @@ ScreenStartup::ScreenStartup(QWidget *parent)
     connect(m_versionTimer, &QTimer::timeout, this, &ScreenStartup::versionTimeout);
 
     // Still the version of the previous run: this run's answer has not come.
-    const float previousVersion =
-        QSettings().value(QLatin1String(Key_Measurement_AVR_Version), Default_Measurement_AVR_Version).toFloat();
+    const float previousVersion
+        = QSettings().value(QLatin1String(Key_Measurement_AVR_Version), Default_Measurement_AVR_Version).toFloat();
 
     MeasurementBoardController *measurement = Backend::instance()->measurementController();
     m_links << connect(measurement, &MeasurementBoardController::versionDataReceived, this,
@@ -65,7 +65,8 @@ ScreenStartup::ScreenStartup(QWidget *parent)
         m_links << connect(rem, &ReturnElectrodeMonitoringControllerImpl::ioAvrDataReceived, this,
                            &ScreenStartup::ioDataReceived);
     else
-        qCWarning(lcApp) << "ScreenStartup: the REM controller reports no IO data; the handshake stops at the IO version";
+        qCWarning(lcApp)
+            << "ScreenStartup: the REM controller reports no IO data; the handshake stops at the IO version";
 
     measurement->getFirmwareVersion();
     m_versionTimer->start(ms_versionTimeoutMs);

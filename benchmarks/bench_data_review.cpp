@@ -96,10 +96,13 @@ int main(int argc, char *argv[])
     QObject anchor;
     anchor.moveToThread(&simulatorThread);
     bool started = false;
-    QMetaObject::invokeMethod(&anchor, [&] {
-        instrument = std::make_unique<SimulatedInstrument>();
-        started = instrument->start();
-    }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        &anchor,
+        [&] {
+            instrument = std::make_unique<SimulatedInstrument>();
+            started = instrument->start();
+        },
+        Qt::BlockingQueuedConnection);
     if (!started) {
         fprintf(stderr, "bench_data_review: cannot start the simulated instrument\n");
         return 1;
@@ -153,7 +156,7 @@ int main(int argc, char *argv[])
         }
     };
 
-    readAll();   // every measurement then starts from the same warm cache
+    readAll(); // every measurement then starts from the same warm cache
     const qint64 readTime = bestOf(readAll);
 
     // The destruction of the previous round's screen is not part of an open.
@@ -187,7 +190,8 @@ int main(int argc, char *argv[])
     if (!sound)
         printf("TABLE WRONG\n");
     screen.reset();
-    QMetaObject::invokeMethod(&anchor, [&] { instrument.reset(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        &anchor, [&] { instrument.reset(); }, Qt::BlockingQueuedConnection);
     simulatorThread.quit();
     simulatorThread.wait();
     return sound ? 0 : 1;

@@ -72,8 +72,7 @@ void print(QTextStream &out, const Series &s)
         << "  program CPU time per exchange   " << QString::number(cpuPerExchange * 1e6, 'f', 2) << " us\n"
         << "  wire time per exchange @115200  " << QString::number(wirePerExchange * 1e6, 'f', 2) << " us ("
         << QString::number(double(s.wireBytes) / s.exchanges, 'f', 1) << " bytes)\n"
-        << "  wall time per exchange (pty)    " << QString::number(s.wallSeconds / s.exchanges * 1e6, 'f', 2)
-        << " us\n"
+        << "  wall time per exchange (pty)    " << QString::number(s.wallSeconds / s.exchanges * 1e6, 'f', 2) << " us\n"
         << "  ratio program / wire            " << QString::number(ratio, 'f', 4)
         << (ratio < 0.05 ? "  (below the 0.05 target)" : "  (ABOVE the 0.05 target)") << "\n";
 }
@@ -189,10 +188,13 @@ int main(int argc, char **argv)
     QObject anchor;
     anchor.moveToThread(&simulatorThread);
     bool started = false;
-    QMetaObject::invokeMethod(&anchor, [&] {
-        instrument = new SimulatedInstrument();
-        started = instrument->start();
-    }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        &anchor,
+        [&] {
+            instrument = new SimulatedInstrument();
+            started = instrument->start();
+        },
+        Qt::BlockingQueuedConnection);
     if (!started) {
         QTextStream(stderr) << "bench_measurement_link: cannot start the simulated instrument\n";
         return 1;
@@ -216,7 +218,8 @@ int main(int argc, char **argv)
     print(out, readings);
     out.flush();
 
-    QMetaObject::invokeMethod(&anchor, [&] { delete instrument; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        &anchor, [&] { delete instrument; }, Qt::BlockingQueuedConnection);
     simulatorThread.quit();
     simulatorThread.wait();
     const bool ok = status.completed && readings.completed;

@@ -96,9 +96,8 @@ int main(int argc, char *argv[])
     });
 
     QByteArray copy(bytes.size(), Qt::Uninitialized);
-    const qint64 copyNs = bestOf(rounds * 4, [&] {
-        std::memcpy(copy.data(), bytes.constData(), size_t(bytes.size()));
-    });
+    const qint64 copyNs
+        = bestOf(rounds * 4, [&] { std::memcpy(copy.data(), bytes.constData(), size_t(bytes.size())); });
 
     const double megabytes = bytes.size() / 1.0e6;
     QTextStream report(stdout);

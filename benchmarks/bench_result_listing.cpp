@@ -40,7 +40,8 @@ void fillRun(TestSequenceManager &sequences, TestResultManager &results)
         results.storeCurrentTestResult();
     }
     for (int i = 0; i < 10; ++i) {
-        auto *point = static_cast<Zk::VqrTestResultElementGraphPowerTestP2P *>(Zk::VqrTestResultFactory::createElement(239));
+        auto *point
+            = static_cast<Zk::VqrTestResultElementGraphPowerTestP2P *>(Zk::VqrTestResultFactory::createElement(239));
         point->u8NumResults = 10;
         point->LoadResistance = quint16(100 + 100 * i);
         point->WattResult = quint16(200 - 10 * i);
@@ -107,7 +108,8 @@ int main(int argc, char *argv[])
     qint64 readBytes = 0;
     auto readAll = [&] {
         readBytes = 0;
-        const QStringList names = QDir(directory).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        const QStringList names
+            = QDir(directory).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
         for (const QString &name : names) {
             QFile file(directory + QLatin1Char('/') + name);
             if (file.open(QIODevice::ReadOnly))
@@ -117,7 +119,7 @@ int main(int argc, char *argv[])
     QMap<QString, Zk::VqrMaxLengthString<26>> list;
     auto listing = [&] { list = results.getApplianceResultList(); };
 
-    readAll();   // both measurements then start from the same warm cache
+    readAll(); // both measurements then start from the same warm cache
     const qint64 readTime = bestOf(readAll);
     const qint64 listTime = bestOf(listing);
 

@@ -22,13 +22,13 @@
 
 #include "Backend.h"
 #include "Canvas.h"
+#include "LimitBarWidget.h"
 #include "MeasurementBoardController.h"
 #include "ScreenBase.h"
 #include "ScreenContPowerTestRunning.h"
 #include "ScreenGraphPowerTestRunning.h"
 #include "ScreenHFLeakageTestRunning.h"
 #include "ScreenRunRemTest.h"
-#include "LimitBarWidget.h"
 #include "SharedDefaults.h"
 #include "SimulatedInstrument.h"
 #include "SimulatedIoMicrocontroller.h"
@@ -94,9 +94,7 @@ public:
         const qint64 cpu = threadCpuNs() - frame.cpuStart;
         if (frame.spansLoopTurn)
             return handled;
-        const auto what = [&] {
-            return QStringLiteral("%1, event type %2").arg(QLatin1String(className)).arg(type);
-        };
+        const auto what = [&] { return QStringLiteral("%1, event type %2").arg(QLatin1String(className)).arg(type); };
         if (took > m_longest.ns)
             m_longest = { took, cpu, what() };
         if (cpu > m_mostCpu.cpuNs)
@@ -309,8 +307,9 @@ struct MeasurementBoard
     void setRms(float rms, float current, float power) const
     {
         SimulatedInstrument *sim = instrument;
-        QMetaObject::invokeMethod(anchor, [=] { sim->measurementMicrocontroller()->setRms(rms, current, power); },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            anchor, [=] { sim->measurementMicrocontroller()->setRms(rms, current, power); },
+            Qt::BlockingQueuedConnection);
     }
 };
 
@@ -369,8 +368,8 @@ void runTestWithViewer(StallMeter &meter, Result &r)
 {
     MeasurementBoardController *controller = Backend::instance()->measurementController();
     int readings = 0;
-    auto counter = QObject::connect(controller, &MeasurementBoardController::rmsDataReceived, qApp,
-                                    [&readings] { ++readings; });
+    auto counter
+        = QObject::connect(controller, &MeasurementBoardController::rmsDataReceived, qApp, [&readings] { ++readings; });
     QElapsedTimer opening;
     opening.start();
     {
@@ -569,7 +568,8 @@ Result graphPowerSweep(Bench &bench)
     r.ranToEnd = completed;
     r.counts << qMakePair(QStringLiteral("points recorded"), QString::number(screen.points().size()));
     r.counts << qMakePair(QStringLiteral("sweep ended by"),
-                          completed ? QStringLiteral("Test Complete") : QStringLiteral("\"%1\" (ABORTED)").arg(stopMessage));
+                          completed ? QStringLiteral("Test Complete")
+                                    : QStringLiteral("\"%1\" (ABORTED)").arg(stopMessage));
     return r;
 }
 
@@ -625,10 +625,13 @@ int main(int argc, char **argv)
     QObject anchor;
     anchor.moveToThread(&simulatorThread);
     bool started = false;
-    QMetaObject::invokeMethod(&anchor, [&] {
-        instrument = new SimulatedInstrument();
-        started = instrument->start();
-    }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        &anchor,
+        [&] {
+            instrument = new SimulatedInstrument();
+            started = instrument->start();
+        },
+        Qt::BlockingQueuedConnection);
     if (!started) {
         QTextStream(stderr) << "bench_screen_stall: cannot start the simulated instrument\n";
         return 1;
@@ -640,13 +643,16 @@ int main(int argc, char **argv)
     }
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        Platform::path(QStringLiteral("/mnt/data/settings")));
-    QMetaObject::invokeMethod(&anchor, [&] {
-        instrument->measurementMicrocontroller()->setRms(CommonRmsVolts, CommonRmsMilliamps, CommonRmsWatts);
-        instrument->measurementMicrocontroller()->setPeak(420.f, -380.f, 1.41f, 200.f);
-        // A 50 ohm potentiometer: a whole REM ramp takes 3 s, not the 30 s
-        // of the instrument's 500 ohms, and stalls the loop the same way.
-        instrument->ioMicrocontroller()->setMaximumResistance(50.f);
-    }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        &anchor,
+        [&] {
+            instrument->measurementMicrocontroller()->setRms(CommonRmsVolts, CommonRmsMilliamps, CommonRmsWatts);
+            instrument->measurementMicrocontroller()->setPeak(420.f, -380.f, 1.41f, 200.f);
+            // A 50 ohm potentiometer: a whole REM ramp takes 3 s, not the 30 s
+            // of the instrument's 500 ohms, and stalls the loop the same way.
+            instrument->ioMicrocontroller()->setMaximumResistance(50.f);
+        },
+        Qt::BlockingQueuedConnection);
 
     Backend::instance();
     qInstallMessageHandler(dropDebug);
@@ -674,14 +680,14 @@ int main(int argc, char **argv)
             << "  most CPU time between two turns        " << QString::number(r.mostCpuMs, 'f', 2) << " ms\n"
             << "  an idle thread's longest gap (machine) " << QString::number(r.idleLongestMs, 'f', 2) << " ms\n"
             << "  gaps over 20 ms                        " << r.gapsOverTarget.size()
-            << (r.gapsOverTarget.isEmpty() ? QString() : QStringLiteral(": ") + r.gapsOverTarget.join(QStringLiteral(", ")))
+            << (r.gapsOverTarget.isEmpty() ? QString()
+                                           : QStringLiteral(": ") + r.gapsOverTarget.join(QStringLiteral(", ")))
             << "\n"
-            << "  longest handling of one event          " << QString::number(r.longestEvent.ms(), 'f', 2)
-            << " ms, " << QString::number(r.longestEvent.cpuMs(), 'f', 2) << " ms of it on the CPU ("
-            << r.longestEvent.what << ")\n"
-            << "  most CPU time in one event             " << QString::number(r.mostCpuEvent.cpuMs(), 'f', 2)
-            << " ms, " << QString::number(r.mostCpuEvent.ms(), 'f', 2) << " ms by the clock ("
-            << r.mostCpuEvent.what << ")\n"
+            << "  longest handling of one event          " << QString::number(r.longestEvent.ms(), 'f', 2) << " ms, "
+            << QString::number(r.longestEvent.cpuMs(), 'f', 2) << " ms of it on the CPU (" << r.longestEvent.what
+            << ")\n"
+            << "  most CPU time in one event             " << QString::number(r.mostCpuEvent.cpuMs(), 'f', 2) << " ms, "
+            << QString::number(r.mostCpuEvent.ms(), 'f', 2) << " ms by the clock (" << r.mostCpuEvent.what << ")\n"
             << "  event-loop turns                       " << r.turns << "\n"
             << "  screen exit code                       " << r.exitCode << "\n";
         for (const auto &count : r.counts)
@@ -689,7 +695,8 @@ int main(int argc, char **argv)
         out.flush();
     }
 
-    QMetaObject::invokeMethod(&anchor, [&] { delete instrument; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        &anchor, [&] { delete instrument; }, Qt::BlockingQueuedConnection);
     simulatorThread.quit();
     simulatorThread.wait();
     if (!ranAny) {

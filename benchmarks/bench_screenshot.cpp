@@ -14,8 +14,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTextStream>
 #include <QTest>
+#include <QTextStream>
 
 #include <algorithm>
 #include <vector>

@@ -8,7 +8,7 @@
 struct BT_DEVICE
 {
     QByteArray address;
-    QByteArray name;         // friendly name, quotes removed
+    QByteArray name;          // friendly name, quotes removed
     bool supportsOpp = false; // answered an Object Push service query
     int linkId = -1;          // module's link number of the open connection, -1 for none
 };

@@ -25,13 +25,43 @@ Backend::~Backend()
     delete d;
 }
 
-AvrTtyHandler *Backend::avrTty() const { return d->avrTty(); }
-ReturnElectrodeMonitoringController *Backend::remController() const { return d->remController(); }
-DateTimeSettings *Backend::dateTimeSettings() const { return d->dateTimeSettings(); }
-LanguageSettings *Backend::languageSettings() const { return d->languageSettings(); }
-HFLeakageTestDetails *Backend::leakageDetails() const { return d->leakageDetails(); }
-BluetoothFavourites *Backend::bluetoothFavourties() const { return d->bluetoothFavourties(); }
-MeasurementBoardController *Backend::measurementController() const { return d->measurementController(); }
-TestSequenceManager *Backend::testSequenceManager() const { return d->testSequenceManager(); }
-TestResultManager *Backend::testResultManager() const { return d->testResultManager(); }
-UsbDriveController *Backend::usbDriveController() const { return d->usbDriveController(); }
+AvrTtyHandler *Backend::avrTty() const
+{
+    return d->avrTty();
+}
+ReturnElectrodeMonitoringController *Backend::remController() const
+{
+    return d->remController();
+}
+DateTimeSettings *Backend::dateTimeSettings() const
+{
+    return d->dateTimeSettings();
+}
+LanguageSettings *Backend::languageSettings() const
+{
+    return d->languageSettings();
+}
+HFLeakageTestDetails *Backend::leakageDetails() const
+{
+    return d->leakageDetails();
+}
+BluetoothFavourites *Backend::bluetoothFavourties() const
+{
+    return d->bluetoothFavourties();
+}
+MeasurementBoardController *Backend::measurementController() const
+{
+    return d->measurementController();
+}
+TestSequenceManager *Backend::testSequenceManager() const
+{
+    return d->testSequenceManager();
+}
+TestResultManager *Backend::testResultManager() const
+{
+    return d->testResultManager();
+}
+UsbDriveController *Backend::usbDriveController() const
+{
+    return d->usbDriveController();
+}

@@ -33,7 +33,8 @@ BackendPrivate::BackendPrivate()
                      SLOT(AvrDataReceived(QByteArray)));
 
     // 6. Chunks from the IO microcontroller go to the REM controller.
-    QObject::connect(m_avrTty, SIGNAL(ioAvrDataReceived(QByteArray)), m_remController, SLOT(AvrDataReceived(QByteArray)));
+    QObject::connect(m_avrTty, SIGNAL(ioAvrDataReceived(QByteArray)), m_remController,
+                     SLOT(AvrDataReceived(QByteArray)));
 
     // 7. Language settings, initialised (installs the stored translation).
     LanguageSettingsImpl *languageSettings = new LanguageSettingsImpl;

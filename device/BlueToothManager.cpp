@@ -15,7 +15,7 @@ namespace {
 const BT_DEVICE NullBTDevice;
 const char StartOfFrame = char(0xBF);
 const int ControlChannel = 0xFF;
-}
+} // namespace
 
 BlueToothManager::BlueToothManager(QString path, bool rtsCts, int interByteDelayUs, QObject *parent)
     : QObject(parent)
@@ -163,9 +163,15 @@ void BlueToothManager::callBTDevice(BT_DEVICE device, BT_CONNECTION_TYPE type)
     }
     const char *target = nullptr;
     switch (type) {
-    case RFCOMM: target = " 1101 RFCOMM\n"; break;
-    case FTP: target = " 1106 FTP\n"; break;
-    case OPP: target = " 1105 OPP\n"; break;
+    case RFCOMM:
+        target = " 1101 RFCOMM\n";
+        break;
+    case FTP:
+        target = " 1106 FTP\n";
+        break;
+    case OPP:
+        target = " 1105 OPP\n";
+        break;
     }
     if (!target) {
         // Nothing is sent, so no answer can come to clear the flag: leave it clear.

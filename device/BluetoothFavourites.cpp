@@ -16,8 +16,10 @@ const QByteArray nullDeviceId;
 QString idKey(BluetoothFavourites::Peripheral peripheral)
 {
     switch (peripheral) {
-    case BluetoothFavourites::Computer: return settingsKeyComputerId;
-    case BluetoothFavourites::BarCode: return settingsKeyBarCodeId;
+    case BluetoothFavourites::Computer:
+        return settingsKeyComputerId;
+    case BluetoothFavourites::BarCode:
+        return settingsKeyBarCodeId;
     }
     return QString();
 }
@@ -25,8 +27,10 @@ QString idKey(BluetoothFavourites::Peripheral peripheral)
 QString nameKey(BluetoothFavourites::Peripheral peripheral)
 {
     switch (peripheral) {
-    case BluetoothFavourites::Computer: return settingsKeyComputerName;
-    case BluetoothFavourites::BarCode: return settingsKeyBarCodeName;
+    case BluetoothFavourites::Computer:
+        return settingsKeyComputerName;
+    case BluetoothFavourites::BarCode:
+        return settingsKeyBarCodeName;
     }
     return QString();
 }
@@ -75,8 +79,12 @@ void BluetoothFavourites::connectDevice(BluetoothFavourites::Peripheral peripher
 {
     BlueToothManager::BT_CONNECTION_TYPE type;
     switch (peripheral) {
-    case Computer: type = BlueToothManager::OPP; break;
-    case BarCode: type = BlueToothManager::RFCOMM; break;
+    case Computer:
+        type = BlueToothManager::OPP;
+        break;
+    case BarCode:
+        type = BlueToothManager::RFCOMM;
+        break;
     default:
         qCWarning(lcBluetooth) << "BluetoothFavourites: no favourite of kind" << int(peripheral);
         return;

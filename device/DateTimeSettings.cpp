@@ -17,8 +17,10 @@ DateTimeSettings::DateTimeSettings(QObject *parent)
 QString DateTimeSettings::dateFormatString(DateFormat format)
 {
     switch (format) {
-    case DayMonthYear: return QStringLiteral("dd/MM/yyyy");
-    case MonthDayYear: return QStringLiteral("MM/dd/yyyy");
+    case DayMonthYear:
+        return QStringLiteral("dd/MM/yyyy");
+    case MonthDayYear:
+        return QStringLiteral("MM/dd/yyyy");
     }
     return QString();
 }
@@ -26,8 +28,10 @@ QString DateTimeSettings::dateFormatString(DateFormat format)
 QString DateTimeSettings::timeFormatString(TimeFormat format)
 {
     switch (format) {
-    case Hours12: return QStringLiteral("h:mm:ss ap");
-    case Hours24: return QStringLiteral("hh:mm:ss");
+    case Hours12:
+        return QStringLiteral("h:mm:ss ap");
+    case Hours24:
+        return QStringLiteral("hh:mm:ss");
     }
     return QString();
 }
@@ -63,8 +67,8 @@ void DateTimeSettings::setDateTime(const QDateTime &dateTime)
     // The C locale: QDateTime's own formatting follows the system locale,
     // which in some languages writes digits other than 0-9 that "date -s"
     // does not read.
-    const QString command =
-        QStringLiteral("date -s ") + QLocale::c().toString(dateTime, QStringLiteral("yyyy.MM.dd-hh:mm:ss"));
+    const QString command
+        = QStringLiteral("date -s ") + QLocale::c().toString(dateTime, QStringLiteral("yyyy.MM.dd-hh:mm:ss"));
     // The clock keeps its old value when a command fails; the caller is not
     // told, but the log says which step refused.
     if (const int status = Platform::system(command))

@@ -58,8 +58,8 @@ struct CodeRow
     const char *mode;
     const char *polarity;
     const char *cutCoag;
-    int cutCoagStatus;  // 0 cut, 1 coag
-    int monoBipolar;    // 0 monopolar, 1 bipolar, 2 not a power code
+    int cutCoagStatus; // 0 cut, 1 coag
+    int monoBipolar;   // 0 monopolar, 1 bipolar, 2 not a power code
     const char *electrode;
     int configId;
     int loadStatus;
@@ -95,11 +95,16 @@ const CodeRow Catalogue[HFLeakageTestDetails::TestCodeCount] = {
     { "2212", "101", F, EarthReferenced, MonoPolarElectrode, Monopolar, Cut, 0, 2, NeutralElectrode, 0xA3, 1 },
     { "2221", "102", E, EarthReferenced, MonoPolarElectrode, Monopolar, Coag, 1, 2, ActiveElectrode, 0x8B, 1 },
     { "2222", "101", F, EarthReferenced, MonoPolarElectrode, Monopolar, Coag, 1, 2, NeutralElectrode, 0xAB, 1 },
-    { "2113", NotApplicableFigureText, C, EarthIsolated, BipolarElectrode, Bipolar, Cut, 0, 2, FirstElectrode, 0x82, 1 },
-    { "2114", NotApplicableFigureText, C, EarthIsolated, BipolarElectrode, Bipolar, Cut, 0, 2, FirstElectrode, 0x82, 0 },
-    { "2115", NotApplicableFigureText, C, EarthIsolated, BipolarElectrode, Bipolar, Cut, 0, 2, FirstElectrode, 0x82, 1 },
-    { "2213", NotApplicableFigureText, F, EarthReferenced, MonoPolarElectrode, Monopolar, Cut, 0, 2, NeutralElectrode, 0x82, 1 },
-    { "2223", NotApplicableFigureText, F, EarthReferenced, MonoPolarElectrode, Monopolar, Coag, 1, 2, NeutralElectrode, 0x82, 1 },
+    { "2113", NotApplicableFigureText, C, EarthIsolated, BipolarElectrode, Bipolar, Cut, 0, 2, FirstElectrode, 0x82,
+      1 },
+    { "2114", NotApplicableFigureText, C, EarthIsolated, BipolarElectrode, Bipolar, Cut, 0, 2, FirstElectrode, 0x82,
+      0 },
+    { "2115", NotApplicableFigureText, C, EarthIsolated, BipolarElectrode, Bipolar, Cut, 0, 2, FirstElectrode, 0x82,
+      1 },
+    { "2213", NotApplicableFigureText, F, EarthReferenced, MonoPolarElectrode, Monopolar, Cut, 0, 2, NeutralElectrode,
+      0x82, 1 },
+    { "2223", NotApplicableFigureText, F, EarthReferenced, MonoPolarElectrode, Monopolar, Coag, 1, 2, NeutralElectrode,
+      0x82, 1 },
 };
 
 // Permitted current by load band, from the top: the first band whose lower
@@ -111,9 +116,8 @@ struct LimitBand
     int highDutyCycle;
 };
 const LimitBand LimitBands[] = {
-    { 2560, 274, 217 },  { 1280, 465, 367 },   { 640, 801, 633 },   { 320, 1061, 839 },
-    { 160, 1549, 1225 }, { 80, 3000, 2372 },   { 40, 3900, 3082 },  { 20, 4899, 3873 },
-    { 10, 6554, 5184 },
+    { 2560, 274, 217 }, { 1280, 465, 367 }, { 640, 801, 633 },  { 320, 1061, 839 }, { 160, 1549, 1225 },
+    { 80, 3000, 2372 }, { 40, 3900, 3082 }, { 20, 4899, 3873 }, { 10, 6554, 5184 },
 };
 const LimitBand BelowTenOhms = { 0, 6000, 4743 };
 constexpr int ExternalLoadLimit = 8000;

@@ -50,8 +50,14 @@ QByteArray emptyCommandBuffer()
     return bytes;
 }
 
-bool isAck(char c) { return c == Ack || c == LowerAck; }
-bool isNak(char c) { return c == Nak || c == LowerNak; }
+bool isAck(char c)
+{
+    return c == Ack || c == LowerAck;
+}
+bool isNak(char c)
+{
+    return c == Nak || c == LowerNak;
+}
 
 float floatAt(const QByteArray &bytes, int offset)
 {
@@ -341,10 +347,14 @@ void MeasurementBoardController::AvrDataReceived(QByteArray data)
 int MeasurementBoardController::getPacketSize(char id)
 {
     switch (id) {
-    case Rms_Packet_Id: return RmsPacketSize;
-    case Vpeak_Packet_Id: return PeakPacketSize;
-    case Firmware_Version_Packet_Id: return VersionPacketSize218Plus;
-    default: return StandardPacketSize;
+    case Rms_Packet_Id:
+        return RmsPacketSize;
+    case Vpeak_Packet_Id:
+        return PeakPacketSize;
+    case Firmware_Version_Packet_Id:
+        return VersionPacketSize218Plus;
+    default:
+        return StandardPacketSize;
     }
 }
 
@@ -505,7 +515,7 @@ void MeasurementBoardController::processRxBuffer()
                 bool valid = false;
                 if (m_commandIdInFlight == Firmware_Version_Packet_Id) {
                     valid = checkPacket(packet, VersionPacketSizeOstVarne, m_commandIdInFlight)
-                            || checkPacket(packet, VersionPacketSize218Plus, m_commandIdInFlight);
+                        || checkPacket(packet, VersionPacketSize218Plus, m_commandIdInFlight);
                     if (valid && packet.size() < MinTextVersionPacketSize) {
                         qCWarning(lcMeasurement) << "MeasurementBoardController: version answer of" << packet.size()
                                                  << "bytes is shorter than its fields; refused";
@@ -742,11 +752,13 @@ void MeasurementBoardController::getTestSettings()
     switch (m_section) {
     case GraphPowerTest:
         m_testCode = s.value(Key_CurrentGraphPowerTest_TestCode, Default_CurrentGraphPowerTest_TestCode).toInt();
-        m_currentLoad = s.value(Key_CurrentGraphPowerTest_StartLoad, Default_CurrentGraphPowerTest_StartLoad).toDouble();
+        m_currentLoad
+            = s.value(Key_CurrentGraphPowerTest_StartLoad, Default_CurrentGraphPowerTest_StartLoad).toDouble();
         m_onTime = secondsToMs(s.value(Key_CurrentGraphPowerTest_OnTime, Default_CurrentGraphPowerTest_OnTime).toInt(),
                                Key_CurrentGraphPowerTest_OnTime);
-        m_offTime = secondsToMs(s.value(Key_CurrentGraphPowerTest_OffTime, Default_CurrentGraphPowerTest_OffTime).toInt(),
-                                Key_CurrentGraphPowerTest_OffTime);
+        m_offTime
+            = secondsToMs(s.value(Key_CurrentGraphPowerTest_OffTime, Default_CurrentGraphPowerTest_OffTime).toInt(),
+                          Key_CurrentGraphPowerTest_OffTime);
         m_startDelay = nonNegativeMs(
             s.value(Key_CurrentGraphPowerTest_StartDelay, Default_CurrentGraphPowerTest_StartDelay).toInt(),
             Key_CurrentGraphPowerTest_StartDelay);
@@ -785,9 +797,9 @@ void MeasurementBoardController::getTestSettings()
                                Key_CurrentExtPowerTest_OnTime);
         m_offTime = secondsToMs(s.value(Key_CurrentExtPowerTest_OffTime, Default_CurrentExtPowerTest_OffTime).toInt(),
                                 Key_CurrentExtPowerTest_OffTime);
-        m_startDelay = nonNegativeMs(
-            s.value(Key_CurrentExtPowerTest_StartDelay, Default_CurrentExtPowerTest_StartDelay).toInt(),
-            Key_CurrentExtPowerTest_StartDelay);
+        m_startDelay
+            = nonNegativeMs(s.value(Key_CurrentExtPowerTest_StartDelay, Default_CurrentExtPowerTest_StartDelay).toInt(),
+                            Key_CurrentExtPowerTest_StartDelay);
         m_endLoad = s.value(Key_CurrentExtPowerTest_EndLoad, Default_CurrentExtPowerTest_EndLoad).toInt();
         m_testPoints = s.value(Key_CurrentExtPowerTest_TestPoints, Default_CurrentExtPowerTest_TestPoints).toInt();
         break;
@@ -821,9 +833,15 @@ void MeasurementBoardController::responseAckReceived(char id)
     switch (id) {
     case Ontime_Packet_Id:
         switch (catalogue()->testCodeCutCoagStatus(HFLeakageTestDetails::TestCode(m_testCode))) {
-        case 0: setCutCoagRelays(CUT_COAG_ON, CUT_COAG_OFF); break;
-        case 1: setCutCoagRelays(CUT_COAG_OFF, CUT_COAG_ON); break;
-        default: setCutCoagRelays(CUT_COAG_OFF, CUT_COAG_OFF); break;
+        case 0:
+            setCutCoagRelays(CUT_COAG_ON, CUT_COAG_OFF);
+            break;
+        case 1:
+            setCutCoagRelays(CUT_COAG_OFF, CUT_COAG_ON);
+            break;
+        default:
+            setCutCoagRelays(CUT_COAG_OFF, CUT_COAG_OFF);
+            break;
         }
         m_testPhase = PhaseStartDelay;
         m_startDelayTimer->start(m_startDelay);

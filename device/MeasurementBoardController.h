@@ -44,7 +44,8 @@ public:
     // defaults; a test shortens one to get past a time-out quickly, or
     // lengthens one so that a loaded machine cannot run into it by accident.
     // A change applies from the next start of the wait.
-    struct Timeouts {
+    struct Timeouts
+    {
         int acknowledgementMs = 1000; // from sending a command to its "Y"
         int answerMs = 2000;          // from the "Y" to the answer
     };

@@ -35,12 +35,12 @@ public:
     };
 
     // Three ASCII bytes each, sent exactly as written.
-    static const QByteArray calibrateIoAvrCommand;    // "[1]"
-    static const QByteArray zeroResistanceCommand;    // "[5]"
-    static const QByteArray maxResistanceCommand;     // "[;]"
-    static const QByteArray incResistanceCommand;     // "[3]"
-    static const QByteArray decResistanceCommand;     // "[6]"
-    static const QByteArray getMaxResistanceCommand;  // "[C]"
+    static const QByteArray calibrateIoAvrCommand;     // "[1]"
+    static const QByteArray zeroResistanceCommand;     // "[5]"
+    static const QByteArray maxResistanceCommand;      // "[;]"
+    static const QByteArray incResistanceCommand;      // "[3]"
+    static const QByteArray decResistanceCommand;      // "[6]"
+    static const QByteArray getMaxResistanceCommand;   // "[C]"
     static const QByteArray getFirmwareVersionCommand; // "[:]"
 
     // Lengths of the replies that are assembled.

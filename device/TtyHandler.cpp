@@ -14,17 +14,21 @@
 speed_t TtyHandler::speedFor(int baudRate)
 {
     switch (baudRate) {
-    case Baud57600: return B57600;
-    case Baud38400: return B38400;
-    case Baud19200: return B19200;
-    case Baud9600: return B9600;
+    case Baud57600:
+        return B57600;
+    case Baud38400:
+        return B38400;
+    case Baud19200:
+        return B19200;
+    case Baud9600:
+        return B9600;
     case Baud115200:
-    default: return B115200;
+    default:
+        return B115200;
     }
 }
 
-TtyHandler::TtyHandler(const QString &path, TTY_BAUDRATE baudRate, bool rtsCts, int interByteDelayUs,
-                       QObject *parent)
+TtyHandler::TtyHandler(const QString &path, TTY_BAUDRATE baudRate, bool rtsCts, int interByteDelayUs, QObject *parent)
     : QIODevice(parent)
     , m_interByteDelayUs(interByteDelayUs)
 {

@@ -34,8 +34,8 @@ public:
     VqrElementList() = delete;
 
     enum EndMarker {
-        ReadEveryId,        // sequence lists: 0xFF is just an unknown id
-        StopAtEndOfResults  // result lists end at an entry whose id is 0xFF
+        ReadEveryId,       // sequence lists: 0xFF is just an unknown id
+        StopAtEndOfResults // result lists end at an entry whose id is 0xFF
     };
 
     // Payload bytes of an entry with this length byte: length - 2, modulo 256.

@@ -12,7 +12,8 @@ CsvToTable::CsvToTable(QString const &path, QChar separator)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
 
-    forever {
+    forever
+    {
         // A blank line still holds its line end, so only the end of the file
         // reads as an empty line.
         QString line = QString::fromLatin1(file.readLine());
@@ -57,8 +58,7 @@ bool CsvToTable::toTextFile(QString const &path, bool header) const
         QString row = QStringLiteral("|");
         for (int i = 0; i < fields.size(); ++i) {
             QString const &field = fields.at(i);
-            row += QStringLiteral(" %1%2 |")
-                       .arg(field, QString(m_columnWidths.at(i) - field.size(), QLatin1Char(' ')));
+            row += QStringLiteral(" %1%2 |").arg(field, QString(m_columnWidths.at(i) - field.size(), QLatin1Char(' ')));
         }
         // The rules follow the first row's length, also when later rows are
         // longer or shorter.

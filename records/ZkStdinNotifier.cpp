@@ -32,8 +32,7 @@ StdinNotifier::~StdinNotifier()
         // reach: the byte on the pipe ends that wait first.
         if (m_wakeWrite >= 0) {
             char const wake = 1;
-            while (::write(m_wakeWrite, &wake, 1) < 0 && errno == EINTR) {
-            }
+            while (::write(m_wakeWrite, &wake, 1) < 0 && errno == EINTR) { }
         }
         quit();
         wait();
@@ -59,7 +58,7 @@ void StdinNotifier::checkStdin()
     // or for the wake-up byte.
     int newline = m_pending.indexOf('\n');
     while (newline < 0 && !m_atEnd) {
-        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {m_wakeRead, POLLIN, 0}};
+        pollfd fds[2] = { { STDIN_FILENO, POLLIN, 0 }, { m_wakeRead, POLLIN, 0 } };
         int const ready = ::poll(fds, m_wakeRead >= 0 ? 2 : 1, -1);
         if (ready < 0) {
             if (errno == EINTR)

@@ -37,7 +37,8 @@ StringMarkers::StringMarkers(QString const &text, QString const &startMarker, QS
     }
 
     int p = 0;
-    forever {
+    forever
+    {
         int const start = text.indexOf(startMarker, p, Qt::CaseSensitive);
         if (start < 0) {
             if (p < text.size())

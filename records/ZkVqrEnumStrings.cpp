@@ -43,8 +43,7 @@ QString ResultACDCString::get(ResultACDC value)
 {
     switch (value) {
     case ResultACDCCombined:
-        return tr("AC/DC combined",
-                  "Both AC and DC tests performed or the tests AC/DC has no meaning in this context");
+        return tr("AC/DC combined", "Both AC and DC tests performed or the tests AC/DC has no meaning in this context");
     case ResultAC:
         return tr("AC", "AC tests performed");
     case ResultDC:
@@ -73,7 +72,7 @@ QString PatientConnectionTypeString::get(PatientConnectionType value, bool short
 
 PatientConnectionType PatientConnectionTypeString::get(QString const &text)
 {
-    for (PatientConnectionType type : {PatientConnectionTypeB, PatientConnectionTypeBF, PatientConnectionTypeCF}) {
+    for (PatientConnectionType type : { PatientConnectionTypeB, PatientConnectionTypeBF, PatientConnectionTypeCF }) {
         if (text == get(type, true) || text == get(type, false))
             return type;
     }

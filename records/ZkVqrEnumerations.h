@@ -8,7 +8,7 @@ namespace Zk {
 
 // Overall verdict of a tested asset.
 enum Status : int {
-    StatusNone = -1,     // no status for the result
+    StatusNone = -1, // no status for the result
     StatusDeleted = 0,
     StatusPass = 1,
     StatusFail = 2,
@@ -17,23 +17,11 @@ enum Status : int {
     StatusUploaded = 255 // uploaded without results
 };
 
-enum TestType : int {
-    TestTypeUnknown = -1,
-    TestTypeVisualOnly = 1,
-    TestTypeFullTest = 2
-};
+enum TestType : int { TestTypeUnknown = -1, TestTypeVisualOnly = 1, TestTypeFullTest = 2 };
 
-enum TestMode : int {
-    TestModeManual = 0,
-    TestModeSemiAutomatic = 1,
-    TestModeAutomatic = 2
-};
+enum TestMode : int { TestModeManual = 0, TestModeSemiAutomatic = 1, TestModeAutomatic = 2 };
 
 // Also the bit position in an EquipmentClassSupported mask.
-enum EquipmentClass : int {
-    EquipmentClassNone = 0,
-    EquipmentClassI = 1,
-    EquipmentClassII = 2
-};
+enum EquipmentClass : int { EquipmentClassNone = 0, EquipmentClassI = 1, EquipmentClassII = 2 };
 
 } // namespace Zk

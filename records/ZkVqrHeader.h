@@ -11,8 +11,8 @@ namespace Zk {
 struct VqrHeader
 {
     quint8 vqrVersion;
-    quint16 vqrLength;    // identifier byte + payload
-    quint32 checksum;     // identifier + sum of the payload bytes
+    quint16 vqrLength; // identifier byte + payload
+    quint32 checksum;  // identifier + sum of the payload bytes
     quint8 identifier;
 };
 

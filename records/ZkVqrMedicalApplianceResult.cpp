@@ -104,9 +104,9 @@ QDataStream &operator>>(QDataStream &in, VqrMedicalApplianceResult &record)
         quint16 year;
         stream >> overallResult >> hour >> minute >> second >> day >> month >> year >> retestPeriod >> testType
             >> testMode >> record.applianceName >> record.siteName >> record.userName >> record.testCode
-            >> record.serviceCode >> record.locationName >> record.make >> record.model
-            >> record.applianceDescription >> record.serialNumber >> record.clientName >> record.comments
-            >> record.appliedParts >> record.spareStrings;
+            >> record.serviceCode >> record.locationName >> record.make >> record.model >> record.applianceDescription
+            >> record.serialNumber >> record.clientName >> record.comments >> record.appliedParts
+            >> record.spareStrings;
         record.overallResult = Status(overallResult);
         record.testDate.setDate(QDate(year, month, day));
         record.testDate.setTime(QTime(hour, minute, second));

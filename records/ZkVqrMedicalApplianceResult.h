@@ -16,7 +16,7 @@ class VqrAppliedPartModule
 {
 public:
     quint8 numConnections = 0;
-    int appliedPartClass = 1;   // one byte on the stream
+    int appliedPartClass = 1; // one byte on the stream
     VqrMaxLengthString<26> name;
 };
 
@@ -52,7 +52,7 @@ public:
     quint8 retestPeriod = 0;
     TestType testType = TestTypeUnknown;
     TestMode testMode = TestModeManual;
-    VqrMaxLengthString<26> applianceName;   // the asset ID
+    VqrMaxLengthString<26> applianceName; // the asset ID
     VqrMaxLengthString<26> siteName;
     VqrMaxLengthString<26> userName;
     VqrMaxLengthString<5> testCode;
@@ -68,8 +68,8 @@ public:
     VqrFixedLengthString<16> spareStrings;
     VqrFixedLengthString<26> testSequenceName;
     EquipmentClass equipmentClass = EquipmentClassNone;
-    QByteArray testSequenceData;   // a sequence element list
-    QByteArray testResultsData;    // a result element list
+    QByteArray testSequenceData; // a sequence element list
+    QByteArray testResultsData;  // a result element list
 };
 
 // Both write the applied parts as: connections, class (one byte), name.

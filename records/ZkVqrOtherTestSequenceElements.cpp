@@ -117,13 +117,9 @@ VqrTestSequenceElementEmptyTest::VqrTestSequenceElementEmptyTest(quint8 elementI
 {
 }
 
-void VqrTestSequenceElementEmptyTest::writePayload(QDataStream &) const
-{
-}
+void VqrTestSequenceElementEmptyTest::writePayload(QDataStream &) const { }
 
-void VqrTestSequenceElementEmptyTest::readPayload(QDataStream &)
-{
-}
+void VqrTestSequenceElementEmptyTest::readPayload(QDataStream &) { }
 
 VqrTestSequenceElement *VqrTestSequenceElementEmptyTest::clone() const
 {
@@ -209,7 +205,13 @@ VqrTestSequenceElementLeakageTest::VqrTestSequenceElementLeakageTest(quint8 elem
 {
     const bool classII = isClassII(equipmentClass);
     // Limits A and B, the conditions and the mask of valid conditions.
-    struct Defaults { float a; float b; quint8 conditions; quint8 valid; } d { 0.0f, 0.0f, 0, 0 };
+    struct Defaults
+    {
+        float a;
+        float b;
+        quint8 conditions;
+        quint8 valid;
+    } d { 0.0f, 0.0f, 0, 0 };
     switch (elementId) {
     case VqrIdEarthLeakageDirect:
     case VqrIdEarthLeakageAsNzs3200:
@@ -385,7 +387,8 @@ VqrTestSequenceElement *VqrTestSequenceElementPatientLeakageFTest::clone() const
 
 // --- 145 --------------------------------------------------------------------
 
-VqrTestSequenceElementIECWiringTest::VqrTestSequenceElementIECWiringTest(const VqrTestSequenceElementIECWiringTest *source)
+VqrTestSequenceElementIECWiringTest::VqrTestSequenceElementIECWiringTest(
+    const VqrTestSequenceElementIECWiringTest *source)
     : VqrOtherInstrumentSequenceElement(VqrIdIecWiringTest, 3)
 {
     copyFrom(*this, source);
@@ -473,7 +476,8 @@ VqrTestSequenceElement *VqrTestSequenceElementNIBPSettingsOCurve::clone() const
 
 // --- 179 --------------------------------------------------------------------
 
-VqrTestSequenceElementNIBPSimulation::VqrTestSequenceElementNIBPSimulation(const VqrTestSequenceElementNIBPSimulation *source)
+VqrTestSequenceElementNIBPSimulation::VqrTestSequenceElementNIBPSimulation(
+    const VqrTestSequenceElementNIBPSimulation *source)
     : VqrOtherInstrumentSequenceElement(VqrIdNibpSimulation, 8)
 {
     copyFrom(*this, source);
@@ -496,7 +500,8 @@ VqrTestSequenceElement *VqrTestSequenceElementNIBPSimulation::clone() const
 
 // --- 180 --------------------------------------------------------------------
 
-VqrTestSequenceElementSPO2MonitorType::VqrTestSequenceElementSPO2MonitorType(const VqrTestSequenceElementSPO2MonitorType *source)
+VqrTestSequenceElementSPO2MonitorType::VqrTestSequenceElementSPO2MonitorType(
+    const VqrTestSequenceElementSPO2MonitorType *source)
     : VqrOtherInstrumentSequenceElement(VqrIdSpo2MonitorType, 0)
 {
     copyFrom(*this, source);
@@ -520,8 +525,8 @@ VqrTestSequenceElement *VqrTestSequenceElementSPO2MonitorType::clone() const
 
 // --- 181, 183, 184 ----------------------------------------------------------
 
-VqrTestSequenceElementSPO2Simulation::VqrTestSequenceElementSPO2Simulation(quint8 elementId,
-                                                                           const VqrTestSequenceElementSPO2Simulation *source)
+VqrTestSequenceElementSPO2Simulation::VqrTestSequenceElementSPO2Simulation(
+    quint8 elementId, const VqrTestSequenceElementSPO2Simulation *source)
     : VqrOtherInstrumentSequenceElement(elementId, 16)
 {
     copyFrom(*this, source);

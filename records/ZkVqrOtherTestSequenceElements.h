@@ -41,7 +41,9 @@ public:
 
 protected:
     VqrOtherInstrumentSequenceElement(quint8 elementId, quint8 elementLength)
-        : VqrTestSequenceElement(elementId, elementLength) {}
+        : VqrTestSequenceElement(elementId, elementLength)
+    {
+    }
     VqrOtherInstrumentSequenceElement(const VqrOtherInstrumentSequenceElement &) = default;
     VqrOtherInstrumentSequenceElement &operator=(const VqrOtherInstrumentSequenceElement &) = default;
 
@@ -73,7 +75,8 @@ protected:
 class VqrTestSequenceElementResistanceTest : public VqrOtherInstrumentSequenceElement
 {
 public:
-    VqrTestSequenceElementResistanceTest(quint8 elementId, const VqrTestSequenceElementResistanceTest *source = nullptr);
+    VqrTestSequenceElementResistanceTest(quint8 elementId,
+                                         const VqrTestSequenceElementResistanceTest *source = nullptr);
 
     quint8 byte1 = 2;
     float patval1 = 0.2f;
@@ -222,7 +225,7 @@ public:
     quint16 word3 = 90;
     quint8 byte1 = 180;
     VqrMaxLengthString<32> name = "Default";
-    VqrCurvePairs pairs {};   // no defined default: a new element holds zeros
+    VqrCurvePairs pairs {}; // no defined default: a new element holds zeros
 
 protected:
     void writePayload(QDataStream &out) const override;
@@ -268,15 +271,16 @@ protected:
 class VqrTestSequenceElementSPO2Simulation : public VqrOtherInstrumentSequenceElement
 {
 public:
-    VqrTestSequenceElementSPO2Simulation(quint8 elementId, const VqrTestSequenceElementSPO2Simulation *source = nullptr);
+    VqrTestSequenceElementSPO2Simulation(quint8 elementId,
+                                         const VqrTestSequenceElementSPO2Simulation *source = nullptr);
 
     quint8 byte1 = 30;
     quint16 word1 = 90;
-    float tenths1 = 5.0f;    // stored in a quint8
+    float tenths1 = 5.0f; // stored in a quint8
     quint8 byte2 = 1;
     quint8 byte3 = 0;
     quint8 byte4 = 0;
-    float tenths2 = 90.0f;   // stored in a quint16
+    float tenths2 = 90.0f; // stored in a quint16
     quint16 word2 = 0;
     quint16 word3 = 0;
     quint8 byte5 = 1;
@@ -308,7 +312,8 @@ protected:
 class VqrTestSequenceElementPemrakSetKadexSettings : public VqrOtherInstrumentSequenceElement
 {
 public:
-    explicit VqrTestSequenceElementPemrakSetKadexSettings(const VqrTestSequenceElementPemrakSetKadexSettings *source = nullptr);
+    explicit VqrTestSequenceElementPemrakSetKadexSettings(const VqrTestSequenceElementPemrakSetKadexSettings *source
+                                                          = nullptr);
 
     quint16 word1 = 120;
     quint16 word2 = 80;
@@ -320,7 +325,7 @@ public:
     quint8 byte4 = 0;
     quint8 byte5 = 120;
     VqrMaxLengthString<32> name = "Datex-Omeda S5";
-    VqrCurvePairs pairs {};   // no defined default: a new element holds zeros
+    VqrCurvePairs pairs {}; // no defined default: a new element holds zeros
 
 protected:
     void writePayload(QDataStream &out) const override;
@@ -332,17 +337,18 @@ protected:
 class VqrTestSequenceElementPemrakSetMorunSettings : public VqrOtherInstrumentSequenceElement
 {
 public:
-    explicit VqrTestSequenceElementPemrakSetMorunSettings(const VqrTestSequenceElementPemrakSetMorunSettings *source = nullptr);
+    explicit VqrTestSequenceElementPemrakSetMorunSettings(const VqrTestSequenceElementPemrakSetMorunSettings *source
+                                                          = nullptr);
 
     VqrMaxLengthString<32> name = "Masimo";
     quint8 byte1 = 0;
     quint8 byte2 = 3;
     quint16 word1 = 90;
-    float tenths1 = 5.0f;    // stored in a quint8
+    float tenths1 = 5.0f; // stored in a quint8
     quint8 byte3 = 1;
     quint8 byte4 = 0;
     quint8 byte5 = 0;
-    float tenths2 = 95.0f;   // stored in a quint16
+    float tenths2 = 95.0f; // stored in a quint16
     quint16 word2 = 0;
     quint16 word3 = 0;
     quint8 byte6 = 1;
@@ -357,7 +363,8 @@ protected:
 class VqrTestSequenceElementPemrakSetVintalSettings : public VqrOtherInstrumentSequenceElement
 {
 public:
-    explicit VqrTestSequenceElementPemrakSetVintalSettings(const VqrTestSequenceElementPemrakSetVintalSettings *source = nullptr);
+    explicit VqrTestSequenceElementPemrakSetVintalSettings(const VqrTestSequenceElementPemrakSetVintalSettings *source
+                                                           = nullptr);
 
     quint8 byte1 = 0;
     quint16 word1 = 90;
@@ -382,7 +389,8 @@ protected:
 class VqrTestSequenceElementPemrakStartAllTests : public VqrOtherInstrumentSequenceElement
 {
 public:
-    explicit VqrTestSequenceElementPemrakStartAllTests(const VqrTestSequenceElementPemrakStartAllTests *source = nullptr);
+    explicit VqrTestSequenceElementPemrakStartAllTests(const VqrTestSequenceElementPemrakStartAllTests *source
+                                                       = nullptr);
 
     quint8 byte1 = 30;
 
@@ -396,11 +404,12 @@ protected:
 class VqrTestSequenceElementECGPerformanceWaveTest : public VqrOtherInstrumentSequenceElement
 {
 public:
-    explicit VqrTestSequenceElementECGPerformanceWaveTest(const VqrTestSequenceElementECGPerformanceWaveTest *source = nullptr);
+    explicit VqrTestSequenceElementECGPerformanceWaveTest(const VqrTestSequenceElementECGPerformanceWaveTest *source
+                                                          = nullptr);
 
     quint8 byte1 = 0;
     quint8 byte2 = 0;
-    float tenths1 = 1.0f;   // stored in a quint16
+    float tenths1 = 1.0f; // stored in a quint16
     quint16 word1 = 20;
 
 protected:

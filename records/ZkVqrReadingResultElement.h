@@ -15,19 +15,20 @@ namespace Zk {
 class VqrReadingResultElement : public VqrTestResultElement
 {
 public:
-    int getStatus() const override;   // from the status byte: 1 pass, 2 fail, 3 skipped, 4 info
+    int getStatus() const override; // from the status byte: 1 pass, 2 fail, 3 skipped, 4 info
     float getResultLimit() const override;
     float getResult() const override;
     VqrResultStatusByte *statusByte() override;
     const VqrResultStatusByte *statusByte() const override;
 
-    VqrResultStatusByte status;   // stored after the readings, or first by the ESU elements
+    VqrResultStatusByte status; // stored after the readings, or first by the ESU elements
 
 protected:
     // elementLength: the class's length in a list; className: the qualified
     // name its debug dump starts with.
     VqrReadingResultElement(quint8 elementLength, const char *className)
-        : m_classLength(elementLength), m_className(className)
+        : m_classLength(elementLength)
+        , m_className(className)
     {
         length = elementLength;
     }

@@ -7,7 +7,7 @@ namespace Zk {
 
 // Bits 7-6 of a result status byte.
 enum ResultACDC : quint8 {
-    ResultACDCCombined = 0,   // both, or AC/DC has no meaning for the test
+    ResultACDCCombined = 0, // both, or AC/DC has no meaning for the test
     ResultAC = 1,
     ResultDC = 2
 };
@@ -35,11 +35,14 @@ enum PatientConnectionType : quint8 {
 class VqrResultStatusByte
 {
 public:
-    VqrResultStatusByte(quint8 status = 0) : m_status(status) {}
+    VqrResultStatusByte(quint8 status = 0)
+        : m_status(status)
+    {
+    }
 
     // The whole byte as stored.
     quint8 getData() const { return m_status; }
-    int getStatus() const;   // 4 (info) when bits 1-0 are 0
+    int getStatus() const; // 4 (info) when bits 1-0 are 0
     bool isResultNull() const { return m_status & NullFlag; }
     bool isResultNegative() const { return m_status & NegativeFlag; }
     void setResultNegative(bool negative);
@@ -61,9 +64,12 @@ class VqrConditionByte
 {
 public:
     VqrConditionByte(quint8 validConditions = 0, quint8 conditions = 0)
-        : m_conditions(conditions), m_validConditions(validConditions) {}
+        : m_conditions(conditions)
+        , m_validConditions(validConditions)
+    {
+    }
 
-    quint8 getConditions() const { return m_conditions; }   // the whole stored byte
+    quint8 getConditions() const { return m_conditions; } // the whole stored byte
     void setConditions(quint8 conditions) { m_conditions = conditions; }
     quint8 getValidConditions() const { return m_validConditions; }
     void setValidConditions(quint8 validConditions) { m_validConditions = validConditions; }
@@ -78,7 +84,9 @@ class VqrResultConditionByte
 {
 public:
     VqrResultConditionByte(quint8 validConditions = 0, quint8 conditions = 0)
-        : m_conditionByte(validConditions, conditions) {}
+        : m_conditionByte(validConditions, conditions)
+    {
+    }
 
     VqrConditionByte &conditionByte() { return m_conditionByte; }
     const VqrConditionByte &conditionByte() const { return m_conditionByte; }
@@ -97,7 +105,10 @@ private:
 class VqrResultConditionByte2
 {
 public:
-    VqrResultConditionByte2(quint8 value = 0) : m_value(value) {}
+    VqrResultConditionByte2(quint8 value = 0)
+        : m_value(value)
+    {
+    }
 
     // The whole byte as stored.
     quint8 getData() const { return m_value; }

@@ -50,7 +50,10 @@ public:
 
 protected:
     VqrText() = default;
-    explicit VqrText(const QString &text) : m_text(text) {}
+    explicit VqrText(const QString &text)
+        : m_text(text)
+    {
+    }
     VqrText(const VqrText &) = default;
     VqrText &operator=(const VqrText &) = default;
     ~VqrText() = default;
@@ -59,12 +62,30 @@ private:
     QString m_text;
 };
 
-inline bool operator==(const VqrText &a, const VqrText &b) { return a.text() == b.text(); }
-inline bool operator!=(const VqrText &a, const VqrText &b) { return !(a == b); }
-inline bool operator==(const VqrText &a, const QString &b) { return a.text() == b; }
-inline bool operator!=(const VqrText &a, const QString &b) { return !(a == b); }
-inline bool operator==(const QString &a, const VqrText &b) { return b == a; }
-inline bool operator!=(const QString &a, const VqrText &b) { return !(b == a); }
+inline bool operator==(const VqrText &a, const VqrText &b)
+{
+    return a.text() == b.text();
+}
+inline bool operator!=(const VqrText &a, const VqrText &b)
+{
+    return !(a == b);
+}
+inline bool operator==(const VqrText &a, const QString &b)
+{
+    return a.text() == b;
+}
+inline bool operator!=(const VqrText &a, const QString &b)
+{
+    return !(a == b);
+}
+inline bool operator==(const QString &a, const VqrText &b)
+{
+    return b == a;
+}
+inline bool operator!=(const QString &a, const VqrText &b)
+{
+    return !(b == a);
+}
 
 // A text stored as exactly N bytes: at most N - 1 characters padded with NUL.
 template<int N>
@@ -74,9 +95,18 @@ class VqrFixedLengthString : public VqrText
 
 public:
     VqrFixedLengthString() = default;
-    VqrFixedLengthString(const QString &text) : VqrText(text) {}
-    VqrFixedLengthString(const char *text) : VqrText(QString::fromUtf8(text)) {}
-    VqrFixedLengthString(const VqrText &other) : VqrText(other) {}
+    VqrFixedLengthString(const QString &text)
+        : VqrText(text)
+    {
+    }
+    VqrFixedLengthString(const char *text)
+        : VqrText(QString::fromUtf8(text))
+    {
+    }
+    VqrFixedLengthString(const VqrText &other)
+        : VqrText(other)
+    {
+    }
 };
 
 // A text stored with its NUL in at most N bytes: at most N - 1 characters.
@@ -87,9 +117,18 @@ class VqrMaxLengthString : public VqrText
 
 public:
     VqrMaxLengthString() = default;
-    VqrMaxLengthString(const QString &text) : VqrText(text) {}
-    VqrMaxLengthString(const char *text) : VqrText(QString::fromUtf8(text)) {}
-    VqrMaxLengthString(const VqrText &other) : VqrText(other) {}
+    VqrMaxLengthString(const QString &text)
+        : VqrText(text)
+    {
+    }
+    VqrMaxLengthString(const char *text)
+        : VqrText(QString::fromUtf8(text))
+    {
+    }
+    VqrMaxLengthString(const VqrText &other)
+        : VqrText(other)
+    {
+    }
 };
 
 // A text stored with its NUL and no bound.
@@ -97,8 +136,14 @@ class VqrVarLengthString : public VqrText
 {
 public:
     VqrVarLengthString() = default;
-    VqrVarLengthString(const QString &text) : VqrText(text) {}
-    VqrVarLengthString(const VqrText &other) : VqrText(other) {}
+    VqrVarLengthString(const QString &text)
+        : VqrText(text)
+    {
+    }
+    VqrVarLengthString(const VqrText &other)
+        : VqrText(other)
+    {
+    }
 };
 
 template<int N>

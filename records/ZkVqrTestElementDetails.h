@@ -22,13 +22,13 @@ public:
         Details();
 
         quint8 id;
-        QString name; // translated
-        QString unit; // empty for most ids
+        QString name;             // translated
+        QString unit;             // empty for most ids
         int supportedInstruments; // InstrumentType bits
-        int measurementKind; // 0 none, 1 resistance, 2 insulation, 3 leakage
-        quint8 flag; // 0 or 1
+        int measurementKind;      // 0 none, 1 resistance, 2 insulation, 3 leakage
+        quint8 flag;              // 0 or 1
         EquipmentClassSupported supportedClasses;
-        int firstNumber; // 0 or 4
+        int firstNumber;  // 0 or 4
         int secondNumber; // 0, 2, 3 or 4
     };
 

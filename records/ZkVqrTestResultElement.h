@@ -18,7 +18,7 @@ public:
     // (see VqrElementList on who owns the elements of a list).
     virtual ~VqrTestResultElement();
 
-    virtual int getStatus() const;   // 1 pass, 2 fail, 3 skipped, 4 info; -1 without a status byte
+    virtual int getStatus() const; // 1 pass, 2 fail, 3 skipped, 4 info; -1 without a status byte
     virtual float getResultLimit() const;
     virtual float getResult() const;
     virtual ResultACDC getResultACDC() const;
@@ -44,7 +44,7 @@ public:
     // without a reading); false, changing nothing, for an element without one.
     bool setStatusByte(quint8 status);
 
-    quint8 length = 0;   // bytes in an element list, the two header bytes included
+    quint8 length = 0; // bytes in an element list, the two header bytes included
     quint8 id = 0;
 
 protected:

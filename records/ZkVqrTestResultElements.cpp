@@ -60,7 +60,9 @@ void applySign(const VqrResultStatusByte &status, float &reading)
 class Dump
 {
 public:
-    Dump(const QDebug &debug, const char *className) : m_debug(debug), m_saver(m_debug)
+    Dump(const QDebug &debug, const char *className)
+        : m_debug(debug)
+        , m_saver(m_debug)
     {
         m_debug.nospace().noquote() << className << " {\n";
     }

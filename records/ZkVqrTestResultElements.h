@@ -19,7 +19,10 @@ class VqrTestResultElementVisualTest : public VqrReadingResultElement
 {
 public:
     static constexpr quint8 Length = 3;
-    VqrTestResultElementVisualTest() : VqrReadingResultElement(Length, "Zk::VqrTestResultElementVisualTest") {}
+    VqrTestResultElementVisualTest()
+        : VqrReadingResultElement(Length, "Zk::VqrTestResultElementVisualTest")
+    {
+    }
     void serialize(QDataStream &out, bool withHeader) override;
     void unserialize(QDataStream &in, bool withHeader) override;
     QDebug dump(QDebug debug) const override;
@@ -35,7 +38,7 @@ public:
     void unserialize(QDataStream &in, bool withHeader) override;
     QDebug dump(QDebug debug) const override;
 
-    float Result = 0.0f;   // signed
+    float Result = 0.0f; // signed
     float Limit = 0.0f;
 
 protected:
@@ -50,7 +53,9 @@ class VqrTestResultElementResistanceTest : public VqrTestResultElementReadingLim
 public:
     static constexpr quint8 Length = 7;
     VqrTestResultElementResistanceTest()
-        : VqrTestResultElementReadingLimit(Length, "Zk::VqrTestResultElementResistanceTest") {}
+        : VqrTestResultElementReadingLimit(Length, "Zk::VqrTestResultElementResistanceTest")
+    {
+    }
 };
 
 // Ids 32 to 35, 46, 47: insulation resistance against a limit.
@@ -59,7 +64,9 @@ class VqrTestResultElementInsulationTest : public VqrTestResultElementReadingLim
 public:
     static constexpr quint8 Length = 7;
     VqrTestResultElementInsulationTest()
-        : VqrTestResultElementReadingLimit(Length, "Zk::VqrTestResultElementInsulationTest") {}
+        : VqrTestResultElementReadingLimit(Length, "Zk::VqrTestResultElementInsulationTest")
+    {
+    }
 };
 
 // The leakage layout: a reading and limit taken under the conditions of the
@@ -87,7 +94,9 @@ class VqrTestResultElementLeakageTest : public VqrTestResultElementLeakageReadin
 public:
     static constexpr quint8 Length = 8;
     VqrTestResultElementLeakageTest()
-        : VqrTestResultElementLeakageReading(Length, "Zk::VqrTestResultElementLeakageTest") {}
+        : VqrTestResultElementLeakageReading(Length, "Zk::VqrTestResultElementLeakageTest")
+    {
+    }
 };
 
 // Ids 71, 72, 81, 82, 84, 85, 96, 98 to 100, 112, 114, 115: applied-part and patient leakage.
@@ -96,7 +105,9 @@ class VqrTestResultElementApLeakageTest : public VqrTestResultElementLeakageRead
 public:
     static constexpr quint8 Length = 8;
     VqrTestResultElementApLeakageTest()
-        : VqrTestResultElementLeakageReading(Length, "Zk::VqrTestResultElementApLeakageTest") {}
+        : VqrTestResultElementLeakageReading(Length, "Zk::VqrTestResultElementApLeakageTest")
+    {
+    }
 };
 
 // Id 113: leakage between applied parts, with the auxiliary connection type.
@@ -105,7 +116,9 @@ class VqrTestResultElementApApLeakageTest : public VqrTestResultElementLeakageRe
 public:
     static constexpr quint8 Length = 9;
     VqrTestResultElementApApLeakageTest()
-        : VqrTestResultElementLeakageReading(Length, "Zk::VqrTestResultElementApApLeakageTest") {}
+        : VqrTestResultElementLeakageReading(Length, "Zk::VqrTestResultElementApApLeakageTest")
+    {
+    }
     PatientConnectionType getPatientAuxConnection() const override;
     void serialize(QDataStream &out, bool withHeader) override;
     void unserialize(QDataStream &in, bool withHeader) override;
@@ -126,7 +139,7 @@ public:
     void unserialize(QDataStream &in, bool withHeader) override;
     QDebug dump(QDebug debug) const override;
 
-    float Result = 0.0f;   // signed
+    float Result = 0.0f; // signed
 };
 
 // Id 145: the IEC wiring code; 1 is a pass. Only its low byte is stored, and
@@ -150,7 +163,10 @@ class VqrTestResultElementESAREMTest : public VqrReadingResultElement
 {
 public:
     static constexpr quint8 Length = 7;
-    VqrTestResultElementESAREMTest() : VqrReadingResultElement(Length, "Zk::VqrTestResultElementESAREMTest") {}
+    VqrTestResultElementESAREMTest()
+        : VqrReadingResultElement(Length, "Zk::VqrTestResultElementESAREMTest")
+    {
+    }
     void serialize(QDataStream &out, bool withHeader) override;
     void unserialize(QDataStream &in, bool withHeader) override;
     QDebug dump(QDebug debug) const override;
@@ -217,7 +233,7 @@ public:
     quint16 WattResult = 0;
     quint16 mARmsResult = 0;
     quint16 RmsVoltsResult = 0;
-    float PeakVoltsResult = 0.0f;   // signed
+    float PeakVoltsResult = 0.0f; // signed
     float Peak2PeakVoltsResult = 0.0f;
     float CFResult = 0.0f;
 
@@ -238,7 +254,7 @@ public:
     void unserialize(QDataStream &in, bool withHeader) override;
     QDebug dump(QDebug debug) const override;
 
-    quint16 UpperLimit = 0;   // W, or mA for the current test
+    quint16 UpperLimit = 0; // W, or mA for the current test
     quint16 LowerLimit = 0;
     quint8 u8NumResults = 0;
 
@@ -254,7 +270,9 @@ class VqrTestResultElementContPowerTest : public VqrTestResultElementESAPower<qu
 public:
     static constexpr quint8 Length = 17;
     VqrTestResultElementContPowerTest()
-        : VqrTestResultElementESAPower(Length, "Zk::VqrTestResultElementContPowerTest") {}
+        : VqrTestResultElementESAPower(Length, "Zk::VqrTestResultElementContPowerTest")
+    {
+    }
 };
 
 // Id 227: one load point of a graph power test without the peak-to-peak voltage.
@@ -263,12 +281,14 @@ class VqrTestResultElementGraphPowerTest : public VqrTestResultElementESAPower<q
 public:
     static constexpr quint8 Length = 22;
     VqrTestResultElementGraphPowerTest()
-        : VqrTestResultElementESAPower(Length, "Zk::VqrTestResultElementGraphPowerTest") {}
+        : VqrTestResultElementESAPower(Length, "Zk::VqrTestResultElementGraphPowerTest")
+    {
+    }
     void serialize(QDataStream &out, bool withHeader) override;
     void unserialize(QDataStream &in, bool withHeader) override;
     QDebug dump(QDebug debug) const override;
 
-    quint16 UpperLimit = 0;   // W
+    quint16 UpperLimit = 0; // W
     quint16 LowerLimit = 0;
     quint8 u8NumResults = 0;
 };
@@ -279,7 +299,9 @@ class VqrTestResultElementExtPowerTest : public VqrTestResultElementESAPower<flo
 public:
     static constexpr quint8 Length = 17;
     VqrTestResultElementExtPowerTest()
-        : VqrTestResultElementESAPower(Length, "Zk::VqrTestResultElementExtPowerTest") {}
+        : VqrTestResultElementESAPower(Length, "Zk::VqrTestResultElementExtPowerTest")
+    {
+    }
 };
 
 // Id 238: continuous power test with the peak-to-peak voltage.
@@ -288,7 +310,10 @@ class VqrTestResultElementContPowerTestP2P : public VqrTestResultElementESAPower
 public:
     static constexpr quint8 Length = 19;
     VqrTestResultElementContPowerTestP2P()
-        : VqrTestResultElementESAPowerP2P(Length, "Zk::VqrTestResultElementContPowerTestP2P", &VqrTestResultElementESAPowerP2P::WattResult) {}
+        : VqrTestResultElementESAPowerP2P(Length, "Zk::VqrTestResultElementContPowerTestP2P",
+                                          &VqrTestResultElementESAPowerP2P::WattResult)
+    {
+    }
 };
 
 // Id 239: one load point of a graph power test with the peak-to-peak voltage.
@@ -296,7 +321,10 @@ class VqrTestResultElementGraphPowerTestP2P : public VqrTestResultElementESAGrap
 {
 public:
     VqrTestResultElementGraphPowerTestP2P()
-        : VqrTestResultElementESAGraphP2P(Length, "Zk::VqrTestResultElementGraphPowerTestP2P", &VqrTestResultElementESAGraphP2P::WattResult) {}
+        : VqrTestResultElementESAGraphP2P(Length, "Zk::VqrTestResultElementGraphPowerTestP2P",
+                                          &VqrTestResultElementESAGraphP2P::WattResult)
+    {
+    }
 };
 
 // Id 240: external-load power test with the peak-to-peak voltage.
@@ -305,7 +333,10 @@ class VqrTestResultElementExtPowerTestP2P : public VqrTestResultElementESAPowerP
 public:
     static constexpr quint8 Length = 19;
     VqrTestResultElementExtPowerTestP2P()
-        : VqrTestResultElementESAPowerP2P(Length, "Zk::VqrTestResultElementExtPowerTestP2P", &VqrTestResultElementESAPowerP2P::WattResult) {}
+        : VqrTestResultElementESAPowerP2P(Length, "Zk::VqrTestResultElementExtPowerTestP2P",
+                                          &VqrTestResultElementESAPowerP2P::WattResult)
+    {
+    }
 };
 
 // Id 241: continuous current test, judged in mA.
@@ -314,7 +345,10 @@ class VqrTestResultElementContCurrentTestP2P : public VqrTestResultElementESAPow
 public:
     static constexpr quint8 Length = 19;
     VqrTestResultElementContCurrentTestP2P()
-        : VqrTestResultElementESAPowerP2P(Length, "Zk::VqrTestResultElementContCurrentTestP2P", &VqrTestResultElementESAPowerP2P::mARmsResult) {}
+        : VqrTestResultElementESAPowerP2P(Length, "Zk::VqrTestResultElementContCurrentTestP2P",
+                                          &VqrTestResultElementESAPowerP2P::mARmsResult)
+    {
+    }
 };
 
 // Id 242: one load point of a graph current test, limits in mA.
@@ -322,7 +356,10 @@ class VqrTestResultElementGraphCurrentTestP2P : public VqrTestResultElementESAGr
 {
 public:
     VqrTestResultElementGraphCurrentTestP2P()
-        : VqrTestResultElementESAGraphP2P(Length, "Zk::VqrTestResultElementGraphCurrentTestP2P", &VqrTestResultElementESAGraphP2P::mARmsResult) {}
+        : VqrTestResultElementESAGraphP2P(Length, "Zk::VqrTestResultElementGraphCurrentTestP2P",
+                                          &VqrTestResultElementESAGraphP2P::mARmsResult)
+    {
+    }
 };
 
 // Id 243: external-load current test, judged in mA.
@@ -331,7 +368,10 @@ class VqrTestResultElementExtCurrentTestP2P : public VqrTestResultElementESAPowe
 public:
     static constexpr quint8 Length = 19;
     VqrTestResultElementExtCurrentTestP2P()
-        : VqrTestResultElementESAPowerP2P(Length, "Zk::VqrTestResultElementExtCurrentTestP2P", &VqrTestResultElementESAPowerP2P::mARmsResult) {}
+        : VqrTestResultElementESAPowerP2P(Length, "Zk::VqrTestResultElementExtCurrentTestP2P",
+                                          &VqrTestResultElementESAPowerP2P::mARmsResult)
+    {
+    }
 };
 
 // Id 253: a named manual check with pass or fail and an optional value.
@@ -348,9 +388,9 @@ public:
     void unserialize(QDataStream &in, bool withHeader) override;
     QDebug dump(QDebug debug) const override;
 
-    VqrMaxLengthString<201> TestName;    // at most 200 characters stored
-    VqrMaxLengthString<26> TestUnits;    // at most 25 characters stored
-    float Result = 0.0f;                 // signed
+    VqrMaxLengthString<201> TestName; // at most 200 characters stored
+    VqrMaxLengthString<26> TestUnits; // at most 25 characters stored
+    float Result = 0.0f;              // signed
 };
 
 extern template class VqrTestResultElementESAPower<quint16>;

@@ -22,7 +22,7 @@ public:
     VqrHeader header {};
     VqrFixedLengthString<26> testSequenceName;
     quint8 equipmentClass = 0;
-    QByteArray testSequenceData;   // a sequence element list
+    QByteArray testSequenceData; // a sequence element list
 };
 
 // Writes the whole record, header included. A record too long for the

@@ -26,12 +26,16 @@ public:
     // Reads length and id when withHeader is true; a derived class then reads its payload.
     virtual void unserialize(QDataStream &in, bool withHeader);
 
-    quint8 length = 0;   // bytes in a list, the length and id bytes included
+    quint8 length = 0; // bytes in a list, the length and id bytes included
     quint8 id = 0;
 
 protected:
     VqrTestSequenceElement() = default;
-    VqrTestSequenceElement(quint8 elementId, quint8 elementLength) : length(elementLength), id(elementId) {}
+    VqrTestSequenceElement(quint8 elementId, quint8 elementLength)
+        : length(elementLength)
+        , id(elementId)
+    {
+    }
     // Copying is for the concrete classes: through the base it would slice.
     VqrTestSequenceElement(const VqrTestSequenceElement &) = default;
     VqrTestSequenceElement &operator=(const VqrTestSequenceElement &) = default;

@@ -116,8 +116,8 @@ void VqrTestSequenceElementESAContTest::serialize(QDataStream &out, bool withHea
 void VqrTestSequenceElementESAContTest::unserialize(QDataStream &in, bool withHeader)
 {
     VqrTestSequenceElement::unserialize(in, withHeader);
-    in >> cutCoag >> upperLimit >> lowerLimit >> testTime >> monoBipolar >> startLoad >> startDelay >> onTime
-        >> offTime >> power;
+    in >> cutCoag >> upperLimit >> lowerLimit >> testTime >> monoBipolar >> startLoad >> startDelay >> onTime >> offTime
+        >> power;
 }
 
 // --- external-load layout ---------------------------------------------------
@@ -126,16 +126,16 @@ void VqrTestSequenceElementESAExtTest::serialize(QDataStream &out, bool withHead
 {
     length = Length;
     VqrTestSequenceElement::serialize(out, withHeader);
-    out << cutCoag << upperLimit << lowerLimit << testTime << monoBipolar << Patval(startLoad) << startDelay
-        << onTime << offTime << power;
+    out << cutCoag << upperLimit << lowerLimit << testTime << monoBipolar << Patval(startLoad) << startDelay << onTime
+        << offTime << power;
 }
 
 void VqrTestSequenceElementESAExtTest::unserialize(QDataStream &in, bool withHeader)
 {
     VqrTestSequenceElement::unserialize(in, withHeader);
     Patval load;
-    in >> cutCoag >> upperLimit >> lowerLimit >> testTime >> monoBipolar >> load >> startDelay >> onTime
-        >> offTime >> power;
+    in >> cutCoag >> upperLimit >> lowerLimit >> testTime >> monoBipolar >> load >> startDelay >> onTime >> offTime
+        >> power;
     startLoad = load;
 }
 
@@ -165,14 +165,15 @@ void VqrTestSequenceElementESAGraphTest::unserialize(QDataStream &in, bool withH
 
 // --- the nine power and current classes -------------------------------------
 
-#define VQR_POWER_ELEMENT(Class, Layout, elementId)                                                                  \
-    Class::Class(const Class *source) : Layout(elementId)                                                           \
-    {                                                                                                                \
-        copyFrom(*this, source);                                                                                     \
-    }                                                                                                                \
-    VqrTestSequenceElement *Class::clone() const                                                                     \
-    {                                                                                                                \
-        return new Class(this);                                                                                      \
+#define VQR_POWER_ELEMENT(Class, Layout, elementId)                                                                    \
+    Class::Class(const Class *source)                                                                                  \
+        : Layout(elementId)                                                                                            \
+    {                                                                                                                  \
+        copyFrom(*this, source);                                                                                       \
+    }                                                                                                                  \
+    VqrTestSequenceElement *Class::clone() const                                                                       \
+    {                                                                                                                  \
+        return new Class(this);                                                                                        \
     }
 
 VQR_POWER_ELEMENT(VqrTestSequenceElementESAContPowerTest, VqrTestSequenceElementESAContTest, VqrIdContPowerTest)
@@ -186,8 +187,7 @@ VQR_POWER_ELEMENT(VqrTestSequenceElementESAContCurrentTestP2P, VqrTestSequenceEl
                   VqrIdContCurrentTestP2P)
 VQR_POWER_ELEMENT(VqrTestSequenceElementESAGraphCurrentTestP2P, VqrTestSequenceElementESAGraphTest,
                   VqrIdGraphCurrentTestP2P)
-VQR_POWER_ELEMENT(VqrTestSequenceElementESAExtCurrentTestP2P, VqrTestSequenceElementESAExtTest,
-                  VqrIdExtCurrentTestP2P)
+VQR_POWER_ELEMENT(VqrTestSequenceElementESAExtCurrentTestP2P, VqrTestSequenceElementESAExtTest, VqrIdExtCurrentTestP2P)
 
 #undef VQR_POWER_ELEMENT
 

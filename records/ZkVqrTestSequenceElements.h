@@ -17,9 +17,12 @@ namespace Zk {
 
 // The default limit curves of a new graph element: 11 points, then zeros.
 // The current variant uses the same numbers, read as mA.
-inline constexpr std::array<quint16, 20> DefaultUpperLimitWatts = { 60, 180, 360, 360, 318, 276, 234, 192, 150, 108, 66 };
-inline constexpr std::array<quint16, 20> DefaultUpperLimitLoad = { 100, 190, 280, 370, 460, 550, 640, 730, 820, 910, 1000 };
-inline constexpr std::array<quint16, 20> DefaultLowerLimitWatts = { 40, 120, 240, 240, 212, 184, 156, 128, 100, 72, 44 };
+inline constexpr std::array<quint16, 20> DefaultUpperLimitWatts
+    = { 60, 180, 360, 360, 318, 276, 234, 192, 150, 108, 66 };
+inline constexpr std::array<quint16, 20> DefaultUpperLimitLoad
+    = { 100, 190, 280, 370, 460, 550, 640, 730, 820, 910, 1000 };
+inline constexpr std::array<quint16, 20> DefaultLowerLimitWatts
+    = { 40, 120, 240, 240, 212, 184, 156, 128, 100, 72, 44 };
 inline constexpr std::array<quint16, 20> DefaultLowerLimitLoad = DefaultUpperLimitLoad;
 
 // Id 224: the REM ramp's alarm window.
@@ -32,9 +35,9 @@ public:
     void serialize(QDataStream &out, bool withHeader) override;
     void unserialize(QDataStream &in, bool withHeader) override;
 
-    quint8 leadingByte = 0xAB;   // carried with the element; nothing reads or changes it
-    quint16 upperLimit = 400;    // ohms; "REM/UpperLimit"
-    quint16 lowerLimit = 100;    // ohms; "REM/LowerLimit"
+    quint8 leadingByte = 0xAB; // carried with the element; nothing reads or changes it
+    quint16 upperLimit = 400;  // ohms; "REM/UpperLimit"
+    quint16 lowerLimit = 100;  // ohms; "REM/LowerLimit"
 
 protected:
     VqrTestSequenceElement *clone() const override;
@@ -62,14 +65,14 @@ public:
     // (false) and the element is left unchanged.
     bool setTestCode(int code);
 
-    quint8 onTime = 2;            // s; "CurrentHFTest/OnTime"
-    quint8 offTime = 2;           // s; "CurrentHFTest/OffTime"
-    quint8 testTime = 10;         // s; "CurrentHFTest/TestTime"
-    quint16 power = 100;          // W; "CurrentHFTest/Power"
-    quint16 testCodeIndex = 1;    // test code - 7; "CurrentHFTest/TestCode" through testCode()
-    quint16 startDelay = 200;     // ms; "CurrentHFTest/StartDelay"
-    quint16 testLoad = 200;       // ohms; "CurrentHFTest/TestLoad"
-    quint16 testLimit = 200;      // mA; "CurrentHFTest/TestLimit"
+    quint8 onTime = 2;         // s; "CurrentHFTest/OnTime"
+    quint8 offTime = 2;        // s; "CurrentHFTest/OffTime"
+    quint8 testTime = 10;      // s; "CurrentHFTest/TestTime"
+    quint16 power = 100;       // W; "CurrentHFTest/Power"
+    quint16 testCodeIndex = 1; // test code - 7; "CurrentHFTest/TestCode" through testCode()
+    quint16 startDelay = 200;  // ms; "CurrentHFTest/StartDelay"
+    quint16 testLoad = 200;    // ohms; "CurrentHFTest/TestLoad"
+    quint16 testLimit = 200;   // mA; "CurrentHFTest/TestLimit"
 
 protected:
     VqrTestSequenceElement *clone() const override;
@@ -85,19 +88,22 @@ public:
     void serialize(QDataStream &out, bool withHeader) override;
     void unserialize(QDataStream &in, bool withHeader) override;
 
-    quint8 cutCoag = 0;         // 0 cut, 1 coag
-    quint16 upperLimit = 120;   // W or mA; "CurrentContPowerTest/UpperLimit"
-    quint16 lowerLimit = 80;    // W or mA; "CurrentContPowerTest/LowerLimit"
-    quint8 testTime = 40;       // s; "CurrentContPowerTest/TestTime"
-    quint8 monoBipolar = 0;     // 0 monopolar, 1 bipolar
-    quint16 startLoad = 100;    // ohms; "CurrentContPowerTest/StartLoad"
-    quint16 startDelay = 200;   // ms; "CurrentContPowerTest/StartDelay"
-    quint8 onTime = 10;         // s; "CurrentContPowerTest/OnTime"
-    quint8 offTime = 30;        // s; "CurrentContPowerTest/OffTime"
-    quint16 power = 100;        // W; "CurrentContPowerTest/Power"
+    quint8 cutCoag = 0;       // 0 cut, 1 coag
+    quint16 upperLimit = 120; // W or mA; "CurrentContPowerTest/UpperLimit"
+    quint16 lowerLimit = 80;  // W or mA; "CurrentContPowerTest/LowerLimit"
+    quint8 testTime = 40;     // s; "CurrentContPowerTest/TestTime"
+    quint8 monoBipolar = 0;   // 0 monopolar, 1 bipolar
+    quint16 startLoad = 100;  // ohms; "CurrentContPowerTest/StartLoad"
+    quint16 startDelay = 200; // ms; "CurrentContPowerTest/StartDelay"
+    quint8 onTime = 10;       // s; "CurrentContPowerTest/OnTime"
+    quint8 offTime = 30;      // s; "CurrentContPowerTest/OffTime"
+    quint16 power = 100;      // W; "CurrentContPowerTest/Power"
 
 protected:
-    explicit VqrTestSequenceElementESAContTest(quint8 elementId) : VqrTestSequenceElement(elementId, Length) {}
+    explicit VqrTestSequenceElementESAContTest(quint8 elementId)
+        : VqrTestSequenceElement(elementId, Length)
+    {
+    }
     // Only a concrete class copies, so that an element never takes the id of another.
     VqrTestSequenceElementESAContTest(const VqrTestSequenceElementESAContTest &) = default;
     VqrTestSequenceElementESAContTest &operator=(const VqrTestSequenceElementESAContTest &) = default;
@@ -113,19 +119,22 @@ public:
     void serialize(QDataStream &out, bool withHeader) override;
     void unserialize(QDataStream &in, bool withHeader) override;
 
-    quint8 cutCoag = 0;         // 0 cut, 1 coag
-    quint16 upperLimit = 120;   // W or mA; "CurrentExtPowerTest/UpperLimit"
-    quint16 lowerLimit = 80;    // W or mA; "CurrentExtPowerTest/LowerLimit"
-    quint8 testTime = 40;       // s; "CurrentExtPowerTest/TestTime"
-    quint8 monoBipolar = 0;     // 0 monopolar, 1 bipolar
-    float startLoad = 0.5f;     // ohms, at the precision of its decade; "CurrentExtPowerTest/StartLoad"
-    quint16 startDelay = 200;   // ms; "CurrentExtPowerTest/StartDelay"
-    quint8 onTime = 10;         // s; "CurrentExtPowerTest/OnTime"
-    quint8 offTime = 30;        // s; "CurrentExtPowerTest/OffTime"
-    quint16 power = 100;        // W; "CurrentExtPowerTest/Power"
+    quint8 cutCoag = 0;       // 0 cut, 1 coag
+    quint16 upperLimit = 120; // W or mA; "CurrentExtPowerTest/UpperLimit"
+    quint16 lowerLimit = 80;  // W or mA; "CurrentExtPowerTest/LowerLimit"
+    quint8 testTime = 40;     // s; "CurrentExtPowerTest/TestTime"
+    quint8 monoBipolar = 0;   // 0 monopolar, 1 bipolar
+    float startLoad = 0.5f;   // ohms, at the precision of its decade; "CurrentExtPowerTest/StartLoad"
+    quint16 startDelay = 200; // ms; "CurrentExtPowerTest/StartDelay"
+    quint8 onTime = 10;       // s; "CurrentExtPowerTest/OnTime"
+    quint8 offTime = 30;      // s; "CurrentExtPowerTest/OffTime"
+    quint16 power = 100;      // W; "CurrentExtPowerTest/Power"
 
 protected:
-    explicit VqrTestSequenceElementESAExtTest(quint8 elementId) : VqrTestSequenceElement(elementId, Length) {}
+    explicit VqrTestSequenceElementESAExtTest(quint8 elementId)
+        : VqrTestSequenceElement(elementId, Length)
+    {
+    }
     VqrTestSequenceElementESAExtTest(const VqrTestSequenceElementESAExtTest &) = default;
     VqrTestSequenceElementESAExtTest &operator=(const VqrTestSequenceElementESAExtTest &) = default;
 };
@@ -142,8 +151,8 @@ struct VqrGraphLimitTable
     int usedPointCount() const { return pointCount < Capacity ? pointCount : Capacity; }
 
     quint8 pointCount = 0;
-    std::array<quint16, Capacity> limits {};   // W, or mA for the current test
-    std::array<quint16, Capacity> loads {};    // ohms
+    std::array<quint16, Capacity> limits {}; // W, or mA for the current test
+    std::array<quint16, Capacity> loads {};  // ohms
 };
 
 // The graph layout (227, 239, 242): a sweep of loads judged against an upper
@@ -156,17 +165,17 @@ public:
     void serialize(QDataStream &out, bool withHeader) override;
     void unserialize(QDataStream &in, bool withHeader) override;
 
-    quint8 cutCoag = 0;          // 0 cut, 1 coag
-    quint16 startLoad = 100;     // ohms, first load of the sweep; "CurrentGraphPowerTest/StartLoad"
-    quint16 startDelay = 200;    // ms; "CurrentGraphPowerTest/StartDelay"
-    quint16 endLoad = 1000;      // ohms, last load of the sweep; "CurrentGraphPowerTest/EndLoad"
-    quint8 onTime = 2;           // s; "CurrentGraphPowerTest/OnTime"
-    quint8 offTime = 2;          // s; "CurrentGraphPowerTest/OffTime"
-    quint16 power = 300;         // W; "CurrentGraphPowerTest/Power"
-    quint8 testPoints = 10;      // loads in the sweep; "CurrentGraphPowerTest/TestPoints"
+    quint8 cutCoag = 0;       // 0 cut, 1 coag
+    quint16 startLoad = 100;  // ohms, first load of the sweep; "CurrentGraphPowerTest/StartLoad"
+    quint16 startDelay = 200; // ms; "CurrentGraphPowerTest/StartDelay"
+    quint16 endLoad = 1000;   // ohms, last load of the sweep; "CurrentGraphPowerTest/EndLoad"
+    quint8 onTime = 2;        // s; "CurrentGraphPowerTest/OnTime"
+    quint8 offTime = 2;       // s; "CurrentGraphPowerTest/OffTime"
+    quint16 power = 300;      // W; "CurrentGraphPowerTest/Power"
+    quint8 testPoints = 10;   // loads in the sweep; "CurrentGraphPowerTest/TestPoints"
     VqrGraphLimitTable upperTable;
     // Stored after the upper table, not beside the cut/coag flag.
-    quint8 monoBipolar = 0;      // 0 monopolar, 1 bipolar
+    quint8 monoBipolar = 0; // 0 monopolar, 1 bipolar
     VqrGraphLimitTable lowerTable;
 
 protected:
@@ -209,7 +218,8 @@ protected:
 class VqrTestSequenceElementESAContPowerTestP2P : public VqrTestSequenceElementESAContTest
 {
 public:
-    explicit VqrTestSequenceElementESAContPowerTestP2P(const VqrTestSequenceElementESAContPowerTestP2P *source = nullptr);
+    explicit VqrTestSequenceElementESAContPowerTestP2P(const VqrTestSequenceElementESAContPowerTestP2P *source
+                                                       = nullptr);
 
 protected:
     VqrTestSequenceElement *clone() const override;
@@ -219,7 +229,8 @@ protected:
 class VqrTestSequenceElementESAGraphPowerTestP2P : public VqrTestSequenceElementESAGraphTest
 {
 public:
-    explicit VqrTestSequenceElementESAGraphPowerTestP2P(const VqrTestSequenceElementESAGraphPowerTestP2P *source = nullptr);
+    explicit VqrTestSequenceElementESAGraphPowerTestP2P(const VqrTestSequenceElementESAGraphPowerTestP2P *source
+                                                        = nullptr);
 
 protected:
     VqrTestSequenceElement *clone() const override;
@@ -239,7 +250,8 @@ protected:
 class VqrTestSequenceElementESAContCurrentTestP2P : public VqrTestSequenceElementESAContTest
 {
 public:
-    explicit VqrTestSequenceElementESAContCurrentTestP2P(const VqrTestSequenceElementESAContCurrentTestP2P *source = nullptr);
+    explicit VqrTestSequenceElementESAContCurrentTestP2P(const VqrTestSequenceElementESAContCurrentTestP2P *source
+                                                         = nullptr);
 
 protected:
     VqrTestSequenceElement *clone() const override;
@@ -249,7 +261,8 @@ protected:
 class VqrTestSequenceElementESAGraphCurrentTestP2P : public VqrTestSequenceElementESAGraphTest
 {
 public:
-    explicit VqrTestSequenceElementESAGraphCurrentTestP2P(const VqrTestSequenceElementESAGraphCurrentTestP2P *source = nullptr);
+    explicit VqrTestSequenceElementESAGraphCurrentTestP2P(const VqrTestSequenceElementESAGraphCurrentTestP2P *source
+                                                          = nullptr);
 
 protected:
     VqrTestSequenceElement *clone() const override;
@@ -259,7 +272,8 @@ protected:
 class VqrTestSequenceElementESAExtCurrentTestP2P : public VqrTestSequenceElementESAExtTest
 {
 public:
-    explicit VqrTestSequenceElementESAExtCurrentTestP2P(const VqrTestSequenceElementESAExtCurrentTestP2P *source = nullptr);
+    explicit VqrTestSequenceElementESAExtCurrentTestP2P(const VqrTestSequenceElementESAExtCurrentTestP2P *source
+                                                        = nullptr);
 
 protected:
     VqrTestSequenceElement *clone() const override;
@@ -275,8 +289,8 @@ public:
     void serialize(QDataStream &out, bool withHeader) override;
     void unserialize(QDataStream &in, bool withHeader) override;
 
-    VqrMaxLengthString<201> name;   // at most 200 characters are stored
-    VqrMaxLengthString<26> units;   // at most 25; empty: pass or fail only, no value
+    VqrMaxLengthString<201> name; // at most 200 characters are stored
+    VqrMaxLengthString<26> units; // at most 25; empty: pass or fail only, no value
 
 protected:
     VqrTestSequenceElement *clone() const override;

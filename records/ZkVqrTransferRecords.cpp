@@ -21,7 +21,7 @@ QDate dateFromText(const QString &text)
 {
     return QLocale::c().toDate(text, DateFormat);
 }
-}
+} // namespace
 
 QDataStream &operator<<(QDataStream &out, VqrStartOfTransfer &record)
 {
@@ -32,8 +32,7 @@ QDataStream &operator<<(QDataStream &out, VqrStartOfTransfer &record)
         buffer << record.testerType << record.testerSerialNumber;
         if (record.numberOfRecords >= 0) {
             buffer << VqrVarLengthString(QString::number(record.numberOfRecords))
-                   << VqrVarLengthString(dateText(record.calibrationDate))
-                   << record.firmwareVersion;
+                   << VqrVarLengthString(dateText(record.calibrationDate)) << record.firmwareVersion;
         }
         buffer << EndByte;
     }

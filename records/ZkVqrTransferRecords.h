@@ -16,7 +16,7 @@ public:
     VqrHeader header {};
     VqrFixedLengthString<20> testerType;
     VqrFixedLengthString<20> testerSerialNumber;
-    int numberOfRecords = -1;   // negative: the record carries no count (short form)
+    int numberOfRecords = -1; // negative: the record carries no count (short form)
     QDate calibrationDate;
     VqrVarLengthString firmwareVersion;
 };

@@ -5,7 +5,7 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 PACKAGES=(build-essential cmake ninja-build qtbase5-dev qtbase5-private-dev qttools5-dev qttools5-dev-tools
           libqwt-qt5-dev libqt5svg5-dev xvfb xauth fonts-liberation
-          mtools)
+          mtools clang-format)
 missing=()
 for p in "${PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -118,6 +118,4 @@ void PseudoTerminalPeer::readMaster()
     emit bytesReceived(chunk);
 }
 
-void PseudoTerminalPeer::handleBytes(const QByteArray &)
-{
-}
+void PseudoTerminalPeer::handleBytes(const QByteArray &) { }

@@ -31,9 +31,12 @@ SimulatedMicrocontroller *SimulatedAvrLine::microcontroller(int avrId) const
 int SimulatedAvrLine::selected() const
 {
     switch (m_root->gpioValue(138)) {
-    case '0': return 0;
-    case '1': return 1;
-    default: return -1;
+    case '0':
+        return 0;
+    case '1':
+        return 1;
+    default:
+        return -1;
     }
 }
 

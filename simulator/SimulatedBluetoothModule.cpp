@@ -10,7 +10,7 @@ namespace {
 const char StartOfFrame = char(0xBF);
 const int ControlChannel = 0xFF;
 const int MaxLinks = 7;
-}
+} // namespace
 
 SimulatedBluetoothModule::SimulatedBluetoothModule(SimulatedRoot *root, QObject *parent)
     : PseudoTerminalPeer(parent)

@@ -2,8 +2,8 @@
 
 #include "SimulatedAvrLine.h"
 #include "SimulatedBluetoothModule.h"
-#include "SimulatedMeasurementMicrocontroller.h"
 #include "SimulatedIoMicrocontroller.h"
+#include "SimulatedMeasurementMicrocontroller.h"
 #include "SimulatedMicrocontroller.h"
 #include "SimulatedRoot.h"
 #include "SimulatedRotaryEncoder.h"

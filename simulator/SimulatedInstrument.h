@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SimulatedMeasurementMicrocontroller.h"
 #include "SimulatedIoMicrocontroller.h"
+#include "SimulatedMeasurementMicrocontroller.h"
 
 #include <QObject>
 

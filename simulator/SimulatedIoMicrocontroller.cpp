@@ -83,7 +83,13 @@ void SimulatedIoMicrocontroller::execute(const QByteArray &command)
 {
     const char code = command.at(1);
     switch (code) {
-    case '1': case '5': case ';': case '3': case '6': case 'C': case ':':
+    case '1':
+    case '5':
+    case ';':
+    case '3':
+    case '6':
+    case 'C':
+    case ':':
         break;
     default:
         m_garbage.append(command);

@@ -126,7 +126,8 @@ private:
     void sendSplit(const QByteArray &bytes);
     void sendPieces(QList<QByteArray> pieces);
 
-    struct Injection {
+    struct Injection
+    {
         Failure failure;
         int times;
         char commandId;

@@ -67,6 +67,4 @@ void SimulatedMicrocontroller::writeNextPiece()
         m_pieceTimer->start();
 }
 
-void SimulatedMicrocontroller::receive(const QByteArray &)
-{
-}
+void SimulatedMicrocontroller::receive(const QByteArray &) { }

@@ -158,14 +158,14 @@ void SimulatedRoot::writeStandIn(const QString &command)
 {
     // The root is baked in: a stand-in must record into this root even when a
     // program changes its working directory.
-    QString script = QStringLiteral(
-        "#!/bin/sh\n"
-        "# Recording stand-in of the instrument's '%1' command.\n"
-        "VXD_SIM_ROOT='%2'\n"
-        "printf '%s\\n' \"%1${*:+ $*}\" >> \"$VXD_SIM_ROOT/var/log/commands.log\"\n"
-        "%3\n"
-        "if [ -f \"$VXD_SIM_ROOT/var/standin/%1.status\" ]; then exit \"$(cat \"$VXD_SIM_ROOT/var/standin/%1.status\")\"; fi\n"
-        "exit 0\n")
+    QString script = QStringLiteral("#!/bin/sh\n"
+                                    "# Recording stand-in of the instrument's '%1' command.\n"
+                                    "VXD_SIM_ROOT='%2'\n"
+                                    "printf '%s\\n' \"%1${*:+ $*}\" >> \"$VXD_SIM_ROOT/var/log/commands.log\"\n"
+                                    "%3\n"
+                                    "if [ -f \"$VXD_SIM_ROOT/var/standin/%1.status\" ]; then exit \"$(cat "
+                                    "\"$VXD_SIM_ROOT/var/standin/%1.status\")\"; fi\n"
+                                    "exit 0\n")
                          .arg(command, m_root, m_behaviour.value(command));
     const QString file = standInDirectory() + QLatin1Char('/') + command;
     QFile f(file);

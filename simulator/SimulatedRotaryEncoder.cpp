@@ -64,8 +64,7 @@ bool SimulatedRotaryEncoder::create()
         return false;
     if (m_failure == NameMissing)
         return true;
-    return m_root->writeFile(QStringLiteral("/sys/class/input/%1/device/name").arg(m_eventName),
-                             m_deviceName + '\n');
+    return m_root->writeFile(QStringLiteral("/sys/class/input/%1/device/name").arg(m_eventName), m_deviceName + '\n');
 }
 
 void SimulatedRotaryEncoder::remove()

@@ -29,7 +29,8 @@ public:
     // Linux event types used by the encoder's driver.
     enum EventType { SyncEvent = 0x00, KeyEvent = 0x01, RelativeEvent = 0x02 };
 
-    struct Record {
+    struct Record
+    {
         quint16 type;
         quint16 code;
         qint32 value;
@@ -48,7 +49,7 @@ public:
     // Takes the device and its name away again.
     void remove();
 
-    QString devicePath() const;   // on the real file system
+    QString devicePath() const; // on the real file system
     QString eventName() const { return m_eventName; }
 
     // One turn of the given number of steps: a relative record with the

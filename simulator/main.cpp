@@ -52,27 +52,35 @@ bool installStopHandlers(QCoreApplication &app)
 // it can be seen on the desktop.
 struct HandshakeOptions
 {
-    QCommandLineOption measurementVersion { QStringLiteral("measurement-version"),
+    QCommandLineOption measurementVersion {
+        QStringLiteral("measurement-version"),
         QStringLiteral("Firmware version the measurement microcontroller reports (default 2.5)"),
-        QStringLiteral("version") };
+        QStringLiteral("version")
+    };
     QCommandLineOption serial { QStringLiteral("serial"),
-        QStringLiteral("Serial number it reports, up to 8 characters (default SN-00001)"), QStringLiteral("text") };
+                                QStringLiteral("Serial number it reports, up to 8 characters (default SN-00001)"),
+                                QStringLiteral("text") };
     QCommandLineOption ctSerial { QStringLiteral("ct-serial"),
-        QStringLiteral("CT serial number it reports, up to 5 characters (default CT001)"), QStringLiteral("text") };
-    QCommandLineOption calStatus { QStringLiteral("cal-status"),
+                                  QStringLiteral("CT serial number it reports, up to 5 characters (default CT001)"),
+                                  QStringLiteral("text") };
+    QCommandLineOption calStatus {
+        QStringLiteral("cal-status"),
         QStringLiteral("Calibration status it reports: 0 good, 1 constants corrupt, 2 data not matching the "
                        "firmware (default 0)"),
-        QStringLiteral("status") };
+        QStringLiteral("status")
+    };
     QCommandLineOption ioVersion { QStringLiteral("io-version"),
-        QStringLiteral("Firmware version the IO microcontroller reports (default 1.05)"), QStringLiteral("version") };
+                                   QStringLiteral("Firmware version the IO microcontroller reports (default 1.05)"),
+                                   QStringLiteral("version") };
     QCommandLineOption silent { QStringLiteral("silent"),
-        QStringLiteral("The microcontroller never answers: measurement or io (may be given for both)"),
-        QStringLiteral("microcontroller") };
+                                QStringLiteral(
+                                    "The microcontroller never answers: measurement or io (may be given for both)"),
+                                QStringLiteral("microcontroller") };
 
     void addTo(QCommandLineParser &parser) const
     {
-        for (const QCommandLineOption *option : { &measurementVersion, &serial, &ctSerial, &calStatus, &ioVersion,
-                                                  &silent })
+        for (const QCommandLineOption *option :
+             { &measurementVersion, &serial, &ctSerial, &calStatus, &ioVersion, &silent })
             parser.addOption(*option);
     }
 
@@ -141,7 +149,8 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Simulated instrument peers for the analyser program"));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("root"), QStringLiteral("Root directory to serve (a temporary one when omitted)"));
+    parser.addPositionalArgument(QStringLiteral("root"),
+                                 QStringLiteral("Root directory to serve (a temporary one when omitted)"));
     const HandshakeOptions handshake;
     handshake.addTo(parser);
     parser.process(app);

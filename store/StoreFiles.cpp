@@ -84,8 +84,8 @@ bool StoreFiles::writeAtomically(const QString &path, const QByteArray &bytes)
 void StoreFiles::removeStaleTemps(const QString &directory)
 {
     QDir dir(directory);
-    const QStringList temps = dir.entryList({ TempPrefix + QLatin1Char('*') + TempSuffix },
-                                            QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList temps
+        = dir.entryList({ TempPrefix + QLatin1Char('*') + TempSuffix }, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &temp : temps)
         dir.remove(temp);
 }

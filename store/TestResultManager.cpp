@@ -154,8 +154,8 @@ QMap<QString, Zk::VqrMaxLengthString<26>> TestResultManager::getApplianceResultL
 
 QStringList TestResultManager::getApplianceResultFileNames() const
 {
-    QStringList names = QDir(Platform::path(assetResultsDirectory))
-                            .entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
+    QStringList names
+        = QDir(Platform::path(assetResultsDirectory)).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
     // The order of the listing's map: plain, case-sensitive text order.
     std::sort(names.begin(), names.end());
     return names;
@@ -204,7 +204,8 @@ QVector<TestResultManager::ResultSummary> TestResultManager::getApplianceResultS
         const auto byteAt = [&bytes, fields](int field) { return quint8(bytes.at(fields + field)); };
         summary.testDate.setDate(QDate(littleEndian16(bytes, fields + 6), byteAt(5), byteAt(4)));
         summary.testDate.setTime(QTime(byteAt(1), byteAt(2), byteAt(3)));
-        summary.assetId = Zk::VqrTextCodec::decode(QByteArray::fromRawData(bytes.constData() + assetStart, assetLength));
+        summary.assetId
+            = Zk::VqrTextCodec::decode(QByteArray::fromRawData(bytes.constData() + assetStart, assetLength));
         summary.status = byteAt(0);
         summary.readable = true;
         summaries.append(summary);
@@ -484,8 +485,9 @@ bool TestResultManager::appendEndOfTransferToFile(QFile &file)
 int TestResultManager::exportApplianceResultsToFile(QFile &file)
 {
     return exportApplianceResultsToFile(
-        file, QDir(Platform::path(assetResultsDirectory))
-                  .entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
+        file,
+        QDir(Platform::path(assetResultsDirectory))
+            .entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
 }
 
 int TestResultManager::exportApplianceResultsToFile(QFile &file, const QStringList &fileNames)
@@ -581,11 +583,11 @@ QString csvReal(float value)
 
 // The translated words of the rows, listed for the translation sources.
 [[maybe_unused]] const char *const csvWords[] = {
-    QT_TRANSLATE_NOOP("TestResultManager", "Pass"),      QT_TRANSLATE_NOOP("TestResultManager", "Fail"),
-    QT_TRANSLATE_NOOP("TestResultManager", "Skipped"),   QT_TRANSLATE_NOOP("TestResultManager", "W"),
-    QT_TRANSLATE_NOOP("TestResultManager", "ohms"),      QT_TRANSLATE_NOOP("TestResultManager", "mA"),
-    QT_TRANSLATE_NOOP("TestResultManager", "V"),         QT_TRANSLATE_NOOP("TestResultManager", "CUT"),
-    QT_TRANSLATE_NOOP("TestResultManager", "COAG"),      QT_TRANSLATE_NOOP("TestResultManager", "MONOPOLAR"),
+    QT_TRANSLATE_NOOP("TestResultManager", "Pass"),    QT_TRANSLATE_NOOP("TestResultManager", "Fail"),
+    QT_TRANSLATE_NOOP("TestResultManager", "Skipped"), QT_TRANSLATE_NOOP("TestResultManager", "W"),
+    QT_TRANSLATE_NOOP("TestResultManager", "ohms"),    QT_TRANSLATE_NOOP("TestResultManager", "mA"),
+    QT_TRANSLATE_NOOP("TestResultManager", "V"),       QT_TRANSLATE_NOOP("TestResultManager", "CUT"),
+    QT_TRANSLATE_NOOP("TestResultManager", "COAG"),    QT_TRANSLATE_NOOP("TestResultManager", "MONOPOLAR"),
     QT_TRANSLATE_NOOP("TestResultManager", "BIPOLAR"),
 };
 
@@ -596,24 +598,35 @@ bool isGraphPoint(quint8 id)
 
 bool isExportedId(quint8 id)
 {
-    return (id >= VqrIdRemTest && id <= VqrIdExtPowerTest) || (id >= VqrIdContPowerTestP2P && id <= VqrIdExtCurrentTestP2P)
-        || id == VqrIdUserTest;
+    return (id >= VqrIdRemTest && id <= VqrIdExtPowerTest)
+        || (id >= VqrIdContPowerTestP2P && id <= VqrIdExtCurrentTestP2P) || id == VqrIdUserTest;
 }
 
 const char *mismatchText(quint8 id)
 {
     switch (id) {
-    case VqrIdHfLeakageTest: return "Mismatched VQRTST_VXD218_HF";
-    case VqrIdContPowerTest: return "Mismatched VQRTST_VXD218_POWER_CONT";
-    case VqrIdGraphPowerTest: return "Mismatched VQRTST_VXD218_POWER_GRAPH";
-    case VqrIdExtPowerTest: return "Mismatched VQRTST_VXD218_POWER_EXT";
-    case VqrIdContPowerTestP2P: return "Mismatched VQRTST_VXD218_POWER_CONT_P2P";
-    case VqrIdGraphPowerTestP2P: return "Mismatched VQRTST_VXD218_POWER_GRAPH_P2P";
-    case VqrIdExtPowerTestP2P: return "Mismatched VQRTST_VXD218_POWER_EXT_P2P";
-    case VqrIdContCurrentTestP2P: return "Mismatched VQRTST_VXD218_CURRENT_CONT_P2P";
-    case VqrIdGraphCurrentTestP2P: return "Mismatched VQRTST_VXD218_CURRENT_GRAPH_P2P";
-    case VqrIdExtCurrentTestP2P: return "Mismatched VQRTST_VXD218_CURRENT_EXT_P2P";
-    default: return nullptr;
+    case VqrIdHfLeakageTest:
+        return "Mismatched VQRTST_VXD218_HF";
+    case VqrIdContPowerTest:
+        return "Mismatched VQRTST_VXD218_POWER_CONT";
+    case VqrIdGraphPowerTest:
+        return "Mismatched VQRTST_VXD218_POWER_GRAPH";
+    case VqrIdExtPowerTest:
+        return "Mismatched VQRTST_VXD218_POWER_EXT";
+    case VqrIdContPowerTestP2P:
+        return "Mismatched VQRTST_VXD218_POWER_CONT_P2P";
+    case VqrIdGraphPowerTestP2P:
+        return "Mismatched VQRTST_VXD218_POWER_GRAPH_P2P";
+    case VqrIdExtPowerTestP2P:
+        return "Mismatched VQRTST_VXD218_POWER_EXT_P2P";
+    case VqrIdContCurrentTestP2P:
+        return "Mismatched VQRTST_VXD218_CURRENT_CONT_P2P";
+    case VqrIdGraphCurrentTestP2P:
+        return "Mismatched VQRTST_VXD218_CURRENT_GRAPH_P2P";
+    case VqrIdExtCurrentTestP2P:
+        return "Mismatched VQRTST_VXD218_CURRENT_EXT_P2P";
+    default:
+        return nullptr;
     }
 }
 
@@ -628,9 +641,8 @@ void powerColumns(QStringList &row, const Element *e, const std::function<QStrin
         else
             return csvInteger(value);
     };
-    row << number(e->EsuPowerSetting) << unit("W") << number(e->LoadResistance) << unit("ohms")
-        << number(e->WattResult) << unit("W") << number(e->mARmsResult) << unit("mA") << number(e->RmsVoltsResult)
-        << unit("V");
+    row << number(e->EsuPowerSetting) << unit("W") << number(e->LoadResistance) << unit("ohms") << number(e->WattResult)
+        << unit("W") << number(e->mARmsResult) << unit("mA") << number(e->RmsVoltsResult) << unit("V");
 }
 
 template<class Element>
@@ -705,7 +717,7 @@ bool TestResultManager::sendCurrentApplianceCSVToStream(QTextStream &stream, boo
                 remaining = 0;
 
             const VqrTestElementDetails::Details *details = table->getDetails(id);
-            QStringList row{ csvField(details ? details->name : QString()) };
+            QStringList row { csvField(details ? details->name : QString()) };
             if (element->getStatus() == 3) {
                 row << word("Skipped");
                 line(row);

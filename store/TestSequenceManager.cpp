@@ -509,8 +509,8 @@ void TestSequenceManager::setRefGraph(REF_GRAPH_ID id, const QString &name)
     const QStringList lines = QString::fromUtf8(file.read(MaxRefGraphFileSize)).split(QLatin1Char('\n'));
 
     RefGraph graph;
-    const QStringList header = lines.size() > 1 ? withoutCarriageReturn(lines.at(1)).split(QLatin1Char(','))
-                                                : QStringList();
+    const QStringList header
+        = lines.size() > 1 ? withoutCarriageReturn(lines.at(1)).split(QLatin1Char(',')) : QStringList();
     if (header.size() >= 2) {
         const int count = header.at(1).trimmed().toInt();
         // Lines past the end of the file would add nothing, so the count never

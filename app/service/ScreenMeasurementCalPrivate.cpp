@@ -17,7 +17,8 @@ ScreenMeasurementCalPrivate::ScreenMeasurementCalPrivate(QWidget *parent)
     AvrTtyHandler *line = backend->avrTty();
     disconnect(line, SIGNAL(MeasurementAvrDataReceived(QByteArray)), backend->measurementController(),
                SLOT(AvrDataReceived(QByteArray)));
-    disconnect(line, SIGNAL(ioAvrDataReceived(QByteArray)), backend->remController(), SLOT(AvrDataReceived(QByteArray)));
+    disconnect(line, SIGNAL(ioAvrDataReceived(QByteArray)), backend->remController(),
+               SLOT(AvrDataReceived(QByteArray)));
     connect(line, SIGNAL(MeasurementAvrDataReceived(QByteArray)), this, SLOT(AvrDataReceived(QByteArray)));
 
     m_port.reset(UsbSerialBringUp::run(m_bringUp));

@@ -16,7 +16,7 @@ const char CR = '\r';
 const int RemoteTestCode = 2;
 const int RemoteStartDelayMs = 200;
 const int MinimumLoad = 5;
-}
+} // namespace
 
 ScreenRemoteControlPrivate::ScreenRemoteControlPrivate(QWidget *parent)
     : QFrame(parent)
@@ -28,9 +28,10 @@ ScreenRemoteControlPrivate::ScreenRemoteControlPrivate(QWidget *parent)
     ui.lblLimit->clear();
 
     m_controller = Backend::instance()->measurementController();
-    connect(m_controller, SIGNAL(rmsDataReceived(float,float,float)), this, SLOT(rmsDataReceived(float,float,float)));
-    connect(m_controller, SIGNAL(peakDataReceived(float,float,float,float)), this,
-            SLOT(peakDataReceived(float,float,float,float)));
+    connect(m_controller, SIGNAL(rmsDataReceived(float, float, float)), this,
+            SLOT(rmsDataReceived(float, float, float)));
+    connect(m_controller, SIGNAL(peakDataReceived(float, float, float, float)), this,
+            SLOT(peakDataReceived(float, float, float, float)));
     m_loadBank = new RemoteLoadBank(m_controller);
     connect(m_loadBank.data(), SIGNAL(loadStopped()), this, SLOT(loadStopped()));
 

@@ -3,8 +3,8 @@
 #include "Canvas.h"
 #include "ScreenBase.h"
 
-#include <QBuffer>
 #include "ServiceLog.h"
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>

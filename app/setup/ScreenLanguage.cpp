@@ -20,12 +20,9 @@ struct Language
 // Row order and files as the instrument ships them; the names stay
 // untranslated so that an operator lost in a foreign language finds their own.
 const Language languages[] = {
-    { "English", "/home/Translations/Vxd218_en" },
-    { "English (US)", "/home/Translations/Vxd218_en_us" },
-    { "Italian", "/home/Translations/Vxd218_it" },
-    { "Polish", "/home/Translations/Vxd218_pl" },
-    { "German", "/home/Translations/Vxd218_de" },
-    { "French", "/home/Translations/Vxd218_fr" },
+    { "English", "/home/Translations/Vxd218_en" }, { "English (US)", "/home/Translations/Vxd218_en_us" },
+    { "Italian", "/home/Translations/Vxd218_it" }, { "Polish", "/home/Translations/Vxd218_pl" },
+    { "German", "/home/Translations/Vxd218_de" },  { "French", "/home/Translations/Vxd218_fr" },
 };
 constexpr int languageCount = int(sizeof(languages) / sizeof(languages[0]));
 

@@ -8,8 +8,8 @@ ScreenTestSequencesEditAdd::ScreenTestSequencesEditAdd(QWidget *parent)
     // Rows 0 and 1 are reached through F2 and F3.
     : SequenceAddMenu(parent,
                       { VqrIdRemTest, VqrIdHfLeakageTest, VqrIdContPowerTestP2P, VqrIdGraphPowerTestP2P,
-                        VqrIdExtPowerTestP2P, VqrIdContCurrentTestP2P, VqrIdGraphCurrentTestP2P,
-                        VqrIdExtCurrentTestP2P, VqrIdUserTest },
+                        VqrIdExtPowerTestP2P, VqrIdContCurrentTestP2P, VqrIdGraphCurrentTestP2P, VqrIdExtCurrentTestP2P,
+                        VqrIdUserTest },
                       2)
 {
     retranslate();

@@ -74,7 +74,8 @@ void readTimesPowerAndLimits(const QSettings &settings, const PowerTestSettingsK
 
 void readContinuous(const QSettings &settings, Zk::VqrTestSequenceElementESAContTest *step)
 {
-    const PowerTestSettingsKeys keys = PowerTestSettingsKeys::ofSection(MeasurementBoardController::ContinuousPowerTest);
+    const PowerTestSettingsKeys keys
+        = PowerTestSettingsKeys::ofSection(MeasurementBoardController::ContinuousPowerTest);
     readFlags(settings, keys.testCode, step);
     readUnsigned(settings, keys.startLoad, step->startLoad);
     readTimesPowerAndLimits(settings, keys, step);
@@ -98,7 +99,8 @@ void readGraph(const QSettings &settings, Zk::VqrTestSequenceElementESAGraphTest
 
 void readExternal(const QSettings &settings, Zk::VqrTestSequenceElementESAExtTest *step)
 {
-    const PowerTestSettingsKeys keys = PowerTestSettingsKeys::ofSection(MeasurementBoardController::ExternalLoadPowerTest);
+    const PowerTestSettingsKeys keys
+        = PowerTestSettingsKeys::ofSection(MeasurementBoardController::ExternalLoadPowerTest);
     readFlags(settings, keys.testCode, step);
     double startLoad = 0.0;
     if (SequenceElementReadBack::toNumber(settings.value(QLatin1String(keys.startLoad)), startLoad))

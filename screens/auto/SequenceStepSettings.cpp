@@ -160,8 +160,7 @@ int SequenceStepSettings::unit(quint8 id)
 
 int SequenceStepSettings::powerTestCode(quint8 cutCoag, quint8 monoBipolar, int section)
 {
-    return Backend::instance()->leakageDetails()->getPowerTestCodeFromSettings(monoBipolar != 1, cutCoag != 1,
-                                                                                section);
+    return Backend::instance()->leakageDetails()->getPowerTestCodeFromSettings(monoBipolar != 1, cutCoag != 1, section);
 }
 
 bool SequenceStepSettings::highDutyCycle(int onTime, int offTime)

@@ -46,7 +46,7 @@ class SequenceStepSettings
 {
 public:
     enum Family {
-        NoFamily,           // not a test this instrument runs
+        NoFamily, // not a test this instrument runs
         RemFamily,
         HfLeakageFamily,
         ContinuousFamily,
@@ -94,6 +94,5 @@ public:
     // with exec(): it ends with TestScreenExitCode's passed (4), failed (3) or
     // aborted (1), the REM screen also with 0 for a cancelled calibration,
     // having handed a passed or failed result to the result store first.
-    static std::unique_ptr<ScreenBase> createRunScreen(const Zk::VqrTestSequenceElement &element,
-                                                       QWidget *parent);
+    static std::unique_ptr<ScreenBase> createRunScreen(const Zk::VqrTestSequenceElement &element, QWidget *parent);
 };

@@ -9,11 +9,11 @@
 namespace TestScreenExitCode {
 
 enum Code : int {
-    TestAborted = 1,    // stopped, excess current or a failed link: no result
-    SettingsSaved = 2,  // an editing page saved its settings into the step
-    TestFailed = 3,     // the result was handed to the result store, failed
-    TestPassed = 4,     // the result was handed to the result store, passed
-    PreviousPage = 5    // back to the previous settings page
+    TestAborted = 1,   // stopped, excess current or a failed link: no result
+    SettingsSaved = 2, // an editing page saved its settings into the step
+    TestFailed = 3,    // the result was handed to the result store, failed
+    TestPassed = 4,    // the result was handed to the result store, passed
+    PreviousPage = 5   // back to the previous settings page
 };
 
 } // namespace TestScreenExitCode

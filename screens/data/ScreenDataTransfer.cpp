@@ -291,8 +291,8 @@ bool ScreenDataTransfer::importFromDrive(Drive drive, int operation)
         break;
     default: {
         // The record files that exports leave on a drive are no graph text.
-        const QStringList records = matchingFiles(m_drivePath, ResultsImportFileName)
-            + matchingFiles(m_drivePath, SequencesImportFileName);
+        const QStringList records
+            = matchingFiles(m_drivePath, ResultsImportFileName) + matchingFiles(m_drivePath, SequencesImportFileName);
         for (const QString &name : matchingFiles(m_drivePath, RefGraphImportFileName)) {
             if (records.contains(name))
                 qCDebug(lcScreens) << "Not a reference graph file:" << name;

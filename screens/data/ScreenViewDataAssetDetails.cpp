@@ -135,8 +135,8 @@ void ScreenViewDataAssetDetails::askAndDelete()
         question.setTitle(tr("Delete Test Result?", "Title of the delete test result screen"));
         question.setType(ScreenInfo::YesNoType);
         question.setText(tr("Are you sure?", "Main message shown when about to delete a test result"));
-        question.setInformativeText(
-            tr("This will delete the current test result", "Informative message shown when about to delete a test result"));
+        question.setInformativeText(tr("This will delete the current test result",
+                                       "Informative message shown when about to delete a test result"));
         answer = question.exec();
     }
     if (answer == YesAnswer)

@@ -37,8 +37,7 @@ GraphTableAndPlotFrame::GraphTableAndPlotFrame(QWidget *parent)
 
 GraphTableAndPlotFrame::~GraphTableAndPlotFrame() = default;
 
-void GraphTableAndPlotFrame::setUpTableAndPlot(const FormWidgets &widgets, LimitRedraw limitRedraw,
-                                               int headerPointSize)
+void GraphTableAndPlotFrame::setUpTableAndPlot(const FormWidgets &widgets, LimitRedraw limitRedraw, int headerPointSize)
 {
     m_axisUnit = widgets.axisUnit;
     m_testLoad = widgets.testLoad;
@@ -124,7 +123,8 @@ void GraphTableAndPlotFrame::addResult(const GraphTestPoint &point, int index)
         return;
     if (m_table->rowCount() < index + 1)
         m_table->setRowCount(index + 1);
-    const struct {
+    const struct
+    {
         double value;
         int decimals;
     } cells[ColumnCount] = {

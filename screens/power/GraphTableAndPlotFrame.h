@@ -26,8 +26,16 @@ class GraphTableAndPlotFrame : public QFrame
 public:
     enum ViewMode { TableView = 0, PlotView = 1 };
     // Table columns, left to right.
-    enum Column { LoadColumn, PowerColumn, CurrentColumn, VoltageColumn, PeakColumn, Peak2PeakColumn, CrestFactorColumn,
-                  ColumnCount };
+    enum Column {
+        LoadColumn,
+        PowerColumn,
+        CurrentColumn,
+        VoltageColumn,
+        PeakColumn,
+        Peak2PeakColumn,
+        CrestFactorColumn,
+        ColumnCount
+    };
 
     ~GraphTableAndPlotFrame() override;
 

@@ -22,10 +22,10 @@ QString bounded(double value, double below, double above, int decimals);
 QString boundedMagnitude(double value, double below, double above, int decimals);
 
 // The rows the running screens and the stored-result view show alike.
-QString load(double ohms);            // one decimal, no bounds
-QString rmsPower(float watts);        // 1 to 500, whole watts
-QString rmsCurrent(float milliamps);  // 10 to 8000, one decimal below 100
-QString rmsVoltage(float volts);      // 2 to 750, whole volts
-QString crestFactor(float factor);    // 1 to 20, two decimals
+QString load(double ohms);           // one decimal, no bounds
+QString rmsPower(float watts);       // 1 to 500, whole watts
+QString rmsCurrent(float milliamps); // 10 to 8000, one decimal below 100
+QString rmsVoltage(float volts);     // 2 to 750, whole volts
+QString crestFactor(float factor);   // 1 to 20, two decimals
 
 } // namespace ReadingText

@@ -25,7 +25,8 @@ const quint8 StatusPass = 1;
 const quint8 StatusFail = 2;
 const quint8 StatusFailNoReading = 6;
 
-struct Readings {
+struct Readings
+{
     quint16 power;
     quint16 current;
     quint16 voltage;
@@ -100,9 +101,8 @@ Zk::VqrTestResultElement *ScreenAutoModeContPowerTestRunning::createResultElemen
         return nullptr;
 
     QSettings settings;
-    const char *powerKey = section == MeasurementBoardController::ContinuousPowerTest
-                               ? Key_CurrentContPowerTest_Power
-                               : Key_CurrentExtPowerTest_Power;
+    const char *powerKey = section == MeasurementBoardController::ContinuousPowerTest ? Key_CurrentContPowerTest_Power
+                                                                                      : Key_CurrentExtPowerTest_Power;
     const quint16 esuPower = ResultField::fromInt(settings.value(powerKey, 0).toInt());
 
     // Only what was measured is stored: a test whose time ran out before its

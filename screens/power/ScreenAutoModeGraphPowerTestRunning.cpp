@@ -49,10 +49,9 @@ void ScreenAutoModeGraphPowerTestRunning::messageReturned(ScreenBase::MessageRet
 
 bool ScreenAutoModeGraphPowerTestRunning::buildResults()
 {
-    const quint8 id = limitsUnit == TestSequenceManager::LIMITS_WATTS ? VqrIdGraphPowerTestP2P
-                                                                      : VqrIdGraphCurrentTestP2P;
-    const quint16 esuPower = ResultField::fromInt(
-        QSettings().value(Key_CurrentGraphPowerTest_Power, 0).toInt());
+    const quint8 id
+        = limitsUnit == TestSequenceManager::LIMITS_WATTS ? VqrIdGraphPowerTestP2P : VqrIdGraphCurrentTestP2P;
+    const quint16 esuPower = ResultField::fromInt(QSettings().value(Key_CurrentGraphPowerTest_Power, 0).toInt());
     const TestSequenceManager *graphs = Backend::instance()->testSequenceManager();
     // The sweep never records more points than the count byte holds.
     const quint8 count = quint8(testDataList.size());
@@ -73,8 +72,7 @@ bool ScreenAutoModeGraphPowerTestRunning::buildResults()
         element->u8NumResults = count;
         graphs->getGraphLimits(element->LoadResistance, element->UpperLimit, element->LowerLimit,
                                limitsUnit == TestSequenceManager::LIMITS_WATTS);
-        const int judged = limitsUnit == TestSequenceManager::LIMITS_WATTS ? element->WattResult
-                                                                           : element->mARmsResult;
+        const int judged = limitsUnit == TestSequenceManager::LIMITS_WATTS ? element->WattResult : element->mARmsResult;
         const bool within = judged <= element->UpperLimit && judged >= element->LowerLimit;
         element->status = Zk::VqrResultStatusByte(within ? StatusPass : StatusFail);
         passed = passed && within;

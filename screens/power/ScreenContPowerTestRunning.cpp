@@ -43,10 +43,12 @@ ScreenContPowerTestRunning::ScreenContPowerTestRunning(QWidget *parent)
     switch (section) {
     case MeasurementBoardController::ContinuousPowerTest:
         testTime = settings.value(Key_CurrentContPowerTest_TestTime, Default_CurrentContPowerTest_TestTime).toInt();
-        startLoad = settings.value(Key_CurrentContPowerTest_StartLoad, Default_CurrentContPowerTest_StartLoad).toDouble();
+        startLoad
+            = settings.value(Key_CurrentContPowerTest_StartLoad, Default_CurrentContPowerTest_StartLoad).toDouble();
         testCode = settings.value(Key_CurrentContPowerTest_TestCode, Default_CurrentContPowerTest_TestCode).toInt();
-        highDutyCycle = settings.value(Key_CurrentContPowerTest_HighDutyCycle, Default_CurrentContPowerTest_HighDutyCycle)
-                            .toBool();
+        highDutyCycle
+            = settings.value(Key_CurrentContPowerTest_HighDutyCycle, Default_CurrentContPowerTest_HighDutyCycle)
+                  .toBool();
         break;
     case MeasurementBoardController::ExternalLoadPowerTest:
         testTime = settings.value(Key_CurrentExtPowerTest_TestTime, Default_CurrentExtPowerTest_TestTime).toInt();
@@ -63,8 +65,7 @@ ScreenContPowerTestRunning::ScreenContPowerTestRunning(QWidget *parent)
 
     controller = Backend::instance()->measurementController();
     connect(controller, SIGNAL(txFailed()), this, SLOT(txFailed()));
-    connect(controller, SIGNAL(rmsDataReceived(float, float, float)), this,
-            SLOT(rmsDataReceived(float, float, float)));
+    connect(controller, SIGNAL(rmsDataReceived(float, float, float)), this, SLOT(rmsDataReceived(float, float, float)));
     connect(controller, SIGNAL(peakDataReceived(float, float, float, float)), this,
             SLOT(peakDataReceived(float, float, float, float)));
 
@@ -76,7 +77,7 @@ ScreenContPowerTestRunning::ScreenContPowerTestRunning(QWidget *parent)
     // Another test type would start a graph or HF leakage cycle under this
     // screen's readings.
     const bool continuous = section == MeasurementBoardController::ContinuousPowerTest
-                            || section == MeasurementBoardController::ExternalLoadPowerTest;
+        || section == MeasurementBoardController::ExternalLoadPowerTest;
     if (continuous && controller->startTest(MeasurementBoardController::SECTION(section)))
         testTimer->start(1000);
 }

@@ -24,7 +24,6 @@ const int MediumMessage = 1;
 // A stored graph test counts its points in one byte.
 const int MaxPoints = 255;
 
-
 int loadIncrement()
 {
     const int increment = QSettings().value(Key_LoadIncrement, Default_LoadIncrement).toInt();
@@ -59,7 +58,8 @@ ScreenGraphPowerTestRunning::ScreenGraphPowerTestRunning(TestSequenceManager::UN
     QSettings settings;
     testCode = settings.value(Key_CurrentGraphPowerTest_TestCode, Default_CurrentGraphPowerTest_TestCode).toInt();
     testPoints = settings.value(Key_CurrentGraphPowerTest_TestPoints, Default_CurrentGraphPowerTest_TestPoints).toInt();
-    currentLoad = settings.value(Key_CurrentGraphPowerTest_StartLoad, Default_CurrentGraphPowerTest_StartLoad).toDouble();
+    currentLoad
+        = settings.value(Key_CurrentGraphPowerTest_StartLoad, Default_CurrentGraphPowerTest_StartLoad).toDouble();
     endLoad = settings.value(Key_CurrentGraphPowerTest_EndLoad, Default_CurrentGraphPowerTest_EndLoad).toInt();
     // The controller's own rule, step and guard against a sweep without a
     // step: the loads shown are the loads it will set.
@@ -70,8 +70,7 @@ ScreenGraphPowerTestRunning::ScreenGraphPowerTestRunning(TestSequenceManager::UN
 
     controller = Backend::instance()->measurementController();
     connect(controller, SIGNAL(txFailed()), this, SLOT(txFailed()));
-    connect(controller, SIGNAL(rmsDataReceived(float, float, float)), this,
-            SLOT(rmsDataReceived(float, float, float)));
+    connect(controller, SIGNAL(rmsDataReceived(float, float, float)), this, SLOT(rmsDataReceived(float, float, float)));
     connect(controller, SIGNAL(peakDataReceived(float, float, float, float)), this,
             SLOT(peakDataReceived(float, float, float, float)));
     connect(controller, SIGNAL(loadApplied(float)), this, SLOT(loadApplied(float)));
@@ -222,8 +221,8 @@ void ScreenGraphPowerTestRunning::peakDataReceived(float v_pos, float v_neg, flo
         testDataList.append(point);
         d->addResult(point, testDataList.size() - 1);
 
-        if (Backend::instance()->leakageDetails()->isOverCurrentLimit(
-                int(point.load), point.rmsCurrent, HFLeakageTestDetails::TestCode(testCode))) {
+        if (Backend::instance()->leakageDetails()->isOverCurrentLimit(int(point.load), point.rmsCurrent,
+                                                                      HFLeakageTestDetails::TestCode(testCode))) {
             qCDebug(lcScreens) << "over current";
             stopWithMessage(tr("Excess Current", "Message: the ESU's current exceeded the load's limit"));
             return;
@@ -231,7 +230,7 @@ void ScreenGraphPowerTestRunning::peakDataReceived(float v_pos, float v_neg, flo
     } else {
         // The controller has moved on to the next load all the same.
         qCDebug(lcScreens) << "ScreenGraphPowerTestRunning::peakDataReceived: no RMS reading for point" << pointIndex
-                 << "; the point is not recorded";
+                           << "; the point is not recorded";
     }
 
     ++pointIndex;

@@ -13,8 +13,9 @@ ScreenGraphPowerTestRunningPrivate::ScreenGraphPowerTestRunningPrivate(QWidget *
     , ui(new Ui_ScreenGraphPowerTestRunning)
 {
     ui->setupUi(this);
-    setUpTableAndPlot({ ui->graphWattsAxisLabel, ui->testLoadLabel, ui->testLoadValueLabel, ui->dataTable, ui->graphPlot },
-                      LimitsWithNextPoint, HeaderPointSize);
+    setUpTableAndPlot(
+        { ui->graphWattsAxisLabel, ui->testLoadLabel, ui->testLoadValueLabel, ui->dataTable, ui->graphPlot },
+        LimitsWithNextPoint, HeaderPointSize);
 }
 
 ScreenGraphPowerTestRunningPrivate::~ScreenGraphPowerTestRunningPrivate() = default;

@@ -78,8 +78,8 @@ void ScreenPowerTestSettingsPage1::setAutoModeEnabled(bool enable)
 {
     autoModeEnabled = enable;
     d->showAutoModeWidgets(enable);
-    setSoftKeyText(F4, enable ? tr("UPDATE", "Soft key: save the step's settings")
-                              : tr("START", "Soft key: start the test"));
+    setSoftKeyText(
+        F4, enable ? tr("UPDATE", "Soft key: save the step's settings") : tr("START", "Soft key: start the test"));
 }
 
 void ScreenPowerTestSettingsPage1::showAutoModeWidgets(bool show)

@@ -222,7 +222,7 @@ void ScreenPowerTestSettingsPage1Private::setInputEnable(bool enable)
 HFLeakageTestDetails::TestCode ScreenPowerTestSettingsPage1Private::getTestCodeFromRadioButtons() const
 {
     return Backend::instance()->leakageDetails()->getPowerTestCodeFromSettings(ui.monoPolarButton->isChecked(),
-                                                                              ui.cutButton->isChecked(), section);
+                                                                               ui.cutButton->isChecked(), section);
 }
 
 double ScreenPowerTestSettingsPage1Private::getLoad() const

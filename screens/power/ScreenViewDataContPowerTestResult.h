@@ -10,7 +10,7 @@ class VqrTestResultElementContPowerTestP2P;
 class VqrTestResultElementExtPowerTestP2P;
 class VqrTestResultElementContCurrentTestP2P;
 class VqrTestResultElementExtCurrentTestP2P;
-}
+} // namespace Zk
 class ScreenViewDataContPowerTestResultPrivate;
 
 // A stored result of a continuous or external-load power or current test,

@@ -77,9 +77,9 @@ void ScreenViewDataContPowerTestResultPrivate::setResults(const Zk::VqrTestResul
 
 void ScreenViewDataContPowerTestResultPrivate::clearResults()
 {
-    for (QLabel *value : { ui.load_value_label, ui.rms_power_value_label, ui.rms_current_value_label,
-                           ui.rms_voltage_value_label, ui.peak_voltage_value_label, ui.p2p_voltage_value_label,
-                           ui.crest_factor_value_label })
+    for (QLabel *value :
+         { ui.load_value_label, ui.rms_power_value_label, ui.rms_current_value_label, ui.rms_voltage_value_label,
+           ui.peak_voltage_value_label, ui.p2p_voltage_value_label, ui.crest_factor_value_label })
         value->clear();
     setStatus(Zk::VqrResultStatusByte(255));
 }

@@ -12,7 +12,7 @@ class VqrTestResultElementContPowerTestP2P;
 class VqrTestResultElementExtPowerTestP2P;
 class VqrTestResultElementContCurrentTestP2P;
 class VqrTestResultElementExtCurrentTestP2P;
-}
+} // namespace Zk
 
 // The content of the stored continuous power result view: one row per
 // quantity, each in its own number format and display range, and the verdict

@@ -70,7 +70,7 @@ ScreenViewDataGraphPowerTestResult::ScreenViewDataGraphPowerTestResult(TestSeque
     setSoftKeyText(F4, d->viewKeyText());
     d->setGraphAxisMeasurements(unit);
     setTitle(unit == TestSequenceManager::LIMITS_MILLIAMPS ? tr("Graph Current Test", "Screen title")
-                                                          : tr("Graph Power Test", "Screen title"));
+                                                           : tr("Graph Power Test", "Screen title"));
     viewMode = GraphTableAndPlotFrame::PlotView;
     // The form's sample row.
     d->clearTable();

@@ -9,7 +9,7 @@ namespace Zk {
 class VqrTestResultElementGraphPowerTest;
 class VqrTestResultElementGraphPowerTestP2P;
 class VqrTestResultElementGraphCurrentTestP2P;
-}
+} // namespace Zk
 class QWheelEvent;
 class ScreenViewDataGraphPowerTestResultPrivate;
 

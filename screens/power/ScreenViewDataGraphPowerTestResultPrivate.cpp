@@ -12,8 +12,9 @@ ScreenViewDataGraphPowerTestResultPrivate::ScreenViewDataGraphPowerTestResultPri
     , ui(new Ui_ScreenViewDataGraphPowerTestResult)
 {
     ui->setupUi(this);
-    setUpTableAndPlot({ ui->graphWattsAxisLabel, ui->testLoadLabel, ui->testLoadValueLabel, ui->dataTable, ui->graphPlot },
-                      LimitsAtOnce, 0);
+    setUpTableAndPlot(
+        { ui->graphWattsAxisLabel, ui->testLoadLabel, ui->testLoadValueLabel, ui->dataTable, ui->graphPlot },
+        LimitsAtOnce, 0);
     setStatus(Zk::VqrResultStatusByte(NoVerdict));
     ui->testLoadLabel->setText(tr("ESU Power", "Label: the power setting of the stored test"));
 }
@@ -25,8 +26,7 @@ void ScreenViewDataGraphPowerTestResultPrivate::setStatus(Zk::VqrResultStatusByt
     ResultStatusLine::show(ui->status_label, ui->tick_cross_label, status.getStatus());
     // The form's text is smaller than the verdict's.
     if (ui->status_label->isVisibleTo(this))
-        ui->status_label->setStyleSheet(ui->status_label->styleSheet()
-                                        + QStringLiteral(" font-size: 14px;"));
+        ui->status_label->setStyleSheet(ui->status_label->styleSheet() + QStringLiteral(" font-size: 14px;"));
 }
 
 QLabel *ScreenViewDataGraphPowerTestResultPrivate::statusLabel() const

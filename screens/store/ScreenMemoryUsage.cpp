@@ -41,8 +41,8 @@ double ScreenMemoryUsage::checkMemoryUsage()
 {
     double total = 0.0;
     double free = 0.0;
-    const bool known = usageQuery() ? usageQuery()(dataDirPath, total, free)
-                                    : FileUtils::dirUsage(dataDirPath, total, free);
+    const bool known
+        = usageQuery() ? usageQuery()(dataDirPath, total, free) : FileUtils::dirUsage(dataDirPath, total, free);
     if (!known || total <= 0.0)
         return 0.0;
     return (total - free) / total * 100.0;
@@ -53,8 +53,7 @@ void ScreenMemoryUsage::showMemoryWarning(double level)
     ScreenInfo info(Canvas::instance());
     info.setType(ScreenInfo::BackType);
     info.setTitle(tr("Memory Usage Warning", "Title of the Memory Usage Warning screen"));
-    info.setInformativeText(
-        tr("Warning - Memory Usage greater than %1%, data may not be saved correctly").arg(level));
+    info.setInformativeText(tr("Warning - Memory Usage greater than %1%, data may not be saved correctly").arg(level));
     info.setAlignment(Qt::AlignTop | Qt::AlignLeft);
     info.exec();
 }

@@ -51,7 +51,8 @@ void ScreenAutoModeHFLeakageTestRunning::messageReturned(ScreenBase::MessageRetu
 
 Zk::VqrTestResultElementHfTest *ScreenAutoModeHFLeakageTestRunning::createResultElement() const
 {
-    auto *element = static_cast<Zk::VqrTestResultElementHfTest *>(Zk::VqrTestResultFactory::createElement(VqrIdHfLeakageTest));
+    auto *element
+        = static_cast<Zk::VqrTestResultElementHfTest *>(Zk::VqrTestResultFactory::createElement(VqrIdHfLeakageTest));
     element->EsuPowerSetting = ResultField::fromInt(QSettings().value(Key_CurrentHFTest_Power, 0).toInt());
     element->LoadResistance = ResultField::fromInt(load);
     element->TestConfig = ResultField::fromInt(testCode);

@@ -55,8 +55,8 @@ void ScreenAutoModeRunRemTest::checkCompletion()
 {
     if (!m_upCaptured || !m_downCaptured)
         return;
-    auto *element = static_cast<Zk::VqrTestResultElementESAREMTest *>(
-        Zk::VqrTestResultFactory::createElement(VqrIdRemTest));
+    auto *element
+        = static_cast<Zk::VqrTestResultElementESAREMTest *>(Zk::VqrTestResultFactory::createElement(VqrIdRemTest));
     element->DownResult = toField(getDownResult());
     element->UpResult = toField(getUpResult());
     // The window includes both limits.

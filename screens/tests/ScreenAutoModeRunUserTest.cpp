@@ -45,8 +45,8 @@ void ScreenAutoModeRunUserTest::softKeyPressed(ScreenBase::SoftKey key)
 
 void ScreenAutoModeRunUserTest::finish(quint8 status, int exitCode)
 {
-    auto *element =
-        static_cast<Zk::VqrTestResultElementUserTest *>(Zk::VqrTestResultFactory::createElement(VqrIdUserTest));
+    auto *element
+        = static_cast<Zk::VqrTestResultElementUserTest *>(Zk::VqrTestResultFactory::createElement(VqrIdUserTest));
     element->TestName = Zk::VqrMaxLengthString<201>(getTestName());
     element->TestUnits = Zk::VqrMaxLengthString<26>(getTestUnit());
     element->Result = isResultShown() ? float(getTestResult()) : 0.0f;

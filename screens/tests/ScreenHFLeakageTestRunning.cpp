@@ -47,8 +47,7 @@ ScreenHFLeakageTestRunning::ScreenHFLeakageTestRunning(QWidget *parent)
 
     controller = Backend::instance()->measurementController();
     connect(controller, SIGNAL(txFailed()), this, SLOT(txFailed()));
-    connect(controller, SIGNAL(rmsDataReceived(float, float, float)), this,
-            SLOT(rmsDataReceived(float, float, float)));
+    connect(controller, SIGNAL(rmsDataReceived(float, float, float)), this, SLOT(rmsDataReceived(float, float, float)));
 
     testTimer = new QTimer(this);
     elapsedSeconds = 0;

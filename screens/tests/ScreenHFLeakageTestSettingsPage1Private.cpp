@@ -16,8 +16,7 @@ ScreenHFLeakageTestSettingsPage1Private::ScreenHFLeakageTestSettingsPage1Private
     // its colour follow the times as they load.
     QSettings settings;
     ui.testTimeSpin->setValue(settings.value(Key_CurrentHFTest_TestTime, Default_CurrentHFTest_TestTime).toInt());
-    ui.startDelaySpin->setValue(
-        settings.value(Key_CurrentHFTest_StartDelay, Default_CurrentHFTest_StartDelay).toInt());
+    ui.startDelaySpin->setValue(settings.value(Key_CurrentHFTest_StartDelay, Default_CurrentHFTest_StartDelay).toInt());
     ui.onTimeSpin->setValue(settings.value(Key_CurrentHFTest_OnTime, Default_CurrentHFTest_OnTime).toInt());
     ui.offTimeSpin->setValue(settings.value(Key_CurrentHFTest_OffTime, Default_CurrentHFTest_OffTime).toInt());
     ui.powerSpin->setValue(settings.value(Key_CurrentHFTest_Power, Default_CurrentHFTest_Power).toInt());

@@ -1,8 +1,8 @@
 #include "ScreenHFLeakageTestSettingsPage2.h"
 
 #include "Backend.h"
-#include "MeasurementBoardController.h"
 #include "Canvas.h"
+#include "MeasurementBoardController.h"
 #include "ScreenHFLeakageTestRunning.h"
 #include "ScreenHFLeakageTestSettingsPage2Private.h"
 #include "ScreensLog.h"
@@ -104,8 +104,9 @@ void ScreenHFLeakageTestSettingsPage2::setAutoModeEnabled(bool enable)
 {
     autoMode = enable;
     if (!viewOnly)
-        setSoftKeyText(F4, enable ? tr("UPDATE", "Soft key: save the settings into the sequence step")
-                                  : tr("RUN", "Soft key: start the test"));
+        setSoftKeyText(F4,
+                       enable ? tr("UPDATE", "Soft key: save the settings into the sequence step")
+                              : tr("RUN", "Soft key: start the test"));
 }
 
 void ScreenHFLeakageTestSettingsPage2::writeTestKeys() const

@@ -78,10 +78,10 @@ protected:
 private:
     enum StartState {
         StartIdle,
-        StartAwaitingStatus,   // the hardware status is asked for
-        StartAsking,           // "Start Test?" is open
-        StartMessageOpen,      // a failure message is open
-        StartRunning           // "Start" answered: the test runs
+        StartAwaitingStatus, // the hardware status is asked for
+        StartAsking,         // "Start Test?" is open
+        StartMessageOpen,    // a failure message is open
+        StartRunning         // "Start" answered: the test runs
     };
     StartState m_startState = StartIdle;
 };

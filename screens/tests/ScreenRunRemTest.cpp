@@ -127,7 +127,9 @@ void ScreenRunRemTest::calibrationFinished(int maxResistance)
         // it opened with (one with a length, never an empty one) and leaves
         // the stored range alone, and the operator learns that the
         // resistances are not calibrated.
-        showStandardMessage(ExclamationIcon, tr("REM calibration failed", "Message: the REM resistance could not be calibrated"), tr("OK", "Message key"), true);
+        showStandardMessage(ExclamationIcon,
+                            tr("REM calibration failed", "Message: the REM resistance could not be calibrated"),
+                            tr("OK", "Message key"), true);
     }
     softKey(F4)->setEnabled(true);
 }

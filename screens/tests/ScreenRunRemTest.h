@@ -7,12 +7,7 @@ class ScreenRunRemTestPrivate;
 // The ways the REM test moves the resistance: ramped on the green key or
 // turned by hand with the encoder, upward to find the ESU's alarm on the way
 // up or downward for the alarm on the way down.
-enum Mode {
-    AutoUp = 0,
-    ManualUp = 1,
-    AutoDown = 2,
-    ManualDown = 3
-};
+enum Mode { AutoUp = 0, ManualUp = 1, AutoDown = 2, ManualDown = 3 };
 
 // The return electrode monitoring test: presents a resistance to the ESU's
 // return-electrode socket through the REM controller, calibrates the

@@ -55,22 +55,22 @@ void TestStartCheck::hardwareStatusReceived(char status)
     switch (status) {
     case 'K':
         m_panel = Panel::Question;
-        m_screen->showGreenRedMessage(QStringLiteral("Start Test?"), QStringLiteral("Start"),
-                                      QStringLiteral("Cancel"), MediumMessage, true);
+        m_screen->showGreenRedMessage(QStringLiteral("Start Test?"), QStringLiteral("Start"), QStringLiteral("Cancel"),
+                                      MediumMessage, true);
         break;
     case 'D':
         m_panel = Panel::Failure;
-        m_screen->showStandardMessage(ScreenBase::ExclamationIcon,
-                                      tr("Measurement system hardware failure - DAC",
-                                         "Message: the measurement board reported a fault"),
-                                      tr("Ok", "Message key"), true);
+        m_screen->showStandardMessage(
+            ScreenBase::ExclamationIcon,
+            tr("Measurement system hardware failure - DAC", "Message: the measurement board reported a fault"),
+            tr("Ok", "Message key"), true);
         break;
     case 'A':
         m_panel = Panel::Failure;
-        m_screen->showStandardMessage(ScreenBase::ExclamationIcon,
-                                      tr("Measurement system hardware failure - ADC",
-                                         "Message: the measurement board reported a fault"),
-                                      tr("Ok", "Message key"), true);
+        m_screen->showStandardMessage(
+            ScreenBase::ExclamationIcon,
+            tr("Measurement system hardware failure - ADC", "Message: the measurement board reported a fault"),
+            tr("Ok", "Message key"), true);
         break;
     default:
         // An unknown status starts nothing; START may be pressed again.

@@ -1,11 +1,11 @@
 #include "Backend.h"
 #include "LanguageSettings.h"
 #include "ProgramFixture.h"
+#include "ReturnElectrodeMonitoringController.h"
 #include "ScreenDataMenu.h"
 #include "ScreenHFLeakageTestSettingsPage1.h"
 #include "ScreenInfo.h"
 #include "ScreenMainMenu.h"
-#include "ReturnElectrodeMonitoringController.h"
 #include "ScreenPowerTestMenu.h"
 #include "ScreenRemoteControl.h"
 #include "ScreenRunRemTest.h"
@@ -101,10 +101,12 @@ void tst_Menus::startupKeysOpenTheirScreens()
         // The REM test calibrates the dialer on entry; its back key works
         // once the calibration is through.
         .waitFor(QStringLiteral("the REM dialer calibrated"), [rem] { return rem->isCallibrated(); })
-        .waitFor(QStringLiteral("the REM test's panel closed"), [] {
-            const QWidget *panel = ScreenDriver::topScreen()->findChild<QWidget *>(QStringLiteral("MessageWidget"));
-            return !panel || !panel->isVisible();
-        })
+        .waitFor(QStringLiteral("the REM test's panel closed"),
+                 [] {
+                     const QWidget *panel
+                         = ScreenDriver::topScreen()->findChild<QWidget *>(QStringLiteral("MessageWidget"));
+                     return !panel || !panel->isVisible();
+                 })
         .softKey(ScreenBase::F1)
         .waitForTop<ScreenStartup>()
         .softKey(ScreenBase::F3)
@@ -346,28 +348,28 @@ void tst_Menus::aboutShowsTheVersionsAndSerialNumbers_data()
         << QVariant(5.0f) << QByteArray("AB-12345")
         << QStringLiteral("Display Version: 8.04\nREM Controller Version: 1.05\nMeasurement Controller Version: "
                           "5.00\n\nSerial number: AB-12345\nCT Serial number: CT777\n")
-               + tail;
+            + tail;
     QTest::newRow("4.99: none")
         << QVariant(4.99f) << QByteArray("AB-12345")
         << QStringLiteral("Display Version: 8.04\nREM Controller Version: 1.05\nMeasurement Controller Version: "
                           "4.99\n\nSerial number: AB-12345\n")
-               + tail;
+            + tail;
     QTest::newRow("12.5: two digits before the point")
         << QVariant(12.5f) << QByteArray("AB-12345")
         << QStringLiteral("Display Version: 8.04\nREM Controller Version: 1.05\nMeasurement Controller Version: "
                           "12.50\n\nSerial number: AB-12345\nCT Serial number: CT777\n")
-               + tail;
+            + tail;
     // Filled in one pass: the serial number's own placeholders stay.
     QTest::newRow("serial holding %2 and %4")
         << QVariant(4.5f) << QByteArray("%2-%4")
         << QStringLiteral("Display Version: 8.04\nREM Controller Version: 1.05\nMeasurement Controller Version: "
                           "4.50\n\nSerial number: %2-%4\n")
-               + tail;
+            + tail;
     QTest::newRow("nothing reported")
         << QVariant() << QByteArray()
         << QStringLiteral("Display Version: 8.04\nREM Controller Version: 1.05\nMeasurement Controller Version: "
                           "0.00\n\nSerial number: XXX-XXXX\n")
-               + tail;
+            + tail;
 }
 
 void tst_Menus::aboutShowsTheVersionsAndSerialNumbers()
@@ -450,8 +452,8 @@ void tst_Menus::languageChangeRetranslatesTheMenus()
         .check([] {
             auto *setup = ProgramFixture::top<ScreenSetupMenu>();
             QCOMPARE(setup->titleLabel()->text(), QStringLiteral("Einstellungen"));
-            QCOMPARE(items(setup), QStringList({ "Prüfsequenzen", "Uhrzeit / Datum", "Sprache",
-                                                 "Werkseinstellungen", "Info" }));
+            QCOMPARE(items(setup),
+                     QStringList({ "Prüfsequenzen", "Uhrzeit / Datum", "Sprache", "Werkseinstellungen", "Info" }));
             QCOMPARE(keyLabels(setup), QStringList({ "<icon>", "PRÜFSEQ", "ZEIT", "INFO" }));
             QCOMPARE(setup->currentIndex(), 0);
         })

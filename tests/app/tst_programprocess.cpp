@@ -35,9 +35,9 @@ const QByteArray startBytes("aa");
 const QByteArray taken("Y");
 const QByteArray ioVersionRequest("[:]");
 
-const char *const handshakeKeys[] = { "Display_Version", "Measurement_AVR_Version", "IO_AVR_Version",
-                                      "Measurement_Serial_Number", "Measurement_CT_Serial_Number",
-                                      "LoadIncrement", "ExternalLoadEnable", "HighDutyCycleEnable" };
+const char *const handshakeKeys[] = { "Display_Version",           "Measurement_AVR_Version",      "IO_AVR_Version",
+                                      "Measurement_Serial_Number", "Measurement_CT_Serial_Number", "LoadIncrement",
+                                      "ExternalLoadEnable",        "HighDutyCycleEnable" };
 
 // The handshake's keys as the settings file holds them: "key=float:8.04" for
 // a float, "key=bytes:..." for a byte array, "key=text:..." for what the
@@ -80,15 +80,15 @@ QStringList fullHandshake(const QString &version, const QString &serial, const Q
              QStringLiteral("Measurement_CT_Serial_Number=bytes:") + ct,
              QStringLiteral("LoadIncrement=text:") + (ostVarne ? QStringLiteral("5") : QStringLiteral("10")),
              QStringLiteral("ExternalLoadEnable=text:") + (ostVarne ? QStringLiteral("true") : QStringLiteral("false")),
-             QStringLiteral("HighDutyCycleEnable=text:") + (ostVarne ? QStringLiteral("true") : QStringLiteral("false")) };
+             QStringLiteral("HighDutyCycleEnable=text:")
+                 + (ostVarne ? QStringLiteral("true") : QStringLiteral("false")) };
 }
 
 // What a start leaves when no controller answered: the reset values only.
-const QStringList resetValues = { QStringLiteral("Display_Version=float:8.04"),
-                                  QStringLiteral("Measurement_AVR_Version=float:0"),
-                                  QStringLiteral("IO_AVR_Version=float:0"),
-                                  QStringLiteral("Measurement_Serial_Number=bytes:XXX-XXXX"),
-                                  QStringLiteral("Measurement_CT_Serial_Number=bytes:XXXXX") };
+const QStringList resetValues
+    = { QStringLiteral("Display_Version=float:8.04"), QStringLiteral("Measurement_AVR_Version=float:0"),
+        QStringLiteral("IO_AVR_Version=float:0"), QStringLiteral("Measurement_Serial_Number=bytes:XXX-XXXX"),
+        QStringLiteral("Measurement_CT_Serial_Number=bytes:XXXXX") };
 
 QByteArray everyByteValue()
 {
@@ -132,8 +132,10 @@ void tst_ProgramProcess::init()
     // last run loaded and forgets its loop device and mount, which a killed
     // program leaves behind. Through the stand-ins, named by their paths.
     const QString standIns = m_root->root()->root() + QStringLiteral("/bin/");
-    const QList<QStringList> switchOff = { { "rmmod", "g_serial" },   { "rmmod", "g_mass_storage" },
-                                           { "rmmod", "fsl_usb2_udc" }, { "umount", "/mnt/update" },
+    const QList<QStringList> switchOff = { { "rmmod", "g_serial" },
+                                           { "rmmod", "g_mass_storage" },
+                                           { "rmmod", "fsl_usb2_udc" },
+                                           { "umount", "/mnt/update" },
                                            { "losetup", "-d", "/dev/loop0" } };
     for (const QStringList &command : switchOff)
         QProcess::execute(standIns + command.first(), command.mid(1));
@@ -168,18 +170,16 @@ void tst_ProgramProcess::handshakeAsSeenFromOutside_data()
     const QByteArray fullSelect("0111011");
     const QString unknown = QStringLiteral("unknown command line argument: ");
 
-    QTest::newRow("version 5.0") << QStringList() << 5.0f << 0 << QString() << endedLine.arg(0) << full
-                                 << fullSelect
+    QTest::newRow("version 5.0") << QStringList() << 5.0f << 0 << QString() << endedLine.arg(0) << full << fullSelect
                                  << fullHandshake("5", "AB-12345", "CT777", "1.05", true)
                                  << QStringList({ QStringLiteral("first screen: ScreenStartup") })
                                  << QStringList({ unknown });
-    QTest::newRow("version 4.99") << QStringList() << 4.99f << 0 << QString() << endedLine.arg(0) << full
-                                  << fullSelect
-                                  << fullHandshake("4.99", "AB-12345", "CT777", "1.05", false)
-                                  << QStringList() << QStringList();
-    QTest::newRow("reported 0.0") << QStringList() << 0.0f << 0 << QString() << endedLine.arg(0) << full
-                                  << fullSelect << fullHandshake("0", "AB-12345", "CT777", "1.05", false)
-                                  << QStringList() << QStringList();
+    QTest::newRow("version 4.99") << QStringList() << 4.99f << 0 << QString() << endedLine.arg(0) << full << fullSelect
+                                  << fullHandshake("4.99", "AB-12345", "CT777", "1.05", false) << QStringList()
+                                  << QStringList();
+    QTest::newRow("reported 0.0") << QStringList() << 0.0f << 0 << QString() << endedLine.arg(0) << full << fullSelect
+                                  << fullHandshake("0", "AB-12345", "CT777", "1.05", false) << QStringList()
+                                  << QStringList();
     QTest::newRow("status 1") << QStringList() << 5.0f << 1 << QString() << endedLine.arg(1) << full << fullSelect
                               << fullHandshake("5", "AB-12345", "CT777", "1.05", true) << QStringList()
                               << QStringList();
@@ -189,25 +189,23 @@ void tst_ProgramProcess::handshakeAsSeenFromOutside_data()
     // Sent four times, then the link has failed: nothing more is asked.
     QTest::newRow("measurement microcontroller silent")
         << QStringList() << 5.0f << 0 << QStringLiteral("measurement") << timedOutLine
-        << startBytes + versionRequest + versionRequest + versionRequest + versionRequest
-        << QByteArray("011111") << resetValues << QStringList() << QStringList({ endedLine.arg(0) });
+        << startBytes + versionRequest + versionRequest + versionRequest + versionRequest << QByteArray("011111")
+        << resetValues << QStringList() << QStringList({ endedLine.arg(0) });
     // The version answer sets the capabilities; the calibration status is
     // never asked for.
     QStringList ioSilent = fullHandshake("5", "AB-12345", "CT777", "0", true);
     QTest::newRow("IO microcontroller silent")
         << QStringList() << 5.0f << 0 << QStringLiteral("io") << timedOutLine
-        << startBytes + versionRequest + taken + ioVersionRequest << QByteArray("01110") << ioSilent
-        << QStringList() << QStringList({ endedLine.arg(0) });
-    QTest::newRow("--measurement-cal")
-        << QStringList({ "--measurement-cal" }) << 5.0f << 0 << QString()
-        << QStringLiteral("first screen: ScreenMeasurementCal")
-        << startBytes << QByteArray("01") << QStringList()
-        << QStringList({ QStringLiteral("1: --measurement-cal") })
-        << QStringList({ unknown, QStringLiteral("ScreenStartup") });
+        << startBytes + versionRequest + taken + ioVersionRequest << QByteArray("01110") << ioSilent << QStringList()
+        << QStringList({ endedLine.arg(0) });
+    QTest::newRow("--measurement-cal") << QStringList({ "--measurement-cal" }) << 5.0f << 0 << QString()
+                                       << QStringLiteral("first screen: ScreenMeasurementCal") << startBytes
+                                       << QByteArray("01") << QStringList()
+                                       << QStringList({ QStringLiteral("1: --measurement-cal") })
+                                       << QStringList({ unknown, QStringLiteral("ScreenStartup") });
     QTest::newRow("other case, suffix, and a known option")
-        << QStringList({ "--Measurement-Cal", "--screenshot-server", "--measurement-cal=1" }) << 5.0f << 0
-        << QString() << endedLine.arg(0) << full << fullSelect
-        << fullHandshake("5", "AB-12345", "CT777", "1.05", true)
+        << QStringList({ "--Measurement-Cal", "--screenshot-server", "--measurement-cal=1" }) << 5.0f << 0 << QString()
+        << endedLine.arg(0) << full << fullSelect << fullHandshake("5", "AB-12345", "CT777", "1.05", true)
         << QStringList({ QStringLiteral("1: --Measurement-Cal"), unknown + QStringLiteral("--Measurement-Cal"),
                          QStringLiteral("2: --screenshot-server"), QStringLiteral("3: --measurement-cal=1"),
                          unknown + QStringLiteral("--measurement-cal=1") })
@@ -254,9 +252,11 @@ void tst_ProgramProcess::handshakeAsSeenFromOutside()
     QCOMPARE(m_root->root()->gpioTrace(138), select);
     QCOMPARE(handshakeSettings(program.settingsPath()), settings);
     for (const QString &line : logged)
-        QVERIFY2(program.output().contains(line), qPrintable(line + QStringLiteral(" missing in:\n") + program.output()));
+        QVERIFY2(program.output().contains(line),
+                 qPrintable(line + QStringLiteral(" missing in:\n") + program.output()));
     for (const QString &line : notLogged)
-        QVERIFY2(!program.output().contains(line), qPrintable(line + QStringLiteral(" found in:\n") + program.output()));
+        QVERIFY2(!program.output().contains(line),
+                 qPrintable(line + QStringLiteral(" found in:\n") + program.output()));
     io->setFailure(Io::NoFailure);
     measurement->clearFailures();
 }
@@ -268,12 +268,11 @@ void tst_ProgramProcess::simulatorProgramOptionsReachTheProgram_data()
     QTest::addColumn<QStringList>("settings");
 
     QTest::newRow("versions, serial numbers and status")
-        << QStringList({ "--measurement-version", "5.5", "--serial", "ZZ-999", "--ct-serial", "CT123",
-                         "--cal-status", "2", "--io-version", "3.25" })
+        << QStringList({ "--measurement-version", "5.5", "--serial", "ZZ-999", "--ct-serial", "CT123", "--cal-status",
+                         "2", "--io-version", "3.25" })
         << endedLine.arg(2) << fullHandshake("5.5", "ZZ-999", "CT123", "3.25", true);
-    QTest::newRow("silent IO microcontroller")
-        << QStringList({ "--measurement-version", "4", "--silent", "io" }) << timedOutLine
-        << fullHandshake("4", "SN-00001", "CT001", "0", false);
+    QTest::newRow("silent IO microcontroller") << QStringList({ "--measurement-version", "4", "--silent", "io" })
+                                               << timedOutLine << fullHandshake("4", "SN-00001", "CT001", "0", false);
 }
 
 void tst_ProgramProcess::simulatorProgramOptionsReachTheProgram()

@@ -154,8 +154,8 @@ void tst_ScreenStartup::keysStayDisabledUntilTheCalibrationStatus()
     QTRY_VERIFY(m_io->commands().contains("[:]"));
     QTRY_COMPARE(m_io->lateReplyCount(), 1);
 
-    for (ScreenBase::SoftKey key : { ScreenBase::F1, ScreenBase::F2, ScreenBase::F3, ScreenBase::F4,
-                                     ScreenBase::F6, ScreenBase::F7, ScreenBase::RotKey }) {
+    for (ScreenBase::SoftKey key : { ScreenBase::F1, ScreenBase::F2, ScreenBase::F3, ScreenBase::F4, ScreenBase::F6,
+                                     ScreenBase::F7, ScreenBase::RotKey }) {
         ProgramFixture::key(key);
         if (QPushButton *button = screen->softKey(key))
             QVERIFY2(!button->isDown(), "a disabled soft key went down");
@@ -221,8 +221,9 @@ void tst_ScreenStartup::showsTheMessageOfEachOutcome()
     m_measurement->setEepromStatus(char(eepromStatus));
     QSignalSpy failures(m_controller, &MeasurementBoardController::txFailed);
     if (measurement == QLatin1String("fails"))
-        QTest::ignoreMessage(QtWarningMsg, "MeasurementBoardController: command \"V\" failed four times; the "
-                                           "measurement link is down");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "MeasurementBoardController: command \"V\" failed four times; the "
+                             "measurement link is down");
     if (measurement != QLatin1String("answers"))
         m_measurement->injectFailure(Measurement::StaySilent, -1);
     if (measurement == QLatin1String("fails"))

@@ -96,10 +96,7 @@ public:
     }
 
     // Values written to the cut (142) or coag (17) relay line since prepare().
-    QByteArray relayTrace(int pin) const
-    {
-        return fs->gpioTrace(pin).mid(pin == 142 ? m_cutMark : m_coagMark);
-    }
+    QByteArray relayTrace(int pin) const { return fs->gpioTrace(pin).mid(pin == 142 ? m_cutMark : m_coagMark); }
 
     void finish()
     {

@@ -63,8 +63,8 @@ void tst_Backend::createsEveryServiceOnceAndHandsOutTheSameRegistry()
     QVERIFY(m_backend->usbDriveController());
     QCOMPARE(m_backend->usbDriveController()->getMode(), int(UsbDriveController::UsbExport));
     const QStringList log = m_root->root()->commandLog();
-    QCOMPARE(log.mid(log.size() - 3), QStringList({ "sync", "modprobe fsl_usb2_udc",
-                                                    "modprobe g_mass_storage file=/mnt/ubiData/backfile" }));
+    QCOMPARE(log.mid(log.size() - 3),
+             QStringList({ "sync", "modprobe fsl_usb2_udc", "modprobe g_mass_storage file=/mnt/ubiData/backfile" }));
     QVERIFY(m_backend->testSequenceManager());
     QVERIFY(m_backend->testResultManager());
     QCOMPARE(Backend::instance()->avrTty(), m_backend->avrTty());

@@ -29,15 +29,17 @@ void tst_BackendCreationOrder::servicesStartInTheirFixedOrder()
     for (const QString &dir : dataDirs)
         QVERIFY2(!QDir(fs->path("/mnt/data/" + dir)).exists(), qPrintable(dir));
 
-    WriteTimeline timeline(fs, { "/sys/class/gpio/export", "/sys/class/gpio/gpio22/direction",
-                                 "/sys/class/gpio/gpio22/value", "/dev/ttyAPP3", "/dev/ttyAPP1",
-                                 "/sys/class/gpio/gpio138/value", "/sys/class/gpio/gpio142/value",
-                                 "/sys/class/gpio/gpio17/value" });
+    WriteTimeline timeline(fs,
+                           { "/sys/class/gpio/export", "/sys/class/gpio/gpio22/direction",
+                             "/sys/class/gpio/gpio22/value", "/dev/ttyAPP3", "/dev/ttyAPP1",
+                             "/sys/class/gpio/gpio138/value", "/sys/class/gpio/gpio142/value",
+                             "/sys/class/gpio/gpio17/value" });
     QVERIFY2(timeline.isValid(), "cannot join the device files into one stream");
-    fs->setCommandBehaviour("sync", QStringLiteral("{ printf '[sync'; for d in %1; do"
-                                                   " [ -d \"$VXD_SIM_ROOT/mnt/data/$d\" ] && printf ' %s' \"$d\"; done;"
-                                                   " printf ']'; } >> '%2'")
-                                        .arg(dataDirs.join(' '), timeline.fifoPath()));
+    fs->setCommandBehaviour("sync",
+                            QStringLiteral("{ printf '[sync'; for d in %1; do"
+                                           " [ -d \"$VXD_SIM_ROOT/mnt/data/$d\" ] && printf ' %s' \"$d\"; done;"
+                                           " printf ']'; } >> '%2'")
+                                .arg(dataDirs.join(' '), timeline.fifoPath()));
 
     Backend::instance();
     // Taken before the event loop runs: the ports opened on the FIFO would read it.
@@ -51,7 +53,8 @@ void tst_BackendCreationOrder::servicesStartInTheirFixedOrder()
     const QRegularExpression expected(
         QStringLiteral("^22out0SET CONTROL MUX 1.+0a1a00\\[sync testSequences refGraphs testResults\\]$"),
         QRegularExpression::DotMatchesEverythingOption);
-    QVERIFY2(expected.match(QString::fromLatin1(stream.constData(), stream.size())).hasMatch(), stream.toPercentEncoding(" []").constData());
+    QVERIFY2(expected.match(QString::fromLatin1(stream.constData(), stream.size())).hasMatch(),
+             stream.toPercentEncoding(" []").constData());
 }
 
 QTEST_GUILESS_MAIN(tst_BackendCreationOrder)

@@ -3,8 +3,8 @@
 #include "SimulatedBluetoothModule.h"
 #include "TestRoot.h"
 
-#include <QSettings>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTextCodec>
 #include <QTimer>
@@ -242,8 +242,8 @@ void tst_BluetoothFavourites::connectCallsTheStoredFavourite_data()
     QTest::addColumn<QByteArray>("command");
     QTest::newRow("scanner over RFCOMM") << int(BluetoothFavourites::BarCode) << scannerAddress
                                          << QByteArray("CALL 00:07:80:11:22:33 1101 RFCOMM");
-    QTest::newRow("computer over Object Push") << int(BluetoothFavourites::Computer) << laptopAddress
-                                               << QByteArray("CALL 00:1a:7d:da:71:13 1105 OPP");
+    QTest::newRow("computer over Object Push")
+        << int(BluetoothFavourites::Computer) << laptopAddress << QByteArray("CALL 00:1a:7d:da:71:13 1105 OPP");
     QTest::newRow("no stored scanner") << int(BluetoothFavourites::BarCode) << QByteArray()
                                        << QByteArray("CALL  1101 RFCOMM");
 }
@@ -268,12 +268,16 @@ void tst_BluetoothFavourites::foundDeviceNamesAreReadAsUtf8()
     QTextCodec *const savedCodec = QTextCodec::codecForLocale();
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO 8859-1"));
     const auto restore = qScopeGuard([savedCodec] { QTextCodec::setCodecForLocale(savedCodec); });
-    m_module->setDevices({ device(laptopAddress, "Caf\xc3\xa9 \xe2\x84\x96" "1") });
+    m_module->setDevices({ device(laptopAddress,
+                                  "Caf\xc3\xa9 \xe2\x84\x96"
+                                  "1") });
     auto favourites = startFavourites();
     QSignalSpy changed(favourites.get(), SIGNAL(deviceMapChanged()));
     favourites->searchDevices();
     QTRY_COMPARE(changed.count(), 2);
-    QCOMPARE(favourites->devices().value(laptopAddress), QString::fromUtf8("Caf\xc3\xa9 \xe2\x84\x96" "1"));
+    QCOMPARE(favourites->devices().value(laptopAddress),
+             QString::fromUtf8("Caf\xc3\xa9 \xe2\x84\x96"
+                               "1"));
 }
 
 void tst_BluetoothFavourites::scannerFramesReachTheListenersTrimmedOneByOne_data()
@@ -285,7 +289,10 @@ void tst_BluetoothFavourites::scannerFramesReachTheListenersTrimmedOneByOne_data
     // Each frame is passed on as it arrives, trimmed on its own; joining the
     // pieces of one scan is the listener's business.
     QTest::newRow("code in four frames") << QByteArray("ASSET-0042\r\n") << 3
-                                         << (QList<QByteArray>() << "ASS" << "ET-" << "004" << "2");
+                                         << (QList<QByteArray>() << "ASS"
+                                                                 << "ET-"
+                                                                 << "004"
+                                                                 << "2");
 }
 
 void tst_BluetoothFavourites::scannerFramesReachTheListenersTrimmedOneByOne()
@@ -422,8 +429,8 @@ void tst_BluetoothFavourites::otherDriverReportsRaiseNoSignal_data()
         QTest::newRow(qPrintable(QStringLiteral("code %1").arg(c))) << QByteArray(1, char(c)) << QString();
     QTest::newRow("unknown code") << QByteArray("\x09xyz") << QString();
     QTest::newRow("empty report") << QByteArray() << QString();
-    QTest::newRow("found device not in the list") << QByteArray("\x03Ghost")
-                                                  << QString("found-device report 0 has no listed device");
+    QTest::newRow("found device not in the list")
+        << QByteArray("\x03Ghost") << QString("found-device report 0 has no listed device");
 }
 
 void tst_BluetoothFavourites::otherDriverReportsRaiseNoSignal()

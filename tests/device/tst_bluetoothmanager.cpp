@@ -23,9 +23,15 @@ QByteArray frame(int link, const QByteArray &payload, int lengthByte = -1)
     return f;
 }
 
-QByteArray control(const QByteArray &text) { return frame(0xFF, text); }
+QByteArray control(const QByteArray &text)
+{
+    return frame(0xFF, text);
+}
 
-QByteArray code(int c, const QByteArray &rest = QByteArray()) { return char(c) + rest; }
+QByteArray code(int c, const QByteArray &rest = QByteArray())
+{
+    return char(c) + rest;
+}
 
 QList<QByteArray> packets(const QSignalSpy &spy)
 {
@@ -151,18 +157,26 @@ void tst_BlueToothManager::muxGoesOnAsAPlainLineOnceThenCommandsTravelAsControlF
     bt.setMuxModeActive(true);
     bt.setEchoOff();
     const QByteArray expected = QByteArray("SET CONTROL MUX 1\n")
-        + QByteArray("\xBF\xFF\x00\x12" "SET CONTROL ECHO 5" "\x00", 23);
+        + QByteArray("\xBF\xFF\x00\x12"
+                     "SET CONTROL ECHO 5"
+                     "\x00",
+                     23);
     QTRY_COMPARE(m_module->received(), expected);
     QVERIFY(m_module->isMuxMode());
     QCOMPARE(m_module->echoMode(), 5);
 
     bt.setMuxModeActive(false);
     QTRY_COMPARE(m_module->received().mid(expected.size()),
-                 QByteArray("\xBF\xFF\x00\x11" "SET CONTROL MUX 0" "\x00", 22));
+                 QByteArray("\xBF\xFF\x00\x11"
+                            "SET CONTROL MUX 0"
+                            "\x00",
+                            22));
     QVERIFY(!bt.isMuxModeActive());
     QTRY_VERIFY(!m_module->isMuxMode());
-    QCOMPARE(m_module->commands(), QList<QByteArray>() << "SET CONTROL MUX 1" << "SET CONTROL ECHO 5"
-                                                       << "SET CONTROL MUX 0");
+    QCOMPARE(m_module->commands(),
+             QList<QByteArray>() << "SET CONTROL MUX 1"
+                                 << "SET CONTROL ECHO 5"
+                                 << "SET CONTROL MUX 0");
 }
 
 void tst_BlueToothManager::commandsGoOutAsTheModuleExpectsThem_data()
@@ -218,8 +232,8 @@ void tst_BlueToothManager::inquiryListsEveryNamedDeviceInAnswerOrder()
     QSignalSpy spy(bt.get(), SIGNAL(packetReceived(QByteArray)));
     bt->sendBTInquiry(5);
     QTRY_COMPARE(spy.count(), 3);
-    QCOMPARE(packets(spy), QList<QByteArray>() << code(3, "Scan Pro  2000") << code(3, "Lab PC")
-                                               << code(3, "Scanner renamed"));
+    QCOMPARE(packets(spy),
+             QList<QByteArray>() << code(3, "Scan Pro  2000") << code(3, "Lab PC") << code(3, "Scanner renamed"));
     const QList<BT_DEVICE> list = bt->getDeviceList();
     QCOMPARE(list.size(), 3);
     QCOMPARE(list.at(0).address, scannerAddress);
@@ -393,18 +407,21 @@ void tst_BlueToothManager::badInputFromTheModuleIsBoundedAndResynchronised_data(
     // rest of that one is noise and the frame after it is read again.
     QTest::newRow("length byte longer than the payload")
         << frame(3, "ABC", 12)
-        << (QList<QByteArray>() << code(0, QByteArray("ABC\xFC\xBF\xFF\x00\x06" "CALL", 12)) << resync)
+        << (QList<QByteArray>() << code(0,
+                                        QByteArray("ABC\xFC\xBF\xFF\x00\x06"
+                                                   "CALL",
+                                                   12))
+                                << resync)
         << QStringList { "dropped 2 bytes between frames" };
-    QTest::newRow("data on a link no call opened") << frame(0x42, "XYZ")
-                                                   << (QList<QByteArray>() << resync << resync)
+    QTest::newRow("data on a link no call opened") << frame(0x42, "XYZ") << (QList<QByteArray>() << resync << resync)
                                                    << QStringList { "data on link 66 which is not open" };
     QTest::newRow("empty data frame") << frame(1, "") << (QList<QByteArray>() << code(0) << resync << resync)
                                       << QStringList();
     QTest::newRow("scanned code with CR LF")
         << frame(0, " 4711\r\n") << (QList<QByteArray>() << code(0, "4711") << resync << resync) << QStringList();
-    for (const char *truncated : { "CONNECT", "NO", "NO CARRIER", "NAME", "NAME 00:07:80:11:22:33",
-                                   "NAME ERROR 0x1 00:07:80:11:22:33", "SYNTAX", "OBEX 1", "OBEX 1 DONE",
-                                   "SDP", "UNKNOWN COMMAND" })
+    for (const char *truncated :
+         { "CONNECT", "NO", "NO CARRIER", "NAME", "NAME 00:07:80:11:22:33", "NAME ERROR 0x1 00:07:80:11:22:33",
+           "SYNTAX", "OBEX 1", "OBEX 1 DONE", "SDP", "UNKNOWN COMMAND" })
         QTest::newRow(qPrintable(QStringLiteral("truncated or partial '%1'").arg(truncated)))
             << control(truncated) << (QList<QByteArray>() << resync << resync) << QStringList();
     QTest::newRow("CONNECT with a link that is not a number")
@@ -613,7 +630,9 @@ void tst_BlueToothManager::closeAllLinksSendsOneCloseForEachListedDevice()
     bt->closeAllBTLinks();
     QCOMPARE(bt->getDeviceFromList(0).linkId, -1);
     QCOMPARE(bt->getDeviceFromList(1).linkId, -1);
-    QTRY_COMPARE(m_module->commands(), QList<QByteArray>() << "CLOSE 0" << "CLOSE -1");
+    QTRY_COMPARE(m_module->commands(),
+                 QList<QByteArray>() << "CLOSE 0"
+                                     << "CLOSE -1");
     QTRY_VERIFY(m_module->openLinks().isEmpty());
 }
 

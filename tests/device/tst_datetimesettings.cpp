@@ -46,10 +46,14 @@ void tst_DateTimeSettings::formatStringsForEveryStoredValue_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("time");
-    QTest::newRow("0") << 0 << "dd/MM/yyyy" << "h:mm:ss ap";
-    QTest::newRow("1") << 1 << "MM/dd/yyyy" << "hh:mm:ss";
-    QTest::newRow("2 is out of range") << 2 << "" << "";
-    QTest::newRow("-1 is out of range") << -1 << "" << "";
+    QTest::newRow("0") << 0 << "dd/MM/yyyy"
+                       << "h:mm:ss ap";
+    QTest::newRow("1") << 1 << "MM/dd/yyyy"
+                       << "hh:mm:ss";
+    QTest::newRow("2 is out of range") << 2 << ""
+                                       << "";
+    QTest::newRow("-1 is out of range") << -1 << ""
+                                        << "";
 }
 
 void tst_DateTimeSettings::formatStringsForEveryStoredValue()
@@ -83,7 +87,8 @@ void tst_DateTimeSettings::setDateTimeRunsDateThenHwclock_data()
     QTest::addColumn<QDateTime>("dateTime");
     QTest::addColumn<QString>("command");
     QTest::newRow("evening") << QDateTime(QDate(2026, 12, 8), QTime(18, 30, 5)) << "date -s 2026.12.08-18:30:05";
-    QTest::newRow("single digits, morning") << QDateTime(QDate(2027, 1, 2), QTime(3, 4, 5)) << "date -s 2027.01.02-03:04:05";
+    QTest::newRow("single digits, morning")
+        << QDateTime(QDate(2027, 1, 2), QTime(3, 4, 5)) << "date -s 2027.01.02-03:04:05";
     QTest::newRow("midnight") << QDateTime(QDate(2030, 6, 30), QTime(0, 0, 0)) << "date -s 2030.06.30-00:00:00";
 }
 

@@ -77,7 +77,8 @@ void tst_FileUtils::cleanup()
     if (!m_locked.isEmpty()) {
         setImmutable(m_locked, false);
         QFile(m_locked).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        QFile(QFileInfo(m_locked).absolutePath()).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile(QFileInfo(m_locked).absolutePath())
+            .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         m_locked.clear();
     }
     m_root.reset();

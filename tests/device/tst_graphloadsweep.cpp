@@ -23,14 +23,14 @@ void tst_GraphLoadSweep::pointsLieOnTheGridWithoutAccumulatingTheRoundingError_d
     QTest::addColumn<float>("step");
     QTest::addColumn<Loads>("loads");
 
-    QTest::newRow("100 to 1000, 10 points") << 100.f << 1000.f << 10 << 10 << 100.f
-                                            << Loads { 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000 };
+    QTest::newRow("100 to 1000, 10 points")
+        << 100.f << 1000.f << 10 << 10 << 100.f << Loads { 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000 };
     QTest::newRow("100 to 1000, 4 points") << 100.f << 1000.f << 4 << 10 << 300.f << Loads { 100, 400, 700, 1000 };
     QTest::newRow("10 to 100, 4 points") << 10.f << 100.f << 4 << 10 << 30.f << Loads { 10, 40, 70, 100 };
     // Step 16.67 on a grid of 5: 16.67 snaps down (remainder 1.67 is not above
     // 2), 33.33 up (3.33 is); the error is carried, not accumulated.
-    QTest::newRow("0 to 100, 7 points, grid 5") << 0.f << 100.f << 7 << 5 << 100.f / 6
-                                                << Loads { 0, 15, 35, 50, 65, 85, 100 };
+    QTest::newRow("0 to 100, 7 points, grid 5")
+        << 0.f << 100.f << 7 << 5 << 100.f / 6 << Loads { 0, 15, 35, 50, 65, 85, 100 };
     // A remainder of exactly half the increment rounds down, and the 5 taken
     // off is carried into the next point.
     QTest::newRow("0 to 45, 4 points") << 0.f << 45.f << 4 << 10 << 15.f << Loads { 0, 10, 30, 45 };

@@ -50,34 +50,85 @@ void tst_HFLeakageTestDetails::answersEachKindOfCode_data()
     const QString a = "MEASUREMENT OF OUTPUT POWER BI-POLAR OUTPUT";
     const QString b = "MEASUREMENT OF OUTPUT POWER MONO-POLAR OUTPUT";
     const QString c = "MEASUREMENT OF H.F. LEAKAGE CURRENT FROM A BIPOLAR ELECTRODE";
-    const QString d = "MEASUREMENT OF H.F. LEAKAGE CURRENT WITH NEUTRAL ELECTRODE ISOLATED FROM EARTH AT HIGH FREQUENCY";
-    const QString e = "MEASUREMENT OF H.F. LEAKAGE CURRENT WITH NEUTRAL ELECTRODE REFERENCED TO EARTH AND LOAD FROM ACTIVE ELECTRODE TO EARTH";
-    const QString f = "MEASUREMENT OF H.F. LEAKAGE CURRENT WITH NEUTRAL ELECTRODE REFERENCED TO EARTH AND LOAD BETWEEN ELECTRODES";
+    const QString d
+        = "MEASUREMENT OF H.F. LEAKAGE CURRENT WITH NEUTRAL ELECTRODE ISOLATED FROM EARTH AT HIGH FREQUENCY";
+    const QString e = "MEASUREMENT OF H.F. LEAKAGE CURRENT WITH NEUTRAL ELECTRODE REFERENCED TO EARTH AND LOAD FROM "
+                      "ACTIVE ELECTRODE TO EARTH";
+    const QString f
+        = "MEASUREMENT OF H.F. LEAKAGE CURRENT WITH NEUTRAL ELECTRODE REFERENCED TO EARTH AND LOAD BETWEEN ELECTRODES";
     const QString user = "USER SET LOAD RESISTANCE";
     const QString iso = "EARTH ISOLATED ESU";
     const QString ref = "EARTH REFERENCED ESU";
 
     // Power codes: internal and external load, bipolar and monopolar, cut and coag.
-    QTest::newRow("0110 bipolar cut") << 0 << "0110" << "106" << a << user << "BI-POLAR ELECTRODE" << "BIPOLAR" << "CUT" << 0 << 1 << "BOTH ELECTRODES" << 0 << 0;
-    QTest::newRow("0220 monopolar coag") << 3 << "0220" << "105" << b << user << "MONO-POLAR ELECTRODE" << "MONOPOLAR" << "COAG" << 1 << 0 << "ACTIVE AND NEUTRAL ELECTRODE" << 0 << 0;
-    QTest::newRow("0112 external bipolar cut") << 4 << "0112" << "106" << a << user << "BI-POLAR ELECTRODE" << "BIPOLAR" << "CUT" << 0 << 1 << "BOTH ELECTRODES" << 0 << 0;
-    QTest::newRow("0222 external monopolar coag") << 7 << "0222" << "105" << b << user << "MONO-POLAR ELECTRODE" << "MONOPOLAR" << "COAG" << 1 << 0 << "ACTIVE AND NEUTRAL ELECTRODE" << 0 << 0;
+    QTest::newRow("0110 bipolar cut") << 0 << "0110"
+                                      << "106" << a << user << "BI-POLAR ELECTRODE"
+                                      << "BIPOLAR"
+                                      << "CUT" << 0 << 1 << "BOTH ELECTRODES" << 0 << 0;
+    QTest::newRow("0220 monopolar coag") << 3 << "0220"
+                                         << "105" << b << user << "MONO-POLAR ELECTRODE"
+                                         << "MONOPOLAR"
+                                         << "COAG" << 1 << 0 << "ACTIVE AND NEUTRAL ELECTRODE" << 0 << 0;
+    QTest::newRow("0112 external bipolar cut") << 4 << "0112"
+                                               << "106" << a << user << "BI-POLAR ELECTRODE"
+                                               << "BIPOLAR"
+                                               << "CUT" << 0 << 1 << "BOTH ELECTRODES" << 0 << 0;
+    QTest::newRow("0222 external monopolar coag") << 7 << "0222"
+                                                  << "105" << b << user << "MONO-POLAR ELECTRODE"
+                                                  << "MONOPOLAR"
+                                                  << "COAG" << 1 << 0 << "ACTIVE AND NEUTRAL ELECTRODE" << 0 << 0;
     // HF leakage: each figure, isolated and referenced, first/second electrode.
-    QTest::newRow("1111 fig 104 first") << 8 << "1111" << "104" << c << iso << "BIPOLAR ELECTRODE" << "BIPOLAR" << "CUT" << 0 << 2 << "FIRST ELECTRODE" << 128 << 1;
-    QTest::newRow("1122 fig 104 second coag") << 11 << "1122" << "104" << c << iso << "BIPOLAR ELECTRODE" << "BIPOLAR" << "COAG" << 1 << 2 << "SECOND ELECTRODE" << 168 << 1;
-    QTest::newRow("1211 fig 103 no load") << 12 << "1211" << "103" << d << iso << "MONO-POLAR ELECTRODE" << "MONOPOLAR" << "CUT" << 0 << 2 << "ACTIVE ELECTRODE" << 130 << 0;
-    QTest::newRow("1222 fig 103 neutral coag") << 15 << "1222" << "103" << d << iso << "MONO-POLAR ELECTRODE" << "MONOPOLAR" << "COAG" << 1 << 2 << "NEUTRAL ELECTRODE" << 170 << 0;
-    QTest::newRow("2111 referenced bipolar") << 16 << "2111" << "104" << c << ref << "BIPOLAR ELECTRODE" << "BIPOLAR" << "CUT" << 0 << 2 << "FIRST ELECTRODE" << 129 << 1;
-    QTest::newRow("2211 fig 102") << 20 << "2211" << "102" << e << ref << "MONO-POLAR ELECTRODE" << "MONOPOLAR" << "CUT" << 0 << 2 << "ACTIVE ELECTRODE" << 131 << 1;
-    QTest::newRow("2222 fig 101 coag") << 23 << "2222" << "101" << f << ref << "MONO-POLAR ELECTRODE" << "MONOPOLAR" << "COAG" << 1 << 2 << "NEUTRAL ELECTRODE" << 171 << 1;
+    QTest::newRow("1111 fig 104 first") << 8 << "1111"
+                                        << "104" << c << iso << "BIPOLAR ELECTRODE"
+                                        << "BIPOLAR"
+                                        << "CUT" << 0 << 2 << "FIRST ELECTRODE" << 128 << 1;
+    QTest::newRow("1122 fig 104 second coag") << 11 << "1122"
+                                              << "104" << c << iso << "BIPOLAR ELECTRODE"
+                                              << "BIPOLAR"
+                                              << "COAG" << 1 << 2 << "SECOND ELECTRODE" << 168 << 1;
+    QTest::newRow("1211 fig 103 no load") << 12 << "1211"
+                                          << "103" << d << iso << "MONO-POLAR ELECTRODE"
+                                          << "MONOPOLAR"
+                                          << "CUT" << 0 << 2 << "ACTIVE ELECTRODE" << 130 << 0;
+    QTest::newRow("1222 fig 103 neutral coag") << 15 << "1222"
+                                               << "103" << d << iso << "MONO-POLAR ELECTRODE"
+                                               << "MONOPOLAR"
+                                               << "COAG" << 1 << 2 << "NEUTRAL ELECTRODE" << 170 << 0;
+    QTest::newRow("2111 referenced bipolar") << 16 << "2111"
+                                             << "104" << c << ref << "BIPOLAR ELECTRODE"
+                                             << "BIPOLAR"
+                                             << "CUT" << 0 << 2 << "FIRST ELECTRODE" << 129 << 1;
+    QTest::newRow("2211 fig 102") << 20 << "2211"
+                                  << "102" << e << ref << "MONO-POLAR ELECTRODE"
+                                  << "MONOPOLAR"
+                                  << "CUT" << 0 << 2 << "ACTIVE ELECTRODE" << 131 << 1;
+    QTest::newRow("2222 fig 101 coag") << 23 << "2222"
+                                       << "101" << f << ref << "MONO-POLAR ELECTRODE"
+                                       << "MONOPOLAR"
+                                       << "COAG" << 1 << 2 << "NEUTRAL ELECTRODE" << 171 << 1;
     // Additional configurations: no figure, the byte of "1211", isolated
     // although the string begins with 2.
-    QTest::newRow("2113 additional") << 24 << "2113" << "n/a" << c << iso << "BIPOLAR ELECTRODE" << "BIPOLAR" << "CUT" << 0 << 2 << "FIRST ELECTRODE" << 130 << 1;
-    QTest::newRow("2114 additional no load") << 25 << "2114" << "n/a" << c << iso << "BIPOLAR ELECTRODE" << "BIPOLAR" << "CUT" << 0 << 2 << "FIRST ELECTRODE" << 130 << 0;
-    QTest::newRow("2223 additional coag") << 28 << "2223" << "n/a" << f << ref << "MONO-POLAR ELECTRODE" << "MONOPOLAR" << "COAG" << 1 << 2 << "NEUTRAL ELECTRODE" << 130 << 1;
+    QTest::newRow("2113 additional") << 24 << "2113"
+                                     << "n/a" << c << iso << "BIPOLAR ELECTRODE"
+                                     << "BIPOLAR"
+                                     << "CUT" << 0 << 2 << "FIRST ELECTRODE" << 130 << 1;
+    QTest::newRow("2114 additional no load") << 25 << "2114"
+                                             << "n/a" << c << iso << "BIPOLAR ELECTRODE"
+                                             << "BIPOLAR"
+                                             << "CUT" << 0 << 2 << "FIRST ELECTRODE" << 130 << 0;
+    QTest::newRow("2223 additional coag") << 28 << "2223"
+                                          << "n/a" << f << ref << "MONO-POLAR ELECTRODE"
+                                          << "MONOPOLAR"
+                                          << "COAG" << 1 << 2 << "NEUTRAL ELECTRODE" << 130 << 1;
     // Out of range: answered, never refused.
     for (int code : { 29, -1, 1000 })
-        QTest::newRow(qPrintable(QString("out of range %1").arg(code))) << code << "?" << "?" << "?" << "?" << "?" << "?" << "?" << 2 << 2 << "?" << 0 << 0;
+        QTest::newRow(qPrintable(QString("out of range %1").arg(code))) << code << "?"
+                                                                        << "?"
+                                                                        << "?"
+                                                                        << "?"
+                                                                        << "?"
+                                                                        << "?"
+                                                                        << "?" << 2 << 2 << "?" << 0 << 0;
 }
 
 void tst_HFLeakageTestDetails::answersEachKindOfCode()
@@ -120,7 +171,7 @@ void tst_HFLeakageTestDetails::rowsAgreeWithTheirCodeStrings()
             QVERIFY2(s[0] == '0', where);
             QVERIFY2(m_details.testCodeMonoBipolarStatus(c) == (monopolar ? 0 : 1), where);
             QVERIFY2(m_details.testCodeModeString2(c) == (monopolar ? "MONOPOLAR" : "BIPOLAR"), where);
-            QVERIFY2((s[3] == '2') == (code >= 4), where);  // external load
+            QVERIFY2((s[3] == '2') == (code >= 4), where); // external load
             QVERIFY2(m_details.testCodeToConfigId(c) == 0, where);
             QVERIFY2(m_details.testCodeToLoadStatus(c) == 0, where);
             continue;
@@ -130,10 +181,11 @@ void tst_HFLeakageTestDetails::rowsAgreeWithTheirCodeStrings()
             const bool referenced = s[0] == '2';
             const bool monopolar = s[1] == '2';
             const bool second = s[3] == '2';
-            const int config = 0x80 | (referenced ? 0x01 : 0) | (monopolar ? 0x02 : 0)
-                | (coag ? 0x08 : 0) | (second ? 0x20 : 0);
+            const int config
+                = 0x80 | (referenced ? 0x01 : 0) | (monopolar ? 0x02 : 0) | (coag ? 0x08 : 0) | (second ? 0x20 : 0);
             QVERIFY2(m_details.testCodeToConfigId(c) == config, where);
-            QVERIFY2(m_details.testCodeESUString(c) == (referenced ? "EARTH REFERENCED ESU" : "EARTH ISOLATED ESU"), where);
+            QVERIFY2(m_details.testCodeESUString(c) == (referenced ? "EARTH REFERENCED ESU" : "EARTH ISOLATED ESU"),
+                     where);
             QVERIFY2(m_details.testCodeModeString2(c) == (monopolar ? "MONOPOLAR" : "BIPOLAR"), where);
             QVERIFY2(m_details.testCodeIECFigureNumber(c) != "n/a", where);
         } else {
@@ -201,10 +253,12 @@ void tst_HFLeakageTestDetails::tripsOnlyOnConsecutiveReadingsAboveTheLimit_data(
     QTest::addColumn<QList<bool>>("expected");
     // Code 8 at 200 ohms: limit 300 mA.
     QTest::newRow("two in a row") << QList<float> { 310, 310 } << QList<bool> { false, true };
-    QTest::newRow("every further one") << QList<float> { 310, 310, 320, 400 } << QList<bool> { false, true, true, true };
+    QTest::newRow("every further one") << QList<float> { 310, 310, 320, 400 }
+                                       << QList<bool> { false, true, true, true };
     QTest::newRow("interrupted") << QList<float> { 310, 290, 310 } << QList<bool> { false, false, false };
     QTest::newRow("at the limit") << QList<float> { 300, 300, 300 } << QList<bool> { false, false, false };
-    QTest::newRow("trip, drop, again") << QList<float> { 310, 310, 300, 310, 310 } << QList<bool> { false, true, false, false, true };
+    QTest::newRow("trip, drop, again") << QList<float> { 310, 310, 300, 310, 310 }
+                                       << QList<bool> { false, true, false, false, true };
 }
 
 void tst_HFLeakageTestDetails::tripsOnlyOnConsecutiveReadingsAboveTheLimit()

@@ -193,13 +193,14 @@ void tst_LanguageSettings::catalogueListsTranslationFilesWithTheirIsoNames()
     // Odd lines of the list: three fields, no tab, an empty line, a CR LF end.
     QVERIFY(m_root->root()->writeFile("/home/Translations/iso639tx.txt",
                                       "de\tGerman\n"
-                                      "fr\tFrench\tFran\xc3\xa7" "ais\n"
+                                      "fr\tFrench\tFran\xc3\xa7"
+                                      "ais\n"
                                       "no tab here\n"
                                       "\n"
                                       "it\tItalian\r\n"
                                       "en\tEnglish\n"));
-    writeTranslationsDirectory({ "Vxd218_de.qm", "Vxd218_en.qm", "Vxd218_en_us.qm", "Vxd218_fr.qm",
-                                 "Vxd218_it.qm", "qt_de.qm", "readme.txt" });
+    writeTranslationsDirectory({ "Vxd218_de.qm", "Vxd218_en.qm", "Vxd218_en_us.qm", "Vxd218_fr.qm", "Vxd218_it.qm",
+                                 "qt_de.qm", "readme.txt" });
     QTest::ignoreMessage(QtWarningMsg, "Invalid Iso639-1 code: us");
     QTest::ignoreMessage(QtWarningMsg, "Couldn't find Iso639-1 code: fr");
     LanguageSettingsImpl settings;

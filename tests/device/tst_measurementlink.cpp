@@ -88,13 +88,26 @@ void tst_MeasurementLink::request(char id)
 {
     MeasurementBoardController *c = m_rig.controller;
     switch (id) {
-    case 'V': c->getFirmwareVersion(); break;
-    case 'E': c->getCalStatus(); break;
-    case 'H': c->getHardwareStatus(); break;
-    case '9': c->sendGetCrestFactorCommand(); break;
-    case '5': c->sendStopCommand(); break;
-    case '8': c->sendSetLoadCommand(200.0f); break;
-    default: QFAIL("no such request in this test");
+    case 'V':
+        c->getFirmwareVersion();
+        break;
+    case 'E':
+        c->getCalStatus();
+        break;
+    case 'H':
+        c->getHardwareStatus();
+        break;
+    case '9':
+        c->sendGetCrestFactorCommand();
+        break;
+    case '5':
+        c->sendStopCommand();
+        break;
+    case '8':
+        c->sendSetLoadCommand(200.0f);
+        break;
+    default:
+        QFAIL("no such request in this test");
     }
 }
 
@@ -122,8 +135,8 @@ void tst_MeasurementLink::requestsGoOutAsExactBytesAndTheirAnswersAreEmitted_dat
     QTest::newRow("hardware status") << 'H' << "5b48000000004e5d"
                                      << QByteArray(SIGNAL(hardwareStatusDataReceived(char)))
                                      << QVariantList { QVariant::fromValue(char('D')) };
-    QTest::newRow("crest factor") << '9' << "5b39000000003f5d"
-                                  << QByteArray(SIGNAL(crestFactorDataReceived(float))) << QVariantList { 1.5f };
+    QTest::newRow("crest factor") << '9' << "5b39000000003f5d" << QByteArray(SIGNAL(crestFactorDataReceived(float)))
+                                  << QVariantList { 1.5f };
 }
 
 void tst_MeasurementLink::requestsGoOutAsExactBytesAndTheirAnswersAreEmitted()
@@ -246,7 +259,8 @@ void tst_MeasurementLink::silentBoardGetsThreeResendsThenTxFailedOnceAndTheLinkS
     // The line keeps its order: any resend while the link was down would
     // have reached the board before this request.
     QCOMPARE(m_rig.commandsHex(),
-             repeated(4, "5b48000000004e5d") << "5b3500000000335d" << "5b48000000004e5d");
+             repeated(4, "5b48000000004e5d") << "5b3500000000335d"
+                                             << "5b48000000004e5d");
 }
 
 void tst_MeasurementLink::instrumentWaitsOneSecondForTheAcknowledgementAndTwoForTheAnswer_data()
@@ -447,14 +461,19 @@ void tst_MeasurementLink::versionAnswerFillsTheSettingsAndTheSignal_data()
     QTest::newRow("fixed form") << QByteArray::fromHex("00002040") + QByteArray("AB123456\0CT987\0", 15) << 2.5f
                                 << "AB123456"
                                 << "CT987" << QByteArray("Zelvo Ost-Varne AB123456") << false;
-    QTest::newRow("fixed form, short texts") << QByteArray::fromHex("0000803f") + QByteArray("S1\0\0\0\0\0\0\0C\0\0\0\0\0", 15)
-                                             << 1.0f << "S1"
-                                             << "C" << QByteArray("Zelvo Ost-Varne S1") << false;
+    QTest::newRow("fixed form, short texts")
+        << QByteArray::fromHex("0000803f") + QByteArray("S1\0\0\0\0\0\0\0C\0\0\0\0\0", 15) << 1.0f << "S1"
+        << "C" << QByteArray("Zelvo Ost-Varne S1") << false;
     // The module's name keeps printable characters only: a line end would end
     // the module command early and start another.
-    QTest::newRow("fixed form, control bytes in the serial number")
-        << QByteArray::fromHex("00002040") + QByteArray("AB\r\nC\x01" "DE\0CT987\0", 15) << 2.5f << "AB\r\nC\x01" "DE"
-        << "CT987" << QByteArray("Zelvo Ost-Varne ABCDE") << false;
+    QTest::newRow("fixed form, control bytes in the serial number") << QByteArray::fromHex("00002040")
+            + QByteArray("AB\r\nC\x01"
+                         "DE\0CT987\0",
+                         15) << 2.5f
+                                                                    << "AB\r\nC\x01"
+                                                                       "DE"
+                                                                    << "CT987" << QByteArray("Zelvo Ost-Varne ABCDE")
+                                                                    << false;
     // Any other length: the version as text, the serial number in at most nine
     // bytes, no CT serial number.
     QTest::newRow("text form, 17 bytes") << QByteArray("3.10SN000042\0", 13) << 3.1f << "SN000042"
@@ -470,7 +489,10 @@ void tst_MeasurementLink::versionAnswerFillsTheSettingsAndTheSignal_data()
     // not check, the one cut at a later "]" does. Each row also arrives in
     // pieces that end at every "]", as if the answer were complete there.
     // 0.5, "10000002", "12345": 5b56 0000003f 313030303030303200 313233343500 5d 5d
-    const QByteArray fixed05 = QByteArray::fromHex("0000003f") + QByteArray("10000002\0" "12345\0", 15);
+    const QByteArray fixed05 = QByteArray::fromHex("0000003f")
+        + QByteArray("10000002\0"
+                     "12345\0",
+                     15);
     QTest::newRow("fixed form, checksum is ]") << fixed05 << 0.5f << "10000002"
                                                << "12345" << QByteArray("Zelvo Ost-Varne 10000002") << false;
     QTest::newRow("fixed form, checksum is ], in pieces") << fixed05 << 0.5f << "10000002"
@@ -491,9 +513,12 @@ void tst_MeasurementLink::versionAnswerFillsTheSettingsAndTheSignal_data()
         << QByteArray::fromHex("00005d40") + QByteArray("AB12]456\0CT987\0", 15) << 3.453125f << "AB12]456"
         << "CT987" << QByteArray("Zelvo Ost-Varne AB12]456") << true;
     // 0x3f5d0000 = 0.86328125, "1000000o", "12345": "]" at bytes 4, 21 and 22.
-    QTest::newRow("fixed form, ] in the float and as the checksum")
-        << QByteArray::fromHex("00005d3f") + QByteArray("1000000o\0" "12345\0", 15) << 0.86328125f << "1000000o"
-        << "12345" << QByteArray("Zelvo Ost-Varne 1000000o") << true;
+    QTest::newRow("fixed form, ] in the float and as the checksum") << QByteArray::fromHex("00005d3f")
+            + QByteArray("1000000o\0"
+                         "12345\0",
+                         15) << 0.86328125f << "1000000o"
+                                                                    << "12345" << QByteArray("Zelvo Ost-Varne 1000000o")
+                                                                    << true;
     // 17 bytes "[V3.10SN000048" 00 5d 5d: read as the text form, not the fixed one.
     QTest::newRow("text form, checksum is ]") << QByteArray("3.10SN000048\0", 13) << 3.1f << "SN000048"
                                               << "XXXXX" << QByteArray("Zelvo Ost-Varne SN000048") << true;
@@ -608,8 +633,8 @@ void tst_MeasurementLink::receiveBufferStaysBoundedWhateverTheLineDelivers()
     QSignalSpy hardware(m_rig.controller, SIGNAL(hardwareStatusDataReceived(char)));
     QSignalSpy version(m_rig.controller, SIGNAL(versionDataReceived(float, QString, QString)));
     int delivered = 0;
-    QMetaObject::Connection counter = connect(m_rig.backend->avrTty(), &AvrTtyHandler::MeasurementAvrDataReceived,
-                                              this, [&delivered](const QByteArray &bytes) { delivered += bytes.size(); });
+    QMetaObject::Connection counter = connect(m_rig.backend->avrTty(), &AvrTtyHandler::MeasurementAvrDataReceived, this,
+                                              [&delivered](const QByteArray &bytes) { delivered += bytes.size(); });
 
     // Idle: nothing is kept.
     m_rig.line->send(flood);

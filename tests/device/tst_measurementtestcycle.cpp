@@ -70,10 +70,14 @@ void tst_MeasurementTestCycle::cleanup()
 QString tst_MeasurementTestCycle::groupOf(int section)
 {
     switch (section) {
-    case 0: return Group_CurrentGraphPowerTest;
-    case 1: return Group_CurrentHFTest;
-    case 2: return Group_CurrentContPowerTest;
-    default: return Group_CurrentExtPowerTest;
+    case 0:
+        return Group_CurrentGraphPowerTest;
+    case 1:
+        return Group_CurrentHFTest;
+    case 2:
+        return Group_CurrentContPowerTest;
+    default:
+        return Group_CurrentExtPowerTest;
     }
 }
 
@@ -88,8 +92,8 @@ void tst_MeasurementTestCycle::setCycle(const QString &group, int onTime, int of
 void tst_MeasurementTestCycle::eachSectionSendsItsExactCommandsFromTheSettings_data()
 {
     QTest::addColumn<int>("section");
-    QTest::addColumn<int>("testCode");  // -1: not in the settings store
-    QTest::addColumn<double>("load");   // < 0: not in the settings store
+    QTest::addColumn<int>("testCode"); // -1: not in the settings store
+    QTest::addColumn<double>("load");  // < 0: not in the settings store
     QTest::addColumn<QStringList>("commands");
     QTest::addColumn<QVariantList>("reading");
     QTest::addColumn<QStringList>("offPeriod");
@@ -103,25 +107,29 @@ void tst_MeasurementTestCycle::eachSectionSendsItsExactCommandsFromTheSettings_d
     // At the end of the on time: off-time "F", the load again (in a graph
     // test the next point, 200 ohms), and once the off time has run out the
     // on-time command again, built anew by the off period.
-    QTest::newRow("graph power test, empty store") << 0 << -1 << -1.0
+    QTest::newRow("graph power test, empty store")
+        << 0 << -1 << -1.0
         << QStringList { "5b380000c842b45d", "5b4e520000001a5d", "5b3600000000305d", "5b4100000000475d" } << power
         << QStringList { off, "5b3800004843355d", "5b4e520000001a5d" };
-    QTest::newRow("HF leakage test, empty store") << 1 << -1 << -1.0
-        << QStringList { "5b3800004843355d", "5b4e48018000815d", "5b3601800000b15d" } << leakage
+    QTest::newRow("HF leakage test, empty store")
+        << 1 << -1 << -1.0 << QStringList { "5b3800004843355d", "5b4e48018000815d", "5b3601800000b15d" } << leakage
         << QStringList { off, "5b3800004843355d", "5b4e48018000815d" };
-    QTest::newRow("continuous power test, empty store") << 2 << -1 << -1.0
+    QTest::newRow("continuous power test, empty store")
+        << 2 << -1 << -1.0
         << QStringList { "5b3800004843355d", "5b4e520000001a5d", "5b3602000000325d", "5b4100000000475d" } << power
         << QStringList { off, "5b3800004843355d", "5b4e520000001a5d" };
-    QTest::newRow("external-load power test, empty store") << 3 << -1 << -1.0
+    QTest::newRow("external-load power test, empty store")
+        << 3 << -1 << -1.0
         << QStringList { "5b78000000007e5d", "5b4e58000000105d", "5b3602000000325d", "5b4100000000475d" } << power
         << QStringList { off, "5b78000000007e5d", "5b4e58000000105d" };
-    QTest::newRow("HF leakage 2222 at 150 ohms") << 1 << 23 << 150.0
-        << QStringList { "5b38000016436b5d", "5b4e4801ab00aa5d", "5b3601ab00009a5d" } << leakage
+    QTest::newRow("HF leakage 2222 at 150 ohms")
+        << 1 << 23 << 150.0 << QStringList { "5b38000016436b5d", "5b4e4801ab00aa5d", "5b3601ab00009a5d" } << leakage
         << QStringList { off, "5b38000016436b5d", "5b4e4801ab00aa5d" };
-    QTest::newRow("HF leakage 1212, no load") << 1 << 13 << 200.0
-        << QStringList { "5b3800004843355d", "5b4e4800a200a25d", "5b3601a20000935d" } << leakage
+    QTest::newRow("HF leakage 1212, no load")
+        << 1 << 13 << 200.0 << QStringList { "5b3800004843355d", "5b4e4800a200a25d", "5b3601a20000935d" } << leakage
         << QStringList { off, "5b3800004843355d", "5b4e4800a200a25d" };
-    QTest::newRow("external load of 250 ohms") << 3 << 6 << 250.0
+    QTest::newRow("external load of 250 ohms")
+        << 3 << 6 << 250.0
         << QStringList { "5b7800007a43475d", "5b4e58000000105d", "5b3602000000325d", "5b4100000000475d" } << power
         << QStringList { off, "5b7800007a43475d", "5b4e58000000105d" };
 }
@@ -316,7 +324,8 @@ void tst_MeasurementTestCycle::releasedGraphTestGoesOnFromTheNextPointWithoutThe
     auto c = connect(m_rig.controller, &MeasurementBoardController::peakDataReceived, this, [&] {
         loadsOfPoints << m_rig.controller->appliedLoad();
         if (loadsOfPoints.size() == 2)
-            QMetaObject::invokeMethod(this, [this] { m_rig.controller->setHold(true); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { m_rig.controller->setHold(true); }, Qt::QueuedConnection);
         else if (loadsOfPoints.size() == 5)
             m_rig.controller->stopTest();
     });

@@ -244,20 +244,20 @@ void tst_ReturnElectrodeMonitoringController::failedCalibrationEndsOnceWithZeroA
     QTest::addColumn<int>("messageType");
     QTest::addColumn<QString>("message");
     const QByteArrayList both = { "[1]", "[C]" };
-    QTest::newRow("calibration rejected") << '1' << Sim::AnswerWrongly << 500.0f << QByteArrayList({ "[1]" })
-                                          << -1 << QString();
-    QTest::newRow("maximum reply cut short") << 'C' << Sim::AnswerTruncated << 500.0f << both << int(QtDebugMsg)
-                                             << "get maximum resistance timeout";
+    QTest::newRow("calibration rejected")
+        << '1' << Sim::AnswerWrongly << 500.0f << QByteArrayList({ "[1]" }) << -1 << QString();
+    QTest::newRow("maximum reply cut short")
+        << 'C' << Sim::AnswerTruncated << 500.0f << both << int(QtDebugMsg) << "get maximum resistance timeout";
     QTest::newRow("maximum is NaN") << 'C' << Sim::AnswerWrongly << 500.0f << both << int(QtWarningMsg) << "nan";
     QTest::newRow("maximum is infinite") << 'C' << Sim::NoFailure << std::numeric_limits<float>::infinity() << both
                                          << int(QtWarningMsg) << "inf";
     QTest::newRow("maximum is negative") << 'C' << Sim::NoFailure << -12.0f << both << int(QtWarningMsg) << "-12";
-    QTest::newRow("maximum beyond any potentiometer") << 'C' << Sim::NoFailure << 3.0e9f << both
-                                                      << int(QtWarningMsg) << "3e\\+09";
-    QTest::newRow("maximum never reported") << 'C' << Sim::StaySilent << 500.0f << both << int(QtDebugMsg)
-                                            << "get maximum resistance timeout";
-    QTest::newRow("maximum reported too late") << 'C' << Sim::AnswerLate << 500.0f << both << int(QtDebugMsg)
-                                               << "get maximum resistance timeout";
+    QTest::newRow("maximum beyond any potentiometer")
+        << 'C' << Sim::NoFailure << 3.0e9f << both << int(QtWarningMsg) << "3e\\+09";
+    QTest::newRow("maximum never reported")
+        << 'C' << Sim::StaySilent << 500.0f << both << int(QtDebugMsg) << "get maximum resistance timeout";
+    QTest::newRow("maximum reported too late")
+        << 'C' << Sim::AnswerLate << 500.0f << both << int(QtDebugMsg) << "get maximum resistance timeout";
 }
 
 void tst_ReturnElectrodeMonitoringController::failedCalibrationEndsOnceWithZeroAndCanBeRetried()
@@ -344,9 +344,12 @@ void tst_ReturnElectrodeMonitoringController::nothingSentDuringACalibrationRepla
     QTest::addColumn<QString>("message");
     for (char held : { '1', 'C' }) {
         const QString phase = held == '1' ? "while calibrating" : "while waiting for the maximum";
-        QTest::newRow(qPrintable("dial up " + phase)) << held << "dial 100" << "calibrating, not dialing 100";
-        QTest::newRow(qPrintable("dial to zero " + phase)) << held << "dial 0" << "calibrating, not dialing 0";
-        QTest::newRow(qPrintable("version " + phase)) << held << "version" << "calibrating, version not requested";
+        QTest::newRow(qPrintable("dial up " + phase)) << held << "dial 100"
+                                                      << "calibrating, not dialing 100";
+        QTest::newRow(qPrintable("dial to zero " + phase)) << held << "dial 0"
+                                                           << "calibrating, not dialing 0";
+        QTest::newRow(qPrintable("version " + phase)) << held << "version"
+                                                      << "calibrating, version not requested";
         QTest::newRow(qPrintable("calibrate again " + phase)) << held << "calibrate" << QString();
     }
 }
@@ -568,18 +571,18 @@ void tst_ReturnElectrodeMonitoringController::badOrMissingVersionReply_data()
     QTest::addColumn<float>("stored");
     QTest::addColumn<int>("messageType");
     QTest::addColumn<QString>("message");
-    QTest::newRow("reply cut short stores 0") << Sim::AnswerTruncated << 1.5f << QByteArray("[") << 0.0f
-                                              << int(QtDebugMsg) << "too short";
+    QTest::newRow("reply cut short stores 0")
+        << Sim::AnswerTruncated << 1.5f << QByteArray("[") << 0.0f << int(QtDebugMsg) << "too short";
     QTest::newRow("NaN is refused, 0 stored")
         << Sim::AnswerWrongly << 1.5f << floatReply(std::numeric_limits<float>::quiet_NaN()) << 0.0f
         << int(QtWarningMsg) << "nan";
     QTest::newRow("infinity is refused, 0 stored")
         << Sim::NoFailure << std::numeric_limits<float>::infinity()
         << floatReply(std::numeric_limits<float>::infinity()) << 0.0f << int(QtWarningMsg) << "inf";
-    QTest::newRow("no reply keeps the old version") << Sim::StaySilent << 1.5f << QByteArray() << 7.5f
-                                                    << int(QtDebugMsg) << "get version timeout";
-    QTest::newRow("late reply keeps the old version") << Sim::AnswerLate << 1.5f << floatReply(1.5f) << 7.5f
-                                                      << int(QtDebugMsg) << "get version timeout";
+    QTest::newRow("no reply keeps the old version")
+        << Sim::StaySilent << 1.5f << QByteArray() << 7.5f << int(QtDebugMsg) << "get version timeout";
+    QTest::newRow("late reply keeps the old version")
+        << Sim::AnswerLate << 1.5f << floatReply(1.5f) << 7.5f << int(QtDebugMsg) << "get version timeout";
 }
 
 void tst_ReturnElectrodeMonitoringController::badOrMissingVersionReply()

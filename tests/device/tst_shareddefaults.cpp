@@ -26,9 +26,9 @@ void tst_SharedDefaults::defaultAndKeyAgree_data()
     QTest::addColumn<QString>("expectedKey");
     QTest::addColumn<QVariant>("expectedValue");
 
-#define ROW(G, K, expected)                                                                    \
-    QTest::newRow(#G "/" #K) << QString(Key_##G##_##K) << QVariant(Default_##G##_##K)          \
-                             << QStringLiteral(#G "/" #K) << QVariant(expected)
+#define ROW(G, K, expected)                                                                                            \
+    QTest::newRow(#G "/" #K) << QString(Key_##G##_##K) << QVariant(Default_##G##_##K) << QStringLiteral(#G "/" #K)     \
+                             << QVariant(expected)
     // HF leakage: the load is a double, the limit an int in mA.
     ROW(CurrentHFTest, TestCode, 8);
     ROW(CurrentHFTest, TestLoad, 200.0);
@@ -57,12 +57,10 @@ void tst_SharedDefaults::defaultAndKeyAgree_data()
 #undef ROW
     QTest::newRow("LoadIncrement") << QString(Key_LoadIncrement) << QVariant(Default_LoadIncrement)
                                    << QStringLiteral("LoadIncrement") << QVariant(10);
-    QTest::newRow("ExternalLoadEnable")
-        << QString(Key_ExternalLoadEnable) << QVariant(Default_ExternalLoadEnable)
-        << QStringLiteral("ExternalLoadEnable") << QVariant(true);
-    QTest::newRow("HighDutyCycleEnable")
-        << QString(Key_HighDutyCycleEnable) << QVariant(Default_HighDutyCycleEnable)
-        << QStringLiteral("HighDutyCycleEnable") << QVariant(false);
+    QTest::newRow("ExternalLoadEnable") << QString(Key_ExternalLoadEnable) << QVariant(Default_ExternalLoadEnable)
+                                        << QStringLiteral("ExternalLoadEnable") << QVariant(true);
+    QTest::newRow("HighDutyCycleEnable") << QString(Key_HighDutyCycleEnable) << QVariant(Default_HighDutyCycleEnable)
+                                         << QStringLiteral("HighDutyCycleEnable") << QVariant(false);
     QTest::newRow("Measurement_AVR_Version")
         << QString(Key_Measurement_AVR_Version) << QVariant(Default_Measurement_AVR_Version)
         << QStringLiteral("Measurement_AVR_Version") << QVariant(0.0f);
@@ -108,13 +106,14 @@ void tst_SharedDefaults::limitsBoundTheInputFields()
 
 void tst_SharedDefaults::packetIdentifiersAreTheWireBytes()
 {
-    const char idList[] = { Rms_Packet_Id, Peak_Packet_Id, Setload_Packet_Id,
-                            External_Setload_Packet_Id, Crest_Factor_Packet_Id,
-                            Stop_measurement_Id, Firmware_Version_Packet_Id,
-                            Eeprom_Checksum_Packet_Id, Ontime_Packet_Id, Offtime_Packet_Id,
-                            Hardware_Checksum_Packet_Id, Vpeak_Packet_Id };
+    const char idList[]
+        = { Rms_Packet_Id,          Peak_Packet_Id,      Setload_Packet_Id,           External_Setload_Packet_Id,
+            Crest_Factor_Packet_Id, Stop_measurement_Id, Firmware_Version_Packet_Id,  Eeprom_Checksum_Packet_Id,
+            Ontime_Packet_Id,       Offtime_Packet_Id,   Hardware_Checksum_Packet_Id, Vpeak_Packet_Id };
     const QByteArray ids(idList, sizeof idList);
-    QCOMPARE(ids, QByteArray::fromHex("3637387839355645" "4e464841"));
+    QCOMPARE(ids,
+             QByteArray::fromHex("3637387839355645"
+                                 "4e464841"));
 }
 
 void tst_SharedDefaults::emptyStoreYieldsTheDefaultsWithTheirTypes()

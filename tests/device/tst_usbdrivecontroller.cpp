@@ -40,11 +40,14 @@ private:
 };
 
 namespace {
-const QStringList kToLocal = { "sync", "rmmod g_mass_storage", "rmmod fsl_usb2_udc", "umount /mnt/update",
+const QStringList kToLocal = { "sync",
+                               "rmmod g_mass_storage",
+                               "rmmod fsl_usb2_udc",
+                               "umount /mnt/update",
                                "losetup -o 4096 /dev/loop0 /mnt/ubiData/backfile",
                                "mount -t vfat /dev/loop0 /mnt/update" };
-const QStringList kExportImage = { "sync", "modprobe fsl_usb2_udc",
-                                   "modprobe g_mass_storage file=/mnt/ubiData/backfile" };
+const QStringList kExportImage
+    = { "sync", "modprobe fsl_usb2_udc", "modprobe g_mass_storage file=/mnt/ubiData/backfile" };
 } // namespace
 
 void tst_UsbDriveController::init()
@@ -108,8 +111,9 @@ void tst_UsbDriveController::exportAgainUnmountsAndReleasesTheLoopDevice()
     QVERIFY(root()->writeFile("/mnt/update/Sequences_1.vqr", "seq"));
     takeLog();
     QCOMPARE(usb.setMode(1), 1);
-    QCOMPARE(takeLog(), QStringList({ "sync", "umount /mnt/update", "losetup -d /dev/loop0", "modprobe fsl_usb2_udc",
-                                      "modprobe g_mass_storage file=/mnt/ubiData/backfile" }));
+    QCOMPARE(takeLog(),
+             QStringList({ "sync", "umount /mnt/update", "losetup -d /dev/loop0", "modprobe fsl_usb2_udc",
+                           "modprobe g_mass_storage file=/mnt/ubiData/backfile" }));
     QCOMPARE(usb.getUsbDeviceDrivePath(), QString());
     QVERIFY(!drives()->isLoopDeviceBound());
     QCOMPARE(drives()->mountedMedium(), QString());
@@ -128,8 +132,9 @@ void tst_UsbDriveController::partitionBacksTheGadgetWhenTheImageCannotBeOffered(
 
     // The partition is mounted directly, without a loop device.
     QCOMPARE(usb.setMode(0), 0);
-    QCOMPARE(takeLog(), QStringList({ "sync", "rmmod g_mass_storage", "rmmod fsl_usb2_udc", "umount /mnt/update",
-                                      "umount /mnt/update", "mount /dev/mmcblk0p4 /mnt/update" }));
+    QCOMPARE(takeLog(),
+             QStringList({ "sync", "rmmod g_mass_storage", "rmmod fsl_usb2_udc", "umount /mnt/update",
+                           "umount /mnt/update", "mount /dev/mmcblk0p4 /mnt/update" }));
     QCOMPARE(drives()->mountedMedium(), QString("mmcblk0p4"));
     QVERIFY(!drives()->isLoopDeviceBound());
 }
@@ -145,22 +150,22 @@ void tst_UsbDriveController::failedStepLeavesNoDriveMode_data()
         << QStringList({ "modprobe fsl_usb2_udc" }) << -1 << QStringList({ "sync", "modprobe fsl_usb2_udc" })
         << "Failed to initialise USB Controller";
     QTest::newRow("gadget takes neither image nor partition")
-        << QStringList({ "modprobe g_mass_storage file=/mnt/ubiData/backfile",
-                         "modprobe g_mass_storage file=/dev/mmcblk0p4" })
+        << QStringList(
+               { "modprobe g_mass_storage file=/mnt/ubiData/backfile", "modprobe g_mass_storage file=/dev/mmcblk0p4" })
         << -1 << kExportImage + QStringList({ "modprobe g_mass_storage file=/dev/mmcblk0p4" })
         << "Failed to initialise USB Drive";
-    QTest::newRow("gadget cannot be removed") << QStringList({ "rmmod g_mass_storage" }) << 0
-                                              << QStringList({ "sync", "rmmod g_mass_storage" })
-                                              << "Failed to close USB Drive";
+    QTest::newRow("gadget cannot be removed")
+        << QStringList({ "rmmod g_mass_storage" }) << 0 << QStringList({ "sync", "rmmod g_mass_storage" })
+        << "Failed to close USB Drive";
     QTest::newRow("controller cannot be removed")
         << QStringList({ "rmmod fsl_usb2_udc" }) << 0
         << QStringList({ "sync", "rmmod g_mass_storage", "rmmod fsl_usb2_udc" }) << "Failed to close USB Controller";
     QTest::newRow("loop device cannot be bound")
         << QStringList({ "losetup -o 4096 /dev/loop0 /mnt/ubiData/backfile" }) << 0 << QStringList(kToLocal.mid(0, 5))
         << "Failed to create internal drive";
-    QTest::newRow("image does not mount") << QStringList({ "mount -t vfat /dev/loop0 /mnt/update" }) << 0
-                                          << kToLocal + QStringList({ "losetup -d /dev/loop0" })
-                                          << "Failed to open internal drive";
+    QTest::newRow("image does not mount")
+        << QStringList({ "mount -t vfat /dev/loop0 /mnt/update" }) << 0
+        << kToLocal + QStringList({ "losetup -d /dev/loop0" }) << "Failed to open internal drive";
     QTest::newRow("unknown mode") << QStringList() << 5 << QStringList({ "sync" }) << QString();
 }
 
@@ -202,8 +207,9 @@ void tst_UsbDriveController::failedMountReleasesTheLoopDeviceForTheNextAttempt()
     drives()->clearFailures();
     takeLog();
     QCOMPARE(usb.setMode(0), 0);
-    QCOMPARE(takeLog(), QStringList({ "sync", "umount /mnt/update", "losetup -o 4096 /dev/loop0 /mnt/ubiData/backfile",
-                                      "mount -t vfat /dev/loop0 /mnt/update" }));
+    QCOMPARE(takeLog(),
+             QStringList({ "sync", "umount /mnt/update", "losetup -o 4096 /dev/loop0 /mnt/ubiData/backfile",
+                           "mount -t vfat /dev/loop0 /mnt/update" }));
     QCOMPARE(drives()->mountedMedium(), QString("backfile"));
 }
 
@@ -289,8 +295,9 @@ void tst_UsbDriveController::stickTakingTheInternalDrivesPlaceChangesTheMode()
     // The next local request really mounts the internal drive again.
     takeLog();
     QCOMPARE(usb.setMode(0), 0);
-    QCOMPARE(takeLog(), QStringList({ "sync", "umount /mnt/update", "losetup -o 4096 /dev/loop0 /mnt/ubiData/backfile",
-                                      "mount -t vfat /dev/loop0 /mnt/update" }));
+    QCOMPARE(takeLog(),
+             QStringList({ "sync", "umount /mnt/update", "losetup -o 4096 /dev/loop0 /mnt/ubiData/backfile",
+                           "mount -t vfat /dev/loop0 /mnt/update" }));
     QCOMPARE(drives()->mountedMedium(), QString("backfile"));
 }
 

@@ -36,23 +36,45 @@ void tst_TestMessageHandler::verdictOfEachFunction_data()
     QTest::addColumn<QString>("function");
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("warning") << "undeclaredWarning()" << "FAIL!" << "Unexpected warning: stray warning";
-    QTest::newRow("critical") << "undeclaredCritical()" << "FAIL!" << "Unexpected critical: stray critical";
-    QTest::newRow("category warning") << "undeclaredCategoryWarning()" << "FAIL!"
+    QTest::newRow("warning") << "undeclaredWarning()"
+                             << "FAIL!"
+                             << "Unexpected warning: stray warning";
+    QTest::newRow("critical") << "undeclaredCritical()"
+                              << "FAIL!"
+                              << "Unexpected critical: stray critical";
+    QTest::newRow("category warning") << "undeclaredCategoryWarning()"
+                                      << "FAIL!"
                                       << "Unexpected warning: stray category warning";
-    QTest::newRow("declared text") << "declaredWarning()" << "PASS" << "";
-    QTest::newRow("declared pattern") << "declaredPattern()" << "PASS" << "";
-    QTest::newRow("declared once, logged twice") << "declaredOnceWarnedTwice()" << "FAIL!"
+    QTest::newRow("declared text") << "declaredWarning()"
+                                   << "PASS"
+                                   << "";
+    QTest::newRow("declared pattern") << "declaredPattern()"
+                                      << "PASS"
+                                      << "";
+    QTest::newRow("declared once, logged twice") << "declaredOnceWarnedTwice()"
+                                                 << "FAIL!"
                                                  << "Unexpected warning: twice";
-    QTest::newRow("declared at another level") << "declaredOtherLevel()" << "FAIL!"
+    QTest::newRow("declared at another level") << "declaredOtherLevel()"
+                                               << "FAIL!"
                                                << "Unexpected critical: at critical level";
-    QTest::newRow("debug and info") << "debugAndInfo()" << "PASS" << "";
-    QTest::newRow("another thread") << "warningFromAnotherThread()" << "FAIL!"
+    QTest::newRow("debug and info") << "debugAndInfo()"
+                                    << "PASS"
+                                    << "";
+    QTest::newRow("another thread") << "warningFromAnotherThread()"
+                                    << "FAIL!"
                                     << "Unexpected warning: warning from a worker thread";
-    QTest::newRow("row that warns") << "warningInOneRow(warns)" << "FAIL!" << "Unexpected warning: warning in a row";
-    QTest::newRow("row that does not") << "warningInOneRow(quiet)" << "PASS" << "";
-    QTest::newRow("offscreen plugin's notice") << "offscreenPluginNotice()" << "PASS" << "";
-    QTest::newRow("next function") << "quietAfterWarnings()" << "PASS" << "";
+    QTest::newRow("row that warns") << "warningInOneRow(warns)"
+                                    << "FAIL!"
+                                    << "Unexpected warning: warning in a row";
+    QTest::newRow("row that does not") << "warningInOneRow(quiet)"
+                                       << "PASS"
+                                       << "";
+    QTest::newRow("offscreen plugin's notice") << "offscreenPluginNotice()"
+                                               << "PASS"
+                                               << "";
+    QTest::newRow("next function") << "quietAfterWarnings()"
+                                   << "PASS"
+                                   << "";
 }
 
 void tst_TestMessageHandler::verdictOfEachFunction()

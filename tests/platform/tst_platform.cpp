@@ -103,13 +103,18 @@ void tst_Platform::resolvesPathsUnderTheRoot_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("no root: device path as written") << QByteArray() << "/dev/ttyAPP1" << "/dev/ttyAPP1";
-    QTest::newRow("root of / is no root") << QByteArray("/") << "/mnt/data" << "/mnt/data";
-    QTest::newRow("device path") << QByteArray("/tmp/r") << "/dev/ttyAPP1" << "/tmp/r/dev/ttyAPP1";
+    QTest::newRow("no root: device path as written") << QByteArray() << "/dev/ttyAPP1"
+                                                     << "/dev/ttyAPP1";
+    QTest::newRow("root of / is no root") << QByteArray("/") << "/mnt/data"
+                                          << "/mnt/data";
+    QTest::newRow("device path") << QByteArray("/tmp/r") << "/dev/ttyAPP1"
+                                 << "/tmp/r/dev/ttyAPP1";
     QTest::newRow("trailing slash on the root") << QByteArray("/tmp/r/") << "/sys/class/gpio/export"
                                                 << "/tmp/r/sys/class/gpio/export";
-    QTest::newRow("relative path unchanged") << QByteArray("/tmp/r") << "Translations" << "Translations";
-    QTest::newRow("already under the root") << QByteArray("/tmp/r") << "/tmp/r/mnt/data" << "/tmp/r/mnt/data";
+    QTest::newRow("relative path unchanged") << QByteArray("/tmp/r") << "Translations"
+                                             << "Translations";
+    QTest::newRow("already under the root") << QByteArray("/tmp/r") << "/tmp/r/mnt/data"
+                                            << "/tmp/r/mnt/data";
     QTest::newRow("long path not cut") << QByteArray("/tmp/r") << QString("/mnt/") + QString(600, 'x')
                                        << QString("/tmp/r/mnt/") + QString(600, 'x');
 }

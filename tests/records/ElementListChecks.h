@@ -72,7 +72,8 @@ void checkTruncations(const QByteArray &valid, QList<Element *> &owned)
                  qPrintable(QStringLiteral("cut at %1: status %2").arg(prefix.size()).arg(status)));
         const QList<quint8> ids = idsOf(elements);
         QCOMPARE(ids, validIds.mid(0, ids.size()));
-        const int whole = int(std::upper_bound(boundaries.begin(), boundaries.end(), prefix.size()) - boundaries.begin());
+        const int whole
+            = int(std::upper_bound(boundaries.begin(), boundaries.end(), prefix.size()) - boundaries.begin());
         QVERIFY(ids.size() == whole || ids.size() == whole - 1);
         release(owned);
     }
@@ -80,8 +81,8 @@ void checkTruncations(const QByteArray &valid, QList<Element *> &owned)
 
 // What a list read from damaged bytes writes back as.
 enum class Rewrite {
-    Clean,           // a well-formed list, whatever the damage
-    KeepsItsDamage   // the damage the read reported may be written back with the elements' bytes
+    Clean,         // a well-formed list, whatever the damage
+    KeepsItsDamage // the damage the read reported may be written back with the elements' bytes
 };
 
 // Seeded copies of a valid list with edits that favour the entries' length and
@@ -103,7 +104,8 @@ void checkMutations(const QByteArray &valid, quint32 seed, int count, const QLis
     int damagedReported = 0;
     for (int i = 0; i < count; ++i) {
         const QByteArray damaged = mutator.mutate(valid);
-        const QString what = QStringLiteral("copy %1 (seed %2): %3").arg(i).arg(mutator.seed()).arg(mutator.lastEdits());
+        const QString what
+            = QStringLiteral("copy %1 (seed %2): %3").arg(i).arg(mutator.seed()).arg(mutator.lastEdits());
 
         QDataStream::Status status;
         const QList<Element *> elements = read(damaged, owned, &status);

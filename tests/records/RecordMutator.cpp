@@ -1,6 +1,10 @@
 #include "RecordMutator.h"
 
-RecordMutator::RecordMutator(quint32 seed) : m_seed(seed), m_random(seed) {}
+RecordMutator::RecordMutator(quint32 seed)
+    : m_seed(seed)
+    , m_random(seed)
+{
+}
 
 QList<QByteArray> RecordMutator::truncations(const QByteArray &bytes)
 {

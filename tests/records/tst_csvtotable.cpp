@@ -46,30 +46,33 @@ void tst_CsvToTable::splitsLinesIntoRowsAndColumnWidths_data()
     QTest::addColumn<Rows>("rows");
     QTest::addColumn<QVector<int>>("widths");
 
-    QTest::newRow("two rows") << QByteArray("a,bb\nccc,d\n") << QChar(',')
-                              << Rows{{"a", "bb"}, {"ccc", "d"}} << QVector<int>{3, 2};
-    QTest::newRow("last line without line end") << QByteArray("a;b\nc") << QChar(';')
-                                                << Rows{{"a", "b"}, {"c"}} << QVector<int>{1, 1};
-    QTest::newRow("ragged rows: widths cover the widest") << QByteArray("a\nbb,c,dddd\n,e\n") << QChar(',')
-                                                          << Rows{{"a"}, {"bb", "c", "dddd"}, {"", "e"}}
-                                                          << QVector<int>{2, 1, 4};
+    QTest::newRow("two rows") << QByteArray("a,bb\nccc,d\n") << QChar(',') << Rows { { "a", "bb" }, { "ccc", "d" } }
+                              << QVector<int> { 3, 2 };
+    QTest::newRow("last line without line end")
+        << QByteArray("a;b\nc") << QChar(';') << Rows { { "a", "b" }, { "c" } } << QVector<int> { 1, 1 };
+    QTest::newRow("ragged rows: widths cover the widest")
+        << QByteArray("a\nbb,c,dddd\n,e\n") << QChar(',') << Rows { { "a" }, { "bb", "c", "dddd" }, { "", "e" } }
+        << QVector<int> { 2, 1, 4 };
     QTest::newRow("blank line in the middle is a row of one empty field")
-        << QByteArray("a,b\n\nc,d\n") << QChar(',') << Rows{{"a", "b"}, {""}, {"c", "d"}} << QVector<int>{1, 1};
-    QTest::newRow("empty fields kept") << QByteArray(",x,,\n") << QChar(',') << Rows{{"", "x", "", ""}}
-                                       << QVector<int>{0, 1, 0, 0};
+        << QByteArray("a,b\n\nc,d\n") << QChar(',') << Rows { { "a", "b" }, { "" }, { "c", "d" } }
+        << QVector<int> { 1, 1 };
+    QTest::newRow("empty fields kept") << QByteArray(",x,,\n") << QChar(',') << Rows { { "", "x", "", "" } }
+                                       << QVector<int> { 0, 1, 0, 0 };
     QTest::newRow("carriage returns removed wherever they stand")
-        << QByteArray("a\rb,c\r\nd,\re\r\n") << QChar(',') << Rows{{"ab", "c"}, {"d", "e"}} << QVector<int>{2, 1};
+        << QByteArray("a\rb,c\r\nd,\re\r\n") << QChar(',') << Rows { { "ab", "c" }, { "d", "e" } }
+        << QVector<int> { 2, 1 };
     QTest::newRow("quotes have no meaning: quoted separator splits")
-        << QByteArray("\"x,y\",z\n") << QChar(',') << Rows{{"\"x", "y\"", "z"}} << QVector<int>{2, 2, 1};
+        << QByteArray("\"x,y\",z\n") << QChar(',') << Rows { { "\"x", "y\"", "z" } } << QVector<int> { 2, 2, 1 };
     QTest::newRow("unterminated quote stays in its field and ends nothing")
-        << QByteArray("\"open,a\nnext,b\n") << QChar(',') << Rows{{"\"open", "a"}, {"next", "b"}}
-        << QVector<int>{5, 1};
-    QTest::newRow("8-bit text read as Latin-1") << QByteArray("\xe9t\xe9,\xb5" "A\n") << QChar(',')
-                                                << Rows{{QString::fromUtf8("été"), QString::fromUtf8("µA")}}
-                                                << QVector<int>{3, 2};
-    QTest::newRow("tab separator") << QByteArray("a\tb c\n") << QChar('\t') << Rows{{"a", "b c"}}
-                                   << QVector<int>{1, 3};
-    QTest::newRow("empty file") << QByteArray() << QChar(',') << Rows{} << QVector<int>{};
+        << QByteArray("\"open,a\nnext,b\n") << QChar(',') << Rows { { "\"open", "a" }, { "next", "b" } }
+        << QVector<int> { 5, 1 };
+    QTest::newRow("8-bit text read as Latin-1")
+        << QByteArray("\xe9t\xe9,\xb5"
+                      "A\n")
+        << QChar(',') << Rows { { QString::fromUtf8("été"), QString::fromUtf8("µA") } } << QVector<int> { 3, 2 };
+    QTest::newRow("tab separator") << QByteArray("a\tb c\n") << QChar('\t') << Rows { { "a", "b c" } }
+                                   << QVector<int> { 1, 3 };
+    QTest::newRow("empty file") << QByteArray() << QChar(',') << Rows {} << QVector<int> {};
 }
 
 void tst_CsvToTable::splitsLinesIntoRowsAndColumnWidths()
@@ -94,10 +97,10 @@ void tst_CsvToTable::writesAlignedTableBetweenRules_data()
     QByteArray const rule12("------------\r\n");
     QByteArray const a("| a   | bb |\r\n");
     QByteArray const c("| ccc | d  |\r\n");
-    QTest::newRow("two rows with header: three rules") << QByteArray("a,bb\nccc,d\n") << true
-                                                       << rule12 + a + rule12 + c + rule12;
-    QTest::newRow("two rows without header: two rules") << QByteArray("a,bb\nccc,d\n") << false
-                                                        << rule12 + a + c + rule12;
+    QTest::newRow("two rows with header: three rules")
+        << QByteArray("a,bb\nccc,d\n") << true << rule12 + a + rule12 + c + rule12;
+    QTest::newRow("two rows without header: two rules")
+        << QByteArray("a,bb\nccc,d\n") << false << rule12 + a + c + rule12;
     QByteArray const single("----------\r\n| a | bb |\r\n----------\r\n");
     QTest::newRow("one row with header: two rules") << QByteArray("a,bb\n") << true << single;
     QTest::newRow("one row without header: two rules") << QByteArray("a,bb\n") << false << single;

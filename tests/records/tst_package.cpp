@@ -81,13 +81,13 @@ void tst_Package::savedEntriesReadBackInOrder_data()
     QByteArray binary;
     for (int i = 0; i < 256; ++i)
         binary.append(char(i));
-    QTest::newRow("one entry") << QStringList{"a.txt"} << QByteArrayList{"hello"};
-    QTest::newRow("binary data with NUL and 0xFF") << QStringList{"bin"} << QByteArrayList{binary};
-    QTest::newRow("empty name and empty data") << QStringList{"", "b"} << QByteArrayList{"", "x"};
-    QTest::newRow("same name twice kept apart") << QStringList{"n", "n"} << QByteArrayList{"1", "2"};
-    QTest::newRow("name outside Latin-1") << QStringList{QString::fromUtf8("Ωmega µ.dat")} << QByteArrayList{"x"};
-    QTest::newRow("2 MiB entry") << QStringList{"big", "after"}
-                                 << QByteArrayList{QByteArray(2 * 1024 * 1024, 'z'), "tail"};
+    QTest::newRow("one entry") << QStringList { "a.txt" } << QByteArrayList { "hello" };
+    QTest::newRow("binary data with NUL and 0xFF") << QStringList { "bin" } << QByteArrayList { binary };
+    QTest::newRow("empty name and empty data") << QStringList { "", "b" } << QByteArrayList { "", "x" };
+    QTest::newRow("same name twice kept apart") << QStringList { "n", "n" } << QByteArrayList { "1", "2" };
+    QTest::newRow("name outside Latin-1") << QStringList { QString::fromUtf8("Ωmega µ.dat") } << QByteArrayList { "x" };
+    QTest::newRow("2 MiB entry") << QStringList { "big", "after" }
+                                 << QByteArrayList { QByteArray(2 * 1024 * 1024, 'z'), "tail" };
 }
 
 void tst_Package::savedEntriesReadBackInOrder()
@@ -119,8 +119,14 @@ void tst_Package::fileIsCompressedStreamOfNameDataPairs()
     QFile file(path);
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
     QByteArray const content = file.readAll();
-    QByteArray const image = QByteArray::fromHex("00000002" "0061" "00000002" "7879"
-                                                 "00000004" "00620063" "00000002" "00ff");
+    QByteArray const image = QByteArray::fromHex("00000002"
+                                                 "0061"
+                                                 "00000002"
+                                                 "7879"
+                                                 "00000004"
+                                                 "00620063"
+                                                 "00000002"
+                                                 "00ff");
     QCOMPARE(pair("a", "xy") + pair("bc", QByteArray("\x00\xff", 2)), image);
     // qCompress' own size prefix, then zlib data that inflates to the image.
     QCOMPARE(content.left(4), QByteArray::fromHex("0000001a"));
@@ -138,7 +144,7 @@ void tst_Package::openAppendsToHeldEntries()
     package.addFile("held", "h");
     QVERIFY(package.open(path));
     QVERIFY(package.open(path));
-    QCOMPARE(names(package), (QStringList{"held", "one", "one"}));
+    QCOMPARE(names(package), (QStringList { "held", "one", "one" }));
 }
 
 void tst_Package::emptyPackageSavesButOpensAsFalse()
@@ -152,7 +158,7 @@ void tst_Package::emptyPackageSavesButOpensAsFalse()
     // An empty package adds nothing to the entries already held.
     package.addFile("held", "h");
     QVERIFY(package.open(path));
-    QCOMPARE(names(package), QStringList{"held"});
+    QCOMPARE(names(package), QStringList { "held" });
 }
 
 void tst_Package::damagedFileFailsWithoutHalfReadEntry_data()
@@ -173,20 +179,23 @@ void tst_Package::damagedFileFailsWithoutHalfReadEntry_data()
     QTest::newRow("checksum cut off") << valid.left(valid.size() - 4) << QStringList() << undecodable;
     QTest::newRow("byte of the compressed data changed") << flipped << QStringList() << undecodable;
     QTest::newRow("shorter than the size field") << QByteArray("\x00\x01", 2) << QStringList() << implausible;
-    QTest::newRow("text file: size field out of range") << QByteArray("hello world") << QStringList()
-                                                        << implausible;
-    QTest::newRow("size field claims 2 GiB") << QByteArray::fromHex("7fffffff789c0300000001") << QStringList()
-                                             << implausible;
-    QTest::newRow("last entry ends inside its data")
-        << qCompress(first + QByteArray::fromHex("000000020041" "0000000a" "3232"), -1) << QStringList{"first"} << cut;
-    QTest::newRow("last entry has a name only") << qCompress(first + QByteArray::fromHex("000000020041"), -1)
-                                                << QStringList{"first"} << cut;
-    QTest::newRow("two stray bytes after the last entry") << qCompress(first + QByteArray("\x00\x07", 2), -1)
-                                                          << QStringList{"first"} << cut;
-    QTest::newRow("data length claims 4 GiB") << qCompress(first + QByteArray::fromHex("000000020041fffffffe00"), -1)
-                                              << QStringList{"first"} << cut;
-    QTest::newRow("odd byte count of a name") << qCompress(QByteArray::fromHex("0000000300410042"), -1)
-                                              << QStringList() << QString("ends inside an entry after 0 entries");
+    QTest::newRow("text file: size field out of range") << QByteArray("hello world") << QStringList() << implausible;
+    QTest::newRow("size field claims 2 GiB")
+        << QByteArray::fromHex("7fffffff789c0300000001") << QStringList() << implausible;
+    QTest::newRow("last entry ends inside its data") << qCompress(first
+                                                                      + QByteArray::fromHex("000000020041"
+                                                                                            "0000000a"
+                                                                                            "3232"),
+                                                                  -1)
+                                                     << QStringList { "first" } << cut;
+    QTest::newRow("last entry has a name only")
+        << qCompress(first + QByteArray::fromHex("000000020041"), -1) << QStringList { "first" } << cut;
+    QTest::newRow("two stray bytes after the last entry")
+        << qCompress(first + QByteArray("\x00\x07", 2), -1) << QStringList { "first" } << cut;
+    QTest::newRow("data length claims 4 GiB")
+        << qCompress(first + QByteArray::fromHex("000000020041fffffffe00"), -1) << QStringList { "first" } << cut;
+    QTest::newRow("odd byte count of a name") << qCompress(QByteArray::fromHex("0000000300410042"), -1) << QStringList()
+                                              << QString("ends inside an entry after 0 entries");
 }
 
 void tst_Package::damagedFileFailsWithoutHalfReadEntry()
@@ -203,7 +212,7 @@ void tst_Package::damagedFileFailsWithoutHalfReadEntry()
     Zk::Package package;
     package.addFile("held", "h");
     QVERIFY(!package.open(path));
-    QCOMPARE(names(package), QStringList{"held"} + complete);
+    QCOMPARE(names(package), QStringList { "held" } + complete);
     if (!complete.isEmpty())
         QCOMPARE(package.files().at(1).data(), QByteArray("1111"));
 }
@@ -237,9 +246,9 @@ void tst_Package::removeFileIgnoresIndexOutsideList()
     package.addFile("c", "");
     package.removeFile(-1);
     package.removeFile(3);
-    QCOMPARE(names(package), (QStringList{"a", "b", "c"}));
+    QCOMPARE(names(package), (QStringList { "a", "b", "c" }));
     package.removeFile(1);
-    QCOMPARE(names(package), (QStringList{"a", "c"}));
+    QCOMPARE(names(package), (QStringList { "a", "c" }));
 }
 
 void tst_Package::removeFilesRemovesEveryEntryOfThatName()
@@ -250,9 +259,9 @@ void tst_Package::removeFilesRemovesEveryEntryOfThatName()
     package.addFile("x", "3");
     package.addFile("X", "4");
     package.removeFiles("x");
-    QCOMPARE(names(package), (QStringList{"y", "X"}));
+    QCOMPARE(names(package), (QStringList { "y", "X" }));
     package.removeFiles("absent");
-    QCOMPARE(names(package), (QStringList{"y", "X"}));
+    QCOMPARE(names(package), (QStringList { "y", "X" }));
 }
 
 void tst_Package::failedSaveLeavesOldFileIntact()
@@ -284,9 +293,9 @@ void tst_Package::failedSaveLeavesOldFileIntact()
     QVERIFY(!saved_ok);
     Zk::Package reread;
     QVERIFY(reread.open(path));
-    QCOMPARE(names(reread), QStringList{"old"});
+    QCOMPARE(names(reread), QStringList { "old" });
     QCOMPARE(reread.files().at(0).data(), QByteArray("kept"));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"p.pkg"});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList { "p.pkg" });
 }
 
 QTEST_GUILESS_MAIN(tst_Package)

@@ -71,7 +71,7 @@ void tst_StdinNotifier::reportsEachNonEmptyLineFromWorkerThread()
 {
     Zk::StdinNotifier notifier(1);
     collect(&notifier);
-    std::atomic<QThread *> emitter{nullptr};
+    std::atomic<QThread *> emitter { nullptr };
     connect(
         &notifier, &Zk::StdinNotifier::lineReceived, &notifier,
         [&emitter](QString const &) { emitter = QThread::currentThread(); }, Qt::DirectConnection);
@@ -80,7 +80,7 @@ void tst_StdinNotifier::reportsEachNonEmptyLineFromWorkerThread()
     feed("last without line end");
     closeInput();
     notifier.start();
-    QTRY_COMPARE(m_lines, (QStringList{"one", "two", "  ", "last without line end"}));
+    QTRY_COMPARE(m_lines, (QStringList { "one", "two", "  ", "last without line end" }));
     QCOMPARE(emitter.load(), static_cast<QThread *>(&notifier));
 }
 
@@ -93,7 +93,7 @@ void tst_StdinNotifier::partialLineWaitsForItsEnd()
     QTest::qWait(50);
     QVERIFY(m_lines.isEmpty());
     feed("tial\nnext\n");
-    QTRY_COMPARE(m_lines, (QStringList{"partial", "next"}));
+    QTRY_COMPARE(m_lines, (QStringList { "partial", "next" }));
 }
 
 void tst_StdinNotifier::destructorReturnsWhileReadIsBlocked()
@@ -107,7 +107,7 @@ void tst_StdinNotifier::destructorReturnsWhileReadIsBlocked()
     QSignalSpy finished(notifier.get(), &QThread::finished);
     notifier->start();
     feed("x\n");
-    QTRY_COMPARE(m_lines, QStringList{"x"});
+    QTRY_COMPARE(m_lines, QStringList { "x" });
     // The worker now waits for a line that never comes; standard input stays
     // open. A destructor that only asked the event loop to quit would hang.
     notifier.reset();

@@ -33,32 +33,52 @@ void tst_StringMarkers::splitsIntoSegments_data()
     QTest::addColumn<bool>("keepEmpty");
     QTest::addColumn<QStringList>("segments");
 
-    QTest::newRow("empty marker dropped") << "ab[x]cd[]ef" << "[" << "]" << false
-                                          << QStringList{"N:ab", "M:x", "N:cd", "N:ef"};
-    QTest::newRow("empty marker kept") << "ab[x]cd[]ef" << "[" << "]" << true
-                                       << QStringList{"N:ab", "M:x", "N:cd", "M:", "N:ef"};
-    QTest::newRow("no end marker: start dropped, rest plain") << "ab[cd" << "[" << "]" << false
-                                                              << QStringList{"N:ab", "N:cd"};
-    QTest::newRow("start marker last: nothing after it") << "ab[" << "[" << "]" << true << QStringList{"N:ab"};
-    QTest::newRow("end marker without start is plain text") << "ab]cd" << "[" << "]" << false
-                                                            << QStringList{"N:ab]cd"};
-    QTest::newRow("text is one marker") << "[only]" << "[" << "]" << false << QStringList{"M:only"};
-    QTest::newRow("adjacent markers") << "[a][b]" << "[" << "]" << false << QStringList{"M:a", "M:b"};
-    QTest::newRow("start marker inside a marker is text") << "[a[b]c]" << "[" << "]" << false
-                                                           << QStringList{"M:a[b", "N:c]"};
-    QTest::newRow("multi-character markers") << "x<%name%>y<%%>" << "<%" << "%>" << true
-                                             << QStringList{"N:x", "M:name", "N:y", "M:"};
-    QTest::newRow("same start and end marker") << "a*b*c*d" << "*" << "*" << false
-                                               << QStringList{"N:a", "M:b", "N:c", "N:d"};
-    QTest::newRow("markers are case-sensitive") << "aBcbXc" << "b" << "c" << false
-                                                << QStringList{"N:aBc", "M:X"};
-    QTest::newRow("empty text") << "" << "[" << "]" << true << QStringList{};
-    QTest::newRow("empty start marker: every end closes a marker") << "a]b]" << "" << "]" << false
-                                                                   << QStringList{"M:a", "M:b"};
-    QTest::newRow("empty end marker: every start gives an empty marker") << "a[b" << "[" << "" << true
-                                                                         << QStringList{"N:a", "M:", "N:b"};
-    QTest::newRow("two empty markers: whole text plain") << "a[b]c" << "" << "" << true
-                                                         << QStringList{"N:a[b]c"};
+    QTest::newRow("empty marker dropped") << "ab[x]cd[]ef"
+                                          << "["
+                                          << "]" << false << QStringList { "N:ab", "M:x", "N:cd", "N:ef" };
+    QTest::newRow("empty marker kept") << "ab[x]cd[]ef"
+                                       << "["
+                                       << "]" << true << QStringList { "N:ab", "M:x", "N:cd", "M:", "N:ef" };
+    QTest::newRow("no end marker: start dropped, rest plain") << "ab[cd"
+                                                              << "["
+                                                              << "]" << false << QStringList { "N:ab", "N:cd" };
+    QTest::newRow("start marker last: nothing after it") << "ab["
+                                                         << "["
+                                                         << "]" << true << QStringList { "N:ab" };
+    QTest::newRow("end marker without start is plain text") << "ab]cd"
+                                                            << "["
+                                                            << "]" << false << QStringList { "N:ab]cd" };
+    QTest::newRow("text is one marker") << "[only]"
+                                        << "["
+                                        << "]" << false << QStringList { "M:only" };
+    QTest::newRow("adjacent markers") << "[a][b]"
+                                      << "["
+                                      << "]" << false << QStringList { "M:a", "M:b" };
+    QTest::newRow("start marker inside a marker is text") << "[a[b]c]"
+                                                          << "["
+                                                          << "]" << false << QStringList { "M:a[b", "N:c]" };
+    QTest::newRow("multi-character markers") << "x<%name%>y<%%>"
+                                             << "<%"
+                                             << "%>" << true << QStringList { "N:x", "M:name", "N:y", "M:" };
+    QTest::newRow("same start and end marker") << "a*b*c*d"
+                                               << "*"
+                                               << "*" << false << QStringList { "N:a", "M:b", "N:c", "N:d" };
+    QTest::newRow("markers are case-sensitive") << "aBcbXc"
+                                                << "b"
+                                                << "c" << false << QStringList { "N:aBc", "M:X" };
+    QTest::newRow("empty text") << ""
+                                << "["
+                                << "]" << true << QStringList {};
+    QTest::newRow("empty start marker: every end closes a marker") << "a]b]"
+                                                                   << ""
+                                                                   << "]" << false << QStringList { "M:a", "M:b" };
+    QTest::newRow("empty end marker: every start gives an empty marker")
+        << "a[b"
+        << "["
+        << "" << true << QStringList { "N:a", "M:", "N:b" };
+    QTest::newRow("two empty markers: whole text plain") << "a[b]c"
+                                                         << ""
+                                                         << "" << true << QStringList { "N:a[b]c" };
 }
 
 void tst_StringMarkers::splitsIntoSegments()
@@ -93,10 +113,11 @@ void tst_StringMarkers::debugListingShowsIndexKindAndText()
 {
     Zk::StringMarkers const markers("ab[x y]\"q\"", "[", "]", false);
     // The listing is one message, written as it is: not quoted, not escaped.
-    QTest::ignoreMessage(QtDebugMsg, "StringMarkers:\n"
-                                     "  0\tNonMarker\t\"ab\"\n"
-                                     "  1\tMarker   \t\"x y\"\n"
-                                     "  2\tNonMarker\t\"\"q\"\"\n");
+    QTest::ignoreMessage(QtDebugMsg,
+                         "StringMarkers:\n"
+                         "  0\tNonMarker\t\"ab\"\n"
+                         "  1\tMarker   \t\"x y\"\n"
+                         "  2\tNonMarker\t\"\"q\"\"\n");
     qDebug() << markers;
 }
 

@@ -38,21 +38,26 @@ void tst_UniqueFileName::choosesFirstFreeNumberedName_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("free name unchanged") << QStringList{"other.txt"} << "report.txt" << "report.txt";
-    QTest::newRow("taken: (2)") << QStringList{"report.txt"} << "report.txt" << "report (2).txt";
-    QTest::newRow("(2) taken too: (3)") << QStringList{"report.txt", "report (2).txt"} << "report.txt"
+    QTest::newRow("free name unchanged") << QStringList { "other.txt" } << "report.txt"
+                                         << "report.txt";
+    QTest::newRow("taken: (2)") << QStringList { "report.txt" } << "report.txt"
+                                << "report (2).txt";
+    QTest::newRow("(2) taken too: (3)") << QStringList { "report.txt", "report (2).txt" } << "report.txt"
                                         << "report (3).txt";
-    QTest::newRow("gap before a taken number is used") << QStringList{"report.txt", "report (3).txt"}
-                                                       << "report.txt" << "report (2).txt";
-    QTest::newRow("no suffix: final dot") << QStringList{"report"} << "report" << "report (2).";
-    QTest::newRow("last suffix only") << QStringList{"a.tar.gz"} << "a.tar.gz" << "a.tar (2).gz";
-    QTest::newRow("dot in the directory, none in the name") << QStringList{"d.x/", "d.x/report"} << "d.x/report"
+    QTest::newRow("gap before a taken number is used") << QStringList { "report.txt", "report (3).txt" } << "report.txt"
+                                                       << "report (2).txt";
+    QTest::newRow("no suffix: final dot") << QStringList { "report" } << "report"
+                                          << "report (2).";
+    QTest::newRow("last suffix only") << QStringList { "a.tar.gz" } << "a.tar.gz"
+                                      << "a.tar (2).gz";
+    QTest::newRow("dot in the directory, none in the name") << QStringList { "d.x/", "d.x/report" } << "d.x/report"
                                                             << "d.x/report (2).";
-    QTest::newRow("directory of that name counts as taken") << QStringList{"report.txt/"} << "report.txt"
+    QTest::newRow("directory of that name counts as taken") << QStringList { "report.txt/" } << "report.txt"
                                                             << "report (2).txt";
-    QTest::newRow("dangling link counts as taken") << QStringList{"report.txt", "report (2).txt->gone.txt"}
-                                                   << "report.txt" << "report (3).txt";
-    QTest::newRow("dangling link as the name itself") << QStringList{"report.txt->gone.txt"} << "report.txt"
+    QTest::newRow("dangling link counts as taken")
+        << QStringList { "report.txt", "report (2).txt->gone.txt" } << "report.txt"
+        << "report (3).txt";
+    QTest::newRow("dangling link as the name itself") << QStringList { "report.txt->gone.txt" } << "report.txt"
                                                       << "report (2).txt";
 }
 

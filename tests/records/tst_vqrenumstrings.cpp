@@ -31,12 +31,9 @@ void tst_VqrEnumStrings::textOfEachValue_data()
     QTest::newRow("polarity: reversed with a fault") << MainsPolarityString::get(TestConditions(3)) << "Normal";
 
     QTest::newRow("fault: earth") << SingleFaultConditionString::get(SingleFaultEarthOpenCircuit) << "Earth O/C";
-    QTest::newRow("fault: source") << SingleFaultConditionString::get(SingleFaultSourceReversed)
-                                   << "Source Reversed";
-    QTest::newRow("fault: neutral") << SingleFaultConditionString::get(SingleFaultNeutralOpenCircuit)
-                                    << "Neutral O/C";
-    QTest::newRow("fault: earth with polarity reversed") << SingleFaultConditionString::get(TestConditions(5))
-                                                         << " - ";
+    QTest::newRow("fault: source") << SingleFaultConditionString::get(SingleFaultSourceReversed) << "Source Reversed";
+    QTest::newRow("fault: neutral") << SingleFaultConditionString::get(SingleFaultNeutralOpenCircuit) << "Neutral O/C";
+    QTest::newRow("fault: earth with polarity reversed") << SingleFaultConditionString::get(TestConditions(5)) << " - ";
     QTest::newRow("fault: polarity only") << SingleFaultConditionString::get(MainsPolarityReversed) << " - ";
 
     QTest::newRow("AC/DC: combined") << ResultACDCString::get(ResultACDCCombined) << "AC/DC combined";
@@ -45,14 +42,11 @@ void tst_VqrEnumStrings::textOfEachValue_data()
     QTest::newRow("AC/DC: 3") << ResultACDCString::get(ResultACDC(3)) << "?";
 
     QTest::newRow("patient: B short") << PatientConnectionTypeString::get(PatientConnectionTypeB, true) << "B";
-    QTest::newRow("patient: B long") << PatientConnectionTypeString::get(PatientConnectionTypeB, false)
-                                     << "Type B";
+    QTest::newRow("patient: B long") << PatientConnectionTypeString::get(PatientConnectionTypeB, false) << "Type B";
     QTest::newRow("patient: BF short") << PatientConnectionTypeString::get(PatientConnectionTypeBF, true) << "BF";
-    QTest::newRow("patient: CF long") << PatientConnectionTypeString::get(PatientConnectionTypeCF, false)
-                                      << "Type CF";
+    QTest::newRow("patient: CF long") << PatientConnectionTypeString::get(PatientConnectionTypeCF, false) << "Type CF";
     QTest::newRow("patient: none") << PatientConnectionTypeString::get(NoPatientConnection, true) << "Error";
-    QTest::newRow("patient: 4 long") << PatientConnectionTypeString::get(PatientConnectionType(4), false)
-                                     << "Error";
+    QTest::newRow("patient: 4 long") << PatientConnectionTypeString::get(PatientConnectionType(4), false) << "Error";
 
     QTest::newRow("type: visual") << TestTypeString::get(TestTypeVisualOnly) << "Visual Only";
     QTest::newRow("type: full") << TestTypeString::get(TestTypeFullTest) << "Full test";
@@ -75,13 +69,11 @@ void tst_VqrEnumStrings::textOfEachValue_data()
 
     QTest::newRow("instrument: unknown") << InstrumentTypeString::get(InstrumentUnknown) << "";
     QTest::newRow("instrument: 1") << InstrumentTypeString::get(InstrumentSafetyTester) << "Zelvo 410/74018";
-    QTest::newRow("instrument: 2 shown as 1") << InstrumentTypeString::get(InstrumentSafetyTester74018)
-                                              << "Zelvo 410/74018";
-    QTest::newRow("instrument: 4") << InstrumentTypeString::get(InstrumentBloodPressureSimulator)
-                                   << "Zelvo KA-DeX";
+    QTest::newRow("instrument: 2 shown as 1")
+        << InstrumentTypeString::get(InstrumentSafetyTester74018) << "Zelvo 410/74018";
+    QTest::newRow("instrument: 4") << InstrumentTypeString::get(InstrumentBloodPressureSimulator) << "Zelvo KA-DeX";
     QTest::newRow("instrument: 8") << InstrumentTypeString::get(InstrumentSpO2Simulator) << "Zelvo MO-RuN";
-    QTest::newRow("instrument: 16") << InstrumentTypeString::get(InstrumentMultiParameterSimulator)
-                                    << "Zelvo PEM-RaK";
+    QTest::newRow("instrument: 16") << InstrumentTypeString::get(InstrumentMultiParameterSimulator) << "Zelvo PEM-RaK";
     QTest::newRow("instrument: 32") << InstrumentTypeString::get(InstrumentVxd218) << "Zelvo VXD-218";
     QTest::newRow("instrument: mask 61") << InstrumentTypeString::get(InstrumentType(61)) << "?";
 }

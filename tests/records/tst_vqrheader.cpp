@@ -24,10 +24,8 @@ void tst_VqrHeader::headerFieldsFollowTheStreamByteOrder_data()
 {
     QTest::addColumn<int>("byteOrder");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("little-endian") << int(QDataStream::LittleEndian)
-                                   << QByteArray::fromHex("60 34 12 D4 C3 B2 A1 10");
-    QTest::newRow("big-endian") << int(QDataStream::BigEndian)
-                                << QByteArray::fromHex("60 12 34 A1 B2 C3 D4 10");
+    QTest::newRow("little-endian") << int(QDataStream::LittleEndian) << QByteArray::fromHex("60 34 12 D4 C3 B2 A1 10");
+    QTest::newRow("big-endian") << int(QDataStream::BigEndian) << QByteArray::fromHex("60 12 34 A1 B2 C3 D4 10");
 }
 
 void tst_VqrHeader::headerFieldsFollowTheStreamByteOrder()

@@ -83,19 +83,18 @@ Zk::VqrMedicalApplianceResult sampleRecord()
 // The record above as hand-worked bytes.
 QByteArray sampleBytes()
 {
-    return hex("60 7900 6C0A0000 02")                                   // header: length 121, checksum 0xA6C
-        + hex("4900")                                                  // block 1 length 73
-        + hex("01 0E 07 09 05 03 EA07 09 02 01")                       // verdict, 14:07:09, 5.3.2026, period, type, mode
-        + hex("41 31 00")                                              // Appliance Name
-        + QByteArray(11, '\0')                                         // ten identity texts and the comments
+    return hex("60 7900 6C0A0000 02")            // header: length 121, checksum 0xA6C
+        + hex("4900")                            // block 1 length 73
+        + hex("01 0E 07 09 05 03 EA07 09 02 01") // verdict, 14:07:09, 5.3.2026, period, type, mode
+        + hex("41 31 00")                        // Appliance Name
+        + QByteArray(11, '\0')                   // ten identity texts and the comments
         + hex("000100 000100 000100 000100 000100 000100 000100 000100 000100 000100") // applied parts
-        + QByteArray(16, '\0')                                         // spare strings
-        + hex("2600")                                                  // block 2 length 38
-        + hex("53 65 71 31") + QByteArray(22, '\0')                    // Seq1
-        + hex("01")                                                    // Class I
-        + hex("07 E0 AB 9001 6400")                                    // the REM step
-        + hex("02 FE")
-        + hex("07 E0 01 9600 FA00")                                    // the REM result
+        + QByteArray(16, '\0')                                                         // spare strings
+        + hex("2600")                                                                  // block 2 length 38
+        + hex("53 65 71 31") + QByteArray(22, '\0')                                    // Seq1
+        + hex("01")                                                                    // Class I
+        + hex("07 E0 AB 9001 6400")                                                    // the REM step
+        + hex("02 FE") + hex("07 E0 01 9600 FA00")                                     // the REM result
         + hex("02 FF");
 }
 

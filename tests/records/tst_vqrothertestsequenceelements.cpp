@@ -97,14 +97,14 @@ void tst_VqrOtherTestSequenceElements::newElementWritesItsDefaults_data()
     QTest::newRow("leakage 69") << 69 << hex("08 45 02 8853 8853 01");
     QTest::newRow("leakage 70") << 70 << hex("08 46 02 E803 E803 00");
     QTest::newRow("applied part leakage 71") << 71 << hex("07 47 02 8813 8893");
-    QTest::newRow("patient leakage 80") << 80
-        << hex("1C 50 02 E843 E883 8853 8893 E843 E883 8853 8893 E883 E883 8893 8893 07");
-    QTest::newRow("patient leakage 81") << 81
-        << hex("1C 51 02 E843 E843 E843 8893 00C0 E883 8853 8893 E883 E883 8893 8893 06");
-    QTest::newRow("patient leakage 84") << 84
-        << hex("1C 54 02 E843 E883 8853 8893 E843 E883 8853 8893 E883 E883 8893 8893 06");
-    QTest::newRow("patient leakage 113") << 113
-        << hex("1C 71 02 8893 8893 8893 C489 28E3 00C0 00C0 00C0 00C0 00C0 00C0 00C0 00");
+    QTest::newRow("patient leakage 80")
+        << 80 << hex("1C 50 02 E843 E883 8853 8893 E843 E883 8853 8893 E883 E883 8893 8893 07");
+    QTest::newRow("patient leakage 81")
+        << 81 << hex("1C 51 02 E843 E843 E843 8893 00C0 E883 8853 8893 E883 E883 8893 8893 06");
+    QTest::newRow("patient leakage 84")
+        << 84 << hex("1C 54 02 E843 E883 8853 8893 E843 E883 8853 8893 E883 E883 8893 8893 06");
+    QTest::newRow("patient leakage 113")
+        << 113 << hex("1C 71 02 8893 8893 8893 C489 28E3 00C0 00C0 00C0 00C0 00C0 00C0 00C0 00");
     QTest::newRow("patient leakage F 96") << 96 << hex("0C 60 02 8813 8813 8893 8893 09");
     QTest::newRow("patient leakage F 98") << 98 << hex("0C 62 02 C489 C489 C489 C489 09");
     QTest::newRow("patient leakage F 99") << 99 << hex("0C 63 02 8813 8813 8893 8893 00");
@@ -119,14 +119,16 @@ void tst_VqrOtherTestSequenceElements::newElementWritesItsDefaults_data()
     QTest::newRow("ECG performance wave") << 193 << hex("08 C1 00 00 0A00 1400");
     QTest::newRow("SpO2 monitor type") << 180 << hex("17 B4") + QByteArray("Nellcor (standard)") + hex("00 00 00");
     QTest::newRow("Morun settings") << 187
-        << hex("18 BB") + QByteArray("Masimo") + hex("00 00 03 5A00 32 01 00 00 B603 0000 0000 01");
+                                    << hex("18 BB") + QByteArray("Masimo")
+            + hex("00 00 03 5A00 32 01 00 00 B603 0000 0000 01");
     QTest::newRow("Vintal settings") << 188
-        << hex("1C BC 00 5A00 05 7D00 5500 02 02 01 03 0000 0000") + QByteArray(10, '\0');
+                                     << hex("1C BC 00 5A00 05 7D00 5500 02 02 01 03 0000 0000") + QByteArray(10, '\0');
     QTest::newRow("O-curve settings") << 178
-        << hex("B1 B2 7800 5000 5A00 B4") + QByteArray("Default") + hex("00") + QByteArray(160, '\0');
+                                      << hex("B1 B2 7800 5000 5A00 B4") + QByteArray("Default") + hex("00")
+            + QByteArray(160, '\0');
     QTest::newRow("Kadex settings") << 186
-        << hex("BE BA 7800 5000 5A00 B4 01 5A00 00 00 78") + QByteArray("Datex-Omeda S5") + hex("00")
-           + QByteArray(160, '\0');
+                                    << hex("BE BA 7800 5000 5A00 B4 01 5A00 00 00 78") + QByteArray("Datex-Omeda S5")
+            + hex("00") + QByteArray(160, '\0');
 }
 
 void tst_VqrOtherTestSequenceElements::newElementWritesItsDefaults()
@@ -162,14 +164,14 @@ void tst_VqrOtherTestSequenceElements::classIIDefaults_data()
     QTest::newRow("leakage 83") << 83 << hex("08 53 02 8853 8853 01") << hex("08 53 02 E843 E843 01");
     QTest::newRow("leakage 70") << 70 << hex("08 46 02 E803 E803 00") << hex("08 46 02 8853 8853 00");
     QTest::newRow("leakage 48") << 48 << hex("08 30 02 8813 1027 03") << hex("08 30 02 8813 1027 03");
-    QTest::newRow("patient leakage 115") << 115
-        << hex("1C 73 02 E843 E883 8853 8893 E843 E883 8853 8893 E883 E883 8893 8893 07")
+    QTest::newRow("patient leakage 115")
+        << 115 << hex("1C 73 02 E843 E883 8853 8893 E843 E883 8853 8893 E883 E883 8893 8893 07")
         << hex("1C 73 02 E843 E883 8853 8893 E843 E883 8853 8893 E883 E883 8893 8893 03");
-    QTest::newRow("patient leakage 84") << 84
-        << hex("1C 54 02 E843 E883 8853 8893 E843 E883 8853 8893 E883 E883 8893 8893 06")
+    QTest::newRow("patient leakage 84")
+        << 84 << hex("1C 54 02 E843 E883 8853 8893 E843 E883 8853 8893 E883 E883 8893 8893 06")
         << hex("1C 54 02 E843 E883 8853 8893 E843 E883 8853 8893 E883 E883 8893 8893 02");
-    QTest::newRow("patient leakage 81") << 81
-        << hex("1C 51 02 E843 E843 E843 8893 00C0 E883 8853 8893 E883 E883 8893 8893 06")
+    QTest::newRow("patient leakage 81")
+        << 81 << hex("1C 51 02 E843 E843 E843 8893 00C0 E883 8853 8893 E883 E883 8893 8893 06")
         << hex("1C 51 02 E843 E843 E843 8893 00C0 E883 8853 8893 E883 E883 8893 8893 02");
 }
 
@@ -205,10 +207,10 @@ void tst_VqrOtherTestSequenceElements::elementIsWrittenBackInItsClassLayout_data
         << hex("06 11 02 0500 01") << int(QDataStream::Ok) << hex("06 11 02 88D3 01");
     QTest::newRow("Patval beyond 15500 clamped, 16.144 at two decimals")
         << hex("07 47 02 FF3F 10FF") << int(QDataStream::Ok) << hex("07 47 02 8C3C 4E86");
-    QTest::newRow("text of 32 characters without NUL cut to 31")
-        << hex("24 B4") + QByteArray(32, 'A') + hex("01 02") << int(QDataStream::Ok)
-        << hex("24 B4") + QByteArray(31, 'A') + hex("00 01 02");
-    QTest::newRow("bytes after the settings dropped") << hex("05 91 01 AA BB") << int(QDataStream::Ok) << hex("03 91 01");
+    QTest::newRow("text of 32 characters without NUL cut to 31") << hex("24 B4") + QByteArray(32, 'A')
+            + hex("01 02") << int(QDataStream::Ok) << hex("24 B4") + QByteArray(31, 'A') + hex("00 01 02");
+    QTest::newRow("bytes after the settings dropped")
+        << hex("05 91 01 AA BB") << int(QDataStream::Ok) << hex("03 91 01");
     QTest::newRow("empty element with a payload") << hex("04 B1 01 02") << int(QDataStream::Ok) << hex("02 B1");
     QTest::newRow("length byte 0 framing 254 bytes")
         << hex("00 01") + QByteArray(254, 'x') << int(QDataStream::Ok) << hex("02 01");
@@ -248,8 +250,8 @@ void tst_VqrOtherTestSequenceElements::elementIsWrittenBackInItsClassLayout()
 
 void tst_VqrOtherTestSequenceElements::changedSettingIsWrittenInTheClassLayout()
 {
-    const QList<Zk::VqrTestSequenceElement *> back =
-        read(hex("24 B4") + QByteArray(32, 'A') + hex("01 02") + hex("06 11 02 0500 01"));
+    const QList<Zk::VqrTestSequenceElement *> back
+        = read(hex("24 B4") + QByteArray(32, 'A') + hex("01 02") + hex("06 11 02 0500 01"));
     QCOMPARE(back.size(), 2);
 
     auto *monitor = static_cast<Zk::VqrTestSequenceElementSPO2MonitorType *>(back.at(0));
@@ -344,8 +346,8 @@ void tst_VqrOtherTestSequenceElements::idsWithoutAClassAreSkipped()
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QString::fromLatin1(pattern).arg(97)));
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QString::fromLatin1(pattern).arg(82)));
     QDataStream::Status status;
-    const QList<Zk::VqrTestSequenceElement *> back = read(hex("0C 61 02 8813 8813 8893 8893 09 08 52 02 8813 1027 03")
-                                                          + RemElement, &status);
+    const QList<Zk::VqrTestSequenceElement *> back
+        = read(hex("0C 61 02 8813 8813 8893 8893 09 08 52 02 8813 1027 03") + RemElement, &status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(back.size(), 1);
     QCOMPARE(int(back.first()->id), 224);

@@ -39,10 +39,10 @@ private:
 
 namespace {
 
-const QList<int> SequenceIds = { 1, 17, 18, 21, 32, 33, 34, 35, 46, 47, 48, 49, 50, 51, 64, 66, 67, 69, 70, 71,
-                                 72, 80, 81, 83, 84, 85, 96, 98, 99, 100, 112, 113, 114, 115, 145, 176, 177, 178,
-                                 179, 180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192, 193, 224,
-                                 225, 226, 227, 228, 238, 239, 240, 241, 242, 243, 253 };
+const QList<int> SequenceIds
+    = { 1,   17,  18,  21,  32,  33,  34,  35,  46,  47,  48,  49,  50,  51,  64,  66,  67,  69,  70,  71,  72,  80,
+        81,  83,  84,  85,  96,  98,  99,  100, 112, 113, 114, 115, 145, 176, 177, 178, 179, 180, 181, 182, 183, 184,
+        185, 186, 187, 188, 189, 190, 191, 192, 193, 224, 225, 226, 227, 228, 238, 239, 240, 241, 242, 243, 253 };
 // Ids whose payload holds a text: their defaults are kept so that the text
 // keeps its terminating NUL.
 const QList<int> TextIds = { 178, 180, 186, 187, 253 };
@@ -109,7 +109,7 @@ void tst_VqrSequenceRobustness::initTestCase()
     for (int id : SequenceIds) {
         std::unique_ptr<Zk::VqrTestSequenceElement> element(Zk::VqrTestSequenceFactory::createElement(quint8(id)));
         QVERIFY(element);
-        QByteArray bytes = ElementListChecks::write(QList<Zk::VqrTestSequenceElement *>{ element.get() });
+        QByteArray bytes = ElementListChecks::write(QList<Zk::VqrTestSequenceElement *> { element.get() });
         if (!TextIds.contains(id)) {
             for (int i = 2; i < bytes.size(); ++i)
                 bytes[i] = char(random.bounded(256));
@@ -195,7 +195,8 @@ void tst_VqrSequenceRobustness::mutatedApplianceResultsReadSafelyAndRewriteStabl
     int damagedReported = 0;
     for (int i = 0; i < Mutations; ++i) {
         const QByteArray damaged = mutator.mutate(m_validRecord);
-        const QString what = QStringLiteral("copy %1 (seed %2): %3").arg(i).arg(mutator.seed()).arg(mutator.lastEdits());
+        const QString what
+            = QStringLiteral("copy %1 (seed %2): %3").arg(i).arg(mutator.seed()).arg(mutator.lastEdits());
 
         QDataStream::Status status;
         Zk::VqrMedicalApplianceResult record = readRecord<Zk::VqrMedicalApplianceResult>(damaged, &status);
@@ -251,7 +252,8 @@ void tst_VqrSequenceRobustness::mutatedSequenceBlocksReadSafelyAndRewriteStably(
     mutator.setHotSpots({ 1, 2, 8, 9 });
     for (int i = 0; i < Mutations; ++i) {
         const QByteArray damaged = mutator.mutate(valid);
-        const QString what = QStringLiteral("copy %1 (seed %2): %3").arg(i).arg(mutator.seed()).arg(mutator.lastEdits());
+        const QString what
+            = QStringLiteral("copy %1 (seed %2): %3").arg(i).arg(mutator.seed()).arg(mutator.lastEdits());
         QDataStream::Status status;
         Zk::VqrTestSequenceBlock back = readRecord<Zk::VqrTestSequenceBlock>(damaged, &status);
         const QByteArray rewritten = writeRecord(back);

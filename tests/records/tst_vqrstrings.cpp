@@ -63,28 +63,37 @@ void tst_VqrStrings::writtenBytes_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
 
-    QTest::newRow("fixed Hello") << "fixed20" << "Hello"
-                                 << QByteArray::fromHex("48 65 6C 6C 6F") + QByteArray(15, '\0');
-    QTest::newRow("fixed 19 chars fit") << "fixed20" << "ABCDEFGHIJKLMNOPQRS"
+    QTest::newRow("fixed Hello") << "fixed20"
+                                 << "Hello" << QByteArray::fromHex("48 65 6C 6C 6F") + QByteArray(15, '\0');
+    QTest::newRow("fixed 19 chars fit") << "fixed20"
+                                        << "ABCDEFGHIJKLMNOPQRS"
                                         << QByteArray("ABCDEFGHIJKLMNOPQRS") + QByteArray(1, '\0');
-    QTest::newRow("fixed 25 chars cut to 19") << "fixed20" << "ABCDEFGHIJKLMNOPQRSTUVWXY"
-                                              << QByteArray("ABCDEFGHIJKLMNOPQRS") + QByteArray(1, '\0');
-    QTest::newRow("fixed empty") << "fixed5" << "" << QByteArray(5, '\0');
-    QTest::newRow("fixed Greek and emoji") << "fixed5" << QString("a") + QChar(0x03A9) + Emoji
-                                           << QByteArray::fromHex("61 3F 3F 00 00");
+    QTest::newRow("fixed 25 chars cut to 19")
+        << "fixed20"
+        << "ABCDEFGHIJKLMNOPQRSTUVWXY" << QByteArray("ABCDEFGHIJKLMNOPQRS") + QByteArray(1, '\0');
+    QTest::newRow("fixed empty") << "fixed5"
+                                 << "" << QByteArray(5, '\0');
+    QTest::newRow("fixed Greek and emoji")
+        << "fixed5" << QString("a") + QChar(0x03A9) + Emoji << QByteArray::fromHex("61 3F 3F 00 00");
 
-    QTest::newRow("max ABCDEFG cut") << "max5" << "ABCDEFG" << QByteArray::fromHex("41 42 43 44 00");
-    QTest::newRow("max N-1 chars") << "max5" << "ABCD" << QByteArray::fromHex("41 42 43 44 00");
-    QTest::newRow("max shorter") << "max5" << "AB" << QByteArray::fromHex("41 42 00");
-    QTest::newRow("max empty") << "max26" << "" << QByteArray::fromHex("00");
-    QTest::newRow("max Latin-1 upper half kept") << "max26" << QString("5 ") + QChar(0xB5) + "A " + QChar(0xE9)
-                                                 << QByteArray::fromHex("35 20 B5 41 20 E9 00");
+    QTest::newRow("max ABCDEFG cut") << "max5"
+                                     << "ABCDEFG" << QByteArray::fromHex("41 42 43 44 00");
+    QTest::newRow("max N-1 chars") << "max5"
+                                   << "ABCD" << QByteArray::fromHex("41 42 43 44 00");
+    QTest::newRow("max shorter") << "max5"
+                                 << "AB" << QByteArray::fromHex("41 42 00");
+    QTest::newRow("max empty") << "max26"
+                               << "" << QByteArray::fromHex("00");
+    QTest::newRow("max Latin-1 upper half kept")
+        << "max26" << QString("5 ") + QChar(0xB5) + "A " + QChar(0xE9) << QByteArray::fromHex("35 20 B5 41 20 E9 00");
     QTest::newRow("max ohm sign") << "max26" << QString("M") + QChar(0x03A9) << QByteArray::fromHex("4D 3F 00");
-    QTest::newRow("max embedded NUL ends the text") << "max26" << QString("ab") + QChar(0) + "cd"
-                                                    << QByteArray::fromHex("61 62 00");
+    QTest::newRow("max embedded NUL ends the text")
+        << "max26" << QString("ab") + QChar(0) + "cd" << QByteArray::fromHex("61 62 00");
 
-    QTest::newRow("var 8.04") << "var" << "8.04" << QByteArray::fromHex("38 2E 30 34 00");
-    QTest::newRow("var empty") << "var" << "" << QByteArray::fromHex("00");
+    QTest::newRow("var 8.04") << "var"
+                              << "8.04" << QByteArray::fromHex("38 2E 30 34 00");
+    QTest::newRow("var empty") << "var"
+                               << "" << QByteArray::fromHex("00");
     QTest::newRow("var has no bound") << "var" << QString(300, 'z') << QByteArray(300, 'z') + QByteArray(1, '\0');
     QTest::newRow("var CJK") << "var" << QString(QChar(0x4E2D)) + Emoji + "!" << QByteArray::fromHex("3F 3F 21 00");
 }
@@ -107,21 +116,21 @@ void tst_VqrStrings::readText_data()
 
     const int ok = QDataStream::Ok;
     const int pastEnd = QDataStream::ReadPastEnd;
-    QTest::newRow("fixed stops at NUL, consumes N") << "fixed5" << QByteArray::fromHex("48 69 00 58 59 5A")
-                                                    << "Hi" << ok << QByteArray("Z");
+    QTest::newRow("fixed stops at NUL, consumes N")
+        << "fixed5" << QByteArray::fromHex("48 69 00 58 59 5A") << "Hi" << ok << QByteArray("Z");
     QTest::newRow("fixed without NUL") << "fixed5" << QByteArray("ABCDEF") << "ABCDE" << ok << QByteArray("F");
     QTest::newRow("fixed cut short") << "fixed5" << QByteArray("Hi") << "Hi" << pastEnd << QByteArray();
     QTest::newRow("fixed upper half") << "fixed5" << QByteArray::fromHex("B5 E9 00 00 00")
                                       << QString(QChar(0xB5)) + QChar(0xE9) << ok << QByteArray();
 
-    QTest::newRow("max N bytes without NUL") << "max5" << QByteArray::fromHex("41 42 43 44 45 46")
-                                             << "ABCDE" << ok << QByteArray("F");
+    QTest::newRow("max N bytes without NUL")
+        << "max5" << QByteArray::fromHex("41 42 43 44 45 46") << "ABCDE" << ok << QByteArray("F");
     QTest::newRow("max NUL consumed") << "max5" << QByteArray::fromHex("41 00 42") << "A" << ok << QByteArray("B");
     QTest::newRow("max cut short") << "max5" << QByteArray("AB") << "AB" << pastEnd << QByteArray();
     QTest::newRow("max empty stream") << "max5" << QByteArray() << "" << pastEnd << QByteArray();
 
-    QTest::newRow("var without NUL at end") << "var" << QByteArray::fromHex("38 2E 30 34") << "8.04" << pastEnd
-                                            << QByteArray();
+    QTest::newRow("var without NUL at end")
+        << "var" << QByteArray::fromHex("38 2E 30 34") << "8.04" << pastEnd << QByteArray();
     QTest::newRow("var NUL consumed") << "var" << QByteArray::fromHex("38 00 39") << "8" << ok << QByteArray("9");
 }
 
@@ -189,8 +198,10 @@ void tst_VqrStrings::kindsAndWidthsConvertAndCompare()
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out << fixed << narrow << Zk::VqrMaxLengthString<5>(back);
-    QCOMPARE(bytes.toHex(' '), (QByteArray(25, 'q') + QByteArray(1, '\0') + QByteArray::fromHex("71 71 71 71 00")
-                                + QByteArray::fromHex("71 71 71 71 00")).toHex(' '));
+    QCOMPARE(bytes.toHex(' '),
+             (QByteArray(25, 'q') + QByteArray(1, '\0') + QByteArray::fromHex("71 71 71 71 00")
+              + QByteArray::fromHex("71 71 71 71 00"))
+                 .toHex(' '));
 }
 
 QTEST_GUILESS_MAIN(tst_VqrStrings)

@@ -39,24 +39,26 @@ void tst_VqrTestElementDetails::entryOfEachKind_data()
     QString const megaOhm = QString("M") + QChar(0x03A9);
     QString const microAmp = QString(QChar(0x00B5)) + "A";
 
-    QTest::newRow("this instrument: REM test") << 224 << "REM Test" << "" << 32 << 0 << 1 << 7 << 0 << 0;
-    QTest::newRow("this instrument: peak-to-peak current") << 243 << "External Load Current Test" << "" << 32
-                                                           << 0 << 1 << 7 << 0 << 0;
-    QTest::newRow("user test: every instrument but one") << 253 << "User Test" << "" << 61 << 0 << 1 << 7 << 4
-                                                         << 4;
-    QTest::newRow("safety tester: earth bond in ohms") << 17 << "Earth Bond" << ohm << 1 << 1 << 1 << 2 << 4
-                                                       << 3;
-    QTest::newRow("insulation in megaohms") << 47 << "Insulation Applied Parts Mains 500V" << megaOhm << 1 << 2
-                                            << 1 << 6 << 4 << 2;
-    QTest::newRow("leakage in microamperes") << 85 << "Patient Leakage (AS / NZS 3200)" << microAmp << 1 << 3
-                                             << 1 << 6 << 4 << 0;
-    QTest::newRow("no instrument runs it, flag 0") << 144 << "Load Test" << "kVA" << 0 << 0 << 0 << 6 << 4 << 2;
+    QTest::newRow("this instrument: REM test") << 224 << "REM Test"
+                                               << "" << 32 << 0 << 1 << 7 << 0 << 0;
+    QTest::newRow("this instrument: peak-to-peak current") << 243 << "External Load Current Test"
+                                                           << "" << 32 << 0 << 1 << 7 << 0 << 0;
+    QTest::newRow("user test: every instrument but one") << 253 << "User Test"
+                                                         << "" << 61 << 0 << 1 << 7 << 4 << 4;
+    QTest::newRow("safety tester: earth bond in ohms") << 17 << "Earth Bond" << ohm << 1 << 1 << 1 << 2 << 4 << 3;
+    QTest::newRow("insulation in megaohms")
+        << 47 << "Insulation Applied Parts Mains 500V" << megaOhm << 1 << 2 << 1 << 6 << 4 << 2;
+    QTest::newRow("leakage in microamperes")
+        << 85 << "Patient Leakage (AS / NZS 3200)" << microAmp << 1 << 3 << 1 << 6 << 4 << 0;
+    QTest::newRow("no instrument runs it, flag 0") << 144 << "Load Test"
+                                                   << "kVA" << 0 << 0 << 0 << 6 << 4 << 2;
     // The one row that names no flag gets the entry's default, 0.
-    QTest::newRow("flag left unset: defined 0") << 49 << "Earth Leakage (NFPA99)" << microAmp << 0 << 3 << 0
-                                                << 2 << 4 << 0;
-    QTest::newRow("two simulators") << 190 << "NIBP Static Pressure Test" << "" << 20 << 0 << 1 << 7 << 0 << 0;
-    QTest::newRow("multi-parameter simulator") << 187 << "SP02 Test Settings" << "" << 16 << 0 << 1 << 7 << 0
-                                               << 0;
+    QTest::newRow("flag left unset: defined 0")
+        << 49 << "Earth Leakage (NFPA99)" << microAmp << 0 << 3 << 0 << 2 << 4 << 0;
+    QTest::newRow("two simulators") << 190 << "NIBP Static Pressure Test"
+                                    << "" << 20 << 0 << 1 << 7 << 0 << 0;
+    QTest::newRow("multi-parameter simulator") << 187 << "SP02 Test Settings"
+                                               << "" << 16 << 0 << 1 << 7 << 0 << 0;
 }
 
 void tst_VqrTestElementDetails::entryOfEachKind()
@@ -86,11 +88,11 @@ void tst_VqrTestElementDetails::entryOfEachKind()
 
 void tst_VqrTestElementDetails::tableHoldsExactlyTheKnownIds()
 {
-    QList<int> const expected{1,   17,  18,  21,  32,  33,  34,  35,  46,  47,  48,  49,  50,  51,
-                              64,  66,  67,  69,  70,  71,  72,  80,  81,  83,  84,  85,  96,  98,
-                              99,  100, 112, 113, 114, 115, 144, 145, 146, 147, 148, 149, 176, 177,
-                              178, 179, 180, 181, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192,
-                              193, 224, 225, 226, 227, 228, 238, 239, 240, 241, 242, 243, 253};
+    QList<int> const expected { 1,   17,  18,  21,  32,  33,  34,  35,  46,  47,  48,  49,  50,  51,
+                                64,  66,  67,  69,  70,  71,  72,  80,  81,  83,  84,  85,  96,  98,
+                                99,  100, 112, 113, 114, 115, 144, 145, 146, 147, 148, 149, 176, 177,
+                                178, 179, 180, 181, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192,
+                                193, 224, 225, 226, 227, 228, 238, 239, 240, 241, 242, 243, 253 };
     QCOMPARE(expected.size(), 69);
 
     QList<int> present;
@@ -112,7 +114,7 @@ void tst_VqrTestElementDetails::tableHoldsExactlyTheKnownIds()
 
 void tst_VqrTestElementDetails::onlyThisInstrumentsIdsCarryItsBit()
 {
-    QList<int> const own{224, 225, 226, 227, 228, 238, 239, 240, 241, 242, 243, 253};
+    QList<int> const own { 224, 225, 226, 227, 228, 238, 239, 240, 241, 242, 243, 253 };
     QList<int> runnable;
     Zk::VqrTestElementDetails const *table = Zk::VqrTestElementDetails::getInstance();
     for (int id = 0; id <= 255; ++id) {

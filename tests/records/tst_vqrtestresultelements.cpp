@@ -60,9 +60,9 @@ private:
 };
 
 namespace {
-const char *const UnknownIdPattern =
-    "static Zk::VqrTestResultElement\\* Zk::VqrTestResultFactory::createElement\\(quint8\\) "
-    "Unrecognised id with value: %1$";
+const char *const UnknownIdPattern
+    = "static Zk::VqrTestResultElement\\* Zk::VqrTestResultFactory::createElement\\(quint8\\) "
+      "Unrecognised id with value: %1$";
 }
 
 void tst_VqrTestResultElements::cleanup()
@@ -71,8 +71,8 @@ void tst_VqrTestResultElements::cleanup()
     m_owned.clear();
 }
 
-QList<Zk::VqrTestResultElement *> tst_VqrTestResultElements::read(const QByteArray &bytes,
-                                                                  QDataStream::Status *status, int *bytesLeft)
+QList<Zk::VqrTestResultElement *> tst_VqrTestResultElements::read(const QByteArray &bytes, QDataStream::Status *status,
+                                                                  int *bytesLeft)
 {
     QDataStream in(bytes);
     in.setByteOrder(QDataStream::LittleEndian);
@@ -126,16 +126,16 @@ void tst_VqrTestResultElements::familyWritesItsLayout_data()
     QTest::newRow("HF leakage") << quint8(225) << QByteArray::fromHex("0B E1 01 64 00 C8 00 2D 00 0C 00");
     QTest::newRow("continuous power") << quint8(226)
                                       << QByteArray::fromHex("11 E2 02 64 00 C8 00 62 00 BC 02 8C 00 FA 00 FE C6");
-    QTest::newRow("graph power") << quint8(227)
-                                 << QByteArray::fromHex("16 E3 02 64 00 C8 00 62 00 BC 02 8C 00 FA 00 FE C6 78 00 50 00 0A");
+    QTest::newRow("graph power") << quint8(
+        227) << QByteArray::fromHex("16 E3 02 64 00 C8 00 62 00 BC 02 8C 00 FA 00 FE C6 78 00 50 00 0A");
     QTest::newRow("external power") << quint8(228)
                                     << QByteArray::fromHex("11 E4 02 64 00 E2 84 62 00 BC 02 8C 00 FA 00 FE C6");
-    QTest::newRow("continuous power P2P") << quint8(238)
-                                          << QByteArray::fromHex("13 EE 09 64 00 C8 00 62 00 BC 02 8C 00 C9 49 92 53 FE C6");
-    QTest::newRow("graph power P2P") << quint8(239)
-                                     << QByteArray::fromHex("18 EF 09 64 00 C8 00 62 00 BC 02 8C 00 C9 49 92 53 FE C6 78 00 50 00 0A");
-    QTest::newRow("external power P2P") << quint8(240)
-                                        << QByteArray::fromHex("13 F0 09 64 00 E2 84 62 00 BC 02 8C 00 C9 49 92 53 FE C6");
+    QTest::newRow("continuous power P2P")
+        << quint8(238) << QByteArray::fromHex("13 EE 09 64 00 C8 00 62 00 BC 02 8C 00 C9 49 92 53 FE C6");
+    QTest::newRow("graph power P2P") << quint8(
+        239) << QByteArray::fromHex("18 EF 09 64 00 C8 00 62 00 BC 02 8C 00 C9 49 92 53 FE C6 78 00 50 00 0A");
+    QTest::newRow("external power P2P") << quint8(
+        240) << QByteArray::fromHex("13 F0 09 64 00 E2 84 62 00 BC 02 8C 00 C9 49 92 53 FE C6");
     QTest::newRow("user test") << quint8(253) << QByteArray::fromHex("0C FD 4C 61 6D 70 00 56 00 DC C5 09");
 }
 
@@ -333,14 +333,15 @@ void tst_VqrTestResultElements::familyWritesItsLayout()
 void tst_VqrTestResultElements::sameLayoutIdsDifferOnlyInTheIdByte_data()
 {
     QTest::addColumn<quint8>("id");
-    QTest::addColumn<QByteArray>("layout");   // the element with the id byte as 00
+    QTest::addColumn<QByteArray>("layout"); // the element with the id byte as 00
     QTest::addColumn<float>("result");
 
     const QByteArray resistance = QByteArray::fromHex("07 00 96 C0 C8 C0 21");
     for (int id : { 17, 18, 21, 32, 33, 34, 35, 46, 47 })
         QTest::addRow("resistance/insulation %d", id) << quint8(id) << resistance << 0.15f;
     const QByteArray leakage = QByteArray::fromHex("08 00 E2 84 88 53 0A 1F");
-    for (int id : { 48, 49, 50, 51, 64, 66, 67, 69, 70, 80, 83, 71, 72, 81, 82, 84, 85, 96, 98, 99, 100, 112, 114, 115 })
+    for (int id :
+         { 48, 49, 50, 51, 64, 66, 67, 69, 70, 80, 83, 71, 72, 81, 82, 84, 85, 96, 98, 99, 100, 112, 114, 115 })
         QTest::addRow("leakage %d", id) << quint8(id) << leakage << -12.5f;
     const QByteArray single = QByteArray::fromHex("05 00 00 49 81");
     for (int id : { 144, 146, 147, 148, 149 })
@@ -348,8 +349,8 @@ void tst_VqrTestResultElements::sameLayoutIdsDifferOnlyInTheIdByte_data()
     const QByteArray contP2P = QByteArray::fromHex("13 00 09 64 00 C8 00 62 00 BC 02 8C 00 C9 49 92 53 FE C6");
     QTest::addRow("continuous power 238") << quint8(238) << contP2P << 98.0f;
     QTest::addRow("continuous current 241") << quint8(241) << contP2P << 700.0f;
-    const QByteArray graphP2P = contP2P.left(0) + QByteArray::fromHex("18") + contP2P.mid(1)
-        + QByteArray::fromHex("78 00 50 00 0A");
+    const QByteArray graphP2P
+        = contP2P.left(0) + QByteArray::fromHex("18") + contP2P.mid(1) + QByteArray::fromHex("78 00 50 00 0A");
     QTest::addRow("graph power 239") << quint8(239) << graphP2P << 98.0f;
     QTest::addRow("graph current 242") << quint8(242) << graphP2P << 700.0f;
     const QByteArray extP2P = QByteArray::fromHex("13 00 09 64 00 E2 84 62 00 BC 02 8C 00 C9 49 92 53 FE C6");
@@ -383,8 +384,8 @@ void tst_VqrTestResultElements::factoryMakesEveryResultIdAndNothingElse()
         lengths[id] = 3;
     for (int id : { 17, 18, 21, 32, 33, 34, 35, 46, 47, 224 })
         lengths[id] = 7;
-    for (int id : { 48, 49, 50, 51, 64, 66, 67, 69, 70, 80, 83, 71, 72, 81, 82, 84, 85, 96, 98, 99, 100, 112,
-                    114, 115 })
+    for (int id :
+         { 48, 49, 50, 51, 64, 66, 67, 69, 70, 80, 83, 71, 72, 81, 82, 84, 85, 96, 98, 99, 100, 112, 114, 115 })
         lengths[id] = 8;
     lengths[113] = 9;
     for (int id : { 144, 146, 147, 148, 149 })
@@ -452,8 +453,8 @@ void tst_VqrTestResultElements::gettersReportTheTellingReading()
 
 void tst_VqrTestResultElements::signedReadingKeepsItsSignInTheStatusByte()
 {
-    const QList<Zk::VqrTestResultElement *> back =
-        read(QByteArray::fromHex("13 EE 09 64 00 C8 00 62 00 BC 02 8C 00 C9 49 92 53 FE C6"));
+    const QList<Zk::VqrTestResultElement *> back
+        = read(QByteArray::fromHex("13 EE 09 64 00 C8 00 62 00 BC 02 8C 00 C9 49 92 53 FE C6"));
     QCOMPARE(back.size(), 1);
     auto *element = dynamic_cast<Zk::VqrTestResultElementContPowerTestP2P *>(back.first());
     QVERIFY(element);
@@ -475,7 +476,7 @@ void tst_VqrTestResultElements::signBitFollowsTheReadingAndStaysAtZero_data()
 {
     QTest::addColumn<int>("statusBefore");
     QTest::addColumn<float>("reading");
-    QTest::addColumn<QByteArray>("bytes");   // a resistance element with the limit 0.2
+    QTest::addColumn<QByteArray>("bytes"); // a resistance element with the limit 0.2
 
     QTest::newRow("below 0 sets it") << 0x01 << -0.2f << QByteArray::fromHex("07 11 C8 C0 C8 C0 09");
     QTest::newRow("above 0 clears a stale flag") << 0x09 << 0.2f << QByteArray::fromHex("07 11 C8 C0 C8 C0 01");
@@ -542,13 +543,12 @@ void tst_VqrTestResultElements::statusByteIsReachedThroughTheBase_data()
     QTest::newRow("single value") << quint8(146) << 1 << QByteArray::fromHex("05 92 00 C0 01");
     QTest::newRow("REM") << quint8(224) << 3 << QByteArray::fromHex("07 E0 03 00 00 00 00");
     QTest::newRow("HF leakage") << quint8(225) << 2 << QByteArray::fromHex("0B E1 02 00 00 00 00 00 00 00 00");
-    QTest::newRow("continuous power")
-        << quint8(226) << 3 << QByteArray::fromHex("11 E2 03 00 00 00 00 00 00 00 00 00 00 00 00 00 C0");
-    QTest::newRow("external power P2P")
-        << quint8(240) << 1 << QByteArray::fromHex("13 F0 01 00 00 00 C0 00 00 00 00 00 00 00 C0 00 C0 00 C0");
-    QTest::newRow("graph current P2P")
-        << quint8(242) << 3
-        << QByteArray::fromHex("18 F2 03 00 00 00 00 00 00 00 00 00 00 00 C0 00 C0 00 C0 00 00 00 00 00");
+    QTest::newRow("continuous power") << quint8(226) << 3
+                                      << QByteArray::fromHex("11 E2 03 00 00 00 00 00 00 00 00 00 00 00 00 00 C0");
+    QTest::newRow("external power P2P") << quint8(
+        240) << 1 << QByteArray::fromHex("13 F0 01 00 00 00 C0 00 00 00 00 00 00 00 C0 00 C0 00 C0");
+    QTest::newRow("graph current P2P") << quint8(
+        242) << 3 << QByteArray::fromHex("18 F2 03 00 00 00 00 00 00 00 00 00 00 00 C0 00 C0 00 C0 00 00 00 00 00");
     QTest::newRow("user test aborted") << quint8(253) << 6 << QByteArray::fromHex("07 FD 00 00 00 C0 06");
 }
 
@@ -642,8 +642,8 @@ void tst_VqrTestResultElements::endMarkerStopsTheResultList()
     QCOMPARE(left, 7);
 
     // The marker's length byte is not used: nothing after the pair is read.
-    const QList<Zk::VqrTestResultElement *> some =
-        read(QByteArray::fromHex("03 01 01 09 FF 07 E0 01 96 00 FA 00"), &status, &left);
+    const QList<Zk::VqrTestResultElement *> some
+        = read(QByteArray::fromHex("03 01 01 09 FF 07 E0 01 96 00 FA 00"), &status, &left);
     QCOMPARE(some.size(), 1);
     QCOMPARE(left, 7);
 }
@@ -677,8 +677,7 @@ void tst_VqrTestResultElements::longerPayloadIsDroppedAfterTheClassReads()
 {
     const QByteArray element226 = QByteArray::fromHex("13 E2 02 64 00 C8 00 62 00 BC 02 8C 00 FA 00 FE C6 EE EE");
     QDataStream::Status status;
-    const QList<Zk::VqrTestResultElement *> back =
-        read(element226 + QByteArray::fromHex("03 01 01"), &status);
+    const QList<Zk::VqrTestResultElement *> back = read(element226 + QByteArray::fromHex("03 01 01"), &status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(back.size(), 2);
     QCOMPARE(back.at(0)->length, quint8(17));
@@ -690,8 +689,7 @@ void tst_VqrTestResultElements::shorterPayloadReadsZerosAndIsReported()
 {
     // A 238 element framed with the length 6: status, power and one byte of the load.
     QDataStream::Status status;
-    const QList<Zk::VqrTestResultElement *> back =
-        read(QByteArray::fromHex("06 EE 01 64 00 C8 03 01 02"), &status);
+    const QList<Zk::VqrTestResultElement *> back = read(QByteArray::fromHex("06 EE 01 64 00 C8 03 01 02"), &status);
     QCOMPARE(status, QDataStream::ReadCorruptData);
     QCOMPARE(back.size(), 2);
     auto *element = dynamic_cast<Zk::VqrTestResultElementContPowerTestP2P *>(back.at(0));
@@ -811,14 +809,14 @@ void tst_VqrTestResultElements::dumpNamesTheClassAndItsMembers_data()
     QTest::newRow("AP-AP leakage") << quint8(113) << "Zk::VqrTestResultElementApApLeakageTest"
                                    << QStringList { "Result", "Limit", "status", "conditionByte", "conditionByte2" };
     QTest::newRow("external load power") << quint8(228) << "Zk::VqrTestResultElementExtPowerTest"
-                                         << QStringList { "status", "EsuPowerSetting", "LoadResistance", "WattResult",
-                                                          "mARmsResult", "RmsVoltsResult", "PeakVoltsResult",
-                                                          "CFResult" };
+                                         << QStringList { "status",          "EsuPowerSetting", "LoadResistance",
+                                                          "WattResult",      "mARmsResult",     "RmsVoltsResult",
+                                                          "PeakVoltsResult", "CFResult" };
     QTest::newRow("graph current P2P") << quint8(242) << "Zk::VqrTestResultElementGraphCurrentTestP2P"
-                                       << QStringList { "status", "EsuPowerSetting", "LoadResistance", "WattResult",
-                                                        "mARmsResult", "RmsVoltsResult", "PeakVoltsResult",
-                                                        "Peak2PeakVoltsResult", "CFResult", "UpperLimit",
-                                                        "LowerLimit", "u8NumResults" };
+                                       << QStringList { "status",          "EsuPowerSetting",      "LoadResistance",
+                                                        "WattResult",      "mARmsResult",          "RmsVoltsResult",
+                                                        "PeakVoltsResult", "Peak2PeakVoltsResult", "CFResult",
+                                                        "UpperLimit",      "LowerLimit",           "u8NumResults" };
 }
 
 void tst_VqrTestResultElements::dumpNamesTheClassAndItsMembers()

@@ -85,7 +85,7 @@ void tst_VqrTestSequenceBlock::sequenceWithStepsRoundTrips()
     block.equipmentClass = 2;
     block.testSequenceData = list;
     const QByteArray bytes = write(block);
-    QCOMPARE(bytes.mid(8, 2), QByteArray::fromHex("2E00"));   // 15 data bytes + 31
+    QCOMPARE(bytes.mid(8, 2), QByteArray::fromHex("2E00")); // 15 data bytes + 31
     QCOMPARE(bytes.mid(10 + 26, 1), QByteArray::fromHex("02"));
     QCOMPARE(bytes.mid(37, 15), list);
     QCOMPARE(bytes.right(3), QByteArray::fromHex("02 FE FF"));

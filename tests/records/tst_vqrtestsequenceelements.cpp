@@ -58,14 +58,14 @@ private:
 
 namespace {
 
-const char *const UnknownIdPattern =
-    "static Zk::VqrTestSequenceElement\\* Zk::VqrTestSequenceFactory::createElement\\(quint8\\) "
-    "Unrecognised id with value: %1$";
+const char *const UnknownIdPattern
+    = "static Zk::VqrTestSequenceElement\\* Zk::VqrTestSequenceFactory::createElement\\(quint8\\) "
+      "Unrecognised id with value: %1$";
 
 // The ids the factory builds: the other instruments' and this instrument's.
-const QList<int> OtherIds = { 1, 17, 18, 21, 32, 33, 34, 35, 46, 47, 48, 49, 50, 51, 64, 66, 67, 69, 70, 71, 72,
-                              80, 81, 83, 84, 85, 96, 98, 99, 100, 112, 113, 114, 115, 145, 176, 177, 178, 179,
-                              180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192, 193 };
+const QList<int> OtherIds = { 1,   17,  18,  21,  32,  33,  34,  35,  46,  47,  48,  49,  50,  51,  64,  66,  67,  69,
+                              70,  71,  72,  80,  81,  83,  84,  85,  96,  98,  99,  100, 112, 113, 114, 115, 145, 176,
+                              177, 178, 179, 180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192, 193 };
 const QList<int> OwnIds = { 224, 225, 226, 227, 228, 238, 239, 240, 241, 242, 243, 253 };
 
 QByteArray write(const QList<Zk::VqrTestSequenceElement *> &elements)
@@ -96,9 +96,8 @@ QByteArray newGraphBytes(quint8 id)
 {
     const auto loads = { 100, 190, 280, 370, 460, 550, 640, 730, 820, 910, 1000 };
     return QByteArray(1, char(0xB1)) + char(id) + QByteArray::fromHex("00 6400 C800 E803 02 02 2C01 0A 0B")
-        + words({ 60, 180, 360, 360, 318, 276, 234, 192, 150, 108, 66 }) + words(loads)
-        + QByteArray::fromHex("00 0B") + words({ 40, 120, 240, 240, 212, 184, 156, 128, 100, 72, 44 })
-        + words(loads);
+        + words({ 60, 180, 360, 360, 318, 276, 234, 192, 150, 108, 66 }) + words(loads) + QByteArray::fromHex("00 0B")
+        + words({ 40, 120, 240, 240, 212, 184, 156, 128, 100, 72, 44 }) + words(loads);
 }
 
 // Every setting away from its default, so that a reader that skips one shows.
@@ -202,11 +201,14 @@ void tst_VqrTestSequenceElements::newElementWritesItsDefaults_data()
     QTest::newRow("REM") << 224 << QByteArray::fromHex("07 E0 AB 9001 6400");
     QTest::newRow("HF leakage") << 225 << QByteArray::fromHex("0F E1 02 02 0A 6400 0100 C800 C800 C800");
     QTest::newRow("continuous power") << 226 << QByteArray::fromHex("11 E2 00 7800 5000 28 00 6400 C800 0A 1E 6400");
-    QTest::newRow("continuous power P2P") << 238 << QByteArray::fromHex("11 EE 00 7800 5000 28 00 6400 C800 0A 1E 6400");
+    QTest::newRow("continuous power P2P")
+        << 238 << QByteArray::fromHex("11 EE 00 7800 5000 28 00 6400 C800 0A 1E 6400");
     QTest::newRow("continuous current") << 241 << QByteArray::fromHex("11 F1 00 7800 5000 28 00 6400 C800 0A 1E 6400");
     QTest::newRow("external-load power") << 228 << QByteArray::fromHex("11 E4 00 7800 5000 28 00 F4C1 C800 0A 1E 6400");
-    QTest::newRow("external-load power P2P") << 240 << QByteArray::fromHex("11 F0 00 7800 5000 28 00 F4C1 C800 0A 1E 6400");
-    QTest::newRow("external-load current") << 243 << QByteArray::fromHex("11 F3 00 7800 5000 28 00 F4C1 C800 0A 1E 6400");
+    QTest::newRow("external-load power P2P")
+        << 240 << QByteArray::fromHex("11 F0 00 7800 5000 28 00 F4C1 C800 0A 1E 6400");
+    QTest::newRow("external-load current")
+        << 243 << QByteArray::fromHex("11 F3 00 7800 5000 28 00 F4C1 C800 0A 1E 6400");
     QTest::newRow("graph power") << 227 << newGraphBytes(0xE3);
     QTest::newRow("graph power P2P") << 239 << newGraphBytes(0xEF);
     QTest::newRow("graph current") << 242 << newGraphBytes(0xF2);
@@ -342,7 +344,9 @@ void tst_VqrTestSequenceElements::userTestLengthCountsTheTextsAsWritten_data()
     QTest::addColumn<QString>("nameWritten");
     QTest::addColumn<QString>("unitsWritten");
 
-    QTest::newRow("5 and 2") << "Lamps" << "mA" << 11 << "Lamps" << "mA";
+    QTest::newRow("5 and 2") << "Lamps"
+                             << "mA" << 11 << "Lamps"
+                             << "mA";
     const QString longName = QString(250, QLatin1Char('n'));
     QTest::newRow("name cut to 200") << longName << QString() << 204 << longName.left(200) << QString();
     const QString longUnits = QString(40, QLatin1Char('u'));
@@ -498,7 +502,8 @@ void tst_VqrTestSequenceElements::listReadsElementsOneAfterAnother()
 {
     int left = -1;
     QDataStream::Status status;
-    const QList<Zk::VqrTestSequenceElement *> back = read(QByteArray::fromHex("02 E2 07 E0 AB 9001 6400"), &status, &left);
+    const QList<Zk::VqrTestSequenceElement *> back
+        = read(QByteArray::fromHex("02 E2 07 E0 AB 9001 6400"), &status, &left);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(left, 0);
     QCOMPARE(back.size(), 2);
@@ -552,8 +557,8 @@ void tst_VqrTestSequenceElements::unknownIdsAreSkippedByTheirLength()
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QString::fromLatin1(UnknownIdPattern).arg(97)));
     // 0xFF does not end a sequence list: reading goes on after it.
     QDataStream::Status status;
-    const QList<Zk::VqrTestSequenceElement *> back =
-        read(QByteArray::fromHex("04 FE 00 00 07 E0 AB 9001 6400 02 FF 05 61 01 02 03 03 91 01"), &status);
+    const QList<Zk::VqrTestSequenceElement *> back
+        = read(QByteArray::fromHex("04 FE 00 00 07 E0 AB 9001 6400 02 FF 05 61 01 02 03 03 91 01"), &status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(back.size(), 2);
     QCOMPARE(int(back.at(0)->id), 224);
@@ -573,7 +578,8 @@ void tst_VqrTestSequenceElements::listCutInsideAnElementIsReported()
     // A sequence file cut inside its second element: the first is whole, the
     // second keeps the bytes present (the rest 0), and the caller is told.
     QDataStream::Status status;
-    const QList<Zk::VqrTestSequenceElement *> back = read(QByteArray::fromHex("07 E0 AB 9001 6400 07 E0 11 2201"), &status);
+    const QList<Zk::VqrTestSequenceElement *> back
+        = read(QByteArray::fromHex("07 E0 AB 9001 6400 07 E0 11 2201"), &status);
     QCOMPARE(status, QDataStream::ReadPastEnd);
     QCOMPARE(back.size(), 2);
     auto *cut = static_cast<Zk::VqrTestSequenceElementESARemTest *>(back.at(1));

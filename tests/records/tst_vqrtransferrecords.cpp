@@ -22,17 +22,15 @@ namespace {
 
 QByteArray longFormPayload()
 {
-    return QByteArray::fromHex("41 42 43") + QByteArray(17, '\0')
-        + QByteArray::fromHex("31 32 33 2D 34 35 36 37") + QByteArray(12, '\0')
-        + QByteArray::fromHex("32 00") + QByteArray::fromHex("30 35 2E 30 33 2E 32 30 32 36 00")
+    return QByteArray::fromHex("41 42 43") + QByteArray(17, '\0') + QByteArray::fromHex("31 32 33 2D 34 35 36 37")
+        + QByteArray(12, '\0') + QByteArray::fromHex("32 00") + QByteArray::fromHex("30 35 2E 30 33 2E 32 30 32 36 00")
         + QByteArray::fromHex("38 2E 30 34 00") + QByteArray::fromHex("FF");
 }
 
 QByteArray shortFormPayload()
 {
-    return QByteArray::fromHex("41 42 43") + QByteArray(17, '\0')
-        + QByteArray::fromHex("31 32 33 2D 34 35 36 37") + QByteArray(12, '\0')
-        + QByteArray::fromHex("FF");
+    return QByteArray::fromHex("41 42 43") + QByteArray(17, '\0') + QByteArray::fromHex("31 32 33 2D 34 35 36 37")
+        + QByteArray(12, '\0') + QByteArray::fromHex("FF");
 }
 
 Zk::VqrStartOfTransfer sampleRecord(int count)

@@ -63,8 +63,8 @@ inline void runResultView(ScreenBase &view, const std::function<void(const Scree
 {
     ScreenDriver driver;
     driver.waitForTop(&view).check([&] { check(&view); });
-    for (ScreenBase::SoftKey key : { ScreenBase::F2, ScreenBase::F3, ScreenBase::F4, ScreenBase::F6, ScreenBase::F7,
-                                     ScreenBase::RotKey })
+    for (ScreenBase::SoftKey key :
+         { ScreenBase::F2, ScreenBase::F3, ScreenBase::F4, ScreenBase::F6, ScreenBase::F7, ScreenBase::RotKey })
         driver.softKey(key).check([&] { QVERIFY(view.isRunning()); });
     driver.softKey(ScreenBase::F1);
     QCOMPARE(driver.exec(view), 1);

@@ -3,8 +3,8 @@
 // bytes pass unchanged between the program's port, the PC and a terminal
 // program's port on the desktop.
 #include "Platform.h"
-#include "SimulatedUsbSerialGadget.h"
 #include "SimulatedUsbDrives.h"
+#include "SimulatedUsbSerialGadget.h"
 #include "TestRoot.h"
 
 #include <QFileInfo>
@@ -73,8 +73,7 @@ void tst_SimulatedUsbSerialGadget::portAppearsOnlyWithTheSerialFunctionLoaded_da
     QTest::newRow("before any command") << QStringList() << 0 << false;
     QTest::newRow("device controller, then serial function")
         << QStringList { "modprobe fsl_usb2_udc", "modprobe g_serial" } << 0 << true;
-    QTest::newRow("serial function without the device controller") << QStringList { "modprobe g_serial" } << 1
-                                                                     << false;
+    QTest::newRow("serial function without the device controller") << QStringList { "modprobe g_serial" } << 1 << false;
     QTest::newRow("serial function while the drive is exported")
         << QStringList { "modprobe fsl_usb2_udc", "modprobe g_mass_storage file=/mnt/ubiData/backfile",
                          "modprobe g_serial" }

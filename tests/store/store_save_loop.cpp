@@ -20,7 +20,8 @@ int main(int argc, char *argv[])
     });
     TestSequenceManager sequences;
     TestResultManager results(nullptr, &sequences);
-    if (!sequences.createNewTestSequence(QStringLiteral("Killed")) || !sequences.openTestSequence(QStringLiteral("Killed")))
+    if (!sequences.createNewTestSequence(QStringLiteral("Killed"))
+        || !sequences.openTestSequence(QStringLiteral("Killed")))
         return 1;
     results.setAssetId(QStringLiteral("KILL-1"));
     results.setCurrentOverallStatus(Zk::StatusPass);

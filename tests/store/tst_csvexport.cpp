@@ -76,7 +76,8 @@ void setStatus(VqrTestResultElement *element, quint8 status)
 
 VqrTestResultElementContPowerTestP2P *contP2P(quint8 status)
 {
-    auto *e = static_cast<VqrTestResultElementContPowerTestP2P *>(VqrTestResultFactory::createElement(VqrIdContPowerTestP2P));
+    auto *e = static_cast<VqrTestResultElementContPowerTestP2P *>(
+        VqrTestResultFactory::createElement(VqrIdContPowerTestP2P));
     e->EsuPowerSetting = 100;
     e->LoadResistance = 200;
     e->WattResult = 99;
@@ -91,7 +92,8 @@ VqrTestResultElementContPowerTestP2P *contP2P(quint8 status)
 
 VqrTestResultElement *graphPoint(quint16 load, quint8 count)
 {
-    auto *e = static_cast<VqrTestResultElementGraphPowerTestP2P *>(VqrTestResultFactory::createElement(VqrIdGraphPowerTestP2P));
+    auto *e = static_cast<VqrTestResultElementGraphPowerTestP2P *>(
+        VqrTestResultFactory::createElement(VqrIdGraphPowerTestP2P));
     e->EsuPowerSetting = 50;
     e->LoadResistance = load;
     e->WattResult = 48;
@@ -254,30 +256,29 @@ void tst_CsvExport::fullBlockMatchesItsGolden_data()
     QTest::addColumn<QString>("rows");
 
     QTest::newRow("continuous P2P with its step")
-        << QList<VqrTestResultElement *>{ contP2P(1) } << QList<Step>{ { VqrIdContPowerTestP2P, 0, 1 } } << 1
+        << QList<VqrTestResultElement *> { contP2P(1) } << QList<Step> { { VqrIdContPowerTestP2P, 0, 1 } } << 1
         << "Continuous Power Test,100,W,200,ohms,99,W,703,mA,140,V,-210.5,V,421,V,1.414,CUT,BIPOLAR,Pass\n";
     QTest::newRow("continuous P2P, sequence of another length")
-        << QList<VqrTestResultElement *>{ contP2P(1) }
-        << QList<Step>{ { VqrIdContPowerTestP2P, 0, 1 }, { VqrIdRemTest } } << 1
+        << QList<VqrTestResultElement *> { contP2P(1) }
+        << QList<Step> { { VqrIdContPowerTestP2P, 0, 1 }, { VqrIdRemTest } } << 1
         << "Continuous Power Test,100,W,200,ohms,99,W,703,mA,140,V,-210.5,V,421,V,1.414,Pass\n";
-    QTest::newRow("skipped HF leakage")
-        << QList<VqrTestResultElement *>{ skipped(VqrIdHfLeakageTest) } << QList<Step>{ { VqrIdHfLeakageTest } } << 1
-        << "HF Leakage Test,Skipped\n";
+    QTest::newRow("skipped HF leakage") << QList<VqrTestResultElement *> { skipped(VqrIdHfLeakageTest) }
+                                        << QList<Step> { { VqrIdHfLeakageTest } } << 1 << "HF Leakage Test,Skipped\n";
     QTest::newRow("user test without unit")
-        << QList<VqrTestResultElement *>{ userResult(QStringLiteral("Visual check"), 0.0f, QString(), 2) }
-        << QList<Step>{ { VqrIdUserTest } } << 1 << "User Test,Visual check,0,,Fail\n";
+        << QList<VqrTestResultElement *> { userResult(QStringLiteral("Visual check"), 0.0f, QString(), 2) }
+        << QList<Step> { { VqrIdUserTest } } << 1 << "User Test,Visual check,0,,Fail\n";
     QTest::newRow("graph of three points, then REM")
-        << QList<VqrTestResultElement *>{ graphPoint(10, 3), graphPoint(20, 3), graphPoint(30, 3), remResult() }
-        << QList<Step>{ { VqrIdGraphPowerTestP2P, 1, 0 }, { VqrIdRemTest } } << 1
+        << QList<VqrTestResultElement *> { graphPoint(10, 3), graphPoint(20, 3), graphPoint(30, 3), remResult() }
+        << QList<Step> { { VqrIdGraphPowerTestP2P, 1, 0 }, { VqrIdRemTest } } << 1
         << "Graph Power Test,50,W,10,ohms,48,W,400,mA,120,V,170,V,340,V,1.25,COAG,MONOPOLAR,Pass\n"
            "Graph Power Test,50,W,20,ohms,48,W,400,mA,120,V,170,V,340,V,1.25,COAG,MONOPOLAR,Pass\n"
            "Graph Power Test,50,W,30,ohms,48,W,400,mA,120,V,170,V,340,V,1.25,COAG,MONOPOLAR,Pass\n"
            "REM Test,120,ohms,5,ohms,Pass\n";
     QTest::newRow("step of another class gives no words")
-        << QList<VqrTestResultElement *>{ contP2P(2) } << QList<Step>{ { VqrIdUserTest } } << 1
+        << QList<VqrTestResultElement *> { contP2P(2) } << QList<Step> { { VqrIdUserTest } } << 1
         << "Continuous Power Test,100,W,200,ohms,99,W,703,mA,140,V,-210.5,V,421,V,1.414,Fail\n";
     QTest::newRow("uploaded overall result")
-        << QList<VqrTestResultElement *>{ remResult() } << QList<Step>{ { VqrIdRemTest } } << 255
+        << QList<VqrTestResultElement *> { remResult() } << QList<Step> { { VqrIdRemTest } } << 255
         << "REM Test,120,ohms,5,ohms,Pass\n";
 }
 
@@ -328,17 +329,18 @@ void tst_CsvExport::textsWithCommasQuotesAndLineBreaksSurviveACsvReader()
     const QList<QStringList> records = parseCsv(exportText(true), &ok);
     QVERIFY(ok);
     QCOMPARE(records.size(), 8);
-    QCOMPARE(records.at(1), (QStringList{ "Asset ID", "ESU,17" }));
-    QCOMPARE(records.at(4), (QStringList{ "User Test", name, "-2.25", "m,s", "Pass" }));
+    QCOMPARE(records.at(1), (QStringList { "Asset ID", "ESU,17" }));
+    QCOMPARE(records.at(4), (QStringList { "User Test", name, "-2.25", "m,s", "Pass" }));
     QCOMPARE(records.at(5).size(), 19);
-    QCOMPARE(records.at(5).mid(16), (QStringList{ "COAG", "BIPOLAR", "Pass" }));
-    QCOMPARE(records.at(6), (QStringList{ "Overall Result", "Pass" }));
-    QCOMPARE(records.at(7), QStringList{ QString() });
+    QCOMPARE(records.at(5).mid(16), (QStringList { "COAG", "BIPOLAR", "Pass" }));
+    QCOMPARE(records.at(6), (QStringList { "Overall Result", "Pass" }));
+    QCOMPARE(records.at(7), QStringList { QString() });
 }
 
 void tst_CsvExport::graphWithNoPointCountDoesNotHoldTheStep()
 {
-    storeResult({ graphPoint(10, 0), contP2P(1) }, { { VqrIdGraphPowerTestP2P, 1, 1 }, { VqrIdContPowerTestP2P, 0, 0 } });
+    storeResult({ graphPoint(10, 0), contP2P(1) },
+                { { VqrIdGraphPowerTestP2P, 1, 1 }, { VqrIdContPowerTestP2P, 0, 0 } });
     const QString text = exportText(true);
     QVERIFY2(text.contains(QStringLiteral(",1.25,COAG,BIPOLAR,Pass\n")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral(",1.414,CUT,MONOPOLAR,Pass\n")), qPrintable(text));

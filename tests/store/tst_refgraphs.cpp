@@ -168,14 +168,14 @@ void tst_RefGraphs::graphFileGivesThePointsItHolds_data()
     QTest::newRow("count and lines agree") << QByteArray("[REFGRAPH]\nUpper,3\n100,120\n200,100\n300,90\n") << Falling;
     QTest::newRow("count 5 with 3 lines") << QByteArray("[REFGRAPH]\nUpper,5\n100,120\n200,100\n300,90\n") << Falling;
     QTest::newRow("CR LF lines") << QByteArray("[REFGRAPH]\r\nUpper,3\r\n100,120\r\n200,100\r\n300,90\r\n") << Falling;
-    QTest::newRow("lines after the count ignored") << QByteArray("[REFGRAPH]\nRising,2\n100,50\n200,80\n300,99\n")
-                                                   << Rising;
+    QTest::newRow("lines after the count ignored")
+        << QByteArray("[REFGRAPH]\nRising,2\n100,50\n200,80\n300,99\n") << Rising;
     QTest::newRow("first line not read") << QByteArray("anything\nRising,2\n100,50\n200,80") << Rising;
     QTest::newRow("second line without a count empties") << QByteArray("[REFGRAPH]\nUpper\n100,120\n") << Points();
     QTest::newRow("negative count empties") << QByteArray("[REFGRAPH]\nUpper,-4\n100,120\n") << Points();
     // Must end at the end of the file rather than read two thousand million empty lines.
-    QTest::newRow("count far beyond the file") << QByteArray("[REFGRAPH]\nUpper,2000000000\n100,50\n200,80\n")
-                                               << Rising;
+    QTest::newRow("count far beyond the file")
+        << QByteArray("[REFGRAPH]\nUpper,2000000000\n100,50\n200,80\n") << Rising;
     QTest::newRow("short lines skipped, odd fields are 0")
         << QByteArray("[REFGRAPH]\nOdd,4\n100\n 200 , 12.5 ,x\nabc,7\n300,90,1,2\n")
         << Points { { 200, 0 }, { 0, 7 }, { 300, 90 } };
@@ -317,11 +317,11 @@ void tst_RefGraphs::importWritesOneGraphFilePerSectionInsideItsDirectory_data()
     QTest::newRow("two sections") << QByteArray("[REFGRAPH]\nUpper A,2\n100,120\n200,100\n[REFGRAPH]\nLow,1\n100,5\n")
                                   << true << 0 << QStringList { "Low", "Upper A" };
     QTest::newRow("CR LF") << QByteArray("[REFGRAPH]\r\nUpper,1\r\n100,5\r\n") << true << 0 << QStringList { "Upper" };
-    QTest::newRow("blanks around trimmed, inside kept") << QByteArray("[REFGRAPH]\n  My graph 1 ,1\n100,5\n") << true
-                                                        << 0 << QStringList { "My graph 1" };
+    QTest::newRow("blanks around trimmed, inside kept")
+        << QByteArray("[REFGRAPH]\n  My graph 1 ,1\n100,5\n") << true << 0 << QStringList { "My graph 1" };
     QTest::newRow("name without a comma") << QByteArray("[REFGRAPH]\nUpper\n") << true << 0 << QStringList { "Upper" };
-    QTest::newRow("same name twice, last wins") << QByteArray("[REFGRAPH]\nG,0\n[REFGRAPH]\nG,1\n1,1\n") << true << 0
-                                                << QStringList { "G" };
+    QTest::newRow("same name twice, last wins")
+        << QByteArray("[REFGRAPH]\nG,0\n[REFGRAPH]\nG,1\n1,1\n") << true << 0 << QStringList { "G" };
     QTest::newRow("empty file") << QByteArray() << true << 0 << QStringList();
     QTest::newRow("parent directory") << QByteArray("[REFGRAPH]\n../../etc/passwd,1\n1,1\n") << false << 1
                                       << QStringList();
@@ -331,8 +331,7 @@ void tst_RefGraphs::importWritesOneGraphFilePerSectionInsideItsDirectory_data()
     QTest::newRow("dot dot") << QByteArray("[REFGRAPH]\n..,1\n1,1\n") << false << 1 << QStringList();
     QTest::newRow("hidden") << QByteArray("[REFGRAPH]\n.hidden,1\n1,1\n") << false << 1 << QStringList();
     QTest::newRow("empty name") << QByteArray("[REFGRAPH]\n  ,1\n1,1\n") << false << 1 << QStringList();
-    QTest::newRow("no second line") << QByteArray("[REFGRAPH]") + QByteArray("Upper,1") << false << 1
-                                    << QStringList();
+    QTest::newRow("no second line") << QByteArray("[REFGRAPH]") + QByteArray("Upper,1") << false << 1 << QStringList();
     QTest::newRow("a bad section fails, the others are written")
         << QByteArray("[REFGRAPH]\nGood,0\n[REFGRAPH]\n../Bad,0\n[REFGRAPH]\nAlso good,0\n") << false << 1
         << QStringList { "Also good", "Good" };
@@ -393,8 +392,7 @@ void tst_RefGraphs::oversizedImportWritesNothing_data()
     QByteArray sections;
     for (int i = 0; i < TestSequenceManager::MaxImportSections; ++i)
         sections += "[REFGRAPH]\nG" + QByteArray::number(i) + ",0\n";
-    QTest::newRow("the section limit") << sections << true << QString()
-                                       << TestSequenceManager::MaxImportSections;
+    QTest::newRow("the section limit") << sections << true << QString() << TestSequenceManager::MaxImportSections;
     QTest::newRow("one section over the limit") << sections + "[REFGRAPH]\nBig,0\n" << false << "has more than" << 0;
 }
 

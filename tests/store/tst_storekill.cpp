@@ -78,8 +78,8 @@ void tst_StoreKill::everyFileParsesWholeAfterAKillAtAnyMoment()
         // writes, the flush and the rename of a save.
         const int saves = int(random.bounded(1, 25));
         int completed = 0;
-        QTRY_VERIFY2_WITH_TIMEOUT((completed += saver.readAllStandardOutput().count('\n')) >= saves,
-                                  qPrintable(where), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT((completed += saver.readAllStandardOutput().count('\n')) >= saves, qPrintable(where),
+                                  30000);
         QThread::usleep(random.bounded(3000));
         ::kill(pid_t(saver.processId()), SIGKILL);
         QVERIFY2(saver.waitForFinished(), qPrintable(where));
@@ -88,8 +88,7 @@ void tst_StoreKill::everyFileParsesWholeAfterAKillAtAnyMoment()
         const QStringList results = QDir(root.root()->path(ResultDir)).entryList(QDir::Files);
         QVERIFY2(!results.isEmpty(), qPrintable(where));
         for (const QString &name : results) {
-            QVERIFY2(resultFileIsWhole(root.root()->readFile(ResultDir + "/" + name)),
-                     qPrintable(where + " " + name));
+            QVERIFY2(resultFileIsWhole(root.root()->readFile(ResultDir + "/" + name)), qPrintable(where + " " + name));
         }
         QVERIFY2(sequenceFileIsWhole(root.root()->readFile(SequenceDir + "/Killed")), qPrintable(where));
 

@@ -20,11 +20,33 @@ const QString Dir = QStringLiteral("/mnt/data/testResults");
 // "Pump_Test", Class I, one REM step; one REM result (pass, up 300, down 150).
 // Block 1 is 74 bytes, block 2 36, payload 123, checksum 0x0C7D.
 const char GoldenResult[] = "607c007d0c000002"
-                            "4c00" "01" "090703" "0503" "e807" "09" "02" "01" "41422d313200"
-                            "00000000000000000000" "00"
-                            "000100" "000100" "000100" "000100" "000100" "000100" "000100" "000100" "000100" "000100"
+                            "4c00"
+                            "01"
+                            "090703"
+                            "0503"
+                            "e807"
+                            "09"
+                            "02"
+                            "01"
+                            "41422d313200"
+                            "00000000000000000000"
+                            "00"
+                            "000100"
+                            "000100"
+                            "000100"
+                            "000100"
+                            "000100"
+                            "000100"
+                            "000100"
+                            "000100"
+                            "000100"
+                            "000100"
                             "00000000000000000000000000000000"
-                            "2600" "50756d705f546573740000000000000000000000000000000000" "01" "07e0ab90016400" "02fe"
+                            "2600"
+                            "50756d705f546573740000000000000000000000000000000000"
+                            "01"
+                            "07e0ab90016400"
+                            "02fe"
                             "07e0012c019600"
                             "02ff";
 const QString GoldenName = QStringLiteral("AB-12_532024_973");
@@ -157,16 +179,22 @@ void tst_TestResultManager::fileNameComesFromAssetAndDate_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("storedAs");
     const QDateTime newYear(QDate(2025, 1, 1), QTime(0, 0, 0));
-    QTest::newRow("no leading zeros") << "AB-12" << QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)) << GoldenName << GoldenName;
-    QTest::newRow("slash, space and colon removed") << "A/B C:1" << newYear << "ABC1_112025_000" << "ABC1_112025_000";
-    QTest::newRow("tab and line feed removed") << "A\tB\nC" << newYear << "ABC_112025_000" << "ABC_112025_000";
+    QTest::newRow("no leading zeros") << "AB-12" << QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)) << GoldenName
+                                      << GoldenName;
+    QTest::newRow("slash, space and colon removed") << "A/B C:1" << newYear << "ABC1_112025_000"
+                                                    << "ABC1_112025_000";
+    QTest::newRow("tab and line feed removed") << "A\tB\nC" << newYear << "ABC_112025_000"
+                                               << "ABC_112025_000";
     QTest::newRow("replacement character removed") << QString("X") + QChar(0xFFFD) << newYear << "X_112025_000"
                                                    << "X_112025_000";
-    QTest::newRow("leading dots would hide it") << "..x" << newYear << "..x_112025_000" << "x_112025_000";
-    QTest::newRow("Latin-1 letters kept") << QString::fromUtf8("Müller") << newYear
-                                          << QString::fromUtf8("Müller_112025_000") << QString::fromUtf8("Müller_112025_000");
+    QTest::newRow("leading dots would hide it") << "..x" << newYear << "..x_112025_000"
+                                                << "x_112025_000";
+    QTest::newRow("Latin-1 letters kept")
+        << QString::fromUtf8("Müller") << newYear << QString::fromUtf8("Müller_112025_000")
+        << QString::fromUtf8("Müller_112025_000");
     // Stored as ISO 8859-1, other letters come back from the file as '?'.
-    QTest::newRow("other letters as stored") << QString::fromUtf8("Wąż") << newYear << "W_112025_000" << "W_112025_000";
+    QTest::newRow("other letters as stored") << QString::fromUtf8("Wąż") << newYear << "W_112025_000"
+                                             << "W_112025_000";
     QTest::newRow("special characters, first half") << "a`~!@#$%^&*()+=b" << newYear << "ab_112025_000"
                                                     << "ab_112025_000";
     QTest::newRow("special characters, second half") << "a|:;<>,?/{}'\"[]\\b" << newYear << "ab_112025_000"
@@ -423,11 +451,23 @@ void tst_TestResultManager::skippedStepsAreOneElementWithStatusThree_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<bool>("appended");
     QTest::addColumn<QByteArray>("stored");
-    QTest::newRow("REM") << 224 << true << fromHex("07e0030000" "0000");
+    QTest::newRow("REM") << 224 << true
+                         << fromHex("07e0030000"
+                                    "0000");
     QTest::newRow("graph power P2P") << 239 << true
-                                     << fromHex("18ef03" "00000000000000000000" "00c000c000c0" "0000" "0000" "01");
+                                     << fromHex("18ef03"
+                                                "00000000000000000000"
+                                                "00c000c000c0"
+                                                "0000"
+                                                "0000"
+                                                "01");
     // A zero reading is stored as a Patval with three decimals: 00 C0.
-    QTest::newRow("user test") << 253 << true << fromHex("07fd" "00" "00" "00c0" "03");
+    QTest::newRow("user test") << 253 << true
+                               << fromHex("07fd"
+                                          "00"
+                                          "00"
+                                          "00c0"
+                                          "03");
     QTest::newRow("another instrument's test") << 1 << false << QByteArray();
     QTest::newRow("no such test") << 0 << false << QByteArray();
 }
@@ -521,7 +561,12 @@ void tst_TestResultManager::handedOverGraphListMayGoBeforeItIsStored()
 
 void tst_TestResultManager::completedRecordCarriesTheRunAndItsSequence()
 {
-    QVERIFY(m_root->root()->writeFile("/mnt/data/testSequences/Run", fromHex("2600" "52756e0000000000000000000000000000000000000000000000" "02" "07e0ab90016400" "02fe")));
+    QVERIFY(m_root->root()->writeFile("/mnt/data/testSequences/Run",
+                                      fromHex("2600"
+                                              "52756e0000000000000000000000000000000000000000000000"
+                                              "02"
+                                              "07e0ab90016400"
+                                              "02fe")));
     QVERIFY(m_sequences->openTestSequence(QStringLiteral("Run")));
     writeFile("golden", fromHex(GoldenResult));
     QVERIFY(m_store->openApplianceResult("golden"));
@@ -546,7 +591,15 @@ void tst_TestResultManager::completedRecordCarriesTheRunAndItsSequence()
     QCOMPARE(record.equipmentClass, Zk::EquipmentClassNone);
     QCOMPARE(record.testSequenceName.text(), QStringLiteral("Run"));
     QCOMPARE(record.testSequenceData, fromHex("07e0ab90016400"));
-    QCOMPARE(record.testResultsData, fromHex("0be102" "0000" "0000" "d204" "0000" "07fd0000" "00c0" "03"));
+    QCOMPARE(record.testResultsData,
+             fromHex("0be102"
+                     "0000"
+                     "0000"
+                     "d204"
+                     "0000"
+                     "07fd0000"
+                     "00c0"
+                     "03"));
     QCOMPARE(record.appliedParts[0].appliedPartClass, 1);
 
     QVERIFY(m_store->saveCurrentApplianceResult());

@@ -15,12 +15,17 @@ namespace {
 const QString Dir = QStringLiteral("/mnt/data/testSequences");
 
 // "ABC", class 0, no steps: length 31, the name NUL-padded to 26, class, 02 FE.
-const char AbcFile[] = "1f00" "414243" "0000000000000000000000000000000000000000000000" "00" "02fe";
+const char AbcFile[] = "1f00"
+                       "414243"
+                       "0000000000000000000000000000000000000000000000"
+                       "00"
+                       "02fe";
 
 // "Pump_Test", Class I: a REM step (upper 400, lower 100) and a user test
 // "Check" in "V". Length 31 + 7 + 10 = 48 (0x30).
 const char PumpTestFile[] = "3000"
-                            "50756d705f54657374" "0000000000000000000000000000000000"
+                            "50756d705f54657374"
+                            "0000000000000000000000000000000000"
                             "01"
                             "07e0ab90016400"
                             "0afd436865636b005600"
@@ -121,19 +126,26 @@ void tst_TestSequenceManager::savedSequenceIsTheFileItWasOpenedFrom()
 
     QByteArray data;
     m_store->copyTestDataIntoByteArray(data);
-    QCOMPARE(data, fromHex("07e0ab90016400" "0afd436865636b005600"));
+    QCOMPARE(data,
+             fromHex("07e0ab90016400"
+                     "0afd436865636b005600"));
 }
 
 void tst_TestSequenceManager::makeValidNameCleansTypedNames_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("cleaned");
-    QTest::newRow("punctuation and spaces") << "Pump Test, (B)" << "Pump_Test_B";
+    QTest::newRow("punctuation and spaces") << "Pump Test, (B)"
+                                            << "Pump_Test_B";
     QTest::newRow("cut to 25 before cleaning") << QString(",,,,,") + QString(25, 'a') << QString(20, 'a');
-    QTest::newRow("removed characters, first half") << "a`~!@#$%^&*()+=b" << "ab";
-    QTest::newRow("removed characters, second half") << "a|:;<>,?/{}'\"[]\\b" << "ab";
-    QTest::newRow("dots, dashes, tabs stay") << "v1.2-x\ty" << "v1.2-x\ty";
-    QTest::newRow("path traversal loses its slashes") << "../../etc/passwd" << "....etcpasswd";
+    QTest::newRow("removed characters, first half") << "a`~!@#$%^&*()+=b"
+                                                    << "ab";
+    QTest::newRow("removed characters, second half") << "a|:;<>,?/{}'\"[]\\b"
+                                                     << "ab";
+    QTest::newRow("dots, dashes, tabs stay") << "v1.2-x\ty"
+                                             << "v1.2-x\ty";
+    QTest::newRow("path traversal loses its slashes") << "../../etc/passwd"
+                                                      << "....etcpasswd";
 }
 
 void tst_TestSequenceManager::makeValidNameCleansTypedNames()
@@ -148,15 +160,24 @@ void tst_TestSequenceManager::namesThatCannotBeFilesAreRefusedAndWriteNothing_da
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("storedAs"); // empty: refused
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("dot") << "." << "";
-    QTest::newRow("dot dot") << ".." << "";
-    QTest::newRow("parent path") << "../escaped" << "";
-    QTest::newRow("slash") << "a/b" << "";
-    QTest::newRow("backslash") << "a\\b" << "";
-    QTest::newRow("NUL") << QString("a") + QChar(0) + "b" << "";
-    QTest::newRow("leading dots stripped") << "..hidden" << "hidden";
-    QTest::newRow("tab kept") << "a\tb" << "a\tb";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("dot") << "."
+                         << "";
+    QTest::newRow("dot dot") << ".."
+                             << "";
+    QTest::newRow("parent path") << "../escaped"
+                                 << "";
+    QTest::newRow("slash") << "a/b"
+                           << "";
+    QTest::newRow("backslash") << "a\\b"
+                               << "";
+    QTest::newRow("NUL") << QString("a") + QChar(0) + "b"
+                         << "";
+    QTest::newRow("leading dots stripped") << "..hidden"
+                                           << "hidden";
+    QTest::newRow("tab kept") << "a\tb"
+                              << "a\tb";
     QTest::newRow("non-ASCII letters") << QString::fromUtf8("Prüfung Łódź") << QString::fromUtf8("Prüfung Łódź");
 }
 
@@ -413,8 +434,12 @@ void tst_TestSequenceManager::validityNeedsEveryStepRunnableHere_data()
     QTest::addColumn<QByteArray>("elements");
     QTest::addColumn<bool>("valid");
     QTest::newRow("no steps") << QByteArray() << true;
-    QTest::newRow("REM and user test") << fromHex("07e0ab90016400" "04fd0000") << true;
-    QTest::newRow("another instrument's step") << fromHex("07e0ab90016400" "071100000000ff") << false;
+    QTest::newRow("REM and user test") << fromHex("07e0ab90016400"
+                                                  "04fd0000")
+                                       << true;
+    QTest::newRow("another instrument's step") << fromHex("07e0ab90016400"
+                                                          "071100000000ff")
+                                               << false;
 }
 
 void tst_TestSequenceManager::validityNeedsEveryStepRunnableHere()
@@ -431,7 +456,8 @@ void tst_TestSequenceManager::displayLinesNameEachStepAndItsCode()
 {
     Zk::VqrMedicalApplianceResult result;
     // REM, a simulator step that has no details entry, then default steps.
-    result.testSequenceData = fromHex("07e0ab90016400" "02b6");
+    result.testSequenceData = fromHex("07e0ab90016400"
+                                      "02b6");
     QVERIFY(m_store->openTestSequence(result));
     for (quint8 id : { 225, 226, 227, 228, 241, 253 })
         m_store->insertTestElement(id, m_store->getCurrentTestSequenceSize());

@@ -20,24 +20,56 @@ const QString SequenceDir = QStringLiteral("/mnt/data/testSequences");
 const char StartCount0[] = "603200660a000055"
                            "5a656c766f204f73742d5661726e650000000000"
                            "5858582d58585858000000000000000000000000"
-                           "3000" "00" "302e303000" "ff";
+                           "3000"
+                           "00"
+                           "302e303000"
+                           "ff";
 // The same announcing 3 records with serial number 123-4567 and version 8.04.
 const char StartCount3[] = "6032007909000055"
                            "5a656c766f204f73742d5661726e650000000000"
                            "3132332d34353637000000000000000000000000"
-                           "3300" "00" "382e303400" "ff";
+                           "3300"
+                           "00"
+                           "382e303400"
+                           "ff";
 const char EndRecord[] = "600200a9010000aaff";
 // The sequence "ABC" without steps as a block: its 31-byte file and FF.
 const char BlockAbc[] = "602100f402000010"
-                        "1f00" "4142430000000000000000000000000000000000000000000000" "00" "02fe" "ff";
+                        "1f00"
+                        "4142430000000000000000000000000000000000000000000000"
+                        "00"
+                        "02fe"
+                        "ff";
 
 // One result record (asset AB-12, 5 March 2024 09:07:03, one REM result).
 const char Result[] = "607c007d0c000002"
-                      "4c00" "01" "090703" "0503" "e807" "09" "02" "01" "41422d313200"
-                      "00000000000000000000" "00"
-                      "000100" "000100" "000100" "000100" "000100" "000100" "000100" "000100" "000100" "000100"
+                      "4c00"
+                      "01"
+                      "090703"
+                      "0503"
+                      "e807"
+                      "09"
+                      "02"
+                      "01"
+                      "41422d313200"
+                      "00000000000000000000"
+                      "00"
+                      "000100"
+                      "000100"
+                      "000100"
+                      "000100"
+                      "000100"
+                      "000100"
+                      "000100"
+                      "000100"
+                      "000100"
+                      "000100"
                       "00000000000000000000000000000000"
-                      "2600" "50756d705f546573740000000000000000000000000000000000" "01" "07e0ab90016400" "02fe"
+                      "2600"
+                      "50756d705f546573740000000000000000000000000000000000"
+                      "01"
+                      "07e0ab90016400"
+                      "02fe"
                       "07e0012c019600"
                       "02ff";
 const QString ResultName = QStringLiteral("AB-12_532024_973");
@@ -46,7 +78,10 @@ const QString ResultName = QStringLiteral("AB-12_532024_973");
 QByteArray secondResult()
 {
     QByteArray bytes = fromHex(Result);
-    bytes.replace(8 + 2 + 1, 7, fromHex("000000" "0101" "e907"));
+    bytes.replace(8 + 2 + 1, 7,
+                  fromHex("000000"
+                          "0101"
+                          "e907"));
     bytes.replace(8 + 2 + 11, 5, QByteArray("CD-34"));
     // The record keeps its length: only the checksum changes with the bytes.
     quint32 sum = 0x02;
@@ -75,19 +110,22 @@ QByteArray record(quint8 identifier, const QByteArray &payload)
 // A sequence block named name with a REM step and a user test.
 QByteArray block(const QByteArray &name, quint8 equipmentClass = 1)
 {
-    const QByteArray steps = fromHex("07e0ab90016400" "0afd436865636b005600");
+    const QByteArray steps = fromHex("07e0ab90016400"
+                                     "0afd436865636b005600");
     QByteArray payload;
     const int length = 31 + steps.size();
     payload.append(char(length & 0xFF)).append(char(length >> 8));
     payload.append(name.leftJustified(25, '\0', true).leftJustified(26, '\0'));
     payload.append(char(equipmentClass));
-    payload.append(steps).append(fromHex("02fe" "ff"));
+    payload.append(steps).append(fromHex("02fe"
+                                         "ff"));
     return record(0x10, payload);
 }
 
 QByteArray startRecord(int count)
 {
-    QByteArray payload = QByteArray("Zelvo Ost-Varne").leftJustified(20, '\0') + QByteArray("XXX-XXXX").leftJustified(20, '\0');
+    QByteArray payload
+        = QByteArray("Zelvo Ost-Varne").leftJustified(20, '\0') + QByteArray("XXX-XXXX").leftJustified(20, '\0');
     payload += QByteArray::number(count) + '\0' + '\0' + QByteArray("0.00") + '\0' + char(0xFF);
     return record(0x55, payload);
 }
@@ -132,7 +170,10 @@ private slots:
 
 private:
     QFile *transferFile(const QByteArray &contents);
-    void writeFile(const QString &path, const QByteArray &bytes) const { QVERIFY(m_root->root()->writeFile(path, bytes)); }
+    void writeFile(const QString &path, const QByteArray &bytes) const
+    {
+        QVERIFY(m_root->root()->writeFile(path, bytes));
+    }
 
     std::unique_ptr<TestRoot> m_root;
     std::unique_ptr<TestSequenceManager> m_sequences;
@@ -272,7 +313,8 @@ void tst_TransferFiles::importSavesEachResultUnderItsOwnNameAndAgainReplaces()
 
     for (int round = 0; round < 2; ++round) {
         QCOMPARE(m_results->readApplianceResultsFromFile(*transferFile(transfer)), 2);
-        QCOMPARE(StoreTestSupport::filesIn(m_root->root(), ResultDir), (QStringList { ResultName, "CD-34_112025_000" }));
+        QCOMPARE(StoreTestSupport::filesIn(m_root->root(), ResultDir),
+                 (QStringList { ResultName, "CD-34_112025_000" }));
         QCOMPARE(m_root->root()->readFile(ResultDir + "/" + ResultName), fromHex(Result));
         QCOMPARE(m_root->root()->readFile(ResultDir + "/CD-34_112025_000"), secondResult());
         QCOMPARE(m_results->getCurrentAssetId(), QStringLiteral("CD-34"));
@@ -301,16 +343,16 @@ void tst_TransferFiles::hostileResultsFilesWriteOnlyWholeRecords_data()
     const QStringList both { ResultName, "CD-34_112025_000" };
 
     QTest::newRow("whole") << startRecord(2) + first + second + fromHex(EndRecord) << 2 << both;
-    QTest::newRow("cut inside the second record") << startRecord(2) + first + second.left(100) << 1
-                                                  << QStringList { ResultName };
+    QTest::newRow("cut inside the second record")
+        << startRecord(2) + first + second.left(100) << 1 << QStringList { ResultName };
     QTest::newRow("cut inside a header") << startRecord(2) + first + second.left(5) << 1 << QStringList { ResultName };
     QTest::newRow("cut inside the start record") << startRecord(2).left(30) << 0 << QStringList();
     QTest::newRow("empty") << QByteArray() << 0 << QStringList();
     QTest::newRow("count far beyond the records") << startRecord(2000000000) + first + second << 2 << both;
     QTest::newRow("count 0") << startRecord(0) + first << 0 << QStringList();
     QTest::newRow("negative count") << startRecord(-5) + first << 0 << QStringList();
-    const QByteArray shortStart = record(0x55, QByteArray("Zelvo Ost-Varne").leftJustified(20, '\0')
-                                                   + QByteArray(20, '\0') + char(0xFF));
+    const QByteArray shortStart
+        = record(0x55, QByteArray("Zelvo Ost-Varne").leftJustified(20, '\0') + QByteArray(20, '\0') + char(0xFF));
     QTest::newRow("short start record") << shortStart + first << 0 << QStringList();
     QByteArray zeroLength = first;
     zeroLength[1] = 0;
@@ -318,8 +360,8 @@ void tst_TransferFiles::hostileResultsFilesWriteOnlyWholeRecords_data()
     QTest::newRow("record length 0") << startRecord(2) + zeroLength + second << 0 << QStringList();
     QByteArray blockPastRecord = first;
     blockPastRecord[8] = char(0xF0);
-    QTest::newRow("block 1 longer than its record") << startRecord(2) + blockPastRecord + second << 1
-                                                    << QStringList { "CD-34_112025_000" };
+    QTest::newRow("block 1 longer than its record")
+        << startRecord(2) + blockPastRecord + second << 1 << QStringList { "CD-34_112025_000" };
     QByteArray assetEscaping = first;
     assetEscaping.replace(8 + 2 + 11, 5, QByteArray("../xy"));
     QTest::newRow("asset ID with a path") << startRecord(1) + assetEscaping << 1 << QStringList { "xy_532024_973" };
@@ -357,20 +399,20 @@ void tst_TransferFiles::hostileSequencesFilesWriteOnlyWholeBlocks_data()
     QTest::newRow("whole") << startRecord(2) + one + two + fromHex(EndRecord) << 2 << QStringList { "One", "Two" };
     QTest::newRow("cut inside the second block") << startRecord(2) + one + two.left(40) << 1 << QStringList { "One" };
     QTest::newRow("count far beyond the blocks") << startRecord(1000000) + one << 1 << QStringList { "One" };
-    QTest::newRow("short start record")
-        << record(0x55, QByteArray(40, '\0') + char(0xFF)) + one << 0 << QStringList();
+    QTest::newRow("short start record") << record(0x55, QByteArray(40, '\0') + char(0xFF)) + one << 0 << QStringList();
     QByteArray lengthPastRecord = one;
     lengthPastRecord[8] = char(0xF0);
-    QTest::newRow("sequence length past its record") << startRecord(2) + lengthPastRecord + two << 1
-                                                     << QStringList { "Two" };
+    QTest::newRow("sequence length past its record")
+        << startRecord(2) + lengthPastRecord + two << 1 << QStringList { "Two" };
     QTest::newRow("name ..") << startRecord(1) + block("..") << 0 << QStringList();
     QTest::newRow("name with a slash") << startRecord(1) + block("../../etc/x") << 0 << QStringList();
     QTest::newRow("name with a backslash") << startRecord(1) + block("a\\b") << 0 << QStringList();
     QTest::newRow("empty name") << startRecord(1) + block("") << 0 << QStringList();
     QTest::newRow("leading dots stripped") << startRecord(1) + block(".hidden") << 1 << QStringList { "hidden" };
     QTest::newRow("tab in the name") << startRecord(1) + block("a\tb") << 1 << QStringList { "a\tb" };
-    QTest::newRow("Latin-1 letter") << startRecord(1) + block("Pr\xfc" "fung") << 1
-                                    << QStringList { QString::fromUtf8("Prüfung") };
+    QTest::newRow("Latin-1 letter") << startRecord(1)
+            + block("Pr\xfc"
+                    "fung") << 1 << QStringList { QString::fromUtf8("Prüfung") };
     // Read as a block: its name is the result's first bytes up to the asset's NUL.
     QTest::newRow("a results file") << startRecord(1) + fromHex(Result) << 1
                                     << QStringList { QString::fromLatin1(fromHex(Result).mid(10, 16)) };
@@ -427,12 +469,14 @@ void tst_TransferFiles::seededMutationsStayInsideTheirDirectories()
         QVERIFY2(everything == outside, qPrintable(edits));
         // Whatever was stored reads back whole.
         for (const QString &file : written) {
-            const bool opened = resultsKind ? m_results->openApplianceResult(file) : m_sequences->openTestSequence(file);
+            const bool opened
+                = resultsKind ? m_results->openApplianceResult(file) : m_sequences->openTestSequence(file);
             QVERIFY2(opened, qPrintable(edits + " " + file));
         }
         // And damaged stored files themselves never take a reader past their bytes.
         if (!written.isEmpty()) {
-            writeFile(dir + "/" + written.first(), mutator.mutate(m_root->root()->readFile(dir + "/" + written.first())));
+            writeFile(dir + "/" + written.first(),
+                      mutator.mutate(m_root->root()->readFile(dir + "/" + written.first())));
             if (resultsKind) {
                 m_results->openApplianceResult(written.first());
                 m_results->getApplianceResultList();

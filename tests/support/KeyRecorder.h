@@ -14,7 +14,7 @@ class KeyRecorder : public QWidget
 public:
     // With the look of the screens, so the form's widgets are drawn as on
     // the instrument.
-    explicit KeyRecorder(QWidget* parent = nullptr)
+    explicit KeyRecorder(QWidget *parent = nullptr)
         : QWidget(parent)
     {
         Theme::apply(this);
@@ -32,7 +32,7 @@ public:
     }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override
+    void keyPressEvent(QKeyEvent *event) override
     {
         keys.append(event->key());
         event->ignore();

@@ -65,7 +65,8 @@ void ProgramFixture::drive(ScreenDriver &driver)
     bool finished = false;
     driver.check([&finished] { finished = true; });
     driver.run([&] {
-        QTRY_VERIFY_WITH_TIMEOUT((finished || QTest::currentTestFailed()) && Canvas::instance()->screens().size() == screens,
+        QTRY_VERIFY_WITH_TIMEOUT((finished || QTest::currentTestFailed())
+                                     && Canvas::instance()->screens().size() == screens,
                                  ScreenDriver::DefaultWatchdogMs + 10000);
     });
 }

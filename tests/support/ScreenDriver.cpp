@@ -13,7 +13,7 @@
 namespace {
 // How often the script looks at its conditions, the checks and the watchdog.
 constexpr int TickMs = 5;
-}
+} // namespace
 
 ScreenDriver::ScreenDriver(int watchdogMs)
     : m_watchdogMs(watchdogMs)

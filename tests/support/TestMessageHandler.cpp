@@ -43,8 +43,8 @@ void TestMessageHandler::handle(QtMsgType type, const QMessageLogContext &contex
     if (QTestLog::unhandledIgnoreMessages() < declaredBefore || isTestPlatformNotice(message))
         return;
 
-    const QByteArray failure = QByteArray(type == QtWarningMsg ? "Unexpected warning: " : "Unexpected critical: ")
-        + message.toLocal8Bit();
+    const QByteArray failure
+        = QByteArray(type == QtWarningMsg ? "Unexpected warning: " : "Unexpected critical: ") + message.toLocal8Bit();
     const QByteArray file = context.file ? QByteArray(context.file) : QByteArray();
     QCoreApplication *app = QCoreApplication::instance();
     if (!app || QThread::currentThread() == app->thread()) {
@@ -52,8 +52,8 @@ void TestMessageHandler::handle(QtMsgType type, const QMessageLogContext &contex
         return;
     }
     // QtTest's results may only be touched from the thread that runs the test.
-    QMetaObject::invokeMethod(app, [failure, file, line = context.line] { failCurrentTest(failure, file, line); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [failure, file, line = context.line] { failCurrentTest(failure, file, line); }, Qt::QueuedConnection);
 }
 
 void TestMessageHandler::failCurrentTest(const QByteArray &failure, const QByteArray &file, int line)

@@ -16,7 +16,8 @@ TestRoot::TestRoot()
         qFatal("TestRoot: the shell-command stand-ins are not first in PATH; refusing to run");
     QCoreApplication::setOrganizationName(QStringLiteral("Zelvo"));
     QCoreApplication::setApplicationName(QStringLiteral("VXD218"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Platform::path(QStringLiteral("/mnt/data/settings")));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       Platform::path(QStringLiteral("/mnt/data/settings")));
 }
 
 TestRoot::~TestRoot() = default;

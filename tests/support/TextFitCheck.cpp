@@ -42,8 +42,8 @@ QSize labelTextSize(const QLabel *label, const QSize &room)
 {
     const QFontMetrics fm = label->fontMetrics();
     const QString text = label->text();
-    const bool rich = label->textFormat() == Qt::RichText
-                      || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    const bool rich
+        = label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
     if (rich) {
         QTextDocument doc;
         doc.setDefaultFont(label->font());
@@ -133,7 +133,7 @@ QString describe(const QList<Misfit> &list)
 QStringList languages()
 {
     return { QStringLiteral("en"), QStringLiteral("en_us"), QStringLiteral("it"),
-             QStringLiteral("pl"), QStringLiteral("de"), QStringLiteral("fr") };
+             QStringLiteral("pl"), QStringLiteral("de"),    QStringLiteral("fr") };
 }
 
 std::unique_ptr<QTranslator> installLanguage(const QString &language)

@@ -17,11 +17,12 @@ class QWidget;
 // never by shrinking the font.
 namespace TextFit {
 
-struct Misfit {
-    QString widget;   // object name and class
+struct Misfit
+{
+    QString widget; // object name and class
     QString text;
-    QSize needed;     // width of the widest line, height of the lines' ink
-    QSize available;  // the widget's room for text
+    QSize needed;    // width of the widest line, height of the lines' ink
+    QSize available; // the widget's room for text
 };
 
 // Every visible label and button under root (root included) whose text does

@@ -7,12 +7,12 @@
 class ListViewItemDelegate : public QStyledItemDelegate
 {
 public:
-    explicit ListViewItemDelegate(QObject* parent = nullptr);
+    explicit ListViewItemDelegate(QObject *parent = nullptr);
     ~ListViewItemDelegate() override;
 
-    void setSize(const QSize& size);
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setSize(const QSize &size);
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
-    QSize m_size{200, 20};
+    QSize m_size { 200, 20 };
 };

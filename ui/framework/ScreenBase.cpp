@@ -209,8 +209,8 @@ void ScreenBase::showQuestionMessage(const QString &text, const QString &f3Label
     d->slideUp(mask);
 }
 
-void ScreenBase::showGreenRedMessage(const QString &text, const QString &greenLabel, const QString &redLabel,
-                                     int size, bool mask)
+void ScreenBase::showGreenRedMessage(const QString &text, const QString &greenLabel, const QString &redLabel, int size,
+                                     bool mask)
 {
     d->beginMessage(ScreenBasePrivate::GreenRedMessage);
     d->message->setSoftKeyText(F6, greenLabel);

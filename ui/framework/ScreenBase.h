@@ -19,13 +19,13 @@ class ScreenBase : public QWidget
     Q_OBJECT
 public:
     enum SoftKey {
-        F1 = 0,      // soft keys, by touch or the keys F1 to F4
+        F1 = 0, // soft keys, by touch or the keys F1 to F4
         F2 = 1,
         F3 = 2,
         F4 = 3,
-        F6 = 4,      // green key
-        F7 = 5,      // red key
-        RotKey = 6   // push of the rotary encoder, delivered as Escape
+        F6 = 4,    // green key
+        F7 = 5,    // red key
+        RotKey = 6 // push of the rotary encoder, delivered as Escape
     };
     Q_ENUM(SoftKey)
 
@@ -40,11 +40,7 @@ public:
     };
     Q_ENUM(MessageReturnCode)
 
-    enum MessageIcon {
-        InformationIcon = 0,
-        ErrorIcon = 1,
-        ExclamationIcon = 2
-    };
+    enum MessageIcon { InformationIcon = 0, ErrorIcon = 1, ExclamationIcon = 2 };
     Q_ENUM(MessageIcon)
 
     explicit ScreenBase(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());

@@ -154,7 +154,8 @@ void ScreenBasePrivate::beginMessage(int kind)
         disconnect(slide, nullptr, this, nullptr);
         slide->stop();
         const auto code = ScreenBase::MessageReturnCode(returnCode);
-        QMetaObject::invokeMethod(this, [this, code] { emit messageReturned(code); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, code] { emit messageReturned(code); }, Qt::QueuedConnection);
     }
     m_slidesDown.clear();
 
@@ -205,11 +206,14 @@ void ScreenBasePrivate::animationFinished()
     // screen acting on the answer already; a panel opened in between stays.
     const auto code = ScreenBase::MessageReturnCode(returnCode);
     const int changes = m_panelChanges;
-    QMetaObject::invokeMethod(this, [this, code, changes] {
-        if (changes == m_panelChanges) {
-            message->hide();
-            ui.mask->hide();
-        }
-        emit messageReturned(code);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, code, changes] {
+            if (changes == m_panelChanges) {
+                message->hide();
+                ui.mask->hide();
+            }
+            emit messageReturned(code);
+        },
+        Qt::QueuedConnection);
 }

@@ -18,8 +18,13 @@ class ScreenBasePrivate : public QObject
 {
     Q_OBJECT
 public:
-    enum MessageKind { NoMessage = 0, StandardMessage = 1, QuestionMessage = 2, GreenRedMessage = 3,
-                       ProgressMessage = 4 };
+    enum MessageKind {
+        NoMessage = 0,
+        StandardMessage = 1,
+        QuestionMessage = 2,
+        GreenRedMessage = 3,
+        ProgressMessage = 4
+    };
 
     explicit ScreenBasePrivate(ScreenBase *screen);
     ~ScreenBasePrivate() override;

@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QPushButton>
 
-ScreenComboMenu::ScreenComboMenu(QComboBox* comboBox, QWidget* parent)
+ScreenComboMenu::ScreenComboMenu(QComboBox *comboBox, QWidget *parent)
     : ScreenMenu(parent)
     , m_comboBox(comboBox)
 {
@@ -22,7 +22,8 @@ ScreenComboMenu::ScreenComboMenu(QComboBox* comboBox, QWidget* parent)
         setMenuItems(items);
         setCurrentIndex(comboBox->currentIndex());
     } else {
-        setTitle(tr("%1 (Empty)", "Title when the combo box has no items. %1 in the former title").arg(comboBox->windowTitle()));
+        setTitle(tr("%1 (Empty)", "Title when the combo box has no items. %1 in the former title")
+                     .arg(comboBox->windowTitle()));
     }
 }
 

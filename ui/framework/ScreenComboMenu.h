@@ -12,12 +12,12 @@ class ScreenComboMenu : public ScreenMenu
     Q_OBJECT
 
 public:
-    ScreenComboMenu(QComboBox* comboBox, QWidget* parent = nullptr);
+    ScreenComboMenu(QComboBox *comboBox, QWidget *parent = nullptr);
     ~ScreenComboMenu() override;
 
 protected:
     void softKeyPressed(ScreenBase::SoftKey key) override;
 
 private:
-    QComboBox* m_comboBox;
+    QComboBox *m_comboBox;
 };

@@ -4,7 +4,7 @@
 
 #include <QPushButton>
 
-ScreenMenu::ScreenMenu(QWidget* parent)
+ScreenMenu::ScreenMenu(QWidget *parent)
     : ScreenBase(parent)
     , d(new ScreenMenuPrivate(this))
 {
@@ -13,18 +13,18 @@ ScreenMenu::ScreenMenu(QWidget* parent)
 
 ScreenMenu::~ScreenMenu() = default;
 
-void ScreenMenu::setMenuItems(const QStringList& items)
+void ScreenMenu::setMenuItems(const QStringList &items)
 {
     d->setMenuItems(items);
 }
 
-void ScreenMenu::mapItemIndexToSoftKey(int row, const QString& label, ScreenBase::SoftKey key)
+void ScreenMenu::mapItemIndexToSoftKey(int row, const QString &label, ScreenBase::SoftKey key)
 {
     setSoftKeyText(key, label);
     d->mapIndexToKey(row, key);
 }
 
-void ScreenMenu::setItemSize(const QSize& size, int spacing)
+void ScreenMenu::setItemSize(const QSize &size, int spacing)
 {
     d->setItemSize(size, spacing);
 }
@@ -39,7 +39,7 @@ int ScreenMenu::currentIndex() const
     return d->currentIndex();
 }
 
-void ScreenMenu::setMessageText(const QString& text)
+void ScreenMenu::setMessageText(const QString &text)
 {
     d->setMessageText(text);
 }
@@ -65,7 +65,7 @@ void ScreenMenu::softKeyPressed(ScreenBase::SoftKey key)
             break;
         // A key that shows only an icon (the back arrow) is never pressed
         // this way: the operator confirms only labelled choices.
-        QPushButton* button = softKey(bound);
+        QPushButton *button = softKey(bound);
         if (button && !button->text().isEmpty())
             button->animateClick(100);
         break;

@@ -12,20 +12,20 @@ class ScreenMenuPrivate;
 class ScreenMenu : public ScreenBase
 {
 public:
-    explicit ScreenMenu(QWidget* parent = nullptr);
+    explicit ScreenMenu(QWidget *parent = nullptr);
     ~ScreenMenu() override;
 
-    void setMenuItems(const QStringList& items);
-    void mapItemIndexToSoftKey(int row, const QString& label, ScreenBase::SoftKey key);
-    void setItemSize(const QSize& size, int spacing);
+    void setMenuItems(const QStringList &items);
+    void mapItemIndexToSoftKey(int row, const QString &label, ScreenBase::SoftKey key);
+    void setItemSize(const QSize &size, int spacing);
     void setCurrentIndex(int row);
     int currentIndex() const;
-    void setMessageText(const QString& text);
+    void setMessageText(const QString &text);
     void setMessageVisible(bool visible);
 
 protected:
     void softKeyPressed(ScreenBase::SoftKey key) override;
 
 private:
-    ScreenMenuPrivate* d;
+    ScreenMenuPrivate *d;
 };

@@ -4,7 +4,7 @@
 
 #include <QWheelEvent>
 
-ScreenMenuPrivate::ScreenMenuPrivate(QWidget* parent)
+ScreenMenuPrivate::ScreenMenuPrivate(QWidget *parent)
     : QFrame(parent)
     , m_delegate(new ListViewItemDelegate(this))
 {
@@ -16,7 +16,7 @@ ScreenMenuPrivate::ScreenMenuPrivate(QWidget* parent)
 
 ScreenMenuPrivate::~ScreenMenuPrivate() = default;
 
-void ScreenMenuPrivate::setMenuItems(const QStringList& items)
+void ScreenMenuPrivate::setMenuItems(const QStringList &items)
 {
     ui.listWidget->clear();
     if (items.isEmpty())
@@ -25,13 +25,14 @@ void ScreenMenuPrivate::setMenuItems(const QStringList& items)
     ui.listWidget->setCurrentRow(0);
 }
 
-void ScreenMenuPrivate::setItemSize(const QSize& size, int spacing)
+void ScreenMenuPrivate::setItemSize(const QSize &size, int spacing)
 {
     m_delegate->setSize(size);
     ui.listWidget->setSpacing(spacing);
     // The text follows the item height; the last size appended is the one in force.
     if (size.height() >= 12)
-        ui.listWidget->setStyleSheet(ui.listWidget->styleSheet() + QStringLiteral("font-size: %1px;").arg(size.height() - 5));
+        ui.listWidget->setStyleSheet(ui.listWidget->styleSheet()
+                                     + QStringLiteral("font-size: %1px;").arg(size.height() - 5));
     ui.listWidget->doItemsLayout();
 }
 
@@ -44,11 +45,11 @@ int ScreenMenuPrivate::currentIndex() const
 {
     // A list that takes the focus without a current row makes its first row
     // current without selecting it; only a selected row is highlighted.
-    const QListWidgetItem* item = ui.listWidget->currentItem();
+    const QListWidgetItem *item = ui.listWidget->currentItem();
     return item && item->isSelected() ? ui.listWidget->currentRow() : -1;
 }
 
-void ScreenMenuPrivate::setMessageText(const QString& text)
+void ScreenMenuPrivate::setMessageText(const QString &text)
 {
     ui.messageLabel->setText(text);
 }
@@ -63,7 +64,7 @@ void ScreenMenuPrivate::mapIndexToKey(int row, ScreenBase::SoftKey key)
     m_itemToKey.insert(row, key);
 }
 
-bool ScreenMenuPrivate::keyFromIndex(int row, ScreenBase::SoftKey* key) const
+bool ScreenMenuPrivate::keyFromIndex(int row, ScreenBase::SoftKey *key) const
 {
     const auto it = m_itemToKey.constFind(row);
     if (it == m_itemToKey.constEnd())
@@ -83,7 +84,7 @@ void ScreenMenuPrivate::setCurrentIndexFromKey(ScreenBase::SoftKey key)
     }
 }
 
-void ScreenMenuPrivate::wheelEvent(QWheelEvent* event)
+void ScreenMenuPrivate::wheelEvent(QWheelEvent *event)
 {
     // The list leaves the wheel events sent to it to this frame: one row per
     // event, whatever the size of the turn, wrapping at both ends.

@@ -16,27 +16,27 @@ class ScreenMenuPrivate : public QFrame
     Q_OBJECT
 
 public:
-    explicit ScreenMenuPrivate(QWidget* parent = nullptr);
+    explicit ScreenMenuPrivate(QWidget *parent = nullptr);
     ~ScreenMenuPrivate() override;
 
-    void setMenuItems(const QStringList& items);
-    void setItemSize(const QSize& size, int spacing);
+    void setMenuItems(const QStringList &items);
+    void setItemSize(const QSize &size, int spacing);
     void setCurrentIndex(int row);
     int currentIndex() const;
-    void setMessageText(const QString& text);
+    void setMessageText(const QString &text);
     void setMessageVisible(bool visible);
 
     void mapIndexToKey(int row, ScreenBase::SoftKey key);
     // The key bound to the row; false when the row has no binding.
-    bool keyFromIndex(int row, ScreenBase::SoftKey* key) const;
+    bool keyFromIndex(int row, ScreenBase::SoftKey *key) const;
     void setCurrentIndexFromKey(ScreenBase::SoftKey key);
 
     Ui_ScreenMenu ui;
 
 protected:
-    void wheelEvent(QWheelEvent* event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     QMap<int, ScreenBase::SoftKey> m_itemToKey;
-    ListViewItemDelegate* m_delegate;
+    ListViewItemDelegate *m_delegate;
 };

@@ -54,7 +54,7 @@ QString Theme::styleSheet()
                           "}");
 }
 
-void Theme::apply(QWidget* widget)
+void Theme::apply(QWidget *widget)
 {
     QFont font = widget->font();
     font.setFamily(QStringLiteral("Arial"));
@@ -62,7 +62,7 @@ void Theme::apply(QWidget* widget)
     widget->setStyleSheet(styleSheet());
 }
 
-void Theme::setHeld(QWidget* key, bool held)
+void Theme::setHeld(QWidget *key, bool held)
 {
     key->setProperty("held", held);
     // A style sheet reads dynamic properties when it polishes the widget.

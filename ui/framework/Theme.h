@@ -20,8 +20,8 @@ public:
     static QString styleSheet();
     // Sets the font family and the style sheet on the widget; its children
     // inherit both.
-    static void apply(QWidget* widget);
+    static void apply(QWidget *widget);
     // A soft key that holds something (a running test) shows green while
     // held and in the keys' grey otherwise.
-    static void setHeld(QWidget* key, bool held);
+    static void setHeld(QWidget *key, bool held);
 };

@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QWheelEvent>
 
-CheckBox::CheckBox(QWidget* parent)
+CheckBox::CheckBox(QWidget *parent)
     : QCheckBox(parent)
 {
 }
@@ -19,7 +19,7 @@ void CheckBox::setAccelerationParameters(float threshold, float exponent)
     m_exponent = exponent;
 }
 
-void CheckBox::wheelEvent(QWheelEvent* event)
+void CheckBox::wheelEvent(QWheelEvent *event)
 {
     if (WheelModeHelper::focusDirection(event) > 0)
         focusNextChild();
@@ -28,7 +28,7 @@ void CheckBox::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
-void CheckBox::keyPressEvent(QKeyEvent* event)
+void CheckBox::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
         click();
@@ -39,17 +39,17 @@ void CheckBox::keyPressEvent(QKeyEvent* event)
     QCheckBox::keyPressEvent(event);
 }
 
-void CheckBox::focusInEvent(QFocusEvent* event)
+void CheckBox::focusInEvent(QFocusEvent *event)
 {
     QCheckBox::focusInEvent(event);
 }
 
-void CheckBox::focusOutEvent(QFocusEvent* event)
+void CheckBox::focusOutEvent(QFocusEvent *event)
 {
     QCheckBox::focusOutEvent(event);
 }
 
-void CheckBox::paintEvent(QPaintEvent*)
+void CheckBox::paintEvent(QPaintEvent *)
 {
     IndicatorPainter::paint(this, IndicatorPainter::Square);
 }

@@ -9,17 +9,17 @@ class CheckBox : public QCheckBox
     Q_OBJECT
 
 public:
-    explicit CheckBox(QWidget* parent = nullptr);
+    explicit CheckBox(QWidget *parent = nullptr);
     ~CheckBox() override;
 
     void setAccelerationParameters(float threshold, float exponent);
 
 protected:
-    void wheelEvent(QWheelEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     float m_threshold = 10.0f;

@@ -8,10 +8,10 @@
 #include <QWheelEvent>
 
 namespace {
-const char* const unfocusedStyle = "QComboBox { border: 1px solid gray }";
+const char *const unfocusedStyle = "QComboBox { border: 1px solid gray }";
 }
 
-ComboBox::ComboBox(QWidget* parent)
+ComboBox::ComboBox(QWidget *parent)
     : QComboBox(parent)
 {
     // Starts navigating, framed grey until it takes the focus.
@@ -45,7 +45,7 @@ void ComboBox::setWheelMode(WheelTabable::WheelMode mode, bool locked)
     }
 }
 
-void ComboBox::wheelEvent(QWheelEvent* event)
+void ComboBox::wheelEvent(QWheelEvent *event)
 {
     if (m_wheel.mode() == NavigateMode) {
         if (WheelModeHelper::focusDirection(event) > 0)
@@ -56,7 +56,7 @@ void ComboBox::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
-void ComboBox::keyPressEvent(QKeyEvent* event)
+void ComboBox::keyPressEvent(QKeyEvent *event)
 {
     if (m_wheel.isToggle(event)) {
         const WheelMode next = m_wheel.toggled();
@@ -77,13 +77,13 @@ void ComboBox::keyPressEvent(QKeyEvent* event)
     QComboBox::keyPressEvent(event);
 }
 
-void ComboBox::focusInEvent(QFocusEvent* event)
+void ComboBox::focusInEvent(QFocusEvent *event)
 {
     QComboBox::focusInEvent(event);
     setStyleSheet(focusedStyle());
 }
 
-void ComboBox::focusOutEvent(QFocusEvent* event)
+void ComboBox::focusOutEvent(QFocusEvent *event)
 {
     QComboBox::focusOutEvent(event);
     setStyleSheet(QLatin1String(unfocusedStyle));

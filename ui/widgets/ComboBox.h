@@ -15,16 +15,16 @@ class ComboBox : public QComboBox, public WheelTabable
     Q_INTERFACES(WheelTabable)
 
 public:
-    explicit ComboBox(QWidget* parent = nullptr);
+    explicit ComboBox(QWidget *parent = nullptr);
     ~ComboBox() override;
 
     void setWheelMode(WheelTabable::WheelMode mode, bool locked) override;
 
 protected:
-    void wheelEvent(QWheelEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     // The style sheet of the focus frame in the current mode.

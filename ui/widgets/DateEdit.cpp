@@ -2,14 +2,14 @@
 
 #include <QKeyEvent>
 
-DateEdit::DateEdit(QWidget* parent)
+DateEdit::DateEdit(QWidget *parent)
     : QDateEdit(parent)
 {
 }
 
 DateEdit::~DateEdit() = default;
 
-void DateEdit::keyPressEvent(QKeyEvent* event)
+void DateEdit::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape)
         focusNextChild();

@@ -9,9 +9,9 @@
 class DateEdit : public QDateEdit
 {
 public:
-    explicit DateEdit(QWidget* parent = nullptr);
+    explicit DateEdit(QWidget *parent = nullptr);
     ~DateEdit() override;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };

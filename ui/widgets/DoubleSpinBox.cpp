@@ -4,7 +4,7 @@
 
 // A gentler acceleration than the integer box's 1.7, and a mode value
 // outside the two modes is reported rather than taken as navigate mode.
-DoubleSpinBox::DoubleSpinBox(QWidget* parent)
+DoubleSpinBox::DoubleSpinBox(QWidget *parent)
     : WheelSpinBox(parent, "DoubleSpinBox", 1.5f, OtherModeIgnored)
 {
 }

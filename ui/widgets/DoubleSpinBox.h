@@ -8,7 +8,7 @@
 class DoubleSpinBox : public WheelSpinBox<QDoubleSpinBox>
 {
 public:
-    explicit DoubleSpinBox(QWidget* parent = nullptr);
+    explicit DoubleSpinBox(QWidget *parent = nullptr);
     ~DoubleSpinBox() override;
 
 protected:

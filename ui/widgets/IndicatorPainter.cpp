@@ -5,7 +5,7 @@
 
 namespace {
 
-void draw(QPainter& painter, IndicatorPainter::Shape shape, const QRectF& area)
+void draw(QPainter &painter, IndicatorPainter::Shape shape, const QRectF &area)
 {
     if (shape == IndicatorPainter::Circle)
         painter.drawEllipse(area);
@@ -15,7 +15,7 @@ void draw(QPainter& painter, IndicatorPainter::Shape shape, const QRectF& area)
 
 } // namespace
 
-void IndicatorPainter::paint(QAbstractButton* button, Shape shape)
+void IndicatorPainter::paint(QAbstractButton *button, Shape shape)
 {
     QPainter painter(button);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -10,9 +10,9 @@ class IndicatorPainter
 {
 public:
     enum Shape {
-        Square,   // the check box
-        Circle    // the radio button
+        Square, // the check box
+        Circle  // the radio button
     };
 
-    static void paint(QAbstractButton* button, Shape shape);
+    static void paint(QAbstractButton *button, Shape shape);
 };

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QWheelEvent>
 
-LineEdit::LineEdit(QWidget* parent)
+LineEdit::LineEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     setWheelMode(NavigateMode, false);
@@ -29,7 +29,7 @@ void LineEdit::setWheelMode(WheelTabable::WheelMode mode, bool locked)
         showFocusFrame();
 }
 
-void LineEdit::wheelEvent(QWheelEvent* event)
+void LineEdit::wheelEvent(QWheelEvent *event)
 {
     if (!m_wheel.isEditing()) {
         if (WheelModeHelper::focusDirection(event) > 0)
@@ -40,16 +40,17 @@ void LineEdit::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
-void LineEdit::keyPressEvent(QKeyEvent* event)
+void LineEdit::keyPressEvent(QKeyEvent *event)
 {
     // The form may be closed while the text entry screen runs; the push then
     // travels no further.
-    if (TextEntryLauncher::push(this, this, m_wheel, event, maxLength(),
-                                [this](const QString& text) { setText(text); }, [this] { focusNextChild(); }))
+    if (TextEntryLauncher::push(
+            this, this, m_wheel, event, maxLength(), [this](const QString &text) { setText(text); },
+            [this] { focusNextChild(); }))
         QLineEdit::keyPressEvent(event);
 }
 
-void LineEdit::focusInEvent(QFocusEvent* event)
+void LineEdit::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
     deselect();
@@ -61,7 +62,7 @@ void LineEdit::showFocusFrame()
     setStyleSheet(m_wheel.focusFrameStyleSheet(QStringLiteral("QLineEdit")));
 }
 
-void LineEdit::focusOutEvent(QFocusEvent* event)
+void LineEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
     setStyleSheet(WheelModeHelper::idleFrameStyleSheet(QStringLiteral("QLineEdit")));

@@ -12,16 +12,16 @@
 class LineEdit : public QLineEdit, public WheelTabable
 {
 public:
-    explicit LineEdit(QWidget* parent = nullptr);
+    explicit LineEdit(QWidget *parent = nullptr);
     ~LineEdit() override;
 
     void setWheelMode(WheelTabable::WheelMode mode, bool locked) override;
 
 protected:
-    void wheelEvent(QWheelEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     // The border of the focus frame in the current mode.

@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QWheelEvent>
 
-PlainTextEdit::PlainTextEdit(QWidget* parent)
+PlainTextEdit::PlainTextEdit(QWidget *parent)
     : QPlainTextEdit(parent)
 {
     setWheelMode(NavigateMode, false);
@@ -40,18 +40,18 @@ int PlainTextEdit::getMaxLength() const
     return m_maxLength;
 }
 
-bool PlainTextEdit::event(QEvent* event)
+bool PlainTextEdit::event(QEvent *event)
 {
     // A scroll area leaves wheel events sent to itself to its viewport, which
     // the encoder never addresses: handle them here.
     if (event->type() == QEvent::Wheel) {
-        wheelEvent(static_cast<QWheelEvent*>(event));
+        wheelEvent(static_cast<QWheelEvent *>(event));
         return true;
     }
     return QPlainTextEdit::event(event);
 }
 
-void PlainTextEdit::wheelEvent(QWheelEvent* event)
+void PlainTextEdit::wheelEvent(QWheelEvent *event)
 {
     qCDebug(lcUi) << "PlainTextEdit::wheelEvent";
     if (m_wheel.isEditing()) {
@@ -65,16 +65,17 @@ void PlainTextEdit::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
-void PlainTextEdit::keyPressEvent(QKeyEvent* event)
+void PlainTextEdit::keyPressEvent(QKeyEvent *event)
 {
     // The form may be closed while the text entry screen runs; the push then
     // travels no further.
-    if (TextEntryLauncher::push(this, this, m_wheel, event, m_maxLength,
-                                [this](const QString& text) { setPlainText(text); }, [this] { focusNextChild(); }))
+    if (TextEntryLauncher::push(
+            this, this, m_wheel, event, m_maxLength, [this](const QString &text) { setPlainText(text); },
+            [this] { focusNextChild(); }))
         QPlainTextEdit::keyPressEvent(event);
 }
 
-void PlainTextEdit::focusInEvent(QFocusEvent* event)
+void PlainTextEdit::focusInEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusInEvent(event);
     showFocusFrame();
@@ -85,7 +86,7 @@ void PlainTextEdit::showFocusFrame()
     setStyleSheet(m_wheel.focusFrameStyleSheet(QStringLiteral("QPlainTextEdit")));
 }
 
-void PlainTextEdit::focusOutEvent(QFocusEvent* event)
+void PlainTextEdit::focusOutEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusOutEvent(event);
     setStyleSheet(WheelModeHelper::idleFrameStyleSheet(QStringLiteral("QPlainTextEdit")));

@@ -11,7 +11,7 @@
 class PlainTextEdit : public QPlainTextEdit, public WheelTabable
 {
 public:
-    explicit PlainTextEdit(QWidget* parent = nullptr);
+    explicit PlainTextEdit(QWidget *parent = nullptr);
     ~PlainTextEdit() override;
 
     void setWheelMode(WheelTabable::WheelMode mode, bool locked) override;
@@ -19,11 +19,11 @@ public:
     int getMaxLength() const;
 
 protected:
-    bool event(QEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    bool event(QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     // The border of the focus frame in the current mode.

@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QWheelEvent>
 
-RadioButton::RadioButton(QWidget* parent)
+RadioButton::RadioButton(QWidget *parent)
     : QRadioButton(parent)
 {
 }
@@ -25,7 +25,7 @@ void RadioButton::reactToToggle(bool checked)
         setChecked(false);
 }
 
-void RadioButton::wheelEvent(QWheelEvent* event)
+void RadioButton::wheelEvent(QWheelEvent *event)
 {
     if (WheelModeHelper::focusDirection(event) > 0)
         focusNextChild();
@@ -34,7 +34,7 @@ void RadioButton::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
-void RadioButton::keyPressEvent(QKeyEvent* event)
+void RadioButton::keyPressEvent(QKeyEvent *event)
 {
     // A push on a selected button must not deselect it: a radio button that is
     // not auto-exclusive would otherwise uncheck itself on a click.
@@ -48,17 +48,17 @@ void RadioButton::keyPressEvent(QKeyEvent* event)
     QRadioButton::keyPressEvent(event);
 }
 
-void RadioButton::focusInEvent(QFocusEvent* event)
+void RadioButton::focusInEvent(QFocusEvent *event)
 {
     QRadioButton::focusInEvent(event);
 }
 
-void RadioButton::focusOutEvent(QFocusEvent* event)
+void RadioButton::focusOutEvent(QFocusEvent *event)
 {
     QRadioButton::focusOutEvent(event);
 }
 
-void RadioButton::paintEvent(QPaintEvent*)
+void RadioButton::paintEvent(QPaintEvent *)
 {
     IndicatorPainter::paint(this, IndicatorPainter::Circle);
 }

@@ -11,7 +11,7 @@ class RadioButton : public QRadioButton
     Q_OBJECT
 
 public:
-    explicit RadioButton(QWidget* parent = nullptr);
+    explicit RadioButton(QWidget *parent = nullptr);
     ~RadioButton() override;
 
     void setAccelerationParameters(float threshold, float exponent);
@@ -20,11 +20,11 @@ public slots:
     void reactToToggle(bool checked);
 
 protected:
-    void wheelEvent(QWheelEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     float m_threshold = 10.0f;

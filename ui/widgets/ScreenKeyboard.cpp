@@ -2,7 +2,7 @@
 
 #include "ScreenKeyboardPrivate.h"
 
-ScreenKeyboard::ScreenKeyboard(QWidget* parent)
+ScreenKeyboard::ScreenKeyboard(QWidget *parent)
     : ScreenBase(parent)
     , d(new ScreenKeyboardPrivate(this))
 {
@@ -20,7 +20,7 @@ void ScreenKeyboard::setTextMaxLength(int length)
     d->setTextMaxLength(length);
 }
 
-void ScreenKeyboard::setText(const QString& text)
+void ScreenKeyboard::setText(const QString &text)
 {
     d->setText(text);
 }

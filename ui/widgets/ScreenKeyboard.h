@@ -13,16 +13,16 @@ class ScreenKeyboard : public ScreenBase
     Q_OBJECT
 
 public:
-    explicit ScreenKeyboard(QWidget* parent = nullptr);
+    explicit ScreenKeyboard(QWidget *parent = nullptr);
     ~ScreenKeyboard() override;
 
     void setTextMaxLength(int length);
-    void setText(const QString& text);
+    void setText(const QString &text);
     QString getText() const;
 
 protected:
     void softKeyPressed(ScreenBase::SoftKey key) override;
 
 private:
-    ScreenKeyboardPrivate* d;
+    ScreenKeyboardPrivate *d;
 };

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-ScreenKeyboardPrivate::ScreenKeyboardPrivate(QWidget* parent)
+ScreenKeyboardPrivate::ScreenKeyboardPrivate(QWidget *parent)
     : QFrame(parent)
 {
     ui.setupUi(this);
@@ -47,7 +47,7 @@ QString ScreenKeyboardPrivate::getText() const
     return ui.lineEdit->text();
 }
 
-void ScreenKeyboardPrivate::setText(const QString& text)
+void ScreenKeyboardPrivate::setText(const QString &text)
 {
     ui.lineEdit->setText(text);
 }
@@ -57,7 +57,7 @@ void ScreenKeyboardPrivate::setTextMaxLength(int length)
     ui.lineEdit->setMaxLength(length);
 }
 
-bool ScreenKeyboardPrivate::eventFilter(QObject* watched, QEvent* event)
+bool ScreenKeyboardPrivate::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui.lineEdit && event->type() == QEvent::Wheel) {
         QCoreApplication::sendEvent(ui.virtualKeyboard, event);

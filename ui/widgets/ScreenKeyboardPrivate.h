@@ -10,7 +10,7 @@
 class ScreenKeyboardPrivate : public QFrame
 {
 public:
-    explicit ScreenKeyboardPrivate(QWidget* parent = nullptr);
+    explicit ScreenKeyboardPrivate(QWidget *parent = nullptr);
     ~ScreenKeyboardPrivate() override;
 
     void insert();
@@ -18,10 +18,10 @@ public:
     void toggleShift();
     void toggleKeyboard();
     QString getText() const;
-    void setText(const QString& text);
+    void setText(const QString &text);
     void setTextMaxLength(int length);
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     Ui_ScreenKeyboard ui;
 };

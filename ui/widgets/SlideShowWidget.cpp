@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-SlideShowWidget::SlideShowWidget(QWidget* parent)
+SlideShowWidget::SlideShowWidget(QWidget *parent)
     : QFrame(parent)
     , d(new SlideShowWidgetPrivate(this))
 {
@@ -16,7 +16,7 @@ SlideShowWidget::SlideShowWidget(QWidget* parent)
 
 SlideShowWidget::~SlideShowWidget() = default;
 
-void SlideShowWidget::setPixmaps(const QList<QPixmap>& pixmaps, int index)
+void SlideShowWidget::setPixmaps(const QList<QPixmap> &pixmaps, int index)
 {
     d->setPixmaps(pixmaps, index);
     updateGeometry();
@@ -27,7 +27,7 @@ void SlideShowWidget::setAnimationDuration(int msecs)
     d->setDuration(msecs);
 }
 
-void SlideShowWidget::setAnimationEasingCurve(const QEasingCurve& curve)
+void SlideShowWidget::setAnimationEasingCurve(const QEasingCurve &curve)
 {
     d->setEasingCurve(curve);
 }
@@ -58,7 +58,7 @@ QSize SlideShowWidget::sizeHint() const
     return d->sizeHint();
 }
 
-void SlideShowWidget::wheelEvent(QWheelEvent* event)
+void SlideShowWidget::wheelEvent(QWheelEvent *event)
 {
     const bool forward = WheelModeHelper::focusDirection(event) > 0;
     if (m_wheel.isEditing()) {
@@ -75,7 +75,7 @@ void SlideShowWidget::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
-void SlideShowWidget::keyPressEvent(QKeyEvent* event)
+void SlideShowWidget::keyPressEvent(QKeyEvent *event)
 {
     if (m_wheel.isToggle(event)) {
         setWheelMode(m_wheel.toggled(), false);
@@ -88,7 +88,7 @@ void SlideShowWidget::keyPressEvent(QKeyEvent* event)
     QFrame::keyPressEvent(event);
 }
 
-void SlideShowWidget::paintEvent(QPaintEvent*)
+void SlideShowWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     d->paint(&painter, width());

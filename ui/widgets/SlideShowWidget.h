@@ -19,12 +19,12 @@ class SlideShowWidget : public QFrame, public WheelTabable
     Q_INTERFACES(WheelTabable)
 
 public:
-    explicit SlideShowWidget(QWidget* parent = nullptr);
+    explicit SlideShowWidget(QWidget *parent = nullptr);
     ~SlideShowWidget() override;
 
-    void setPixmaps(const QList<QPixmap>& pixmaps, int index);
+    void setPixmaps(const QList<QPixmap> &pixmaps, int index);
     void setAnimationDuration(int msecs);
-    void setAnimationEasingCurve(const QEasingCurve& curve);
+    void setAnimationEasingCurve(const QEasingCurve &curve);
 
     void showNextImage();
     void showPrevImage();
@@ -38,12 +38,12 @@ signals:
     void currentIndexChanged(int index);
 
 protected:
-    void wheelEvent(QWheelEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    SlideShowWidgetPrivate* d;
+    SlideShowWidgetPrivate *d;
     // Any mode but navigate mode toggles back to it.
-    WheelModeHelper m_wheel{ WheelModeHelper::PushOnly, WheelModeHelper::OtherModeEntersNavigate };
+    WheelModeHelper m_wheel { WheelModeHelper::PushOnly, WheelModeHelper::OtherModeEntersNavigate };
 };

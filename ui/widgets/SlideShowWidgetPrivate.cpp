@@ -5,7 +5,7 @@
 
 #include <QPainter>
 
-SlideShowWidgetPrivate::SlideShowWidgetPrivate(SlideShowWidget* widget)
+SlideShowWidgetPrivate::SlideShowWidgetPrivate(SlideShowWidget *widget)
     : QVariantAnimation(widget)
     , m_widget(widget)
 {
@@ -14,7 +14,7 @@ SlideShowWidgetPrivate::SlideShowWidgetPrivate(SlideShowWidget* widget)
 
 SlideShowWidgetPrivate::~SlideShowWidgetPrivate() = default;
 
-void SlideShowWidgetPrivate::setPixmaps(const QList<QPixmap>& pixmaps, int index)
+void SlideShowWidgetPrivate::setPixmaps(const QList<QPixmap> &pixmaps, int index)
 {
     m_pixmaps = pixmaps;
     m_currentIndex = index;
@@ -52,19 +52,19 @@ QSize SlideShowWidgetPrivate::sizeHint() const
     if (m_pixmaps.isEmpty())
         return QSize(-1, -1);
     QSize size(0, 0);
-    for (const QPixmap& pixmap : m_pixmaps)
+    for (const QPixmap &pixmap : m_pixmaps)
         size = size.expandedTo(pixmap.size());
     return size;
 }
 
-void SlideShowWidgetPrivate::paint(QPainter* painter, int width)
+void SlideShowWidgetPrivate::paint(QPainter *painter, int width)
 {
     if (!hasCurrentImage())
         return;
     int x = state() == QAbstractAnimation::Stopped ? 0 : currentValue().toInt();
     int index = m_currentIndex;
     while (x < width) {
-        const QPixmap& pixmap = m_pixmaps.at(index);
+        const QPixmap &pixmap = m_pixmaps.at(index);
         // An image without width would never move the position on.
         if (pixmap.width() <= 0)
             break;
@@ -74,7 +74,7 @@ void SlideShowWidgetPrivate::paint(QPainter* painter, int width)
     }
 }
 
-void SlideShowWidgetPrivate::updateCurrentValue(const QVariant&)
+void SlideShowWidgetPrivate::updateCurrentValue(const QVariant &)
 {
     m_widget->update();
 }

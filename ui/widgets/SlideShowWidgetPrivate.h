@@ -15,20 +15,20 @@ class SlideShowWidgetPrivate : public QVariantAnimation
     Q_OBJECT
 
 public:
-    explicit SlideShowWidgetPrivate(SlideShowWidget* widget);
+    explicit SlideShowWidgetPrivate(SlideShowWidget *widget);
     ~SlideShowWidgetPrivate() override;
 
-    void setPixmaps(const QList<QPixmap>& pixmaps, int index);
+    void setPixmaps(const QList<QPixmap> &pixmaps, int index);
     void showNextImage();
     void showPrevImage();
     QSize sizeHint() const;
-    void paint(QPainter* painter, int width);
+    void paint(QPainter *painter, int width);
 
 signals:
     void currentIndexChanged(int index);
 
 protected:
-    void updateCurrentValue(const QVariant& value) override;
+    void updateCurrentValue(const QVariant &value) override;
 
 private slots:
     void finished();
@@ -39,7 +39,7 @@ private:
     // Starts a slide to the neighbouring image in the direction.
     void slide(QAbstractAnimation::Direction direction);
 
-    SlideShowWidget* m_widget;
+    SlideShowWidget *m_widget;
     int m_currentIndex = -1;
     QList<QPixmap> m_pixmaps;
 };

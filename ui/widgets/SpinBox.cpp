@@ -1,6 +1,6 @@
 #include "SpinBox.h"
 
-SpinBox::SpinBox(QWidget* parent)
+SpinBox::SpinBox(QWidget *parent)
     : WheelSpinBox(parent, "SpinBox", 1.7f, OtherModeNavigates)
 {
 }
@@ -18,7 +18,7 @@ void SpinBox::snapToStep()
         setValue(value() - remainder);
 }
 
-void SpinBox::focusOutEvent(QFocusEvent* event)
+void SpinBox::focusOutEvent(QFocusEvent *event)
 {
     // Unlike the decimal box, the integer box snaps on leaving as well, so a
     // value that a form set off the step grid is snapped when passed over.

@@ -8,10 +8,10 @@
 class SpinBox : public WheelSpinBox<QSpinBox>
 {
 public:
-    explicit SpinBox(QWidget* parent = nullptr);
+    explicit SpinBox(QWidget *parent = nullptr);
     ~SpinBox() override;
 
 protected:
-    void focusOutEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void snapToStep() override;
 };

@@ -9,9 +9,9 @@
 #include <QPointer>
 #include <QWidget>
 
-bool TextEntryLauncher::push(QWidget* field, WheelTabable* modes, const WheelModeHelper& wheel, QKeyEvent* event,
-                             int maxLength, const std::function<void(const QString&)>& accept,
-                             const std::function<void()>& focusNext)
+bool TextEntryLauncher::push(QWidget *field, WheelTabable *modes, const WheelModeHelper &wheel, QKeyEvent *event,
+                             int maxLength, const std::function<void(const QString &)> &accept,
+                             const std::function<void()> &focusNext)
 {
     if (!wheel.isToggle(event))
         return true;
@@ -25,8 +25,8 @@ bool TextEntryLauncher::push(QWidget* field, WheelTabable* modes, const WheelMod
     return edit(field, modes, maxLength, accept);
 }
 
-bool TextEntryLauncher::edit(QWidget* field, WheelTabable* modes, int maxLength,
-                             const std::function<void(const QString&)>& accept)
+bool TextEntryLauncher::edit(QWidget *field, WheelTabable *modes, int maxLength,
+                             const std::function<void(const QString &)> &accept)
 {
     QPointer<QWidget> guard(field);
     int result = -1;

@@ -19,12 +19,11 @@ public:
     // accepts the key; back in navigate mode the field moves the focus on
     // (focusNext), into edit mode it runs the text entry screen (edit()).
     // False when the form was closed meanwhile: the key travels no further.
-    static bool push(QWidget* field, WheelTabable* modes, const WheelModeHelper& wheel, QKeyEvent* event,
-                     int maxLength, const std::function<void(const QString&)>& accept,
-                     const std::function<void()>& focusNext);
+    static bool push(QWidget *field, WheelTabable *modes, const WheelModeHelper &wheel, QKeyEvent *event, int maxLength,
+                     const std::function<void(const QString &)> &accept, const std::function<void()> &focusNext);
 
     // False when the form that holds the field was closed while the text
     // entry screen ran; the field is gone then and nothing was touched.
-    static bool edit(QWidget* field, WheelTabable* modes, int maxLength,
-                     const std::function<void(const QString&)>& accept);
+    static bool edit(QWidget *field, WheelTabable *modes, int maxLength,
+                     const std::function<void(const QString &)> &accept);
 };

@@ -2,14 +2,14 @@
 
 #include <QKeyEvent>
 
-TimeEdit::TimeEdit(QWidget* parent)
+TimeEdit::TimeEdit(QWidget *parent)
     : QTimeEdit(parent)
 {
 }
 
 TimeEdit::~TimeEdit() = default;
 
-void TimeEdit::keyPressEvent(QKeyEvent* event)
+void TimeEdit::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape)
         focusNextChild();

@@ -9,9 +9,9 @@
 class TimeEdit : public QTimeEdit
 {
 public:
-    explicit TimeEdit(QWidget* parent = nullptr);
+    explicit TimeEdit(QWidget *parent = nullptr);
     ~TimeEdit() override;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-VirtualKeyboard::VirtualKeyboard(QWidget* parent)
+VirtualKeyboard::VirtualKeyboard(QWidget *parent)
     : QWidget(parent)
     , d(new VirtualKeyboardPrivate(this))
 {
@@ -37,13 +37,13 @@ QChar VirtualKeyboard::getCurrentKey() const
     return d->getCurrentKey();
 }
 
-void VirtualKeyboard::wheelEvent(QWheelEvent* event)
+void VirtualKeyboard::wheelEvent(QWheelEvent *event)
 {
     d->wheelEvent(event);
     update();
 }
 
-void VirtualKeyboard::paintEvent(QPaintEvent*)
+void VirtualKeyboard::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     d->paint(&painter, rect());

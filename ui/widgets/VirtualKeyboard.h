@@ -12,14 +12,9 @@ class VirtualKeyboard : public QWidget
     Q_OBJECT
 
 public:
-    enum Keyboard {
-        QwertyUpper = 0,
-        QwertyLower = 1,
-        AlphabeticalUpper = 2,
-        AlphabeticalLower = 3
-    };
+    enum Keyboard { QwertyUpper = 0, QwertyLower = 1, AlphabeticalUpper = 2, AlphabeticalLower = 3 };
 
-    explicit VirtualKeyboard(QWidget* parent = nullptr);
+    explicit VirtualKeyboard(QWidget *parent = nullptr);
     ~VirtualKeyboard() override;
 
     void setKeyboard(VirtualKeyboard::Keyboard keyboard);
@@ -31,9 +26,9 @@ public:
     QChar getCurrentKey() const;
 
 protected:
-    void wheelEvent(QWheelEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    VirtualKeyboardPrivate* d;
+    VirtualKeyboardPrivate *d;
 };

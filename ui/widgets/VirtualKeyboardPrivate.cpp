@@ -6,17 +6,21 @@
 
 #include <algorithm>
 
-VirtualKeyboardPrivate::VirtualKeyboardPrivate(QObject* parent)
+VirtualKeyboardPrivate::VirtualKeyboardPrivate(QObject *parent)
     : QObject(parent)
 {
-    m_layouts[VirtualKeyboard::QwertyUpper] = tr("0 1 2 3 4 5 6 7 8 9\nQ W E R T Y U I O P\n A S D F G H J K L\n  Z X C V B N M , .\n      Space",
-        "Qwerty uppercase keyboard layout - 'Space' should be translated into a single word without spaces!");
-    m_layouts[VirtualKeyboard::QwertyLower] = tr("0 1 2 3 4 5 6 7 8 9\nq w e r t y u i o p\n a s d f g h j k l\n  z x c v b n m , .\n      Space",
-        "Qwerty lowercase keyboard layout - 'Space' should be translated into a single word without spaces!");
-    m_layouts[VirtualKeyboard::AlphabeticalUpper] = tr("0 1 2 3 4 5 6 7 8 9\nA B C D E F G H I J\nK L M N O P Q R S T\nU V W X Y Z , . - _\n      Space",
+    m_layouts[VirtualKeyboard::QwertyUpper]
+        = tr("0 1 2 3 4 5 6 7 8 9\nQ W E R T Y U I O P\n A S D F G H J K L\n  Z X C V B N M , .\n      Space",
+             "Qwerty uppercase keyboard layout - 'Space' should be translated into a single word without spaces!");
+    m_layouts[VirtualKeyboard::QwertyLower]
+        = tr("0 1 2 3 4 5 6 7 8 9\nq w e r t y u i o p\n a s d f g h j k l\n  z x c v b n m , .\n      Space",
+             "Qwerty lowercase keyboard layout - 'Space' should be translated into a single word without spaces!");
+    m_layouts[VirtualKeyboard::AlphabeticalUpper] = tr(
+        "0 1 2 3 4 5 6 7 8 9\nA B C D E F G H I J\nK L M N O P Q R S T\nU V W X Y Z , . - _\n      Space",
         "Alphabetical uppercase keyboard layout - 'Space' should be translated into a single word without spaces!");
-    m_layouts[VirtualKeyboard::AlphabeticalLower] = tr("0 1 2 3 4 5 6 7 8 9\na b c d e f g h i j\nk l m n o p q r s t\nu v w x y z , . - _\n      Space",
-        "Alphabetical lowercase layout - 'Space' should be translated into a single word without spaces!");
+    m_layouts[VirtualKeyboard::AlphabeticalLower]
+        = tr("0 1 2 3 4 5 6 7 8 9\na b c d e f g h i j\nk l m n o p q r s t\nu v w x y z , . - _\n      Space",
+             "Alphabetical lowercase layout - 'Space' should be translated into a single word without spaces!");
 }
 
 VirtualKeyboardPrivate::~VirtualKeyboardPrivate()
@@ -33,7 +37,7 @@ void VirtualKeyboardPrivate::setKeyboard(VirtualKeyboard::Keyboard keyboard)
     deleteKeyRows();
 
     const QStringList lines = m_layoutText->split(QLatin1Char('\n'));
-    for (const QString& line : lines) {
+    for (const QString &line : lines) {
         const QString trimmed = line.trimmed();
         KeyRow row;
         row.keys = trimmed.split(QLatin1Char(' '));
@@ -42,7 +46,7 @@ void VirtualKeyboardPrivate::setKeyboard(VirtualKeyboard::Keyboard keyboard)
     }
 
     m_maxKeysInRow = 0;
-    for (const KeyRow& row : qAsConst(m_rows))
+    for (const KeyRow &row : qAsConst(m_rows))
         m_maxKeysInRow = std::max(m_maxKeysInRow, int(row.keys.size()));
 }
 
@@ -90,10 +94,10 @@ QChar VirtualKeyboardPrivate::getCurrentKey() const
     // with fewer lines: there is no key there.
     if (m_row < 0 || m_row >= m_rows.size())
         return QChar();
-    const QStringList& keys = m_rows.at(m_row).keys;
+    const QStringList &keys = m_rows.at(m_row).keys;
     if (m_column < 0 || m_column >= keys.size())
         return QChar();
-    const QString& key = keys.at(m_column);
+    const QString &key = keys.at(m_column);
     if (key == tr("Space", "This should be exactly the same as the word specified in the keyboards"))
         return QLatin1Char(' ');
     // Doubled blanks in a translated layout give empty keys.
@@ -102,7 +106,7 @@ QChar VirtualKeyboardPrivate::getCurrentKey() const
     return key.at(0);
 }
 
-void VirtualKeyboardPrivate::wheelEvent(QWheelEvent* event)
+void VirtualKeyboardPrivate::wheelEvent(QWheelEvent *event)
 {
     if (!m_layoutText || m_rows.isEmpty())
         return;
@@ -129,7 +133,7 @@ void VirtualKeyboardPrivate::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
-void VirtualKeyboardPrivate::paint(QPainter* painter, const QRect& rect)
+void VirtualKeyboardPrivate::paint(QPainter *painter, const QRect &rect)
 {
     // Without keys there is no key size to compute.
     if (!m_layoutText || m_rows.isEmpty() || m_maxKeysInRow <= 0)
@@ -146,11 +150,11 @@ void VirtualKeyboardPrivate::paint(QPainter* painter, const QRect& rect)
     const int margin = (rect.width() - m_maxKeysInRow * keyWidth) / 2;
 
     for (int i = 0; i < m_rows.size(); ++i) {
-        const KeyRow& row = m_rows.at(i);
+        const KeyRow &row = m_rows.at(i);
         const int x = (row.indent * keyWidth) / 3 + margin;
         const int y = keyHeight * i;
         for (int j = 0; j < row.keys.size(); ++j) {
-            const QString& key = row.keys.at(j);
+            const QString &key = row.keys.at(j);
             const QRect keyRect(x + keyWidth * j, y, key.length() * keyWidth, keyHeight);
             const bool current = i == m_row && j == m_column;
             painter->setPen(Qt::white);

@@ -18,20 +18,21 @@ class VirtualKeyboardPrivate : public QObject
     Q_OBJECT
 
 public:
-    struct KeyRow {
+    struct KeyRow
+    {
         int indent = 0;
         QStringList keys;
     };
 
-    explicit VirtualKeyboardPrivate(QObject* parent = nullptr);
+    explicit VirtualKeyboardPrivate(QObject *parent = nullptr);
     ~VirtualKeyboardPrivate() override;
 
     void setKeyboard(VirtualKeyboard::Keyboard keyboard);
     void toggleShift();
     void toggleKeyboard();
     QChar getCurrentKey() const;
-    void wheelEvent(QWheelEvent* event);
-    void paint(QPainter* painter, const QRect& rect);
+    void wheelEvent(QWheelEvent *event);
+    void paint(QPainter *painter, const QRect &rect);
     void deleteKeyRows();
 
 private:
@@ -39,7 +40,7 @@ private:
     int m_row = 0;
     int m_column = 0;
     int m_maxKeysInRow = 0;
-    const QString* m_layoutText = nullptr;
+    const QString *m_layoutText = nullptr;
     QVector<KeyRow> m_rows;
     QString m_layouts[4];
 };

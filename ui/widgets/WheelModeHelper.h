@@ -17,13 +17,13 @@ class WheelModeHelper
 {
 public:
     enum ToggleKeys {
-        PushOnly,           // Escape, the encoder push
-        PushReturnOrEnter   // the spin boxes also take Return and Enter
+        PushOnly,         // Escape, the encoder push
+        PushReturnOrEnter // the spin boxes also take Return and Enter
     };
     // Where a toggle leads from a mode value outside the two modes.
     enum OtherModeToggle {
-        OtherModeEntersEdit,       // like navigate mode
-        OtherModeEntersNavigate    // like edit mode (the slide show)
+        OtherModeEntersEdit,    // like navigate mode
+        OtherModeEntersNavigate // like edit mode (the slide show)
     };
 
     explicit WheelModeHelper(ToggleKeys keys = PushOnly, OtherModeToggle other = OtherModeEntersEdit);

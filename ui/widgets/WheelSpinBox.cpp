@@ -17,7 +17,8 @@ WheelSpinBox<Base>::WheelSpinBox(QWidget *parent, const char *className, float e
 {
     setWheelMode(NavigateMode, false);
     // Removed again when the box first loses the focus.
-    this->setStyleSheet(QStringLiteral("%1 { border-width: 2px; }").arg(QLatin1String(Base::staticMetaObject.className())));
+    this->setStyleSheet(
+        QStringLiteral("%1 { border-width: 2px; }").arg(QLatin1String(Base::staticMetaObject.className())));
 }
 
 template<class Base>

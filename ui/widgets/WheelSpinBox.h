@@ -54,7 +54,7 @@ private:
 
     const char *m_className;
     OtherModes m_otherModes;
-    WheelModeHelper m_wheel{ WheelModeHelper::PushReturnOrEnter };
+    WheelModeHelper m_wheel { WheelModeHelper::PushReturnOrEnter };
     WheelAcceleration m_acceleration;
 };
 

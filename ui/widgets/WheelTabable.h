@@ -11,10 +11,7 @@ class WheelTabable
 public:
     // A fixed underlying type: a mode read from elsewhere may hold any value,
     // and the widgets handle one outside the two modes.
-    enum WheelMode : int {
-        NavigateMode = 0,
-        EditMode = 1
-    };
+    enum WheelMode : int { NavigateMode = 0, EditMode = 1 };
 
     virtual ~WheelTabable() = default;
 

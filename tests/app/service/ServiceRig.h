@@ -28,7 +28,8 @@ struct ServiceRig : ScreenRig
         if (QFileInfo::exists(fs->path("/var/standin/usb/modules/g_serial")))
             QCOMPARE(Platform::execute("rmmod g_serial"), 0);
         QVERIFY(!usbPc->isPresent());
-        QCOMPARE(backend->usbDriveController()->setMode(UsbDriveController::UsbExport), int(UsbDriveController::UsbExport));
+        QCOMPARE(backend->usbDriveController()->setMode(UsbDriveController::UsbExport),
+                 int(UsbDriveController::UsbExport));
         fs->clearCommandLog();
     }
 };

@@ -115,7 +115,7 @@ void tst_ScreenMeasurementCal::controllerAndDialerReceiveNothing()
 {
     open();
     AvrTtyHandler *line = m_rig.backend->avrTty();
-    QSignalSpy versions(m_rig.controller, SIGNAL(versionDataReceived(float,QString,QString)));
+    QSignalSpy versions(m_rig.controller, SIGNAL(versionDataReceived(float, QString, QString)));
     QSignalSpy dialer(m_rig.backend->remController(), SIGNAL(ioAvrDataReceived(QByteArray)));
     QSignalSpy fromIo(line, SIGNAL(ioAvrDataReceived(QByteArray)));
 
@@ -182,7 +182,7 @@ void tst_ScreenMeasurementCal::failedBringUpStepShowsItsTextAndRelaysNothing()
     QVERIFY(!m_rig.usbPc->isPresent());
 
     // The cut-off is in force all the same: the board's bytes are dropped.
-    QSignalSpy versions(m_rig.controller, SIGNAL(versionDataReceived(float,QString,QString)));
+    QSignalSpy versions(m_rig.controller, SIGNAL(versionDataReceived(float, QString, QString)));
     QSignalSpy fromBoard(m_rig.backend->avrTty(), SIGNAL(MeasurementAvrDataReceived(QByteArray)));
     m_rig.controller->getFirmwareVersion();
     QTRY_COMPARE(m_rig.mcu->received(), SimulatedMeasurementMicrocontroller::command('V'));

@@ -18,8 +18,8 @@ namespace {
 // "[", id, four data bytes, the XOR checksum, "]".
 const QString HardwareStatusCommand = QStringLiteral("5b48000000004e5d");
 const QString StopCommand = QStringLiteral("5b3500000000335d");
-const QString SetLoad200 = QStringLiteral("5b3800004843355d"); // 200.0f
-const QString SetLoad5 = QStringLiteral("5b380000a040de5d"); // 5.0f
+const QString SetLoad200 = QStringLiteral("5b3800004843355d");  // 200.0f
+const QString SetLoad5 = QStringLiteral("5b380000a040de5d");    // 5.0f
 const QString SetLoad5115 = QStringLiteral("5b3800d89f453c5d"); // 5115.0f
 
 const QByteArray Identification = "ZELVO,OSTVARNE,XXX-XXXX,Ver0.00\n";
@@ -153,29 +153,28 @@ void tst_ScreenRemoteControl::linesAreAnsweredOrRejectedWithTheirBoxText_data()
     QTest::newRow("status byte") << QByteArray("*STB?") << QByteArray("8\n") << "*STB?";
     QTest::newRow("peak current without a load") << QByteArray("*IPK?") << QByteArray("0.0000\n") << "*IPK?";
     QTest::newRow("RMS current") << QByteArray("*IRMS?") << QByteArray("0.0000\n") << "*IRMS?";
-    QTest::newRow("crest factor without RMS voltage") << QByteArray("*CFACT?") << QByteArray("0.0000\n")
-                                                      << "*CFACT?";
+    QTest::newRow("crest factor without RMS voltage") << QByteArray("*CFACT?") << QByteArray("0.0000\n") << "*CFACT?";
     QTest::newRow("peak voltage") << QByteArray("*VPK?") << QByteArray("0.0000\n") << "*VPK?";
     QTest::newRow("RMS voltage") << QByteArray("*vrms?") << QByteArray("0.0000\n") << "*VRMS?";
     QTest::newRow("empty parts dropped") << QByteArray("::*TST") << QByteArray("0\n") << "::*TST";
     QTest::newRow("protection on") << QByteArray("conf:rfm:prot:on") << QByteArray() << "CONF:RFM:PROT:ON";
-    QTest::newRow("line of 256 characters") << QByteArray("*TST" + QByteArray(252, 'x')) << QByteArray("0\n")
-                                            << QString("*TST" + QString(252, 'X'));
+    QTest::newRow("line of 256 characters")
+        << QByteArray("*TST" + QByteArray(252, 'x')) << QByteArray("0\n") << QString("*TST" + QString(252, 'X'));
 
     QTest::newRow("unknown keyword") << QByteArray("*ABC?") << QByteArray() << "Invalid Command: *ABC?";
     QTest::newRow("empty line") << QByteArray("\r") << QByteArray() << "Invalid Command: ";
     QTest::newRow("only colons") << QByteArray("::") << QByteArray() << "Invalid Command: ::";
-    QTest::newRow("configuration without RFM") << QByteArray("CONF:XYZ:LOAD:OFF") << QByteArray()
-                                               << "Invalid Command: CONF:XYZ:LOAD:OFF";
+    QTest::newRow("configuration without RFM")
+        << QByteArray("CONF:XYZ:LOAD:OFF") << QByteArray() << "Invalid Command: CONF:XYZ:LOAD:OFF";
     QTest::newRow("configuration alone") << QByteArray("CONF") << QByteArray() << "Invalid Command: CONF";
-    QTest::newRow("load without its word") << QByteArray("CONF:RFM:LOAD") << QByteArray()
-                                           << "Invalid Command: CONF:RFM:LOAD";
-    QTest::newRow("protection with another word") << QByteArray("CONF:RFM:PROT:MAYBE") << QByteArray()
-                                                  << "Invalid Command: CONF:RFM:PROT:MAYBE";
+    QTest::newRow("load without its word")
+        << QByteArray("CONF:RFM:LOAD") << QByteArray() << "Invalid Command: CONF:RFM:LOAD";
+    QTest::newRow("protection with another word")
+        << QByteArray("CONF:RFM:PROT:MAYBE") << QByteArray() << "Invalid Command: CONF:RFM:PROT:MAYBE";
     QTest::newRow("NUL after a keyword") << QByteArray("*TST\0?", 6) << QByteArray()
                                          << QString::fromLatin1("Invalid Command: *TST\0?", 23);
-    QTest::newRow("byte above 127 after a keyword") << QByteArray("*IDN\xE9") << QByteArray()
-                                                    << QString::fromLatin1("Invalid Command: *IDN\xE9");
+    QTest::newRow("byte above 127 after a keyword")
+        << QByteArray("*IDN\xE9") << QByteArray() << QString::fromLatin1("Invalid Command: *IDN\xE9");
     QTest::newRow("line of 257 characters") << QByteArray("*TST" + QByteArray(253, 'x')) << QByteArray()
                                             << QString("Invalid Command: *TST" + QString(252, 'x'));
 }
@@ -226,17 +225,15 @@ void tst_ScreenRemoteControl::chunksMakeLinesAtCrAndAtTheEndOfAChunkOfSeveralByt
     QTest::addColumn<QString>("box");
 
     using Chunks = QList<QByteArray>;
-    QTest::newRow("one byte at a time, then CR") << Chunks { "*", "T", "S", "T", "\r" } << QByteArray("0\n")
-                                                 << "*TST";
+    QTest::newRow("one byte at a time, then CR") << Chunks { "*", "T", "S", "T", "\r" } << QByteArray("0\n") << "*TST";
     QTest::newRow("one write without CR") << Chunks { "*TST" } << QByteArray("0\n") << "*TST";
-    QTest::newRow("one write with CR: an empty line follows") << Chunks { "*TST\r" } << QByteArray("0\n")
-                                                              << "Invalid Command: ";
+    QTest::newRow("one write with CR: an empty line follows")
+        << Chunks { "*TST\r" } << QByteArray("0\n") << "Invalid Command: ";
     QTest::newRow("CR and LF as two chunks: LF starts the next line")
         << Chunks { "*TST", "\r", "\n", "*TST" } << QByteArray("0\n") << "Invalid Command: \n*TST";
-    QTest::newRow("command split into two writes") << Chunks { "*T", "ST" } << QByteArray()
-                                                   << "Invalid Command: ST";
-    QTest::newRow("two lines in one write") << Chunks { "*TST\r*IDN?" } << QByteArray("0\n" + Identification)
-                                            << "*IDN?";
+    QTest::newRow("command split into two writes") << Chunks { "*T", "ST" } << QByteArray() << "Invalid Command: ST";
+    QTest::newRow("two lines in one write")
+        << Chunks { "*TST\r*IDN?" } << QByteArray("0\n" + Identification) << "*IDN?";
 }
 
 void tst_ScreenRemoteControl::chunksMakeLinesAtCrAndAtTheEndOfAChunkOfSeveralBytes()
@@ -307,7 +304,7 @@ void tst_ScreenRemoteControl::loadOnIsTakenOnlyWithinItsRange()
 void tst_ScreenRemoteControl::loadOnStartsTheTestAtTheLoadAndQueriesAnswerItsReadings()
 {
     open();
-    QSignalSpy peaks(m_rig.controller, SIGNAL(peakDataReceived(float,float,float,float)));
+    QSignalSpy peaks(m_rig.controller, SIGNAL(peakDataReceived(float, float, float, float)));
     QCOMPARE(sendLine("CONF:RFM:LOAD:INT 200"), QStringLiteral("CONF:RFM:LOAD:INT 200"));
     QTRY_VERIFY_WITH_TIMEOUT(peaks.count() >= 1, 10000);
     // The relay of the cut test code is on, and no off period ends the test.
@@ -328,7 +325,7 @@ void tst_ScreenRemoteControl::loadOnStartsTheTestAtTheLoadAndQueriesAnswerItsRea
 void tst_ScreenRemoteControl::loadOffMovesToTheLargestLoadAndStopsOnceASecondLater()
 {
     open();
-    QSignalSpy peaks(m_rig.controller, SIGNAL(peakDataReceived(float,float,float,float)));
+    QSignalSpy peaks(m_rig.controller, SIGNAL(peakDataReceived(float, float, float, float)));
     sendLine("CONF:RFM:LOAD:INT 200");
     QTRY_VERIFY_WITH_TIMEOUT(peaks.count() >= 1, 10000);
 
@@ -391,10 +388,11 @@ void tst_ScreenRemoteControl::protectionSwitchesOffOnTheSecondReadingOverTheLimi
     // status query is on its way, so a reply could already speak of the next.
     QList<int> status;
     QStringList shown;
-    const QMetaObject::Connection taken = connect(m_rig.controller, &MeasurementBoardController::rmsDataReceived, this, [&] {
-        status << d->statusWord();
-        shown << label("lblCurrent")->text();
-    });
+    const QMetaObject::Connection taken
+        = connect(m_rig.controller, &MeasurementBoardController::rmsDataReceived, this, [&] {
+              status << d->statusWord();
+              shown << label("lblCurrent")->text();
+          });
     // 200 ohms: 1225 mA.
     m_rig.mcu->setRms(100.f, 1300.f, 130.f);
     sendLine("CONF:RFM:LOAD:INT 200");
@@ -423,7 +421,7 @@ void tst_ScreenRemoteControl::withoutProtectionAReadingOverTheLimitIsOnlyMarked(
     QCOMPARE(label("label_2")->text(), QStringLiteral("NO LOAD BANK PROTECTION"));
     expectReply("STAT?", "0\n");
 
-    QSignalSpy rms(m_rig.controller, SIGNAL(rmsDataReceived(float,float,float)));
+    QSignalSpy rms(m_rig.controller, SIGNAL(rmsDataReceived(float, float, float)));
     m_rig.mcu->setRms(100.f, 1300.f, 130.f);
     sendLine("CONF:RFM:LOAD:INT 200");
     QTRY_VERIFY_WITH_TIMEOUT(rms.count() >= 4, 20000);
@@ -448,7 +446,7 @@ void tst_ScreenRemoteControl::leavingWithTheLoadOnStillStopsTheTestAfterTheScree
 {
     QFETCH(ScreenBase::SoftKey, key);
 
-    QSignalSpy peaks(m_rig.controller, SIGNAL(peakDataReceived(float,float,float,float)));
+    QSignalSpy peaks(m_rig.controller, SIGNAL(peakDataReceived(float, float, float, float)));
     QPointer<RemoteLoadBank> bank;
     int from = 0;
     {
@@ -507,19 +505,32 @@ void tst_ScreenRemoteControl::failedBringUpStepShowsItsTextAndStopsThere_data()
     QTest::newRow("device controller")
         << "modprobe fsl_usb2_udc"
         << "<p style=\"color:red\">Failed to initialise USB Device Controller, please restart unit</p>"
-        << QStringList { "sync", "rmmod g_mass_storage", "rmmod fsl_usb2_udc", "umount /mnt/update",
-                         "losetup -o 4096 /dev/loop0 /mnt/ubiData/backfile", "mount -t vfat /dev/loop0 /mnt/update",
+        << QStringList { "sync",
+                         "rmmod g_mass_storage",
+                         "rmmod fsl_usb2_udc",
+                         "umount /mnt/update",
+                         "losetup -o 4096 /dev/loop0 /mnt/ubiData/backfile",
+                         "mount -t vfat /dev/loop0 /mnt/update",
                          "modprobe fsl_usb2_udc" };
     QTest::newRow("serial function")
         << "modprobe g_serial"
         << "<p style=\"color:red\">Failed to initialise USB serial port, please restart unit</p>"
-        << QStringList { "sync", "rmmod g_mass_storage", "rmmod fsl_usb2_udc", "umount /mnt/update",
-                         "losetup -o 4096 /dev/loop0 /mnt/ubiData/backfile", "mount -t vfat /dev/loop0 /mnt/update",
-                         "modprobe fsl_usb2_udc", "modprobe g_serial" };
+        << QStringList { "sync",
+                         "rmmod g_mass_storage",
+                         "rmmod fsl_usb2_udc",
+                         "umount /mnt/update",
+                         "losetup -o 4096 /dev/loop0 /mnt/ubiData/backfile",
+                         "mount -t vfat /dev/loop0 /mnt/update",
+                         "modprobe fsl_usb2_udc",
+                         "modprobe g_serial" };
     QTest::newRow("none") << QString() << "Attach the unit to the PC via the USB device port to continue.  "
-                          << QStringList { "sync", "rmmod g_mass_storage", "rmmod fsl_usb2_udc", "umount /mnt/update",
+                          << QStringList { "sync",
+                                           "rmmod g_mass_storage",
+                                           "rmmod fsl_usb2_udc",
+                                           "umount /mnt/update",
                                            "losetup -o 4096 /dev/loop0 /mnt/ubiData/backfile",
-                                           "mount -t vfat /dev/loop0 /mnt/update", "modprobe fsl_usb2_udc",
+                                           "mount -t vfat /dev/loop0 /mnt/update",
+                                           "modprobe fsl_usb2_udc",
                                            "modprobe g_serial" };
 }
 
@@ -541,7 +552,7 @@ void tst_ScreenRemoteControl::failedBringUpStepShowsItsTextAndStopsThere()
     if (failing.isEmpty())
         return;
     // Without a port the readings still reach the screen.
-    QSignalSpy rms(m_rig.controller, SIGNAL(rmsDataReceived(float,float,float)));
+    QSignalSpy rms(m_rig.controller, SIGNAL(rmsDataReceived(float, float, float)));
     QSettings().setValue("CurrentContPowerTest/StartLoad", 200);
     QSettings().setValue("CurrentContPowerTest/StartDelay", 0);
     m_rig.controller->startTest(MeasurementBoardController::ContinuousPowerTest);

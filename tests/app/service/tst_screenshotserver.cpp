@@ -5,18 +5,18 @@
 #include "ScreenShotStreamReader.h"
 #include "ScreenTestSupport.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPointer>
 #include <QProcess>
-#include <QTemporaryDir>
-#include <QDir>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
 

@@ -105,12 +105,12 @@ void tst_ScreenLanguage::keyAppliesTheHighlightedLanguage_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("F4 at once: English, whatever is active") << 0 << int(ScreenBase::F4)
-                                                             << translationFile("en") << "Language";
-    QTest::newRow("wheel to Polish, push") << 3 << int(ScreenBase::RotKey) << translationFile("pl")
-                                           << QString::fromUtf8("J\xc4\x99zyk");
-    QTest::newRow("wheel back round to French, green key") << -1 << int(ScreenBase::F6) << translationFile("fr")
-                                                           << "Langue";
+    QTest::newRow("F4 at once: English, whatever is active")
+        << 0 << int(ScreenBase::F4) << translationFile("en") << "Language";
+    QTest::newRow("wheel to Polish, push")
+        << 3 << int(ScreenBase::RotKey) << translationFile("pl") << QString::fromUtf8("J\xc4\x99zyk");
+    QTest::newRow("wheel back round to French, green key")
+        << -1 << int(ScreenBase::F6) << translationFile("fr") << "Langue";
     QTest::newRow("wheel to Italian, F4") << 2 << int(ScreenBase::F4) << translationFile("it") << "Lingua";
 }
 
@@ -126,8 +126,7 @@ void tst_ScreenLanguage::keyAppliesTheHighlightedLanguage()
     driver.waitForTop(&screen).check([&] { QCOMPARE(screen.currentIndex(), 0); });
     for (int turn = 0; turn < qAbs(turns); ++turn)
         driver.turn(turns > 0 ? 120 : -120);
-    driver.check([&] { QCOMPARE(screen.currentIndex(), (turns + 6) % 6); })
-        .softKey(ScreenBase::SoftKey(key));
+    driver.check([&] { QCOMPARE(screen.currentIndex(), (turns + 6) % 6); }).softKey(ScreenBase::SoftKey(key));
     QCOMPARE(driver.exec(screen), 0);
     QCOMPARE(QSettings().value(languageKey).toString(), file);
     QCOMPARE(languages()->currentLanguage(), file);
@@ -167,12 +166,22 @@ void tst_ScreenLanguage::rowsStayWhileTitleAndSaveFollowTheLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("save");
-    QTest::newRow("en") << "en" << "Language" << "Save";
-    QTest::newRow("en_us") << "en_us" << "Language" << "Save";
-    QTest::newRow("it") << "it" << "Lingua" << "Salva";
+    QTest::newRow("en") << "en"
+                        << "Language"
+                        << "Save";
+    QTest::newRow("en_us") << "en_us"
+                           << "Language"
+                           << "Save";
+    QTest::newRow("it") << "it"
+                        << "Lingua"
+                        << "Salva";
     QTest::newRow("pl") << "pl" << QString::fromUtf8("J\xc4\x99zyk") << "Zapisz";
-    QTest::newRow("de") << "de" << "Sprache" << "Speichern";
-    QTest::newRow("fr") << "fr" << "Langue" << "Enregistrer";
+    QTest::newRow("de") << "de"
+                        << "Sprache"
+                        << "Speichern";
+    QTest::newRow("fr") << "fr"
+                        << "Langue"
+                        << "Enregistrer";
 }
 
 void tst_ScreenLanguage::rowsStayWhileTitleAndSaveFollowTheLanguage()

@@ -93,13 +93,31 @@ void tst_ScreenTimeDate::formatKeysAndEditorsFollowTheEditedFormats_data()
     QTest::addColumn<QString>("toggledTimeDisplay");
     QTest::addColumn<QString>("toggledDateLine");
 
-    QTest::newRow("12 hours, day first") << 0 << "24H" << "MM/DD" << "h:mm:ss ap" << "dd/MM/yyyy"
-                                         << "12H" << "DD/MM" << "hh:mm:ss" << "MM/dd/yyyy";
-    QTest::newRow("24 hours, month first") << 1 << "12H" << "DD/MM" << "hh:mm:ss" << "MM/dd/yyyy"
-                                           << "24H" << "MM/DD" << "h:mm:ss ap" << "dd/MM/yyyy";
+    QTest::newRow("12 hours, day first") << 0 << "24H"
+                                         << "MM/DD"
+                                         << "h:mm:ss ap"
+                                         << "dd/MM/yyyy"
+                                         << "12H"
+                                         << "DD/MM"
+                                         << "hh:mm:ss"
+                                         << "MM/dd/yyyy";
+    QTest::newRow("24 hours, month first") << 1 << "12H"
+                                           << "DD/MM"
+                                           << "hh:mm:ss"
+                                           << "MM/dd/yyyy"
+                                           << "24H"
+                                           << "MM/DD"
+                                           << "h:mm:ss ap"
+                                           << "dd/MM/yyyy";
     // An unknown stored value has no format, and the keys cannot change it.
-    QTest::newRow("unknown value") << 2 << "12H" << "DD/MM" << "" << ""
-                                   << "12H" << "DD/MM" << "" << "";
+    QTest::newRow("unknown value") << 2 << "12H"
+                                   << "DD/MM"
+                                   << ""
+                                   << ""
+                                   << "12H"
+                                   << "DD/MM"
+                                   << ""
+                                   << "";
 }
 
 void tst_ScreenTimeDate::formatKeysAndEditorsFollowTheEditedFormats()
@@ -199,8 +217,9 @@ void tst_ScreenTimeDate::saveSetsTheClockToTheEditedMomentThenStoresTheFormats()
         })
         .softKey(ScreenBase::F4)
         .check([&] {
-            QCOMPARE(m_rig.fs->commandLog(), QStringList({ "date -s 2027.03.05-18:06:09", "hwclock -w",
-                                                           "date -s 2027.03.05-18:06:09", "hwclock -w" }));
+            QCOMPARE(m_rig.fs->commandLog(),
+                     QStringList(
+                         { "date -s 2027.03.05-18:06:09", "hwclock -w", "date -s 2027.03.05-18:06:09", "hwclock -w" }));
         })
         .softKey(ScreenBase::F1);
     QCOMPARE(driver.exec(screen), 0);
@@ -225,7 +244,9 @@ void tst_ScreenTimeDate::saveWithoutEditsSetsTheClockBackToTheOpeningMoment()
                  [&] { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd-hh:mm:ss")) != opened; })
         .check([&] { QCOMPARE(QDateTime(dateEdit(&screen)->date(), timeEdit(&screen)->time()), shown); })
         .softKey(ScreenBase::F4)
-        .check([&] { QCOMPARE(m_rig.fs->commandLog(), QStringList({ "date -s " + opened, "hwclock -w" })); })
+        .check([&] {
+            QCOMPARE(m_rig.fs->commandLog(), QStringList({ "date -s " + opened, "hwclock -w" }));
+        })
         .softKey(ScreenBase::F1);
     QCOMPARE(driver.exec(screen), 0);
     // The formats in force were stored as they were.
@@ -238,7 +259,8 @@ void tst_ScreenTimeDate::otherKeysChangeNothing()
     ScreenTimeDate screen(Canvas::instance());
     const QTime time = timeEdit(&screen)->time();
     ScreenDriver driver;
-    driver.waitForTop(&screen)
+    driver
+        .waitForTop(&screen)
         // Moved off the editors, the keys reach the screen itself.
         .check([&] { screen.setFocus(); })
         .green()

@@ -71,8 +71,7 @@ inline void writeUserSequence(const QString &name, const QStringList &steps)
     for (const QString &step : steps) {
         const int last = sequences()->getCurrentTestSequenceSize() - 1;
         sequences()->insertTestElement(VqrIdUserTest, last);
-        auto *element =
-            dynamic_cast<Zk::VqrTestSequenceElementUserTest *>(sequences()->getTestElementPtr(last + 1));
+        auto *element = dynamic_cast<Zk::VqrTestSequenceElementUserTest *>(sequences()->getTestElementPtr(last + 1));
         QVERIFY(element);
         element->name = step;
     }
@@ -92,8 +91,8 @@ inline QStringList describeCurrentResults()
             continue;
         }
         const QString verdict = status == 1 ? QStringLiteral("pass")
-                                : status == 2 ? QStringLiteral("fail")
-                                              : QStringLiteral("status %1").arg(status);
+            : status == 2                   ? QStringLiteral("fail")
+                                            : QStringLiteral("status %1").arg(status);
         const auto *user = dynamic_cast<const Zk::VqrTestResultElementUserTest *>(element);
         lines << QStringLiteral("%1 %2").arg(user ? QString(user->TestName) : QString::number(element->id), verdict);
     }

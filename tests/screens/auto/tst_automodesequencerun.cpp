@@ -135,10 +135,12 @@ void tst_AutoModeSequenceRun::sequenceRunsAgainstTheBoardsToOneSavedResult()
     // REM: both alarm points inside 100 to 400 ohms.
     waitForActive<ScreenAutoModeRunRemTest>(driver);
     driver.waitFor(QStringLiteral("the REM dialer calibrated"), [rem] { return rem->isCallibrated(); })
-        .waitFor(QStringLiteral("the calibration panel closed"), [] {
-            const QWidget *panel = ScreenDriver::topScreen()->findChild<QWidget *>(QStringLiteral("MessageWidget"));
-            return !panel || !panel->isVisible();
-        })
+        .waitFor(QStringLiteral("the calibration panel closed"),
+                 [] {
+                     const QWidget *panel
+                         = ScreenDriver::topScreen()->findChild<QWidget *>(QStringLiteral("MessageWidget"));
+                     return !panel || !panel->isVisible();
+                 })
         .check([] {
             // The runner wrote the step's window before the screen read it.
             QCOMPARE(QSettings().value(QStringLiteral("REM/UpperLimit")), QVariant(400));
@@ -167,7 +169,8 @@ void tst_AutoModeSequenceRun::sequenceRunsAgainstTheBoardsToOneSavedResult()
     });
 
     // Continuous power, then the graph sweep, each started from its page.
-    for (int section : { MeasurementBoardController::ContinuousPowerTest, MeasurementBoardController::GraphPowerTest }) {
+    for (int section :
+         { MeasurementBoardController::ContinuousPowerTest, MeasurementBoardController::GraphPowerTest }) {
         waitForActive<ScreenAutoModePowerTestSettingsPage1>(driver);
         driver.check([section] {
             auto *page = dynamic_cast<ScreenAutoModePowerTestSettingsPage1 *>(ScreenDriver::topScreen());
@@ -178,12 +181,13 @@ void tst_AutoModeSequenceRun::sequenceRunsAgainstTheBoardsToOneSavedResult()
             d.softKey(ScreenBase::F4)
                 .waitFor(QStringLiteral("Start Test?"), [] { return showing(QStringLiteral("Start Test?")); })
                 .green()
-                .waitFor(QStringLiteral("the running screen"), [section] {
-                    ScreenBase *top = ScreenDriver::topScreen();
-                    return section == MeasurementBoardController::GraphPowerTest
-                        ? dynamic_cast<ScreenAutoModeGraphPowerTestRunning *>(top) != nullptr
-                        : dynamic_cast<ScreenAutoModeContPowerTestRunning *>(top) != nullptr;
-                })
+                .waitFor(QStringLiteral("the running screen"),
+                         [section] {
+                             ScreenBase *top = ScreenDriver::topScreen();
+                             return section == MeasurementBoardController::GraphPowerTest
+                                 ? dynamic_cast<ScreenAutoModeGraphPowerTestRunning *>(top) != nullptr
+                                 : dynamic_cast<ScreenAutoModeContPowerTestRunning *>(top) != nullptr;
+                         })
                 .waitFor(QStringLiteral("Test Complete"), [] { return showing(QStringLiteral("Test Complete")); })
                 .green();
         });

@@ -59,8 +59,9 @@ void tst_ScreenAbortFailMenu::init()
 void tst_ScreenAbortFailMenu::opensOnRestartTestWithItsKeys()
 {
     ScreenAbortFailMenu menu(Canvas::instance());
-    QCOMPARE(itemsOf(menu), QStringList({ "Restart Test", "Restart Test Sequence", "Next Test",
-                                          "End Test Sequence (Save Results)", "Abort Test Sequence (Don't Save)" }));
+    QCOMPARE(itemsOf(menu),
+             QStringList({ "Restart Test", "Restart Test Sequence", "Next Test", "End Test Sequence (Save Results)",
+                           "Abort Test Sequence (Don't Save)" }));
     QCOMPARE(menu.titleLabel()->text(), QStringLiteral("Abort Fail Menu"));
     QCOMPARE(menu.softKey(ScreenBase::F1)->text(), QStringLiteral("RESTART\nTEST"));
     QCOMPARE(menu.softKey(ScreenBase::F2)->text(), QStringLiteral("NEXT\nTEST"));
@@ -120,10 +121,11 @@ void tst_ScreenAbortFailMenu::redKeyAndIdleKeysLeaveItOpen()
         if (row == 2 || row == 4)
             driver.softKey(ScreenBase::F4);
     }
-    driver.check([&menu] {
-              QVERIFY(menu.isRunning());
-              QCOMPARE(menu.currentIndex(), 4);
-          })
+    driver
+        .check([&menu] {
+            QVERIFY(menu.isRunning());
+            QCOMPARE(menu.currentIndex(), 4);
+        })
         .softKey(ScreenBase::F2);
     QCOMPARE(driver.exec(menu), int(AbortFailChoice::NextTest));
 }

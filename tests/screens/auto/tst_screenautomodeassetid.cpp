@@ -126,30 +126,44 @@ void tst_ScreenAutoModeAssetId::runTestOpensTheStepsScreenSetUp_data()
     QTest::addColumn<QString>("setUp");
 
     auto *rem = new Zk::VqrTestSequenceElementESARemTest;
-    QTest::newRow("REM") << StepPtr(rem) << "ScreenAutoModeRunRemTest" << "Auto Mode REM Test" << "" << "";
+    QTest::newRow("REM") << StepPtr(rem) << "ScreenAutoModeRunRemTest"
+                         << "Auto Mode REM Test"
+                         << ""
+                         << "";
     QTest::newRow("HF leakage") << StepPtr(new Zk::VqrTestSequenceElementESAHfTest)
-                                << "ScreenAutoModeHFLeakageTestSettingsPage1" << "HF Leakage Test Settings" << "NEXT"
+                                << "ScreenAutoModeHFLeakageTestSettingsPage1"
+                                << "HF Leakage Test Settings"
+                                << "NEXT"
                                 << "power shown";
     QTest::newRow("continuous current") << StepPtr(new Zk::VqrTestSequenceElementESAContCurrentTestP2P)
                                         << "ScreenAutoModePowerTestSettingsPage1"
-                                        << "CONTINUOUS MODE CURRENT TEST SETTINGS" << "START"
+                                        << "CONTINUOUS MODE CURRENT TEST SETTINGS"
+                                        << "START"
                                         << "section 2, unit 1, power and limits shown";
     QTest::newRow("graph power") << StepPtr(new Zk::VqrTestSequenceElementESAGraphPowerTest)
-                                 << "ScreenAutoModePowerTestSettingsPage1" << "GRAPH MODE POWER TEST SETTINGS"
-                                 << "START" << "section 0, unit 0, power shown";
+                                 << "ScreenAutoModePowerTestSettingsPage1"
+                                 << "GRAPH MODE POWER TEST SETTINGS"
+                                 << "START"
+                                 << "section 0, unit 0, power shown";
     QTest::newRow("external-load power, peak-to-peak")
         << StepPtr(new Zk::VqrTestSequenceElementESAExtPowerTestP2P) << "ScreenAutoModePowerTestSettingsPage1"
-        << "EXTERNAL LOAD MODE POWER TEST SETTINGS" << "START" << "section 3, unit 0, power and limits shown";
+        << "EXTERNAL LOAD MODE POWER TEST SETTINGS"
+        << "START"
+        << "section 3, unit 0, power and limits shown";
     auto *withUnit = new Zk::VqrTestSequenceElementUserTest;
     withUnit->name = QStringLiteral("Check the output socket");
     withUnit->units = QStringLiteral("mA");
-    QTest::newRow("user test with units") << StepPtr(withUnit) << "ScreenAutoModeRunUserTest" << "User Test"
-                                          << "FAIL" << "name 'Check the output socket', unit 'mA' read-only, "
-                                                       "result editable, no unit label";
+    QTest::newRow("user test with units") << StepPtr(withUnit) << "ScreenAutoModeRunUserTest"
+                                          << "User Test"
+                                          << "FAIL"
+                                          << "name 'Check the output socket', unit 'mA' read-only, "
+                                             "result editable, no unit label";
     auto *noUnit = new Zk::VqrTestSequenceElementUserTest;
     noUnit->name = QStringLiteral("Look at the cable");
-    QTest::newRow("user test without units") << StepPtr(noUnit) << "ScreenAutoModeRunUserTest" << "User Test"
-                                             << "FAIL" << "name 'Look at the cable', no unit, no result";
+    QTest::newRow("user test without units") << StepPtr(noUnit) << "ScreenAutoModeRunUserTest"
+                                             << "User Test"
+                                             << "FAIL"
+                                             << "name 'Look at the cable', no unit, no result";
 }
 
 void tst_ScreenAutoModeAssetId::runTestOpensTheStepsScreenSetUp()
@@ -165,9 +179,12 @@ void tst_ScreenAutoModeAssetId::runTestOpensTheStepsScreenSetUp()
         m_rig.instrument()->ioMicrocontroller()->setMaximumResistance(600.0f);
     ScreenAutoModeAssetId screen(Canvas::instance());
     ScreenDriver driver;
-    driver.waitFor(QStringLiteral("the step's screen"), [] {
-              return ScreenDriver::topScreen() && !dynamic_cast<ScreenAutoModeAssetId *>(ScreenDriver::topScreen());
-          })
+    driver
+        .waitFor(QStringLiteral("the step's screen"),
+                 [] {
+                     return ScreenDriver::topScreen()
+                         && !dynamic_cast<ScreenAutoModeAssetId *>(ScreenDriver::topScreen());
+                 })
         .check([&] {
             ScreenBase *top = ScreenDriver::topScreen();
             // Some step screens carry no meta-object of their own.
@@ -181,9 +198,9 @@ void tst_ScreenAutoModeAssetId::runTestOpensTheStepsScreenSetUp()
                 const auto *label = top->findChild<QLabel *>(QStringLiteral("label_2"));
                 QVERIFY(top->findChild<PlainTextEdit *>(QStringLiteral("testNameTextEdit"))->isReadOnly());
                 shown = QStringLiteral("name '%1', ").arg(user->getTestName());
-                shown += unit->isVisible() ? QStringLiteral("unit '%1'%2, ").arg(unit->text(),
-                                                                                 unit->isReadOnly() ? " read-only" : "")
-                                           : QStringLiteral("no unit, ");
+                shown += unit->isVisible()
+                    ? QStringLiteral("unit '%1'%2, ").arg(unit->text(), unit->isReadOnly() ? " read-only" : "")
+                    : QStringLiteral("no unit, ");
                 shown += result->isVisible() ? (result->isReadOnly() ? "result read-only" : "result editable")
                                              : QStringLiteral("no result");
                 if (unit->isVisible())
@@ -227,12 +244,12 @@ void tst_ScreenAutoModeAssetId::runRecordsWhatTheDecisionTableSays_data()
     QTest::addColumn<int>("overallStatus");
 
     const QStringList three { "S1", "S2", "S3" };
-    QTest::newRow("all pass") << three << "pass; pass; pass" << true
-                              << QStringList { "S1 pass", "S2 pass", "S3 pass" } << 1;
-    QTest::newRow("second fails, next test") << three << "pass; fail next; pass" << true
-                                             << QStringList { "S1 pass", "S2 fail", "S3 pass" } << 2;
-    QTest::newRow("second aborted, next test") << three << "pass; abort next; pass" << true
-                                               << QStringList { "S1 pass", "skipped 253", "S3 pass" } << 1;
+    QTest::newRow("all pass") << three << "pass; pass; pass" << true << QStringList { "S1 pass", "S2 pass", "S3 pass" }
+                              << 1;
+    QTest::newRow("second fails, next test")
+        << three << "pass; fail next; pass" << true << QStringList { "S1 pass", "S2 fail", "S3 pass" } << 2;
+    QTest::newRow("second aborted, next test")
+        << three << "pass; abort next; pass" << true << QStringList { "S1 pass", "skipped 253", "S3 pass" } << 1;
     QTest::newRow("failed step restarted") << three << "pass; fail restart-test; pass; pass" << true
                                            << QStringList { "S1 pass", "S2 pass", "S3 pass" } << 1;
     QTest::newRow("aborted step restarted") << three << "abort restart-test; pass; pass; pass" << true
@@ -244,10 +261,10 @@ void tst_ScreenAutoModeAssetId::runRecordsWhatTheDecisionTableSays_data()
         << three << "fail end" << true << QStringList { "skipped 253", "skipped 253", "skipped 253" } << 1;
     QTest::newRow("end sequence after a failed next test")
         << three << "pass; fail next; abort end" << true << QStringList { "S1 pass", "S2 fail", "skipped 253" } << 2;
-    QTest::newRow("third fails, abort sequence") << three << "pass; pass; fail abort-sequence" << false
-                                                 << QStringList() << 0;
-    QTest::newRow("abort after two passed steps") << three << "pass; pass; abort abort-sequence" << false
-                                                  << QStringList() << 0;
+    QTest::newRow("third fails, abort sequence")
+        << three << "pass; pass; fail abort-sequence" << false << QStringList() << 0;
+    QTest::newRow("abort after two passed steps")
+        << three << "pass; pass; abort abort-sequence" << false << QStringList() << 0;
     QTest::newRow("empty sequence") << QStringList() << "" << true << QStringList() << 1;
 }
 
@@ -313,12 +330,14 @@ void tst_ScreenAutoModeAssetId::nextNeedsAnAssetIdAndRunsAgain()
     // by the time of the second run (a record of the same asset and second
     // is the same record).
     driver.waitFor(QStringLiteral("the clock past the first result's second"), [] {
-        return QDateTime::currentDateTime().toSecsSinceEpoch() > results()->getCurrentAssetDateTime().toSecsSinceEpoch();
+        return QDateTime::currentDateTime().toSecsSinceEpoch()
+            > results()->getCurrentAssetDateTime().toSecsSinceEpoch();
     });
-    driver.check([&screen] {
-              QCOMPARE(assetField(screen)->text(), assetId);
-              QCOMPARE(sequenceList(screen)->currentText(), sequenceName);
-          })
+    driver
+        .check([&screen] {
+            QCOMPARE(assetField(screen)->text(), assetId);
+            QCOMPARE(sequenceList(screen)->currentText(), sequenceName);
+        })
         .softKey(ScreenBase::F4);
     userStep(driver, 3);
     menuChoice(driver, AbortFailChoice::NextTest);
@@ -346,12 +365,12 @@ void tst_ScreenAutoModeAssetId::stepsThatEndWithoutAVerdictAreAborted_data()
     // The REM step's cancelled calibration ends with 0; a screen can also be
     // destroyed while it runs. Both count as aborted: the menu asks, and
     // Next Test records the step as skipped.
-    QTest::newRow("ends with 0, next test") << "zero" << int(AbortFailChoice::NextTest)
-                                            << QStringList { "S1 pass", "skipped 253" };
+    QTest::newRow("ends with 0, next test")
+        << "zero" << int(AbortFailChoice::NextTest) << QStringList { "S1 pass", "skipped 253" };
     QTest::newRow("destroyed while it runs, next test")
         << "destroyed" << int(AbortFailChoice::NextTest) << QStringList { "S1 pass", "skipped 253" };
-    QTest::newRow("ends with 0, restart test") << "zero" << int(AbortFailChoice::RestartTest)
-                                               << QStringList { "S1 pass", "S2 pass" };
+    QTest::newRow("ends with 0, restart test")
+        << "zero" << int(AbortFailChoice::RestartTest) << QStringList { "S1 pass", "S2 pass" };
     // A screen that claims a verdict but handed nothing over must not store
     // the step before it a second time.
     QTest::newRow("passed without a result") << "passed without result" << -1 << QStringList { "S1 pass" };
@@ -397,11 +416,16 @@ void tst_ScreenAutoModeAssetId::sequencesThatCannotRunAreReported_data()
     QTest::addColumn<QString>("sequence");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("missing sequence file") << "missing" << "Failed to open Test Sequence";
-    QTest::newRow("no sequence stored") << "none" << "Failed to open Test Sequence";
-    QTest::newRow("step of another instrument") << "foreign" << "Invalid Test Sequence";
-    QTest::newRow("HF code index 0") << "hf0" << "Invalid Test Sequence";
-    QTest::newRow("HF code index 22") << "hf22" << "Invalid Test Sequence";
+    QTest::newRow("missing sequence file") << "missing"
+                                           << "Failed to open Test Sequence";
+    QTest::newRow("no sequence stored") << "none"
+                                        << "Failed to open Test Sequence";
+    QTest::newRow("step of another instrument") << "foreign"
+                                                << "Invalid Test Sequence";
+    QTest::newRow("HF code index 0") << "hf0"
+                                     << "Invalid Test Sequence";
+    QTest::newRow("HF code index 22") << "hf22"
+                                      << "Invalid Test Sequence";
 }
 
 void tst_ScreenAutoModeAssetId::sequencesThatCannotRunAreReported()
@@ -416,7 +440,9 @@ void tst_ScreenAutoModeAssetId::sequencesThatCannotRunAreReported()
         // id 1) between the header and the end marker.
         QByteArray file = QByteArray::fromHex("2100");
         file += QByteArray("foreign").leftJustified(26, '\0');
-        file += QByteArray::fromHex("00" "0201" "02fe");
+        file += QByteArray::fromHex("00"
+                                    "0201"
+                                    "02fe");
         QVERIFY(m_rig.fs->writeFile(TestSequenceManager::testSequenceDirectory + "/foreign", file));
     } else if (sequence.startsWith(QLatin1String("hf"))) {
         QVERIFY(sequences()->createNewTestSequence(sequence));
@@ -437,7 +463,8 @@ void tst_ScreenAutoModeAssetId::sequencesThatCannotRunAreReported()
 
     ScreenDriver driver;
     driver.softKey(ScreenBase::F4)
-        .waitFor(QStringLiteral("the message"), [&screen, message] { return ScreenRig::messageText(&screen) == message; })
+        .waitFor(QStringLiteral("the message"),
+                 [&screen, message] { return ScreenRig::messageText(&screen) == message; })
         .check([&screen] {
             // No step screen opened; the green key is blank, the red key closes.
             QCOMPARE(ScreenDriver::topScreen(), &screen);
@@ -536,11 +563,9 @@ void tst_ScreenAutoModeAssetId::mainMenuF2OpensAutomaticMode()
     driver.softKey(ScreenBase::F2);
     // Opened without a parent: a window of its own on the canvas.
     waitForActive<ScreenAutoModeAssetId>(driver);
-    driver.check([] { QVERIFY(ScreenDriver::topScreen()->isWindow()); })
-        .softKey(ScreenBase::F1);
+    driver.check([] { QVERIFY(ScreenDriver::topScreen()->isWindow()); }).softKey(ScreenBase::F1);
     waitForActive<ScreenMainMenu>(driver);
-    driver.check([&menu] { QCOMPARE(menu.currentIndex(), int(ScreenMainMenu::AutoModeRow)); })
-        .softKey(ScreenBase::F1);
+    driver.check([&menu] { QCOMPARE(menu.currentIndex(), int(ScreenMainMenu::AutoModeRow)); }).softKey(ScreenBase::F1);
     QCOMPARE(driver.exec(menu), 0);
 }
 

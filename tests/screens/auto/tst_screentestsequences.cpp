@@ -36,8 +36,9 @@ bool panelHidden(const ScreenBase *screen)
 // The notice on a screen is read, closed with the red key and gone.
 void closeNotice(ScreenDriver &driver, const ScreenBase *screen, const QString &text)
 {
-    driver.waitFor(QStringLiteral("the notice \"%1\"").arg(text),
-                   [screen, text] { return ScreenRig::messageText(screen) == text; })
+    driver
+        .waitFor(QStringLiteral("the notice \"%1\"").arg(text),
+                 [screen, text] { return ScreenRig::messageText(screen) == text; })
         .red()
         .waitFor(QStringLiteral("the notice gone"), [screen] { return panelHidden(screen); });
 }
@@ -150,24 +151,31 @@ void tst_ScreenTestSequences::newCreatesTheCleanedName_data()
     QTest::addColumn<QStringList>("existing");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("accepted");
-    QTest::addColumn<QString>("created");     // empty: nothing created
+    QTest::addColumn<QString>("created"); // empty: nothing created
     QTest::addColumn<QString>("highlighted");
     QTest::addColumn<QString>("notice");
 
-    QTest::newRow("blanks become underscores")
-        << QStringList { "OTHER", "ZULU" } << "MY SEQ 1" << true << "MY_SEQ_1" << "MY_SEQ_1" << "";
+    QTest::newRow("blanks become underscores") << QStringList { "OTHER", "ZULU" } << "MY SEQ 1" << true << "MY_SEQ_1"
+                                               << "MY_SEQ_1"
+                                               << "";
     QTest::newRow("thirty characters cut to 25 before punctuation goes")
-        << QStringList() << "SEQ 1,2,3.4,5,6,7,8,9,0,ABCDE" << true << "SEQ_123.4567890A" << "SEQ_123.4567890A"
+        << QStringList() << "SEQ 1,2,3.4,5,6,7,8,9,0,ABCDE" << true << "SEQ_123.4567890A"
+        << "SEQ_123.4567890A"
         << "";
-    QTest::newRow("a name that exists only after cleaning")
-        << QStringList { "A_B", "C" } << "A B" << true << "" << "A_B"
-        << "Test sequence name already exists: A_B";
-    QTest::newRow("cancelled") << QStringList { "C" } << "X" << false << "" << "C" << "";
-    QTest::newRow("empty name refused") << QStringList { "C" } << "" << true << "" << "C"
+    QTest::newRow("a name that exists only after cleaning") << QStringList { "A_B", "C" } << "A B" << true << ""
+                                                            << "A_B"
+                                                            << "Test sequence name already exists: A_B";
+    QTest::newRow("cancelled") << QStringList { "C" } << "X" << false << ""
+                               << "C"
+                               << "";
+    QTest::newRow("empty name refused") << QStringList { "C" } << "" << true << ""
+                                        << "C"
                                         << "Failed to create test sequence: ";
-    QTest::newRow("only punctuation refused") << QStringList { "C" } << ",," << true << "" << "C"
+    QTest::newRow("only punctuation refused") << QStringList { "C" } << ",," << true << ""
+                                              << "C"
                                               << "Failed to create test sequence: ";
-    QTest::newRow("leading full stop refused") << QStringList { "C" } << ".A" << true << "" << "C"
+    QTest::newRow("leading full stop refused") << QStringList { "C" } << ".A" << true << ""
+                                               << "C"
                                                << "Failed to create test sequence: .A";
 }
 
@@ -328,14 +336,19 @@ void tst_ScreenTestSequences::renameCancelledRefusedOrDone_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("accepted");
-    QTest::addColumn<QString>("newName");     // empty: not renamed
+    QTest::addColumn<QString>("newName"); // empty: not renamed
     QTest::addColumn<QString>("notice");
 
-    QTest::newRow("renamed, cleaned") << "NEW NAME" << true << "NEW_NAME" << "";
-    QTest::newRow("cancelled") << "X" << false << "" << "";
-    QTest::newRow("refused: the name exists") << "ZZ" << true << "" << "Test sequence name already exists: ZZ";
-    QTest::newRow("refused: empty after cleaning") << ",," << true << "" << "Failed to create test sequence: ";
-    QTest::newRow("refused: leading full stop") << ".X" << true << "" << "Failed to create test sequence: .X";
+    QTest::newRow("renamed, cleaned") << "NEW NAME" << true << "NEW_NAME"
+                                      << "";
+    QTest::newRow("cancelled") << "X" << false << ""
+                               << "";
+    QTest::newRow("refused: the name exists") << "ZZ" << true << ""
+                                              << "Test sequence name already exists: ZZ";
+    QTest::newRow("refused: empty after cleaning") << ",," << true << ""
+                                                   << "Failed to create test sequence: ";
+    QTest::newRow("refused: leading full stop") << ".X" << true << ""
+                                                << "Failed to create test sequence: .X";
 }
 
 void tst_ScreenTestSequences::renameCancelledRefusedOrDone()
@@ -354,7 +367,10 @@ void tst_ScreenTestSequences::renameCancelledRefusedOrDone()
     list.setCurrentIndexByName(QStringLiteral("OLD"));
 
     ScreenDriver driver;
-    driver.softKey(ScreenBase::F4).waitForTop<ScreenTestSequencesOptions>().softKey(ScreenBase::F4).waitForTop<ScreenKeyboard>();
+    driver.softKey(ScreenBase::F4)
+        .waitForTop<ScreenTestSequencesOptions>()
+        .softKey(ScreenBase::F4)
+        .waitForTop<ScreenKeyboard>();
     typeText(driver, typed);
     driver.softKey(accepted ? ScreenBase::F6 : ScreenBase::F7).waitForTop(&list);
     if (!notice.isEmpty())

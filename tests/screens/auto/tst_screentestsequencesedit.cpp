@@ -25,11 +25,11 @@ namespace {
 
 // Steps of the edited file, byte by byte: length, id, then the settings
 // little-endian in stored order.
-const QByteArray remA = hex("07 e0 ab 9001 6400");        // up 400, down 100
+const QByteArray remA = hex("07 e0 ab 9001 6400"); // up 400, down 100
 const QByteArray hfDefault = hex("0f e1 02 02 0a 6400 0100 c800 c800 c800");
 const QByteArray userCheck = hex("0b fd 436865636b00 6d4100"); // "Check", "mA"
 const QByteArray contCoagBipolar = hex("11 ee 01 7800 5000 28 01 6400 c800 0a 1e 6400");
-const QByteArray remB = hex("07 e0 ab 2c01 c800");        // up 300, down 200
+const QByteArray remB = hex("07 e0 ab 2c01 c800"); // up 300, down 200
 // New steps of the add menus.
 const QByteArray remDefault = hex("07 e0 ab 9001 6400");
 const QByteArray cont238Default = hex("11 ee 00 7800 5000 28 00 6400 c800 0a 1e 6400");
@@ -128,9 +128,10 @@ void tst_ScreenTestSequencesEdit::opensTheFileAndListsItsSteps()
     writeEditMe();
     const QByteArray file = m_rig.fs->readFile(sequencePath("EDITME"));
     // The whole file, by hand: length 31 + 57, the name, class 1, the steps, 02 FE.
-    QCOMPARE(file, hex("5800 454449544d45 0000000000000000000000000000000000000000 01"
-                       "07e0ab90016400 0fe102020a64000100c800c800c800 0bfd436865636b006d4100"
-                       "11ee017800500028016400c8000a1e6400 07e0ab2c01c800 02fe"));
+    QCOMPARE(file,
+             hex("5800 454449544d45 0000000000000000000000000000000000000000 01"
+                 "07e0ab90016400 0fe102020a64000100c800c800c800 0bfd436865636b006d4100"
+                 "11ee017800500028016400c8000a1e6400 07e0ab2c01c800 02fe"));
 
     ScreenTestSequencesEdit editor(Canvas::instance());
     QVERIFY(labelTexts(&editor).contains(QStringLiteral("Sequence Name: ")));
@@ -139,8 +140,9 @@ void tst_ScreenTestSequencesEdit::opensTheFileAndListsItsSteps()
     editor.getTestListFromFile();
     QCOMPARE(editor.titleLabel()->text(), QStringLiteral("Edit Test Sequence"));
     QCOMPARE(keyLabels(&editor), QStringList({ "<icon>", "ADD", "EDIT", "OPTIONS" }));
-    QCOMPARE(rowsOf(&editor), QStringList({ "1: REM Test ", "2: HF Leakage Test  - 1111", "3: User Test ",
-                                            "4: Continuous Power Test  - 0120", "5: REM Test " }));
+    QCOMPARE(rowsOf(&editor),
+             QStringList({ "1: REM Test ", "2: HF Leakage Test  - 1111", "3: User Test ",
+                           "4: Continuous Power Test  - 0120", "5: REM Test " }));
     QCOMPARE(editor.currentIndex(), 0);
     QCOMPARE(currentSteps(), joined(editMe));
 
@@ -156,24 +158,22 @@ void tst_ScreenTestSequencesEdit::addPutsTheStepAfterTheHighlightedRow_data()
 {
     QTest::addColumn<bool>("empty");
     QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("script");     // in the add menu: keys and turns
-    QTest::addColumn<int>("inserted");       // step index, -1 for none
+    QTest::addColumn<QString>("script"); // in the add menu: keys and turns
+    QTest::addColumn<int>("inserted");   // step index, -1 for none
     QTest::addColumn<QByteArray>("step");
     QTest::addColumn<int>("highlighted");
 
     QTest::newRow("empty sequence: REM first") << true << -1 << "2" << 0 << remDefault << 0;
     QTest::newRow("row 2 of 5: HF leakage third") << false << 2 << "3" << 3 << hfDefault << 3;
     QTest::newRow("green on the HF row: the click of F3") << false << 0 << ">g" << 1 << hfDefault << 1;
-    QTest::newRow("push on the graph current row: at once") << false << 4 << ">>>>>>p" << 5
-                                                            << graphDefault(0xf2) << 5;
+    QTest::newRow("push on the graph current row: at once") << false << 4 << ">>>>>>p" << 5 << graphDefault(0xf2) << 5;
     QTest::newRow("green on the user test row") << false << 4 << "<g" << 5 << userDefault << 5;
     QTest::newRow("POW, CONT") << false << 1 << "P2" << 2 << cont238Default << 2;
     QTest::newRow("POW, EXT: peak-to-peak external load")
         << false << 1 << "P4" << 2 << hex("11 f0 00 7800 5000 28 00 f4c1 c800 0a 1e 6400") << 2;
     QTest::newRow("POW, push on the continuous current row") << false << 1 << "P>>>p" << 2 << cont241Default << 2;
     QTest::newRow("POW left with F1: nothing, both menus end") << false << 1 << "P1" << -1 << QByteArray() << 2;
-    QTest::newRow("left on the last row: nothing, no row highlighted") << false << 4 << "r" << -1 << QByteArray()
-                                                                       << -1;
+    QTest::newRow("left on the last row: nothing, no row highlighted") << false << 4 << "r" << -1 << QByteArray() << -1;
 }
 
 void tst_ScreenTestSequencesEdit::addPutsTheStepAfterTheHighlightedRow()
@@ -199,17 +199,38 @@ void tst_ScreenTestSequencesEdit::addPutsTheStepAfterTheHighlightedRow()
     driver.softKey(ScreenBase::F2).waitForTop<ScreenTestSequencesEditAdd>();
     for (const QChar c : script) {
         switch (c.toLatin1()) {
-        case '1': driver.softKey(ScreenBase::F1); break;
-        case '2': driver.softKey(ScreenBase::F2); break;
-        case '3': driver.softKey(ScreenBase::F3); break;
-        case '4': driver.softKey(ScreenBase::F4); break;
-        case 'P': driver.softKey(ScreenBase::F4).waitForTop<ScreenTestSequencesEditAddPower>(); break;
-        case '>': driver.turn(120); break;
-        case '<': driver.turn(-120); break;
-        case 'g': driver.green(); break;
-        case 'p': driver.push(); break;
-        case 'r': driver.red(); break;
-        default: QFAIL("bad script");
+        case '1':
+            driver.softKey(ScreenBase::F1);
+            break;
+        case '2':
+            driver.softKey(ScreenBase::F2);
+            break;
+        case '3':
+            driver.softKey(ScreenBase::F3);
+            break;
+        case '4':
+            driver.softKey(ScreenBase::F4);
+            break;
+        case 'P':
+            driver.softKey(ScreenBase::F4).waitForTop<ScreenTestSequencesEditAddPower>();
+            break;
+        case '>':
+            driver.turn(120);
+            break;
+        case '<':
+            driver.turn(-120);
+            break;
+        case 'g':
+            driver.green();
+            break;
+        case 'p':
+            driver.push();
+            break;
+        case 'r':
+            driver.red();
+            break;
+        default:
+            QFAIL("bad script");
         }
     }
     driver.waitForTop(&editor).check([&] {
@@ -228,7 +249,7 @@ void tst_ScreenTestSequencesEdit::addPutsTheStepAfterTheHighlightedRow()
 void tst_ScreenTestSequencesEdit::optionsDeleteOrCopyTheHighlightedStep_data()
 {
     QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("script");      // in the options menu
+    QTest::addColumn<QString>("script"); // in the options menu
     QTest::addColumn<QList<QByteArray>>("steps");
     QTest::addColumn<int>("highlighted");
 
@@ -236,8 +257,8 @@ void tst_ScreenTestSequencesEdit::optionsDeleteOrCopyTheHighlightedStep_data()
         << 3 << "2y" << QList<QByteArray> { remA, hfDefault, userCheck, remB } << 2;
     QTest::newRow("delete, yes, row 0: the former second step highlighted")
         << 0 << "2y" << QList<QByteArray> { hfDefault, userCheck, contCoagBipolar, remB } << 0;
-    QTest::newRow("delete, yes, last row") << 4 << "2y" << QList<QByteArray> { remA, hfDefault, userCheck, contCoagBipolar }
-                                           << 3;
+    QTest::newRow("delete, yes, last row")
+        << 4 << "2y" << QList<QByteArray> { remA, hfDefault, userCheck, contCoagBipolar } << 3;
     QTest::newRow("delete, no: nothing deleted, the highlight moves up") << 3 << "2n" << editMe << 2;
     QTest::newRow("copy row 1: the copy follows and is highlighted")
         << 1 << "3" << QList<QByteArray> { remA, hfDefault, hfDefault, userCheck, contCoagBipolar, remB } << 2;
@@ -274,22 +295,42 @@ void tst_ScreenTestSequencesEdit::optionsDeleteOrCopyTheHighlightedStep()
             .check([] {
                 auto *info = ScreenDriver::topScreen();
                 QCOMPARE(info->titleLabel()->text(), QStringLiteral("Delete Test?"));
-                QVERIFY(labelTexts(info).contains(QStringLiteral("This will delete the current test from the test sequence")));
+                QVERIFY(labelTexts(info).contains(
+                    QStringLiteral("This will delete the current test from the test sequence")));
             })
             .softKey(yes ? ScreenBase::F4 : ScreenBase::F2);
     };
     for (const QChar c : script) {
         switch (c.toLatin1()) {
-        case '1': driver.softKey(ScreenBase::F1); break;
-        case '2': driver.softKey(ScreenBase::F2); break;
-        case '3': driver.softKey(ScreenBase::F3); break;
-        case '>': driver.turn(120); break;
-        case 'g': driver.green(); break;
-        case 'p': driver.push(); break;
-        case 'r': driver.red(); break;
-        case 'y': question(driver, true); break;
-        case 'n': question(driver, false); break;
-        default: QFAIL("bad script");
+        case '1':
+            driver.softKey(ScreenBase::F1);
+            break;
+        case '2':
+            driver.softKey(ScreenBase::F2);
+            break;
+        case '3':
+            driver.softKey(ScreenBase::F3);
+            break;
+        case '>':
+            driver.turn(120);
+            break;
+        case 'g':
+            driver.green();
+            break;
+        case 'p':
+            driver.push();
+            break;
+        case 'r':
+            driver.red();
+            break;
+        case 'y':
+            question(driver, true);
+            break;
+        case 'n':
+            question(driver, false);
+            break;
+        default:
+            QFAIL("bad script");
         }
     }
     driver.waitForTop(&editor).check([&] {
@@ -342,10 +383,10 @@ void tst_ScreenTestSequencesEdit::leaveSavesOnlyAfterYes()
     QMap<QString, QByteArray> expected = before;
     if (yes) {
         // Length 31 + 57, class 1 kept.
-        expected[QStringLiteral("EDITME")] =
-            hex("5800 454449544d45 0000000000000000000000000000000000000000 01"
-                "0fe102020a64000100c800c800c800 0bfd436865636b006d4100 11ee017800500028016400c8000a1e6400"
-                "07e0ab2c01c800 07e0ab90016400 02fe");
+        expected[QStringLiteral("EDITME")]
+            = hex("5800 454449544d45 0000000000000000000000000000000000000000 01"
+                  "0fe102020a64000100c800c800c800 0bfd436865636b006d4100 11ee017800500028016400c8000a1e6400"
+                  "07e0ab2c01c800 07e0ab90016400 02fe");
     }
     QCOMPARE(sequenceFiles(m_rig.fs), expected);
 }
@@ -356,7 +397,7 @@ void tst_ScreenTestSequencesEdit::remAndUserStepsEditedByTheirEditors_data()
     QTest::addColumn<bool>("update");
     QTest::addColumn<QByteArray>("step");
 
-    QTest::newRow("REM updated") << 0 << true << hex("07 e0 ab f401 3200");      // up 500, down 50
+    QTest::newRow("REM updated") << 0 << true << hex("07 e0 ab f401 3200"); // up 500, down 50
     QTest::newRow("REM left with F1") << 0 << false << remA;
     QTest::newRow("user step updated with its units emptied") << 2 << true << hex("0d fd 4e657720436865636b00 00");
     QTest::newRow("user step left with F1") << 2 << false << userCheck;
@@ -390,7 +431,8 @@ void tst_ScreenTestSequencesEdit::remAndUserStepsEditedByTheirEditors()
             auto *user = dynamic_cast<ScreenUserTestEdit *>(ScreenDriver::topScreen());
             QCOMPARE(user->getTestName(), QStringLiteral("Check"));
             QCOMPARE(user->getTestUnit(), QStringLiteral("mA"));
-            user->findChild<QPlainTextEdit *>(QStringLiteral("testNameTextEdit"))->setPlainText(QStringLiteral("New Check"));
+            user->findChild<QPlainTextEdit *>(QStringLiteral("testNameTextEdit"))
+                ->setPlainText(QStringLiteral("New Check"));
             user->findChild<QLineEdit *>(QStringLiteral("unitLineEdit"))->clear();
         });
         driver.softKey(update ? ScreenBase::F4 : ScreenBase::F1);
@@ -479,7 +521,8 @@ void tst_ScreenTestSequencesEdit::rowsOfAnImportedSequenceActOnTheStepsTheyName(
     QCOMPARE(rowsOf(&editor), QStringList({ "1: HF Leakage Test  - 1111", "3: Visual Test ", "4: REM Test " }));
 
     ScreenDriver driver;
-    driver.check([&] { editor.setCurrentIndex(2); })
+    driver
+        .check([&] { editor.setCurrentIndex(2); })
         // EDIT on the last row opens the REM step's limits, not the visual test.
         .softKey(ScreenBase::F3)
         .waitForTop<ScreenAutoRemTestSettings>()
@@ -535,15 +578,16 @@ void tst_ScreenTestSequencesEdit::menusShowTheirRowsAndKeys()
 {
     ScreenTestSequencesEditAdd add(Canvas::instance());
     QCOMPARE(add.titleLabel()->text(), QStringLiteral("Select Test to Add"));
-    QCOMPARE(rowsOf(&add), QStringList({ "REM Test", "HF Leakage Test", "Continuous Power Test", "Graph Power Test",
-                                         "External Load Power Test", "Continuous Current Test", "Graph Current Test",
-                                         "External Load Current Test", "User Test" }));
+    QCOMPARE(rowsOf(&add),
+             QStringList({ "REM Test", "HF Leakage Test", "Continuous Power Test", "Graph Power Test",
+                           "External Load Power Test", "Continuous Current Test", "Graph Current Test",
+                           "External Load Current Test", "User Test" }));
     QCOMPARE(keyLabels(&add), QStringList({ "<icon>", "REM", "HF", "POW" }));
     ScreenTestSequencesEditAddPower power(Canvas::instance());
     QCOMPARE(power.titleLabel()->text(), QStringLiteral("Select Power Test to Add"));
-    QCOMPARE(rowsOf(&power), QStringList({ "Continuous Power Test", "Graph Power Test", "External Load Power Test",
-                                           "Continuous Current Test", "Graph Current Test",
-                                           "External Load Current Test" }));
+    QCOMPARE(rowsOf(&power),
+             QStringList({ "Continuous Power Test", "Graph Power Test", "External Load Power Test",
+                           "Continuous Current Test", "Graph Current Test", "External Load Current Test" }));
     QCOMPARE(keyLabels(&power), QStringList({ "<icon>", "CONT", "GRAPH", "EXT" }));
     ScreenTestSequencesEditOptions options(Canvas::instance());
     options.setTestIndex(4);

@@ -8,8 +8,8 @@
 #include "tst_screentestsequences_support.h"
 
 #include "ScreenHFLeakageTestSettingsPage1.h"
-#include "ScreenInfo.h"
 #include "ScreenHFLeakageTestSettingsPage2.h"
+#include "ScreenInfo.h"
 #include "ScreenPowerTestSettingsPage1.h"
 #include "ScreenPowerTestSettingsPage1Private.h"
 #include "ScreenTestSequencesEdit.h"
@@ -126,8 +126,8 @@ void tst_ScreenTestSequencesEditSteps::hfStepGoesThroughBothPages()
     QFETCH(bool, update);
     QFETCH(QByteArray, step);
     auto editor = openEditor(hex("0f e1 03 09 14 9600 0300 2c01 9001 fa00"));
-    const Values written { { "TestTime", 20 }, { "OnTime", 3 }, { "OffTime", 9 }, { "StartDelay", 300 },
-                           { "Power", 150 }, { "TestCode", 10 }, { "TestLoad", 400 }, { "TestLimit", 250 } };
+    const Values written { { "TestTime", 20 }, { "OnTime", 3 },    { "OffTime", 9 },    { "StartDelay", 300 },
+                           { "Power", 150 },   { "TestCode", 10 }, { "TestLoad", 400 }, { "TestLimit", 250 } };
 
     ScreenDriver driver;
     driver.softKey(ScreenBase::F3).waitForTop<ScreenHFLeakageTestSettingsPage1>().check([&] {
@@ -139,7 +139,8 @@ void tst_ScreenTestSequencesEditSteps::hfStepGoesThroughBothPages()
     if (update) {
         driver.softKey(ScreenBase::F4)
             .waitForTop<ScreenHFLeakageTestSettingsPage2>()
-            .check([] { QCOMPARE(ScreenDriver::topScreen()->softKey(ScreenBase::F4)->text(), QStringLiteral("UPDATE")); })
+            .check(
+                [] { QCOMPARE(ScreenDriver::topScreen()->softKey(ScreenBase::F4)->text(), QStringLiteral("UPDATE")); })
             .softKey(ScreenBase::F2)
             .check([] { field<SpinBox>("leakageLimitSpin")->setValue(300); })
             .softKey(ScreenBase::F4);
@@ -149,8 +150,8 @@ void tst_ScreenTestSequencesEditSteps::hfStepGoesThroughBothPages()
     driver.waitForTop(editor.get()).check([&] {
         QCOMPARE(currentSteps().mid(7), step);
         QCOMPARE(editor->currentIndex(), 1);
-        QCOMPARE(rowsOf(editor.get()).value(1), update ? QStringLiteral("2: HF Leakage Test  - 1122")
-                                                       : QStringLiteral("2: HF Leakage Test  - 1121"));
+        QCOMPARE(rowsOf(editor.get()).value(1),
+                 update ? QStringLiteral("2: HF Leakage Test  - 1122") : QStringLiteral("2: HF Leakage Test  - 1121"));
         // Left with F1 the keys keep the step's values, the page's own unsaved.
         if (!update)
             QCOMPARE(group(QLatin1String(Group_CurrentHFTest)), written);
@@ -165,9 +166,10 @@ void tst_ScreenTestSequencesEditSteps::hfStepWithoutATestCodeOpensNothing()
     const QByteArray broken = hex("0f e1 03 09 14 9600 0000 2c01 9001 fa00");
     auto editor = openEditor(broken);
     ScreenDriver driver;
-    driver.check([] {
-              QTest::ignoreMessage(QtWarningMsg, "ScreenTestSequencesEdit: the HF leakage step holds no test code");
-          })
+    driver
+        .check([] {
+            QTest::ignoreMessage(QtWarningMsg, "ScreenTestSequencesEdit: the HF leakage step holds no test code");
+        })
         .softKey(ScreenBase::F3)
         .check([&] {
             QCOMPARE(ScreenDriver::topScreen(), editor.get());
@@ -199,9 +201,10 @@ void tst_ScreenTestSequencesEditSteps::continuousCurrentStepOnTheMilliampPage()
     QFETCH(ScreenBase::SoftKey, key);
     QFETCH(QByteArray, step);
     auto editor = openEditor(hex("11 f1 00 b80b e803 1e 00 c800 fa00 05 14 5000"));
-    const Values written { { "TestCode", 2 }, { "StartLoad", 200 }, { "StartDelay", 250 }, { "TestTime", 30 },
-                           { "OnTime", 5 }, { "OffTime", 20 }, { "Power", 80 }, { "LowerLimit", 1000 },
-                           { "UpperLimit", 3000 }, { "HighDutyCycle", false } };
+    const Values written { { "TestCode", 2 },         { "StartLoad", 200 },   { "StartDelay", 250 },
+                           { "TestTime", 30 },        { "OnTime", 5 },        { "OffTime", 20 },
+                           { "Power", 80 },           { "LowerLimit", 1000 }, { "UpperLimit", 3000 },
+                           { "HighDutyCycle", false } };
 
     ScreenDriver driver;
     driver.green().waitForTop<ScreenPowerTestSettingsPage1>().check([&] {
@@ -273,7 +276,8 @@ void tst_ScreenTestSequencesEditSteps::graphStepTakesAtMostTwentyPointsOfTheChos
     // The first 20 of the 25 points; the lower table's count 0, its old
     // points left behind the count.
     QTest::newRow("UPDATE") << ScreenBase::F4
-                            << head + limitTable(20, limits, loads) + hex("00") + limitTable(0, defaultLower, defaultLoads);
+                            << head + limitTable(20, limits, loads) + hex("00")
+            + limitTable(0, defaultLower, defaultLoads);
     QTest::newRow("back: the tables stay") << ScreenBase::F1 << original;
 }
 
@@ -302,8 +306,14 @@ void tst_ScreenTestSequencesEditSteps::graphStepTakesAtMostTwentyPointsOfTheChos
         QCOMPARE(upper.limits.value(2), 360.0);
         QCOMPARE(lower.limits.value(10), 44.0);
         QCOMPARE(group(QLatin1String(Group_CurrentGraphPowerTest)),
-                 (Values { { "TestCode", 2 }, { "StartLoad", 100 }, { "StartDelay", 200 }, { "OnTime", 2 },
-                           { "OffTime", 2 }, { "Power", 300 }, { "EndLoad", 1000 }, { "TestPoints", 10 } }));
+                 (Values { { "TestCode", 2 },
+                           { "StartLoad", 100 },
+                           { "StartDelay", 200 },
+                           { "OnTime", 2 },
+                           { "OffTime", 2 },
+                           { "Power", 300 },
+                           { "EndLoad", 1000 },
+                           { "TestPoints", 10 } }));
         // What the REF GRAPH screen does: the 25-point file for the upper
         // limit, the empty graph for the lower.
         store()->setRefGraph(TestSequenceManager::UPPER_LIMIT_GRAPH, QStringLiteral("BIG"));
@@ -340,29 +350,29 @@ void tst_ScreenTestSequencesEditSteps::readBackGivesTheSameStepFromNumbersAndTex
                                  << hex("11 ee 00 7800 5000 28 00 6400 c800 0a 1e bc02");
     QTest::newRow("power, number") << cont << "CurrentContPowerTest/Power" << QVariant(700)
                                    << hex("11 ee 00 7800 5000 28 00 6400 c800 0a 1e bc02");
-    QTest::newRow("test time above 8 bits, text: held at 255") << cont << "CurrentContPowerTest/TestTime"
-                                                               << QVariant("300")
-                                                               << hex("11 ee 00 7800 5000 ff 00 6400 c800 0a 1e 6400");
-    QTest::newRow("test time above 8 bits, number: held at 255") << cont << "CurrentContPowerTest/TestTime"
-                                                                 << QVariant(300)
-                                                                 << hex("11 ee 00 7800 5000 ff 00 6400 c800 0a 1e 6400");
+    QTest::newRow("test time above 8 bits, text: held at 255")
+        << cont << "CurrentContPowerTest/TestTime" << QVariant("300")
+        << hex("11 ee 00 7800 5000 ff 00 6400 c800 0a 1e 6400");
+    QTest::newRow("test time above 8 bits, number: held at 255")
+        << cont << "CurrentContPowerTest/TestTime" << QVariant(300)
+        << hex("11 ee 00 7800 5000 ff 00 6400 c800 0a 1e 6400");
     QTest::newRow("negative on time: held at 0") << cont << "CurrentContPowerTest/OnTime" << QVariant("-4")
                                                  << hex("11 ee 00 7800 5000 28 00 6400 c800 00 1e 6400");
-    QTest::newRow("upper limit above 16 bits: held at 65535") << cont << "CurrentContPowerTest/UpperLimit"
-                                                              << QVariant(70000)
-                                                              << hex("11 ee 00 ffff 5000 28 00 6400 c800 0a 1e 6400");
+    QTest::newRow("upper limit above 16 bits: held at 65535")
+        << cont << "CurrentContPowerTest/UpperLimit" << QVariant(70000)
+        << hex("11 ee 00 ffff 5000 28 00 6400 c800 0a 1e 6400");
     QTest::newRow("a fraction rounds as within the run") << cont << "CurrentContPowerTest/Power" << QVariant("120.6")
                                                          << hex("11 ee 00 7800 5000 28 00 6400 c800 0a 1e 7900");
-    QTest::newRow("no number: the field stays") << cont << "CurrentContPowerTest/Power" << QVariant("abc")
-                                                << contDefault;
+    QTest::newRow("no number: the field stays")
+        << cont << "CurrentContPowerTest/Power" << QVariant("abc") << contDefault;
     QTest::newRow("code 3, text: monopolar coag") << cont << "CurrentContPowerTest/TestCode" << QVariant("3")
                                                   << hex("11 ee 01 7800 5000 28 00 6400 c800 0a 1e 6400");
-    QTest::newRow("code 5: bipolar coag") << ext << "CurrentExtPowerTest/TestCode" << QVariant(5)
-                                          << hex("11 f0 01 7800 5000 28 01 f4c1 c800 0a 1e 6400");
+    QTest::newRow("code 5: bipolar coag")
+        << ext << "CurrentExtPowerTest/TestCode" << QVariant(5) << hex("11 f0 01 7800 5000 28 01 f4c1 c800 0a 1e 6400");
     QTest::newRow("HF code, text") << hf << "CurrentHFTest/TestCode" << QVariant("12")
                                    << hex("0f e1 02 02 0a 6400 0500 c800 c800 c800");
-    QTest::newRow("HF code of no HF leakage test: the stored code stays") << hf << "CurrentHFTest/TestCode"
-                                                                          << QVariant(40) << hfDefault;
+    QTest::newRow("HF code of no HF leakage test: the stored code stays")
+        << hf << "CurrentHFTest/TestCode" << QVariant(40) << hfDefault;
 }
 
 void tst_ScreenTestSequencesEditSteps::readBackGivesTheSameStepFromNumbersAndTexts()

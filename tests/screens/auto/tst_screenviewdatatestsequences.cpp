@@ -51,12 +51,8 @@ QByteArray storedSteps()
     return hfStep + currentStep + remStep + ecgStep + graphDefault(0xef) + externalStep + userStep;
 }
 
-const QStringList storedRows { "1: HF Leakage Test  - 1121",
-                               "2: Continuous Current Test  - 0210",
-                               "3: REM Test ",
-                               "5: Graph Power Test  - 0210",
-                               "6: External Load Power Test  - 0212",
-                               "7: User Test " };
+const QStringList storedRows { "1: HF Leakage Test  - 1121",  "2: Continuous Current Test  - 0210",  "3: REM Test ",
+                               "5: Graph Power Test  - 0210", "6: External Load Power Test  - 0212", "7: User Test " };
 
 // Every setting with its value as a fresh settings object hands it back.
 QVariantMap allSettings()
@@ -165,7 +161,7 @@ void tst_ScreenViewDataTestSequences::cleanup()
 }
 
 QString tst_ScreenViewDataTestSequences::saveResult(const QString &assetId, const QByteArray &sequence,
-                                                   const QByteArray &steps)
+                                                    const QByteArray &steps)
 {
     const QString name = QString::fromLatin1(sequence);
     m_rig.fs->writeFile(sequencePath(name), sequenceFile(sequence, 1, steps));
@@ -200,30 +196,29 @@ void tst_ScreenViewDataTestSequences::viewShowsEachStepReadOnlyAndKeepsTheHighli
     QTest::addColumn<int>("unit");
 
     QTest::newRow("HF leakage") << 0 << int(HfPage) << QString(QLatin1String(Group_CurrentHFTest))
-                                << QVariantMap { { "TestTime", 20 }, { "OnTime", 3 }, { "OffTime", 9 },
-                                                 { "StartDelay", 300 }, { "Power", 150 }, { "TestCode", 10 },
-                                                 { "TestLoad", 400 }, { "TestLimit", 250 } }
+                                << QVariantMap { { "TestTime", 20 },    { "OnTime", 3 },     { "OffTime", 9 },
+                                                 { "StartDelay", 300 }, { "Power", 150 },    { "TestCode", 10 },
+                                                 { "TestLoad", 400 },   { "TestLimit", 250 } }
                                 << -1 << -1;
     QTest::newRow("continuous current") << 1 << int(PowerPage) << QString(QLatin1String(Group_CurrentContPowerTest))
-                                        << QVariantMap { { "TestCode", 2 }, { "StartLoad", 200 },
-                                                         { "StartDelay", 250 }, { "TestTime", 30 },
-                                                         { "OnTime", 11 }, { "OffTime", 10 }, { "Power", 80 },
-                                                         { "LowerLimit", 1000 }, { "UpperLimit", 3000 },
-                                                         { "HighDutyCycle", true } }
+                                        << QVariantMap { { "TestCode", 2 },      { "StartLoad", 200 },
+                                                         { "StartDelay", 250 },  { "TestTime", 30 },
+                                                         { "OnTime", 11 },       { "OffTime", 10 },
+                                                         { "Power", 80 },        { "LowerLimit", 1000 },
+                                                         { "UpperLimit", 3000 }, { "HighDutyCycle", true } }
                                         << int(MeasurementBoardController::ContinuousPowerTest)
                                         << int(TestSequenceManager::LIMITS_MILLIAMPS);
-    QTest::newRow("REM: the limits go to the view only") << 2 << int(RemView) << QString() << QVariantMap() << -1
-                                                         << -1;
+    QTest::newRow("REM: the limits go to the view only") << 2 << int(RemView) << QString() << QVariantMap() << -1 << -1;
     QTest::newRow("graph power, after a step without a row")
         << 3 << int(PowerPage) << QString(QLatin1String(Group_CurrentGraphPowerTest))
         << QVariantMap { { "TestCode", 2 }, { "StartLoad", 100 }, { "StartDelay", 200 }, { "OnTime", 2 },
-                         { "OffTime", 2 }, { "Power", 300 }, { "EndLoad", 1000 }, { "TestPoints", 10 } }
+                         { "OffTime", 2 },  { "Power", 300 },     { "EndLoad", 1000 },   { "TestPoints", 10 } }
         << int(MeasurementBoardController::GraphPowerTest) << int(TestSequenceManager::LIMITS_WATTS);
     QTest::newRow("external load, flags 0: monopolar cut")
         << 4 << int(PowerPage) << QString(QLatin1String(Group_CurrentExtPowerTest))
-        << QVariantMap { { "TestCode", 6 }, { "StartLoad", 0.5f }, { "StartDelay", 200 }, { "TestTime", 40 },
-                         { "OnTime", 10 }, { "OffTime", 30 }, { "Power", 100 }, { "LowerLimit", 80 },
-                         { "UpperLimit", 120 } }
+        << QVariantMap { { "TestCode", 6 },  { "StartLoad", 0.5f }, { "StartDelay", 200 },
+                         { "TestTime", 40 }, { "OnTime", 10 },      { "OffTime", 30 },
+                         { "Power", 100 },   { "LowerLimit", 80 },  { "UpperLimit", 120 } }
         << int(MeasurementBoardController::ExternalLoadPowerTest) << int(TestSequenceManager::LIMITS_WATTS);
     QTest::newRow("user test") << 5 << int(UserView) << QString() << QVariantMap() << -1 << -1;
 }
@@ -439,9 +434,9 @@ void tst_ScreenViewDataTestSequences::assetDetailsOpenTheSequenceOfTheResultShow
             // holds is never shown in its place.
             QVERIFY(QFile::remove(ResultFiles::directory() + QLatin1Char('/') + stored));
             QVERIFY(results->openApplianceResult(other));
-            QTest::ignoreMessage(QtWarningMsg,
-                                 qPrintable(QStringLiteral("ScreenViewDataAssetDetails: cannot read the result \"%1\"")
-                                                .arg(stored)));
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                qPrintable(QStringLiteral("ScreenViewDataAssetDetails: cannot read the result \"%1\"").arg(stored)));
         })
         .softKey(ScreenBase::F3)
         .check([&] {

@@ -22,21 +22,50 @@ namespace {
 
 // Every key of the five groups; a step writes some of them.
 const QStringList allKeys = {
-    "REM/LowerLimit", "REM/UpperLimit",
-    "CurrentHFTest/TestTime", "CurrentHFTest/OnTime", "CurrentHFTest/OffTime", "CurrentHFTest/StartDelay",
-    "CurrentHFTest/Power", "CurrentHFTest/TestCode", "CurrentHFTest/TestLoad", "CurrentHFTest/TestLimit",
-    "CurrentContPowerTest/TestCode", "CurrentContPowerTest/StartLoad", "CurrentContPowerTest/StartDelay",
-    "CurrentContPowerTest/TestTime", "CurrentContPowerTest/OnTime", "CurrentContPowerTest/OffTime",
-    "CurrentContPowerTest/Power", "CurrentContPowerTest/LowerLimit", "CurrentContPowerTest/UpperLimit",
-    "CurrentContPowerTest/HighDutyCycle", "CurrentContPowerTest/EndLoad", "CurrentContPowerTest/TestPoints",
-    "CurrentGraphPowerTest/TestCode", "CurrentGraphPowerTest/StartLoad", "CurrentGraphPowerTest/StartDelay",
-    "CurrentGraphPowerTest/OnTime", "CurrentGraphPowerTest/OffTime", "CurrentGraphPowerTest/Power",
-    "CurrentGraphPowerTest/EndLoad", "CurrentGraphPowerTest/TestPoints", "CurrentGraphPowerTest/TestTime",
-    "CurrentGraphPowerTest/LowerLimit", "CurrentGraphPowerTest/UpperLimit",
-    "CurrentExtPowerTest/TestCode", "CurrentExtPowerTest/StartLoad", "CurrentExtPowerTest/StartDelay",
-    "CurrentExtPowerTest/TestTime", "CurrentExtPowerTest/OnTime", "CurrentExtPowerTest/OffTime",
-    "CurrentExtPowerTest/Power", "CurrentExtPowerTest/LowerLimit", "CurrentExtPowerTest/UpperLimit",
-    "CurrentPowerTest/TestType", "CurrentPowerTest/TestLimits",
+    "REM/LowerLimit",
+    "REM/UpperLimit",
+    "CurrentHFTest/TestTime",
+    "CurrentHFTest/OnTime",
+    "CurrentHFTest/OffTime",
+    "CurrentHFTest/StartDelay",
+    "CurrentHFTest/Power",
+    "CurrentHFTest/TestCode",
+    "CurrentHFTest/TestLoad",
+    "CurrentHFTest/TestLimit",
+    "CurrentContPowerTest/TestCode",
+    "CurrentContPowerTest/StartLoad",
+    "CurrentContPowerTest/StartDelay",
+    "CurrentContPowerTest/TestTime",
+    "CurrentContPowerTest/OnTime",
+    "CurrentContPowerTest/OffTime",
+    "CurrentContPowerTest/Power",
+    "CurrentContPowerTest/LowerLimit",
+    "CurrentContPowerTest/UpperLimit",
+    "CurrentContPowerTest/HighDutyCycle",
+    "CurrentContPowerTest/EndLoad",
+    "CurrentContPowerTest/TestPoints",
+    "CurrentGraphPowerTest/TestCode",
+    "CurrentGraphPowerTest/StartLoad",
+    "CurrentGraphPowerTest/StartDelay",
+    "CurrentGraphPowerTest/OnTime",
+    "CurrentGraphPowerTest/OffTime",
+    "CurrentGraphPowerTest/Power",
+    "CurrentGraphPowerTest/EndLoad",
+    "CurrentGraphPowerTest/TestPoints",
+    "CurrentGraphPowerTest/TestTime",
+    "CurrentGraphPowerTest/LowerLimit",
+    "CurrentGraphPowerTest/UpperLimit",
+    "CurrentExtPowerTest/TestCode",
+    "CurrentExtPowerTest/StartLoad",
+    "CurrentExtPowerTest/StartDelay",
+    "CurrentExtPowerTest/TestTime",
+    "CurrentExtPowerTest/OnTime",
+    "CurrentExtPowerTest/OffTime",
+    "CurrentExtPowerTest/Power",
+    "CurrentExtPowerTest/LowerLimit",
+    "CurrentExtPowerTest/UpperLimit",
+    "CurrentPowerTest/TestType",
+    "CurrentPowerTest/TestLimits",
 };
 
 // What every key holds before the step is written.
@@ -123,41 +152,28 @@ StepPtr graphStep(quint8 cutCoag, quint8 monoBipolar)
 
 QVariantMap contKeys(int code, bool highDutyCycle, int onTime, int offTime)
 {
-    return { { "CurrentContPowerTest/TestCode", code },
-             { "CurrentContPowerTest/StartLoad", 500 },
-             { "CurrentContPowerTest/StartDelay", 750 },
-             { "CurrentContPowerTest/TestTime", 30 },
-             { "CurrentContPowerTest/OnTime", onTime },
-             { "CurrentContPowerTest/OffTime", offTime },
-             { "CurrentContPowerTest/Power", 222 },
-             { "CurrentContPowerTest/LowerLimit", 190 },
-             { "CurrentContPowerTest/UpperLimit", 260 },
-             { "CurrentContPowerTest/HighDutyCycle", highDutyCycle } };
+    return { { "CurrentContPowerTest/TestCode", code },  { "CurrentContPowerTest/StartLoad", 500 },
+             { "CurrentContPowerTest/StartDelay", 750 }, { "CurrentContPowerTest/TestTime", 30 },
+             { "CurrentContPowerTest/OnTime", onTime },  { "CurrentContPowerTest/OffTime", offTime },
+             { "CurrentContPowerTest/Power", 222 },      { "CurrentContPowerTest/LowerLimit", 190 },
+             { "CurrentContPowerTest/UpperLimit", 260 }, { "CurrentContPowerTest/HighDutyCycle", highDutyCycle } };
 }
 
 QVariantMap extKeys(int code, float startLoad)
 {
-    return { { "CurrentExtPowerTest/TestCode", code },
-             { "CurrentExtPowerTest/StartLoad", startLoad },
-             { "CurrentExtPowerTest/StartDelay", 300 },
-             { "CurrentExtPowerTest/TestTime", 12 },
-             { "CurrentExtPowerTest/OnTime", 6 },
-             { "CurrentExtPowerTest/OffTime", 7 },
-             { "CurrentExtPowerTest/Power", 80 },
-             { "CurrentExtPowerTest/LowerLimit", 900 },
+    return { { "CurrentExtPowerTest/TestCode", code },  { "CurrentExtPowerTest/StartLoad", startLoad },
+             { "CurrentExtPowerTest/StartDelay", 300 }, { "CurrentExtPowerTest/TestTime", 12 },
+             { "CurrentExtPowerTest/OnTime", 6 },       { "CurrentExtPowerTest/OffTime", 7 },
+             { "CurrentExtPowerTest/Power", 80 },       { "CurrentExtPowerTest/LowerLimit", 900 },
              { "CurrentExtPowerTest/UpperLimit", 1200 } };
 }
 
 QVariantMap graphKeys(int code)
 {
-    return { { "CurrentGraphPowerTest/TestCode", code },
-             { "CurrentGraphPowerTest/StartLoad", 50 },
-             { "CurrentGraphPowerTest/StartDelay", 400 },
-             { "CurrentGraphPowerTest/OnTime", 5 },
-             { "CurrentGraphPowerTest/OffTime", 9 },
-             { "CurrentGraphPowerTest/Power", 150 },
-             { "CurrentGraphPowerTest/EndLoad", 2000 },
-             { "CurrentGraphPowerTest/TestPoints", 7 } };
+    return { { "CurrentGraphPowerTest/TestCode", code },  { "CurrentGraphPowerTest/StartLoad", 50 },
+             { "CurrentGraphPowerTest/StartDelay", 400 }, { "CurrentGraphPowerTest/OnTime", 5 },
+             { "CurrentGraphPowerTest/OffTime", 9 },      { "CurrentGraphPowerTest/Power", 150 },
+             { "CurrentGraphPowerTest/EndLoad", 2000 },   { "CurrentGraphPowerTest/TestPoints", 7 } };
 }
 
 QVariantMap hfKeys(int code)
@@ -221,41 +237,36 @@ void tst_SequenceStepSettings::writesTheKeysOfTheStepsFamily_data()
 
     // Flags: cut/coag 1 is coag, mono/bipolar 1 is bipolar, anything else cut
     // and monopolar; on/off 10/10 is exactly half the cycle.
-    QTest::newRow("226 monopolar cut, 10/10")
-        << contStep<Zk::VqrTestSequenceElementESAContPowerTest>(0, 0, 10, 10) << writeRem << true
-        << contKeys(2, false, 10, 10);
-    QTest::newRow("238 bipolar coag, 11/10")
-        << contStep<Zk::VqrTestSequenceElementESAContPowerTestP2P>(1, 1, 11, 10) << writeRem << true
-        << contKeys(1, true, 11, 10);
+    QTest::newRow("226 monopolar cut, 10/10") << contStep<Zk::VqrTestSequenceElementESAContPowerTest>(0, 0, 10, 10)
+                                              << writeRem << true << contKeys(2, false, 10, 10);
+    QTest::newRow("238 bipolar coag, 11/10") << contStep<Zk::VqrTestSequenceElementESAContPowerTestP2P>(1, 1, 11, 10)
+                                             << writeRem << true << contKeys(1, true, 11, 10);
     QTest::newRow("241 flags 2 are monopolar cut, 15/0")
         << contStep<Zk::VqrTestSequenceElementESAContCurrentTestP2P>(2, 2, 15, 0) << writeRem << true
         << contKeys(2, true, 15, 0);
-    QTest::newRow("226 bipolar cut, 0/0")
-        << contStep<Zk::VqrTestSequenceElementESAContPowerTest>(0, 1, 0, 0) << writeRem << true
-        << contKeys(0, false, 0, 0);
-    QTest::newRow("238 monopolar coag")
-        << contStep<Zk::VqrTestSequenceElementESAContPowerTestP2P>(1, 0, 10, 30) << writeRem << true
-        << contKeys(3, false, 10, 30);
+    QTest::newRow("226 bipolar cut, 0/0") << contStep<Zk::VqrTestSequenceElementESAContPowerTest>(0, 1, 0, 0)
+                                          << writeRem << true << contKeys(0, false, 0, 0);
+    QTest::newRow("238 monopolar coag") << contStep<Zk::VqrTestSequenceElementESAContPowerTestP2P>(1, 0, 10, 30)
+                                        << writeRem << true << contKeys(3, false, 10, 30);
 
     QTest::newRow("228 monopolar cut, new start load 0.5")
         << extStep<Zk::VqrTestSequenceElementESAExtPowerTest>(0, 0, 0.5f) << writeRem << true << extKeys(6, 0.5f);
-    QTest::newRow("240 bipolar coag") << extStep<Zk::VqrTestSequenceElementESAExtPowerTestP2P>(1, 1, 12.5f)
-                                      << writeRem << true << extKeys(5, 12.5f);
+    QTest::newRow("240 bipolar coag") << extStep<Zk::VqrTestSequenceElementESAExtPowerTestP2P>(1, 1, 12.5f) << writeRem
+                                      << true << extKeys(5, 12.5f);
     QTest::newRow("243 monopolar coag, flag 2")
         << extStep<Zk::VqrTestSequenceElementESAExtCurrentTestP2P>(1, 2, 1500.0f) << writeRem << true
         << extKeys(7, 1500.0f);
-    QTest::newRow("243 bipolar cut") << extStep<Zk::VqrTestSequenceElementESAExtCurrentTestP2P>(0, 1, 2.5f)
-                                     << writeRem << true << extKeys(4, 2.5f);
+    QTest::newRow("243 bipolar cut") << extStep<Zk::VqrTestSequenceElementESAExtCurrentTestP2P>(0, 1, 2.5f) << writeRem
+                                     << true << extKeys(4, 2.5f);
 
     QTest::newRow("227 monopolar cut") << graphStep<Zk::VqrTestSequenceElementESAGraphPowerTest>(0, 0) << writeRem
                                        << true << graphKeys(2);
-    QTest::newRow("239 bipolar cut") << graphStep<Zk::VqrTestSequenceElementESAGraphPowerTestP2P>(2, 1)
-                                     << writeRem << true << graphKeys(0);
-    QTest::newRow("242 monopolar coag") << graphStep<Zk::VqrTestSequenceElementESAGraphCurrentTestP2P>(1, 0)
-                                        << writeRem << true << graphKeys(3);
+    QTest::newRow("239 bipolar cut") << graphStep<Zk::VqrTestSequenceElementESAGraphPowerTestP2P>(2, 1) << writeRem
+                                     << true << graphKeys(0);
+    QTest::newRow("242 monopolar coag") << graphStep<Zk::VqrTestSequenceElementESAGraphCurrentTestP2P>(1, 0) << writeRem
+                                        << true << graphKeys(3);
 
-    QTest::newRow("user test") << StepPtr(new Zk::VqrTestSequenceElementUserTest) << writeRem << true
-                               << QVariantMap();
+    QTest::newRow("user test") << StepPtr(new Zk::VqrTestSequenceElementUserTest) << writeRem << true << QVariantMap();
     QTest::newRow("step of another instrument")
         << StepPtr(new Zk::VqrTestSequenceElementEmptyTest(VqrIdVisualTest)) << writeRem << false << QVariantMap();
 }
@@ -281,8 +292,8 @@ void tst_SequenceStepSettings::writesTheKeysOfTheStepsFamily()
         const QVariant expected = keys.value(key);
         QVERIFY2(value.userType() == expected.userType(),
                  qPrintable(QStringLiteral("%1 is a %2, not a %3").arg(key, value.typeName(), expected.typeName())));
-        QVERIFY2(value == expected, qPrintable(QStringLiteral("%1 is %2, not %3")
-                                                   .arg(key, value.toString(), expected.toString())));
+        QVERIFY2(value == expected,
+                 qPrintable(QStringLiteral("%1 is %2, not %3").arg(key, value.toString(), expected.toString())));
     }
 }
 

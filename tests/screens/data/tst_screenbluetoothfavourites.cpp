@@ -84,7 +84,7 @@ QByteArray storedFavourite(const char *peripheral)
     QSettings settings;
     const QString group = QStringLiteral("BluetoothFavourites/") + QLatin1String(peripheral);
     return settings.value(group + QStringLiteral("/Id"), QByteArray("<none>")).toByteArray() + '|'
-           + settings.value(group + QStringLiteral("/Name"), QString("<none>")).toString().toUtf8();
+        + settings.value(group + QStringLiteral("/Name"), QString("<none>")).toString().toUtf8();
 }
 
 } // namespace
@@ -245,36 +245,30 @@ void tst_ScreenBluetoothFavourites::searchFillsTheCombosAndOnlyAPickChangesAFavo
 
     // Nothing stored: the first device found is current, as it always was.
     QTest::newRow("first use, two found")
-        << QList<QByteArray>{ laptop, scanner } << QByteArray() << QByteArray()
-        << QStringList{ "Scanner", "Lab PC" }
-        << QStringList{ "Scanner", "Lab PC", "" } << 0 << QStringList{ "Scanner", "Lab PC", "" } << 0
-        << scanner << scanner;
+        << QList<QByteArray> { laptop, scanner } << QByteArray() << QByteArray() << QStringList { "Scanner", "Lab PC" }
+        << QStringList { "Scanner", "Lab PC", "" } << 0 << QStringList { "Scanner", "Lab PC", "" } << 0 << scanner
+        << scanner;
     QTest::newRow("both favourites found")
-        << QList<QByteArray>{ laptop, scanner } << laptop << scanner << QStringList{ "Scanner", "Lab PC" }
-        << QStringList{ "Scanner", "Lab PC" } << 1 << QStringList{ "Scanner", "Lab PC" } << 0
-        << laptop << scanner;
+        << QList<QByteArray> { laptop, scanner } << laptop << scanner << QStringList { "Scanner", "Lab PC" }
+        << QStringList { "Scanner", "Lab PC" } << 1 << QStringList { "Scanner", "Lab PC" } << 0 << laptop << scanner;
     QTest::newRow("stored scanner out of range stays")
-        << QList<QByteArray>{ laptop, scanner } << laptop << oldScanner << QStringList{ "Scanner", "Lab PC" }
-        << QStringList{ "Scanner", "Lab PC" } << 1 << QStringList{ "Scanner", "Lab PC", "Old scanner" } << 2
-        << laptop << oldScanner;
+        << QList<QByteArray> { laptop, scanner } << laptop << oldScanner << QStringList { "Scanner", "Lab PC" }
+        << QStringList { "Scanner", "Lab PC" } << 1 << QStringList { "Scanner", "Lab PC", "Old scanner" } << 2 << laptop
+        << oldScanner;
     QTest::newRow("search finds nothing")
-        << QList<QByteArray>{} << laptop << oldScanner << QStringList{}
-        << QStringList{ "Lab PC" } << 0 << QStringList{ "Old scanner" } << 0
-        << laptop << oldScanner;
+        << QList<QByteArray> {} << laptop << oldScanner << QStringList {} << QStringList { "Lab PC" } << 0
+        << QStringList { "Old scanner" } << 0 << laptop << oldScanner;
     QTest::newRow("device without a name")
-        << QList<QByteArray>{ entry(scannerAddress, ""), laptop } << laptop << QByteArray()
-        << QStringList{ "", "Lab PC" }
-        << QStringList{ "", "Lab PC" } << 1 << QStringList{ "", "Lab PC", "" } << 0
+        << QList<QByteArray> { entry(scannerAddress, ""), laptop } << laptop << QByteArray()
+        << QStringList { "", "Lab PC" } << QStringList { "", "Lab PC" } << 1 << QStringList { "", "Lab PC", "" } << 0
         << laptop << entry(scannerAddress, "");
     QTest::newRow("two devices of one name")
-        << QList<QByteArray>{ entry(scannerAddress, "Scanner"), entry(printerAddress, "Scanner") } << QByteArray()
-        << scanner << QStringList{ "Scanner", "Scanner" }
-        << QStringList{ "Scanner", "Scanner", "" } << 0 << QStringList{ "Scanner", "Scanner" } << 1
-        << entry(printerAddress, "Scanner") << scanner;
+        << QList<QByteArray> { entry(scannerAddress, "Scanner"), entry(printerAddress, "Scanner") } << QByteArray()
+        << scanner << QStringList { "Scanner", "Scanner" } << QStringList { "Scanner", "Scanner", "" } << 0
+        << QStringList { "Scanner", "Scanner" } << 1 << entry(printerAddress, "Scanner") << scanner;
     QTest::newRow("address in other letter case is another device")
-        << QList<QByteArray>{ laptop } << entry("00:1A:7D:DA:71:13", "Lab PC") << QByteArray()
-        << QStringList{ "Lab PC" }
-        << QStringList{ "Lab PC", "Lab PC" } << 1 << QStringList{ "Lab PC", "" } << 0
+        << QList<QByteArray> { laptop } << entry("00:1A:7D:DA:71:13", "Lab PC") << QByteArray()
+        << QStringList { "Lab PC" } << QStringList { "Lab PC", "Lab PC" } << 1 << QStringList { "Lab PC", "" } << 0
         << entry("00:1A:7D:DA:71:13", "Lab PC") << laptop;
 }
 
@@ -311,7 +305,7 @@ void tst_ScreenBluetoothFavourites::searchFillsTheCombosAndOnlyAPickChangesAFavo
             QCOMPARE(barCodeCombo(&screen)->currentIndex(), scannerCurrent);
             // The focus has moved on from the computer to the scanner.
             QCOMPARE(QApplication::focusWidget(), barCodeCombo(&screen));
-            QCOMPARE(m_rig.bluetooth->commands(), QList<QByteArray>{ "INQUIRY 5 NAME" });
+            QCOMPARE(m_rig.bluetooth->commands(), QList<QByteArray> { "INQUIRY 5 NAME" });
         })
         .softKey(ScreenBase::F1);
     QCOMPARE(driver.exec(screen), 0);
@@ -324,18 +318,21 @@ void tst_ScreenBluetoothFavourites::operatorPicksAnotherScannerAndKeepsTheComput
     const QByteArray laptop = entry(laptopAddress, "Lab PC");
     store(BluetoothFavourites::Computer, laptop);
     store(BluetoothFavourites::BarCode, entry(scannerAddress, "Scanner"));
-    m_rig.bluetooth->setDevices(devicesInRange({ entry(printerAddress, "Other scanner"),
-                                                  entry(scannerAddress, "Scanner"), laptop }));
+    m_rig.bluetooth->setDevices(
+        devicesInRange({ entry(printerAddress, "Other scanner"), entry(scannerAddress, "Scanner"), laptop }));
 
     ScreenBluetoothFavourites screen(Canvas::instance());
     ScreenDriver driver;
     driver.waitForTop(&screen);
     scriptSearch(driver, &screen, { "Other scanner", "Scanner", "Lab PC" });
-    driver.check([&] { QCOMPARE(barCodeCombo(&screen)->currentIndex(), 1); })
+    driver
+        .check([&] { QCOMPARE(barCodeCombo(&screen)->currentIndex(), 1); })
         // The push on the scanner opens its chooser; the wheel goes one up.
         .push()
         .waitForTop<ScreenComboMenu>()
-        .check([] { QCOMPARE(ScreenDriver::topScreen()->titleLabel()->text(), QStringLiteral("Select Bar Code Scanner")); })
+        .check([] {
+            QCOMPARE(ScreenDriver::topScreen()->titleLabel()->text(), QStringLiteral("Select Bar Code Scanner"));
+        })
         .turn(-120)
         .green()
         .waitForTop(&screen)

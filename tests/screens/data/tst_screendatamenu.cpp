@@ -5,8 +5,8 @@
 
 #include "ResultFiles.h"
 #include "ScreenBluetoothFavourites.h"
-#include "ScreenDataTransfer.h"
 #include "ScreenDataMenu.h"
+#include "ScreenDataTransfer.h"
 #include "ScreenInfo.h"
 #include "ScreenMemoryUsage.h"
 #include "ScreenViewData.h"
@@ -175,7 +175,8 @@ void tst_ScreenDataMenu::transferWarnsOnlyAboveTheLevel()
     if (warns) {
         driver.waitFor(QStringLiteral("the memory warning"), [] { return memoryWarningShown(); })
             .check([] {
-                const auto *text = ScreenDriver::topScreen()->findChild<QLabel *>(QStringLiteral("informativeTextLabel"));
+                const auto *text
+                    = ScreenDriver::topScreen()->findChild<QLabel *>(QStringLiteral("informativeTextLabel"));
                 QCOMPARE(text->text(),
                          QStringLiteral("Warning - Memory Usage greater than 95%, data may not be saved correctly"));
             })

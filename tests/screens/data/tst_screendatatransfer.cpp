@@ -12,9 +12,9 @@
 #include "ScreenDriver.h"
 #include "ScreenInfo.h"
 #include "ScreenMemoryUsage.h"
-#include "TextFitCheck.h"
 #include "TestResultManager.h"
 #include "TestSequenceManager.h"
+#include "TextFitCheck.h"
 #include "UsbDriveController.h"
 
 #include <QDateTime>
@@ -62,7 +62,10 @@ const QStringList ToPc = { "sync", "umount /mnt/update", "losetup -d /dev/loop0"
 const char EmptyTransferHex[] = "603200660a000055"
                                 "5a656c766f204f73742d5661726e650000000000"
                                 "5858582d58585858000000000000000000000000"
-                                "3000" "00" "302e303000" "ff"
+                                "3000"
+                                "00"
+                                "302e303000"
+                                "ff"
                                 "600200a9010000aaff";
 
 const QString ResultsReadyText = QStringLiteral(
@@ -380,8 +383,8 @@ QByteArray tst_ScreenDataTransfer::storeExport(int operation, int count)
 {
     QTemporaryFile file;
     [&] { QVERIFY(file.open()); }();
-    const int written = operation == 4 ? results()->exportApplianceResultsToFile(file)
-                                       : sequences()->exportTestSequencesToFile(file);
+    const int written
+        = operation == 4 ? results()->exportApplianceResultsToFile(file) : sequences()->exportTestSequencesToFile(file);
     [&] { QCOMPARE(written, count); }();
     file.seek(0);
     return file.readAll();
@@ -394,9 +397,8 @@ QStringList tst_ScreenDataTransfer::takeLog()
     return log;
 }
 
-void tst_ScreenDataTransfer::runStart(ScreenDataTransfer &screen, int port, int operation,
-                                      const QList<Info> &expected, const QString &message,
-                                      const std::function<void()> &pc)
+void tst_ScreenDataTransfer::runStart(ScreenDataTransfer &screen, int port, int operation, const QList<Info> &expected,
+                                      const QString &message, const std::function<void()> &pc)
 {
     ScreenDriver driver(TransferWatchdogMs);
     for (int i = 0; i < port; ++i)
@@ -471,8 +473,8 @@ void tst_ScreenDataTransfer::newScreenShowsItsHostsCountIdleAndTheFirstPortAndOp
 void tst_ScreenDataTransfer::keysStepOperationAndPortAndWrapAround()
 {
     ScreenDataTransfer screen(Canvas::instance());
-    const QStringList operations = { "Export CSV Full",       "Export CSV Summary", "Export Test Sequences",
-                                     "Import Results",        "Import Ref Graph",   "Import Test Sequences",
+    const QStringList operations = { "Export CSV Full", "Export CSV Summary", "Export Test Sequences",
+                                     "Import Results",  "Import Ref Graph",   "Import Test Sequences",
                                      "Export VQR" };
     ScreenDriver driver(TransferWatchdogMs);
     // The red key and the push do nothing.
@@ -481,8 +483,9 @@ void tst_ScreenDataTransfer::keysStepOperationAndPortAndWrapAround()
         QVERIFY(screen.isRunning());
     });
     for (const QString &label : operations) {
-        driver.softKey(ScreenBase::F2).check(
-            [&screen, label] { QCOMPARE(labelText(&screen, "operation_value_label"), label); });
+        driver.softKey(ScreenBase::F2).check([&screen, label] {
+            QCOMPARE(labelText(&screen, "operation_value_label"), label);
+        });
     }
     driver.softKey(ScreenBase::F3)
         .check([&] { QCOMPARE(labelText(&screen, "port_value_label"), QStringLiteral("USB Memory Stick")); })
@@ -500,11 +503,16 @@ void tst_ScreenDataTransfer::exportOnTheTransferDriveTakesTheDriveAndHandsItBack
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QString>("readyText");
     QTest::addColumn<bool>("greenKey");
-    QTest::newRow("results") << 0 << "Results_" << ".vqr" << ResultsReadyText << false;
-    QTest::newRow("CSV full") << 1 << "CSV_Export_" << ".csv" << ResultsReadyText << false;
-    QTest::newRow("CSV summary") << 2 << "CSV_Export_" << ".csv" << ResultsReadyText << false;
-    QTest::newRow("sequences") << 3 << "Sequences_" << ".vqr" << SequencesReadyText << false;
-    QTest::newRow("results, green key") << 0 << "Results_" << ".vqr" << ResultsReadyText << true;
+    QTest::newRow("results") << 0 << "Results_"
+                             << ".vqr" << ResultsReadyText << false;
+    QTest::newRow("CSV full") << 1 << "CSV_Export_"
+                              << ".csv" << ResultsReadyText << false;
+    QTest::newRow("CSV summary") << 2 << "CSV_Export_"
+                                 << ".csv" << ResultsReadyText << false;
+    QTest::newRow("sequences") << 3 << "Sequences_"
+                               << ".vqr" << SequencesReadyText << false;
+    QTest::newRow("results, green key") << 0 << "Results_"
+                                        << ".vqr" << ResultsReadyText << true;
 }
 
 void tst_ScreenDataTransfer::exportOnTheTransferDriveTakesTheDriveAndHandsItBack()
@@ -581,7 +589,8 @@ void tst_ScreenDataTransfer::emptyExportsWriteStartAndEndRecordsOnly()
     const bool sequencesExport = operation == 3;
     const Info done = port == 0
         ? Info { "Transfer Ready", sequencesExport ? SequencesReadyText : ResultsReadyText }
-        : Info { "Transfer Complete", sequencesExport
+        : Info { "Transfer Complete",
+                 sequencesExport
                      ? QStringLiteral("The sequences have been successfully copied to the USB memory device")
                      : QStringLiteral("The results have been successfully copied to the USB memory device") };
     runStart(port, operation, { done }, QString());
@@ -614,14 +623,16 @@ void tst_ScreenDataTransfer::exportNameCarriesTheStampOfTheDateFormat()
 
     const QStringList files = QDir(drives()->mediumDirectory(QStringLiteral("sda1"))).entryList(QDir::Files);
     QCOMPARE(files.size(), 1);
-    const QStringList possible = stampedNames(QStringLiteral("Sequences_"), QStringLiteral(".vqr"), pattern, before, after);
+    const QStringList possible
+        = stampedNames(QStringLiteral("Sequences_"), QStringLiteral(".vqr"), pattern, before, after);
     QVERIFY2(possible.contains(files.first()), qPrintable(files.first() + " not in " + possible.join(' ')));
     // 14:05:09 on 8 December 2026 in each form.
     const QDateTime example(QDate(2026, 12, 8), QTime(14, 5, 9));
     const QString name = "Sequences_" + example.toString(pattern) + ".vqr";
-    QCOMPARE(name, dateFormat == 0   ? QStringLiteral("Sequences_08122026_140509.vqr")
-                   : dateFormat == 1 ? QStringLiteral("Sequences_12082026_140509.vqr")
-                                     : QStringLiteral("Sequences__140509.vqr"));
+    QCOMPARE(name,
+             dateFormat == 0       ? QStringLiteral("Sequences_08122026_140509.vqr")
+                 : dateFormat == 1 ? QStringLiteral("Sequences_12082026_140509.vqr")
+                                   : QStringLiteral("Sequences__140509.vqr"));
 }
 
 void tst_ScreenDataTransfer::secondExportWithinASecondReplacesTheFirst()
@@ -659,9 +670,9 @@ void tst_ScreenDataTransfer::exportOnTheStickIsSyncedBeforeItsCompletionShows_da
     QTest::newRow("results, whole device")
         << 0 << int(Drives::WholeDevice) << "The results have been successfully copied to the USB memory device"
         << "Results_";
-    QTest::newRow("CSV full, partition")
-        << 1 << int(Drives::Partitioned) << "The results have been successfully copied to the USB memory device"
-        << "CSV_Export_";
+    QTest::newRow("CSV full, partition") << 1 << int(Drives::Partitioned)
+                                         << "The results have been successfully copied to the USB memory device"
+                                         << "CSV_Export_";
     QTest::newRow("CSV summary, whole device")
         << 2 << int(Drives::WholeDevice) << "The results have been successfully copied to the USB memory device"
         << "CSV_Export_";
@@ -707,8 +718,7 @@ void tst_ScreenDataTransfer::exportOnTheStickIsSyncedBeforeItsCompletionShows()
         .waitForTop(&screen)
         .softKey(ScreenBase::F1);
     QCOMPARE(driver.exec(screen), 1);
-    QCOMPARE(takeLog(),
-             QStringList({ "umount /mnt/update" }) + mount + QStringList({ "sync", "umount /mnt/update" }));
+    QCOMPARE(takeLog(), QStringList({ "umount /mnt/update" }) + mount + QStringList({ "sync", "umount /mnt/update" }));
     QCOMPARE(drives()->mountedMedium(), QString());
 }
 
@@ -842,7 +852,8 @@ void tst_ScreenDataTransfer::resultsAndSequencesGoRoundThroughTheStick()
     const QMap<QString, QByteArray> storedSequences = directoryContents(SequenceDir);
 
     const QString resultsDone = QStringLiteral("The results have been successfully copied to the USB memory device");
-    const QString sequencesDone = QStringLiteral("The sequences have been successfully copied to the USB memory device");
+    const QString sequencesDone
+        = QStringLiteral("The sequences have been successfully copied to the USB memory device");
     runStart(1, 0, { { "Transfer Complete", resultsDone } }, QString(), {}, files);
     runStart(1, 3, { { "Transfer Complete", sequencesDone } }, QString());
     QCOMPARE(stickFiles().size(), 2);
@@ -869,14 +880,16 @@ void tst_ScreenDataTransfer::stickOperationLeavesTheNextTransferDriveExportOnThe
     // ... where the stick takes its place.
     runStart(1, 3, { { "Transfer Complete", "The sequences have been successfully copied to the USB memory device" } },
              QString());
-    QCOMPARE(takeLog(), QStringList({ "umount /mnt/update", "losetup -d /dev/loop0", "mount /dev/sda /mnt/update",
-                                      "sync", "umount /mnt/update" }));
+    QCOMPARE(takeLog(),
+             QStringList({ "umount /mnt/update", "losetup -d /dev/loop0", "mount /dev/sda /mnt/update", "sync",
+                           "umount /mnt/update" }));
     QCOMPARE(stickFiles().size(), 1);
 
     // The next export on the transfer drive mounts the image again and lands on it.
     runStart(0, 3, { { "Transfer Ready", SequencesReadyText } }, QString());
-    QCOMPARE(takeLog(), QStringList({ "sync", "umount /mnt/update", "losetup -o 4096 /dev/loop0 /mnt/ubiData/backfile",
-                                      "mount -t vfat /dev/loop0 /mnt/update" })
+    QCOMPARE(takeLog(),
+             QStringList({ "sync", "umount /mnt/update", "losetup -o 4096 /dev/loop0 /mnt/ubiData/backfile",
+                           "mount -t vfat /dev/loop0 /mnt/update" })
                  + ToPc);
     const QStringList onImage = QDir(drives()->mediumDirectory(QStringLiteral("backfile"))).entryList(QDir::Files);
     QCOMPARE(onImage.size(), 1);
@@ -903,9 +916,9 @@ void tst_ScreenDataTransfer::importReadsMatchingFilesInNameOrderIgnoringCase()
 
     // Three sequence exports, each holding "Pump" with another number of steps.
     QMap<QString, QByteArray> exports;
-    for (const auto &[name, steps] : { std::pair<QString, int> { "a_sequences.vqr", 1 },
-                                       std::pair<QString, int> { "B_Sequences.vqr", 2 },
-                                       std::pair<QString, int> { "OLD_SEQUENCES.VQR", 3 } }) {
+    for (const auto &[name, steps] :
+         { std::pair<QString, int> { "a_sequences.vqr", 1 }, std::pair<QString, int> { "B_Sequences.vqr", 2 },
+           std::pair<QString, int> { "OLD_SEQUENCES.VQR", 3 } }) {
         emptyStores();
         saveSequence(QStringLiteral("Pump"), steps);
         exports.insert(name, storeExport(6, 1));
@@ -991,8 +1004,8 @@ void tst_ScreenDataTransfer::importStopsAtAFileThatCannotBeOpened()
     const QByteArray first = operation == 5 ? graph : exported;
     const QByteArray second = operation == 5 ? QByteArray(graph).replace("First", "Second") : exported;
     const QStringList names = operation == 4 ? QStringList { "1_Results.vqr", "2_Results.vqr", "3_Results.vqr" }
-        : operation == 6                      ? QStringList { "1_Sequences.vqr", "2_Sequences.vqr", "3_Sequences.vqr" }
-                                              : QStringList { "1_graph.vqr", "2_graph.vqr", "3_graph.vqr" };
+        : operation == 6                     ? QStringList { "1_Sequences.vqr", "2_Sequences.vqr", "3_Sequences.vqr" }
+                                             : QStringList { "1_graph.vqr", "2_graph.vqr", "3_graph.vqr" };
     // A FAT file system keeps no file modes, so the stick is where a file can refuse to open.
     const QString medium = drives()->mediumDirectory(QStringLiteral("sda"));
     QDir().mkpath(medium);
@@ -1036,24 +1049,32 @@ void tst_ScreenDataTransfer::failingDriveStepShowsItsMessage_data()
         << QStringList(ToLocal + QStringList { "losetup -d /dev/loop0" }) << false;
     QTest::newRow("export: handing the drive back")
         << 0 << 3 << "modprobe fsl_usb2_udc" << false << "Error opening External Drive"
-        << QStringList(ToLocal + QStringList { "sync", "umount /mnt/update", "losetup -d /dev/loop0",
-                                               "modprobe fsl_usb2_udc" }) << false;
+        << QStringList(ToLocal
+                       + QStringList { "sync", "umount /mnt/update", "losetup -d /dev/loop0", "modprobe fsl_usb2_udc" })
+        << false;
     QTest::newRow("import: presenting the drive to the PC")
         << 0 << 6 << "modprobe fsl_usb2_udc" << false << "Error opening External Drive"
-        << QStringList(ToLocal + QStringList { "sync", "umount /mnt/update", "losetup -d /dev/loop0",
-                                               "modprobe fsl_usb2_udc" }) << false;
-    QTest::newRow("stick: none plugged in")
-        << 1 << 0 << QString() << false << "Error opening USB Memory Drive"
-        << QStringList { "umount /mnt/update", "mount /dev/sda /mnt/update", "mount /dev/sda1 /mnt/update",
-                         "umount /mnt/update" } << false;
+        << QStringList(ToLocal
+                       + QStringList { "sync", "umount /mnt/update", "losetup -d /dev/loop0", "modprobe fsl_usb2_udc" })
+        << false;
+    QTest::newRow("stick: none plugged in") << 1 << 0 << QString() << false << "Error opening USB Memory Drive"
+                                            << QStringList { "umount /mnt/update", "mount /dev/sda /mnt/update",
+                                                             "mount /dev/sda1 /mnt/update", "umount /mnt/update" }
+                                            << false;
     QTest::newRow("stick: mount refused")
         << 1 << 4 << "mount /dev/sda /mnt/update" << true << "Error opening USB Memory Drive"
         << QStringList { "umount /mnt/update", "mount /dev/sda /mnt/update", "mount /dev/sda1 /mnt/update",
-                         "umount /mnt/update" } << false;
+                         "umount /mnt/update" }
+        << false;
     QTest::newRow("import: taking the drive back after the PC")
         << 0 << 6 << "rmmod g_mass_storage" << false << "Error opening Internal Drive"
-        << QStringList { "sync", "rmmod g_mass_storage", "sync", "modprobe fsl_usb2_udc",
-                         "modprobe g_mass_storage file=/mnt/ubiData/backfile", "sync", "rmmod g_mass_storage" }
+        << QStringList { "sync",
+                         "rmmod g_mass_storage",
+                         "sync",
+                         "modprobe fsl_usb2_udc",
+                         "modprobe g_mass_storage file=/mnt/ubiData/backfile",
+                         "sync",
+                         "rmmod g_mass_storage" }
         << true;
 }
 
@@ -1151,9 +1172,12 @@ void tst_ScreenDataTransfer::hostileImportsWriteNothingOutsideTheirDirectories_d
     QTest::newRow("sequence block named with /") << 6 << "sub/evil" << QString();
     QTest::newRow("sequence block named ..") << 6 << ".." << QString();
     QTest::newRow("result of an asset named with ..") << 4 << "../../evil" << QString();
-    QTest::newRow("graph named with ..") << 5 << "../testSequences/evil" << "Error importing graphs";
-    QTest::newRow("graph named with /") << 5 << "/tmp/evil" << "Error importing graphs";
-    QTest::newRow("graph named ..") << 5 << ".." << "Error importing graphs";
+    QTest::newRow("graph named with ..") << 5 << "../testSequences/evil"
+                                         << "Error importing graphs";
+    QTest::newRow("graph named with /") << 5 << "/tmp/evil"
+                                        << "Error importing graphs";
+    QTest::newRow("graph named ..") << 5 << ".."
+                                    << "Error importing graphs";
 }
 
 void tst_ScreenDataTransfer::hostileImportsWriteNothingOutsideTheirDirectories()
@@ -1186,9 +1210,10 @@ void tst_ScreenDataTransfer::hostileImportsWriteNothingOutsideTheirDirectories()
     }
     const QStringList before = filesUnder(fs()->root());
 
-    const QString doneText = operation == 4 ? QStringLiteral("Results import completed.")
-                                            : QStringLiteral("Sequences import completed.");
-    runStart(1, operation, message.isEmpty() ? QList<Info> { { "Import Complete", doneText } } : QList<Info> {}, message);
+    const QString doneText
+        = operation == 4 ? QStringLiteral("Results import completed.") : QStringLiteral("Sequences import completed.");
+    runStart(1, operation, message.isEmpty() ? QList<Info> { { "Import Complete", doneText } } : QList<Info> {},
+             message);
 
     QStringList added = filesUnder(fs()->root());
     for (const QString &f : before)
@@ -1250,15 +1275,15 @@ void tst_ScreenDataTransfer::damagedTransferFilesImportTheWholeRecordsOnly()
     stickPut(operation == 4 ? QStringLiteral("Results_x.vqr") : QStringLiteral("Sequences_x.vqr"), bytes);
 
     runStart(1, operation,
-             { { "Import Complete",
-                 operation == 4 ? "Results import completed." : "Sequences import completed." } },
+             { { "Import Complete", operation == 4 ? "Results import completed." : "Sequences import completed." } },
              QString());
     const int count = operation == 4 ? storedResults().size() : sequences()->getTestSequenceList().size();
     if (imported >= 0)
         QCOMPARE(count, imported);
     else
         QVERIFY(count <= 2);
-    QCOMPARE(filesUnder(fs()->path("/mnt/data")).filter(QRegularExpression("^/(?!testResults/|testSequences/|refGraphs/|settings/)")),
+    QCOMPARE(filesUnder(fs()->path("/mnt/data"))
+                 .filter(QRegularExpression("^/(?!testResults/|testSequences/|refGraphs/|settings/)")),
              QStringList());
 }
 

@@ -7,13 +7,13 @@
 
 #include "DateTimeSettings.h"
 #include "ResultFiles.h"
-#include "ScreenInfo.h"
+#include "ScreenDataMenu.h"
 #include "ScreenDataTransfer.h"
+#include "ScreenInfo.h"
 #include "ScreenViewData.h"
 #include "ScreenViewDataAssetDetails.h"
 #include "ScreenViewDataPrivate.h"
 #include "ScreenViewDataTestResults.h"
-#include "ScreenDataMenu.h"
 #include "TextFitCheck.h"
 
 #include <QFile>
@@ -340,9 +340,9 @@ void tst_ScreenViewData::assetDetailsListTheTestsOfTheResultShown()
             // are never listed in its place.
             QVERIFY(QFile::remove(ResultFiles::directory() + QLatin1Char('/') + shown));
             QVERIFY(results->openApplianceResult(other));
-            QTest::ignoreMessage(QtWarningMsg,
-                                 qPrintable(QStringLiteral("ScreenViewDataAssetDetails: cannot read the result \"%1\"")
-                                                .arg(shown)));
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                qPrintable(QStringLiteral("ScreenViewDataAssetDetails: cannot read the result \"%1\"").arg(shown)));
         })
         .softKey(ScreenBase::F2)
         .check([&] {
@@ -497,11 +497,11 @@ void tst_ScreenViewData::textsFitInEveryLanguage()
     TestResultManager *store = m_rig.backend->testResultManager();
     // The translated texts around a typical asset ID and sequence name, every
     // status and outcome word.
-    const QString name = files().save("ESU-2024-000123", QDateTime(QDate(2024, 12, 28), QTime(23, 58, 59)), 255,
-                                      { ResultFiles::element(VqrIdContCurrentTestP2P, 3),
-                                        ResultFiles::element(VqrIdHfLeakageTest, 2),
-                                        ResultFiles::element(VqrIdUserTest, 1) },
-                                      "Annual_ESU_Check");
+    const QString name
+        = files().save("ESU-2024-000123", QDateTime(QDate(2024, 12, 28), QTime(23, 58, 59)), 255,
+                       { ResultFiles::element(VqrIdContCurrentTestP2P, 3), ResultFiles::element(VqrIdHfLeakageTest, 2),
+                         ResultFiles::element(VqrIdUserTest, 1) },
+                       "Annual_ESU_Check");
     files().save("UNKNOWN", QDateTime(QDate(2024, 12, 29), QTime(8, 0, 0)), 7);
     QVERIFY(store->openApplianceResult(name));
 

@@ -35,7 +35,8 @@ View viewOnTop()
     if (dynamic_cast<ScreenViewDataUserTest *>(top))
         return View::User;
     if (dynamic_cast<ScreenViewDataGraphPowerTestResult *>(top))
-        return top->titleLabel()->text() == QLatin1String("Graph Current Test") ? View::GraphMilliamps : View::GraphWatts;
+        return top->titleLabel()->text() == QLatin1String("Graph Current Test") ? View::GraphMilliamps
+                                                                                : View::GraphWatts;
     return View::None;
 }
 
@@ -117,46 +118,40 @@ void tst_ScreenViewDataTestList::linesAndTheViewEachOpens_data()
     // The points a graph view shows, for each graph line in turn.
     QTest::addColumn<QList<int>>("points");
 
-    QTest::newRow("a run of every kind")
-        << Elements(mixedRun)
-        << QStringList { "1. REM Test - Pass",
-                         "2. HF Leakage Test - Fail",
-                         "3. Graph Power Test - Fail",
-                         "4. Continuous Power Test - Skipped",
-                         "5. Continuous Current Test - Fail",
-                         "6. User Test - Pass" }
-        // A skipped test has nothing to show.
-        << QList<View> { View::Rem, View::Hf, View::GraphWatts, View::None, View::ContPower, View::User }
-        << QList<int> { 10 };
+    QTest::newRow("a run of every kind") << Elements(mixedRun)
+                                         << QStringList { "1. REM Test - Pass",
+                                                          "2. HF Leakage Test - Fail",
+                                                          "3. Graph Power Test - Fail",
+                                                          "4. Continuous Power Test - Skipped",
+                                                          "5. Continuous Current Test - Fail",
+                                                          "6. User Test - Pass" } // A skipped test has nothing to show.
+                                         << QList<View> { View::Rem,  View::Hf,        View::GraphWatts,
+                                                          View::None, View::ContPower, View::User }
+                                         << QList<int> { 10 };
     QTest::newRow("no tests") << Elements([] { return QList<Zk::VqrTestResultElement *>(); }) << QStringList()
                               << QList<View>() << QList<int>();
     // A count of 0 is one point; the walk goes on to the next element.
-    QTest::newRow("graph point count 0")
-        << Elements([] {
-               return QList<Zk::VqrTestResultElement *> { ResultFiles::element(VqrIdRemTest, 1),
-                                                          ResultFiles::graphPoint(VqrIdGraphPowerTest, 1, 0),
-                                                          ResultFiles::element(VqrIdUserTest, 2) };
-           })
-        << QStringList { "1. REM Test - Pass", "2. Graph Power Test - Pass", "3. User Test - Fail" }
-        << QList<View> { View::Rem, View::GraphWatts, View::User } << QList<int> { 1 };
+    QTest::newRow("graph point count 0") << Elements([] {
+        return QList<Zk::VqrTestResultElement *> { ResultFiles::element(VqrIdRemTest, 1),
+                                                   ResultFiles::graphPoint(VqrIdGraphPowerTest, 1, 0),
+                                                   ResultFiles::element(VqrIdUserTest, 2) };
+    }) << QStringList { "1. REM Test - Pass", "2. Graph Power Test - Pass", "3. User Test - Fail" }
+                                         << QList<View> { View::Rem, View::GraphWatts, View::User } << QList<int> { 1 };
     // Three points announcing four: the test ends with the list.
-    QTest::newRow("graph point count past the end")
-        << Elements([] {
-               return QList<Zk::VqrTestResultElement *> { ResultFiles::element(VqrIdHfLeakageTest, 1) }
-               + ResultFiles::graphTest(VqrIdGraphCurrentTestP2P, 3, 2, 4);
-           })
-        << QStringList { "1. HF Leakage Test - Pass", "2. Graph Current Test - Fail" }
-        << QList<View> { View::Hf, View::GraphMilliamps } << QList<int> { 3 };
+    QTest::newRow("graph point count past the end") << Elements([] {
+        return QList<Zk::VqrTestResultElement *> { ResultFiles::element(VqrIdHfLeakageTest, 1) }
+        + ResultFiles::graphTest(VqrIdGraphCurrentTestP2P, 3, 2, 4);
+    }) << QStringList { "1. HF Leakage Test - Pass", "2. Graph Current Test - Fail" }
+                                                    << QList<View> { View::Hf, View::GraphMilliamps }
+                                                    << QList<int> { 3 };
     // Another instrument's element has no name: no line, but the next line
     // still opens its own element.
-    QTest::newRow("foreign element between two named ones")
-        << Elements([] {
-               return QList<Zk::VqrTestResultElement *> { ResultFiles::element(VqrIdRemTest, 2),
-                                                          ResultFiles::element(VqrIdAppliedPartLeakageUnlisted, 1),
-                                                          ResultFiles::element(VqrIdUserTest, 1) };
-           })
-        << QStringList { "1. REM Test - Fail", "2. User Test - Pass" } << QList<View> { View::Rem, View::User }
-        << QList<int>();
+    QTest::newRow("foreign element between two named ones") << Elements([] {
+        return QList<Zk::VqrTestResultElement *> { ResultFiles::element(VqrIdRemTest, 2),
+                                                   ResultFiles::element(VqrIdAppliedPartLeakageUnlisted, 1),
+                                                   ResultFiles::element(VqrIdUserTest, 1) };
+    }) << QStringList { "1. REM Test - Fail", "2. User Test - Pass" }
+                                                            << QList<View> { View::Rem, View::User } << QList<int>();
 }
 
 void tst_ScreenViewDataTestList::linesAndTheViewEachOpens()
@@ -195,8 +190,7 @@ void tst_ScreenViewDataTestList::linesAndTheViewEachOpens()
                 const int shown = points.at(graphs++);
                 driver.check([shown] { QCOMPARE(graphPointsShown(), shown); });
             }
-            driver.softKey(ScreenBase::F1)
-                .waitForTop(&screen);
+            driver.softKey(ScreenBase::F1).waitForTop(&screen);
         }
         driver.turn(120);
     }
@@ -208,8 +202,10 @@ void tst_ScreenViewDataTestList::sequenceNameLine_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
-    QTest::newRow("stored name") << "Full_Check" << "Sequence Name:   Full_Check";
-    QTest::newRow("no name") << "" << "Sequence Name:   ";
+    QTest::newRow("stored name") << "Full_Check"
+                                 << "Sequence Name:   Full_Check";
+    QTest::newRow("no name") << ""
+                             << "Sequence Name:   ";
 }
 
 void tst_ScreenViewDataTestList::sequenceNameLine()

@@ -4,8 +4,8 @@
 #include "SharedDefaults.h"
 
 #include <QSettings>
-#include <QtEndian>
 #include <QVector>
+#include <QtEndian>
 
 #include <cstring>
 

@@ -314,13 +314,18 @@ void tst_GraphTableAndPlotFrame::clearingEmptiesTheCellsButKeepsRowsAndHeaders()
 void tst_GraphTableAndPlotFrame::resultViewShowsTheVerdictBelowBothViews_data()
 {
     QTest::addColumn<int>("statusByte");
-    QTest::addColumn<QString>("text");   // empty: hidden
+    QTest::addColumn<QString>("text"); // empty: hidden
     QTest::addColumn<QString>("image");
-    QTest::newRow("pass") << 1 << "Pass" << "image: url(:/tick.png);";
-    QTest::newRow("fail") << 2 << "Fail" << "image: url(:/cross.png);";
-    QTest::newRow("fail with the negative bit") << 0x0A << "Fail" << "image: url(:/cross.png);";
-    QTest::newRow("skipped") << 3 << "" << "";
-    QTest::newRow("info") << 0 << "" << "";
+    QTest::newRow("pass") << 1 << "Pass"
+                          << "image: url(:/tick.png);";
+    QTest::newRow("fail") << 2 << "Fail"
+                          << "image: url(:/cross.png);";
+    QTest::newRow("fail with the negative bit") << 0x0A << "Fail"
+                                                << "image: url(:/cross.png);";
+    QTest::newRow("skipped") << 3 << ""
+                             << "";
+    QTest::newRow("info") << 0 << ""
+                          << "";
 }
 
 void tst_GraphTableAndPlotFrame::resultViewShowsTheVerdictBelowBothViews()
@@ -344,7 +349,7 @@ void tst_GraphTableAndPlotFrame::resultViewShowsTheVerdictBelowBothViews()
     if (!text.isEmpty()) {
         QCOMPARE(frame.statusLabel()->text(), text);
         QVERIFY(frame.statusLabel()->styleSheet().startsWith(text == "Pass" ? "color: rgb(0, 170, 0);"
-                                                                              : "color: rgb(255, 0, 0);"));
+                                                                            : "color: rgb(255, 0, 0);"));
     }
     frame.toggleView();
     QCOMPARE(frame.statusLabel()->isVisible(), !text.isEmpty());

@@ -6,8 +6,8 @@
 #include "ScreenAutoModeContPowerTestRunning.h"
 #include "ScreenDriver.h"
 #include "SharedDefaults.h"
-#include "TestResultManager.h"
 #include "TestClockHold.h"
+#include "TestResultManager.h"
 #include "TestScreenExitCode.h"
 #include "TextFitCheck.h"
 #include "VqrTestElementId.h"
@@ -17,10 +17,10 @@
 #include <QRegularExpression>
 #include <QTranslator>
 
-
 namespace {
 
-struct Fields {
+struct Fields
+{
     int id = 0;
     int status = 0;
     bool null = false;
@@ -56,11 +56,20 @@ Fields fieldsOf(const Zk::VqrTestResultElement *element)
     Fields f;
     f.id = element->id;
     switch (element->id) {
-    case VqrIdContPowerTestP2P: read(static_cast<const Zk::VqrTestResultElementContPowerTestP2P *>(element), f); break;
-    case VqrIdContCurrentTestP2P: read(static_cast<const Zk::VqrTestResultElementContCurrentTestP2P *>(element), f); break;
-    case VqrIdExtPowerTestP2P: read(static_cast<const Zk::VqrTestResultElementExtPowerTestP2P *>(element), f); break;
-    case VqrIdExtCurrentTestP2P: read(static_cast<const Zk::VqrTestResultElementExtCurrentTestP2P *>(element), f); break;
-    default: break;
+    case VqrIdContPowerTestP2P:
+        read(static_cast<const Zk::VqrTestResultElementContPowerTestP2P *>(element), f);
+        break;
+    case VqrIdContCurrentTestP2P:
+        read(static_cast<const Zk::VqrTestResultElementContCurrentTestP2P *>(element), f);
+        break;
+    case VqrIdExtPowerTestP2P:
+        read(static_cast<const Zk::VqrTestResultElementExtPowerTestP2P *>(element), f);
+        break;
+    case VqrIdExtCurrentTestP2P:
+        read(static_cast<const Zk::VqrTestResultElementExtCurrentTestP2P *>(element), f);
+        break;
+    default:
+        break;
     }
     return f;
 }
@@ -148,10 +157,10 @@ void tst_ScreenAutoModeContPowerTestRunning::completedStepHandsOverItsJudgedElem
     QTest::addColumn<int>("section");
     QTest::addColumn<int>("unit");
     QTest::addColumn<double>("load");
-    QTest::addColumn<QList<float>>("rms");   // voltage, current, power
+    QTest::addColumn<QList<float>>("rms"); // voltage, current, power
     QTest::addColumn<int>("id");
     QTest::addColumn<double>("storedLoad");
-    QTest::addColumn<QList<int>>("stored");  // watts, milliamps, volts
+    QTest::addColumn<QList<int>>("stored"); // watts, milliamps, volts
     QTest::addColumn<int>("exitCode");
 
     using F = QList<float>;
@@ -159,31 +168,31 @@ void tst_ScreenAutoModeContPowerTestRunning::completedStepHandsOverItsJudgedElem
     const int pass = TestScreenExitCode::TestPassed;
     const int fail = TestScreenExitCode::TestFailed;
     // Limits 80 and 120 W (or mA), both inclusive, judged on the stored whole number.
-    QTest::newRow("120.4 W stored 120, passes") << 2 << 0 << 200.0 << F { 99.6f, 500.4f, 120.4f } << 238 << 200.0
-                                               << I { 120, 500, 100 } << pass;
-    QTest::newRow("120.5 W stored 121, fails") << 2 << 0 << 200.0 << F { 100, 500, 120.5f } << 238 << 200.0
-                                              << I { 121, 500, 100 } << fail;
-    QTest::newRow("79.5 W stored 80, passes") << 2 << 0 << 200.0 << F { 100, 500, 79.5f } << 238 << 200.0
-                                             << I { 80, 500, 100 } << pass;
-    QTest::newRow("79.4 W stored 79, fails") << 2 << 0 << 200.0 << F { 100, 500, 79.4f } << 238 << 200.0
-                                            << I { 79, 500, 100 } << fail;
-    QTest::newRow("load 199.5 stored 200") << 2 << 0 << 199.5 << F { 100, 500, 100 } << 238 << 200.0
-                                          << I { 100, 500, 100 } << pass;
+    QTest::newRow("120.4 W stored 120, passes")
+        << 2 << 0 << 200.0 << F { 99.6f, 500.4f, 120.4f } << 238 << 200.0 << I { 120, 500, 100 } << pass;
+    QTest::newRow("120.5 W stored 121, fails")
+        << 2 << 0 << 200.0 << F { 100, 500, 120.5f } << 238 << 200.0 << I { 121, 500, 100 } << fail;
+    QTest::newRow("79.5 W stored 80, passes")
+        << 2 << 0 << 200.0 << F { 100, 500, 79.5f } << 238 << 200.0 << I { 80, 500, 100 } << pass;
+    QTest::newRow("79.4 W stored 79, fails")
+        << 2 << 0 << 200.0 << F { 100, 500, 79.4f } << 238 << 200.0 << I { 79, 500, 100 } << fail;
+    QTest::newRow("load 199.5 stored 200")
+        << 2 << 0 << 199.5 << F { 100, 500, 100 } << 238 << 200.0 << I { 100, 500, 100 } << pass;
     // A current step is judged on its milliamperes; its watts are not judged.
-    QTest::newRow("current 100 mA, 500 W unjudged") << 2 << 1 << 200.0 << F { 20, 100, 500 } << 241 << 200.0
-                                                   << I { 500, 100, 20 } << pass;
-    QTest::newRow("current 121 mA fails") << 2 << 1 << 200.0 << F { 20, 120.5f, 100 } << 241 << 200.0
-                                         << I { 100, 121, 20 } << fail;
+    QTest::newRow("current 100 mA, 500 W unjudged")
+        << 2 << 1 << 200.0 << F { 20, 100, 500 } << 241 << 200.0 << I { 500, 100, 20 } << pass;
+    QTest::newRow("current 121 mA fails")
+        << 2 << 1 << 200.0 << F { 20, 120.5f, 100 } << 241 << 200.0 << I { 100, 121, 20 } << fail;
     // The external load is kept as set, without rounding.
-    QTest::newRow("external load 12.75 power") << 3 << 0 << 12.75 << F { 40, 3000, 100 } << 240 << 12.75
-                                              << I { 100, 3000, 40 } << pass;
-    QTest::newRow("external load current fails") << 3 << 1 << 12.75 << F { 40, 3000, 100 } << 243 << 12.75
-                                                << I { 100, 3000, 40 } << fail;
+    QTest::newRow("external load 12.75 power")
+        << 3 << 0 << 12.75 << F { 40, 3000, 100 } << 240 << 12.75 << I { 100, 3000, 40 } << pass;
+    QTest::newRow("external load current fails")
+        << 3 << 1 << 12.75 << F { 40, 3000, 100 } << 243 << 12.75 << I { 100, 3000, 40 } << fail;
     // Fields hold 0 to 65535: a reading beyond is held at the end, not wrapped.
-    QTest::newRow("70000 V held at 65535") << 3 << 0 << 50.0 << F { 70000, 3000, 100 } << 240 << 50.0
-                                          << I { 100, 3000, 65535 } << pass;
-    QTest::newRow("-3 W held at 0") << 2 << 0 << 200.0 << F { 100, 500, -3 } << 238 << 200.0
-                                   << I { 0, 500, 100 } << fail;
+    QTest::newRow("70000 V held at 65535")
+        << 3 << 0 << 50.0 << F { 70000, 3000, 100 } << 240 << 50.0 << I { 100, 3000, 65535 } << pass;
+    QTest::newRow("-3 W held at 0") << 2 << 0 << 200.0 << F { 100, 500, -3 } << 238 << 200.0 << I { 0, 500, 100 }
+                                    << fail;
 }
 
 void tst_ScreenAutoModeContPowerTestRunning::completedStepHandsOverItsJudgedElement()

@@ -110,7 +110,7 @@ void tst_ScreenAutoModeGraphPowerTestRunning::everyPointBecomesAnElementJudgedAg
     QTest::addColumn<int>("end");
     QTest::addColumn<Points>("upper");
     QTest::addColumn<Points>("lower");
-    QTest::addColumn<QList<float>>("readings");   // power (unit 0) or current (unit 1) of each point
+    QTest::addColumn<QList<float>>("readings"); // power (unit 0) or current (unit 1) of each point
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QList<int>>("statuses");
     QTest::addColumn<QList<int>>("upperLimits");
@@ -125,12 +125,10 @@ void tst_ScreenAutoModeGraphPowerTestRunning::everyPointBecomesAnElementJudgedAg
     const Points rising { { 100, 50 }, { 200, 80 } };
     QTest::newRow("three points within") << 0 << 300 << falling << rising << F { 100, 90, 85 } << passed
                                          << I { 1, 1, 1 } << I { 120, 100, 90 } << I { 50, 80, 80 };
-    QTest::newRow("one point above its upper limit")
-        << 0 << 300 << falling << rising << F { 100, 101, 85 } << failed << I { 1, 2, 1 } << I { 120, 100, 90 }
-        << I { 50, 80, 80 };
-    QTest::newRow("one point below its lower limit")
-        << 0 << 300 << falling << rising << F { 49, 90, 85 } << failed << I { 2, 1, 1 } << I { 120, 100, 90 }
-        << I { 50, 80, 80 };
+    QTest::newRow("one point above its upper limit") << 0 << 300 << falling << rising << F { 100, 101, 85 } << failed
+                                                     << I { 1, 2, 1 } << I { 120, 100, 90 } << I { 50, 80, 80 };
+    QTest::newRow("one point below its lower limit") << 0 << 300 << falling << rising << F { 49, 90, 85 } << failed
+                                                     << I { 2, 1, 1 } << I { 120, 100, 90 } << I { 50, 80, 80 };
     QTest::newRow("a value on a limit passes") << 0 << 300 << falling << rising << F { 120, 80, 90 } << passed
                                                << I { 1, 1, 1 } << I { 120, 100, 90 } << I { 50, 80, 80 };
     // Recorded as 121 W: above 120, on 121.
@@ -144,9 +142,9 @@ void tst_ScreenAutoModeGraphPowerTestRunning::everyPointBecomesAnElementJudgedAg
     QTest::newRow("current: 0 to 8000 mA without graphs")
         << 1 << 300 << Points() << Points() << F { 7999, 100, 8000 } << passed << I { 1, 1, 1 }
         << I { 8000, 8000, 8000 } << I { 0, 0, 0 };
-    QTest::newRow("current against its graphs") << 1 << 200 << Points { { 100, 900 } } << Points { { 100, 300 } }
-                                                << F { 950, 600 } << failed << I { 2, 1 } << I { 900, 900 }
-                                                << I { 300, 300 };
+    QTest::newRow("current against its graphs")
+        << 1 << 200 << Points { { 100, 900 } } << Points { { 100, 300 } } << F { 950, 600 } << failed << I { 2, 1 }
+        << I { 900, 900 } << I { 300, 300 };
 }
 
 void tst_ScreenAutoModeGraphPowerTestRunning::everyPointBecomesAnElementJudgedAgainstTheReferenceGraphs()
@@ -165,19 +163,20 @@ void tst_ScreenAutoModeGraphPowerTestRunning::everyPointBecomesAnElementJudgedAg
     sequences()->setRefGraph(TestSequenceManager::UPPER_LIMIT_GRAPH, graph(upper));
     sequences()->setRefGraph(TestSequenceManager::LOWER_LIMIT_GRAPH, graph(lower));
 
-    Probe screen{ TestSequenceManager::UNIT_OF_LIMITS(unit) };
+    Probe screen { TestSequenceManager::UNIT_OF_LIMITS(unit) };
     ScreenDriver driver;
-    driver.check([&] {
-              QCOMPARE(screen.softKey(ScreenBase::F1)->text(), QString());
-              QVERIFY(screen.softKey(ScreenBase::F1)->icon().isNull());
-              QCOMPARE(screen.titleLabel()->text(), unit == 1 ? QString("Graph Current Test")
-                                                              : QString("Graph Power Test"));
-              for (int i = 0; i < readings.size(); ++i) {
-                  Reading r;
-                  (unit == 1 ? r.current : r.power) = readings.at(i);
-                  measurePoint(m_rig.controller, 100 + 100 * i, r);
-              }
-          })
+    driver
+        .check([&] {
+            QCOMPARE(screen.softKey(ScreenBase::F1)->text(), QString());
+            QVERIFY(screen.softKey(ScreenBase::F1)->icon().isNull());
+            QCOMPARE(screen.titleLabel()->text(),
+                     unit == 1 ? QString("Graph Current Test") : QString("Graph Power Test"));
+            for (int i = 0; i < readings.size(); ++i) {
+                Reading r;
+                (unit == 1 ? r.current : r.power) = readings.at(i);
+                measurePoint(m_rig.controller, 100 + 100 * i, r);
+            }
+        })
         .waitFor("Test Complete", [&] { return ScreenRig::messageText(&screen) == "Test Complete"; })
         // F1 leaves no step.
         .softKey(ScreenBase::F1)
@@ -190,7 +189,7 @@ void tst_ScreenAutoModeGraphPowerTestRunning::everyPointBecomesAnElementJudgedAg
     for (const Zk::VqrTestResultElement *e : elements) {
         QCOMPARE(int(e->id), unit == 1 ? int(VqrIdGraphCurrentTestP2P) : int(VqrIdGraphPowerTestP2P));
         QCOMPARE(int(point(e)->u8NumResults), readings.size());
-        QCOMPARE(int(point(e)->status.getData()), point(e)->status.getStatus());   // written whole
+        QCOMPARE(int(point(e)->status.getData()), point(e)->status.getStatus()); // written whole
         gotStatuses << point(e)->status.getStatus();
         gotUpper << point(e)->UpperLimit;
         gotLower << point(e)->LowerLimit;
@@ -207,18 +206,19 @@ void tst_ScreenAutoModeGraphPowerTestRunning::elementsCarryTheReadingsOfTheirPoi
     QSettings().setValue(Key_CurrentGraphPowerTest_Power, 80);
     Probe screen;
     ScreenDriver driver;
-    driver.check([&] {
-              Reading r;
-              r.rms = 99.5f;
-              r.current = 350.49f;
-              r.power = 12.4f;
-              r.vPos = 350.f;
-              r.vNeg = -400.f;
-              r.crestFactor = 1.414f;
-              measurePoint(m_rig.controller, 100.7, r);
-              r.power = 70000.f;
-              measurePoint(m_rig.controller, 1000, r);
-          })
+    driver
+        .check([&] {
+            Reading r;
+            r.rms = 99.5f;
+            r.current = 350.49f;
+            r.power = 12.4f;
+            r.vPos = 350.f;
+            r.vNeg = -400.f;
+            r.crestFactor = 1.414f;
+            measurePoint(m_rig.controller, 100.7, r);
+            r.power = 70000.f;
+            measurePoint(m_rig.controller, 1000, r);
+        })
         .waitFor("Test Complete", [&] { return ScreenRig::messageText(&screen) == "Test Complete"; })
         .green();
     QCOMPARE(driver.exec(screen), int(TestScreenExitCode::TestFailed));
@@ -244,12 +244,13 @@ void tst_ScreenAutoModeGraphPowerTestRunning::holdBetweenTheReadingsOfAPointGive
     storeSweep(100.0, 300, 3, 10, false);
     Probe screen;
     ScreenDriver driver;
-    driver.check([&] {
-              measurePoint(m_rig.controller, 100);
-              // The RMS reading of the second point, then the hold.
-              emit m_rig.controller->loadApplied(200.f);
-              emit m_rig.controller->rmsDataReceived(100.f, 500.f, 999.f);
-          })
+    driver
+        .check([&] {
+            measurePoint(m_rig.controller, 100);
+            // The RMS reading of the second point, then the hold.
+            emit m_rig.controller->loadApplied(200.f);
+            emit m_rig.controller->rmsDataReceived(100.f, 500.f, 999.f);
+        })
         .softKey(ScreenBase::F2)
         .softKey(ScreenBase::F2)
         .check([&] {
@@ -314,22 +315,23 @@ void tst_ScreenAutoModeGraphPowerTestRunning::redKeyEndsTheStepAbortedWithNothin
     Probe screen;
     QString message;
     ScreenDriver driver;
-    driver.check([&] {
-        measurePoint(m_rig.controller, 100);
-        if (ending == "stopped") {
-            screen.press(ScreenBase::F7);
-            message = "Test Stopped";
-        } else if (ending == "excess") {
-            Reading high;
-            high.current = 9000.f;
-            measurePoint(m_rig.controller, 200, high);
-            measurePoint(m_rig.controller, 300, high);
-            message = "Excess Current";
-        } else {
-            emit m_rig.controller->txFailed();
-            message = "Communication Failure";
-        }
-    })
+    driver
+        .check([&] {
+            measurePoint(m_rig.controller, 100);
+            if (ending == "stopped") {
+                screen.press(ScreenBase::F7);
+                message = "Test Stopped";
+            } else if (ending == "excess") {
+                Reading high;
+                high.current = 9000.f;
+                measurePoint(m_rig.controller, 200, high);
+                measurePoint(m_rig.controller, 300, high);
+                message = "Excess Current";
+            } else {
+                emit m_rig.controller->txFailed();
+                message = "Communication Failure";
+            }
+        })
         .waitFor("the stop message", [&] { return ScreenRig::messageText(&screen) == message; })
         .green()
         .red();

@@ -4,8 +4,8 @@
 // runner takes, the result elements left in the result store, the keys that
 // abort or do nothing, a START pressed twice, and the read-only page leaving
 // the settings file as it was.
-#include "ScreenRig.h"
 #include "PowerTestSections.h"
+#include "ScreenRig.h"
 
 #include "ScreenAutoModeContPowerTestRunning.h"
 #include "ScreenAutoModeGraphPowerTestRunning.h"
@@ -142,10 +142,10 @@ void tst_ScreenAutoModePowerTestSettingsPage1::stepRunsFromThePageToItsExitCode_
     QTest::addColumn<int>("upper");
     QTest::addColumn<float>("watts");
     QTest::addColumn<float>("milliamps");
-    QTest::addColumn<bool>("stop");   // the operator stops the test
+    QTest::addColumn<bool>("stop"); // the operator stops the test
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<int>("elementId");   // 0: no result
+    QTest::addColumn<int>("elementId"); // 0: no result
 
     const int pass = TestScreenExitCode::TestPassed;
     const int fail = TestScreenExitCode::TestFailed;
@@ -162,10 +162,10 @@ void tst_ScreenAutoModePowerTestSettingsPage1::stepRunsFromThePageToItsExitCode_
                                               << "EXT. LOAD MODE CURRENT TEST SETTINGS" << pass << 243;
     QTest::newRow("graph power, passes") << Graph << 0 << 80 << 120 << 100.f << 500.f << false
                                          << "GRAPH MODE POWER TEST SETTINGS" << pass << 239;
-    QTest::newRow("graph current, fails") << Graph << 1 << 100 << 400 << 100.f << 500.f << false
-                                          << "GRAPH MODE CURRENT TEST SETTINGS" << fail << 242;
-    QTest::newRow("graph power, stopped") << Graph << 0 << 80 << 120 << 100.f << 500.f << true
-                                          << "GRAPH MODE POWER TEST SETTINGS" << aborted << 0;
+    QTest::newRow("graph current, fails")
+        << Graph << 1 << 100 << 400 << 100.f << 500.f << false << "GRAPH MODE CURRENT TEST SETTINGS" << fail << 242;
+    QTest::newRow("graph power, stopped")
+        << Graph << 0 << 80 << 120 << 100.f << 500.f << true << "GRAPH MODE POWER TEST SETTINGS" << aborted << 0;
 }
 
 void tst_ScreenAutoModePowerTestSettingsPage1::stepRunsFromThePageToItsExitCode()
@@ -206,12 +206,14 @@ void tst_ScreenAutoModePowerTestSettingsPage1::stepRunsFromThePageToItsExitCode(
     driver.softKey(ScreenBase::F4)
         .waitFor("Start Test?", [&] { return showing(&page, "Start Test?"); })
         .green()
-        .waitFor("the running screen", [&] {
-            running = section == Graph
-                ? static_cast<ScreenBase *>(dynamic_cast<ScreenAutoModeGraphPowerTestRunning *>(ScreenDriver::topScreen()))
-                : dynamic_cast<ScreenAutoModeContPowerTestRunning *>(ScreenDriver::topScreen());
-            return running != nullptr;
-        })
+        .waitFor("the running screen",
+                 [&] {
+                     running = section == Graph
+                         ? static_cast<ScreenBase *>(
+                             dynamic_cast<ScreenAutoModeGraphPowerTestRunning *>(ScreenDriver::topScreen()))
+                         : dynamic_cast<ScreenAutoModeContPowerTestRunning *>(ScreenDriver::topScreen());
+                     return running != nullptr;
+                 })
         .check([&] {
             // The page saved the step before the test began.
             QCOMPARE(group(Group_CurrentPowerTest), (Values { { "TestType", section }, { "TestLimits", unit } }));
@@ -307,12 +309,12 @@ void tst_ScreenAutoModePowerTestSettingsPage1::readOnlyPageStartsNothingAndWrite
     QTest::addColumn<int>("unit");
     QTest::addColumn<int>("closingKey");
     QTest::addColumn<QString>("title");
-    QTest::newRow("continuous power, back") << Continuous << 0 << int(ScreenBase::F1)
-                                            << "CONTINUOUS MODE POWER TEST SETTINGS";
+    QTest::newRow("continuous power, back")
+        << Continuous << 0 << int(ScreenBase::F1) << "CONTINUOUS MODE POWER TEST SETTINGS";
     QTest::newRow("graph current, red") << Graph << 1 << int(ScreenBase::F7) << "GRAPH MODE CURRENT TEST SETTINGS";
     // Stored out of the fields' ranges: shown clamped, never written back.
-    QTest::newRow("external power, out of range, back") << ExternalLoad << 0 << int(ScreenBase::F1)
-                                                        << "EXTERNAL LOAD MODE POWER TEST SETTINGS";
+    QTest::newRow("external power, out of range, back")
+        << ExternalLoad << 0 << int(ScreenBase::F1) << "EXTERNAL LOAD MODE POWER TEST SETTINGS";
 }
 
 void tst_ScreenAutoModePowerTestSettingsPage1::readOnlyPageStartsNothingAndWritesNothing()

@@ -7,9 +7,9 @@
 #include "HFLeakageTestDetails.h"
 #include "ScreenContPowerTestRunning.h"
 #include "ScreenDriver.h"
-#include "TestClockHold.h"
 #include "ScreenHFLeakageTestSettingsPage2.h"
 #include "SharedDefaults.h"
+#include "TestClockHold.h"
 #include "TextFitCheck.h"
 
 #include <QElapsedTimer>
@@ -112,28 +112,47 @@ void tst_ScreenContPowerTestRunning::readingsShowInTheirRowsFormatWithinTheDispl
 
     using L = QList<float>;
     // RMS readings: voltage, current, power.
-    QTest::newRow("power 500") << false << L { 100, 500, 500 } << "rms_power" << "500";
-    QTest::newRow("power 500.4") << false << L { 100, 500, 500.4f } << "rms_power" << ">500";
-    QTest::newRow("power 0.99") << false << L { 100, 500, 0.99f } << "rms_power" << "<1";
-    QTest::newRow("power 49.5") << false << L { 100, 500, 49.5f } << "rms_power" << "50";
-    QTest::newRow("current 4") << false << L { 100, 4, 50 } << "rms_current" << "<10.0";
-    QTest::newRow("current 99.96") << false << L { 100, 99.96f, 50 } << "rms_current" << "100.0";
-    QTest::newRow("current 150.4") << false << L { 100, 150.4f, 50 } << "rms_current" << "150";
-    QTest::newRow("current 9000") << false << L { 100, 9000, 50 } << "rms_current" << ">8000";
-    QTest::newRow("voltage 1.5") << false << L { 1.5f, 500, 50 } << "rms_voltage" << "<2";
-    QTest::newRow("voltage 751") << false << L { 751, 500, 50 } << "rms_voltage" << ">750";
+    QTest::newRow("power 500") << false << L { 100, 500, 500 } << "rms_power"
+                               << "500";
+    QTest::newRow("power 500.4") << false << L { 100, 500, 500.4f } << "rms_power"
+                                 << ">500";
+    QTest::newRow("power 0.99") << false << L { 100, 500, 0.99f } << "rms_power"
+                                << "<1";
+    QTest::newRow("power 49.5") << false << L { 100, 500, 49.5f } << "rms_power"
+                                << "50";
+    QTest::newRow("current 4") << false << L { 100, 4, 50 } << "rms_current"
+                               << "<10.0";
+    QTest::newRow("current 99.96") << false << L { 100, 99.96f, 50 } << "rms_current"
+                                   << "100.0";
+    QTest::newRow("current 150.4") << false << L { 100, 150.4f, 50 } << "rms_current"
+                                   << "150";
+    QTest::newRow("current 9000") << false << L { 100, 9000, 50 } << "rms_current"
+                                  << ">8000";
+    QTest::newRow("voltage 1.5") << false << L { 1.5f, 500, 50 } << "rms_voltage"
+                                 << "<2";
+    QTest::newRow("voltage 751") << false << L { 751, 500, 50 } << "rms_voltage"
+                                 << ">750";
     // Peak readings: v_pos, v_neg, crest factor, impedance.
-    QTest::newRow("peak 350/-400") << true << L { 350, -400, 1.4f, 0 } << "peak_voltage" << "-400";
-    QTest::newRow("peak-to-peak 350/-400") << true << L { 350, -400, 1.4f, 0 } << "peak2peak_voltage" << "750";
-    QTest::newRow("peak 400/-400") << true << L { 400, -400, 1.4f, 0 } << "peak_voltage" << "-400";
-    QTest::newRow("peak 420/-380") << true << L { 420, -380, 1.4f, 0 } << "peak_voltage" << "420";
-    QTest::newRow("peak 12000") << true << L { 12000, -9000, 1.4f, 0 } << "peak_voltage" << ">10000";
-    QTest::newRow("peak-to-peak 5") << true << L { 3, -2, 1.4f, 0 } << "peak2peak_voltage" << "<6";
+    QTest::newRow("peak 350/-400") << true << L { 350, -400, 1.4f, 0 } << "peak_voltage"
+                                   << "-400";
+    QTest::newRow("peak-to-peak 350/-400") << true << L { 350, -400, 1.4f, 0 } << "peak2peak_voltage"
+                                           << "750";
+    QTest::newRow("peak 400/-400") << true << L { 400, -400, 1.4f, 0 } << "peak_voltage"
+                                   << "-400";
+    QTest::newRow("peak 420/-380") << true << L { 420, -380, 1.4f, 0 } << "peak_voltage"
+                                   << "420";
+    QTest::newRow("peak 12000") << true << L { 12000, -9000, 1.4f, 0 } << "peak_voltage"
+                                << ">10000";
+    QTest::newRow("peak-to-peak 5") << true << L { 3, -2, 1.4f, 0 } << "peak2peak_voltage"
+                                    << "<6";
     QTest::newRow("peak-to-peak 21000") << true << L { 10500, -10500, 1.4f, 0 } << "peak2peak_voltage"
                                         << ">20000";
-    QTest::newRow("crest factor 25") << true << L { 400, -400, 25, 0 } << "crest_factor" << ">20.00";
-    QTest::newRow("crest factor 0.5") << true << L { 400, -400, 0.5f, 0 } << "crest_factor" << "<1.00";
-    QTest::newRow("crest factor 1.414") << true << L { 400, -400, 1.414f, 0 } << "crest_factor" << "1.41";
+    QTest::newRow("crest factor 25") << true << L { 400, -400, 25, 0 } << "crest_factor"
+                                     << ">20.00";
+    QTest::newRow("crest factor 0.5") << true << L { 400, -400, 0.5f, 0 } << "crest_factor"
+                                      << "<1.00";
+    QTest::newRow("crest factor 1.414") << true << L { 400, -400, 1.414f, 0 } << "crest_factor"
+                                        << "1.41";
 }
 
 void tst_ScreenContPowerTestRunning::readingsShowInTheirRowsFormatWithinTheDisplayBounds()
@@ -187,7 +206,7 @@ void tst_ScreenContPowerTestRunning::testRunsFromTheSettingsToTestCompleteWithTh
     ScreenDriver driver;
     driver.waitFor("Test Complete", [&] { return ScreenRig::messageText(&screen) == "Test Complete"; })
         .check([&] { QCOMPARE(valueText(&screen, "rms_power"), QString("50")); })
-        .red()   // only the green key answers
+        .red() // only the green key answers
         .green();
     QCOMPARE(driver.exec(screen), int(ScreenContPowerTestRunning::Completed));
     QCOMPARE(complete.count(), 1);
@@ -310,9 +329,8 @@ void tst_ScreenContPowerTestRunning::excessCurrentTripsOnTheSecondConsecutiveRea
     // A high reading at the end of an earlier test does not count.
     Backend::instance()->leakageDetails()->isOverCurrentLimit(200, 9000.f, HFLeakageTestDetails::TestCode(code));
     int highDutyLimit = 0;
-    Backend::instance()->leakageDetails()->isOverHighDutyCycleCurrentLimit(200, 9000.f,
-                                                                           HFLeakageTestDetails::TestCode(code),
-                                                                           highDutyLimit);
+    Backend::instance()->leakageDetails()->isOverHighDutyCycleCurrentLimit(
+        200, 9000.f, HFLeakageTestDetails::TestCode(code), highDutyLimit);
 
     ScreenContPowerTestRunning screen(Canvas::instance());
     m_rig.stage.canvas->addScreen(&screen);
@@ -337,9 +355,7 @@ void tst_ScreenContPowerTestRunning::excessCurrentFromTheBoardEndsWithTheRedKey(
     QSignalSpy rms(m_rig.controller, SIGNAL(rmsDataReceived(float, float, float)));
     ScreenContPowerTestRunning screen(Canvas::instance());
     ScreenDriver driver;
-    driver.waitFor("Excess Current", [&] { return ScreenRig::messageText(&screen) == "Excess Current"; })
-        .green()
-        .red();
+    driver.waitFor("Excess Current", [&] { return ScreenRig::messageText(&screen) == "Excess Current"; }).green().red();
     QCOMPARE(driver.exec(screen), int(ScreenContPowerTestRunning::Stopped));
     QCOMPARE(rms.count(), 2);
     QVERIFY(m_rig.mcu->commandIds().endsWith('5'));
@@ -402,7 +418,8 @@ void tst_ScreenContPowerTestRunning::linkThatFailedBeforeShowsNoTestUntilTheRedK
     QVERIFY(!screen.clock()->isActive());
     ScreenDriver driver;
     QElapsedTimer shown;
-    driver.check([&] { shown.start(); })
+    driver
+        .check([&] { shown.start(); })
         // Longer than the test time: a test that had started would have ended.
         .waitFor("1300 ms", [&] { return shown.elapsed() >= 1300; })
         .check([&] { QCOMPARE(ScreenRig::messageText(&screen), QString()); })

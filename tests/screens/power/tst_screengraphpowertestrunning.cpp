@@ -114,10 +114,10 @@ void tst_ScreenGraphPowerTestRunning::sweepStepsOnTheLoadGridAndEndsAtItsLastPoi
 
     QTest::newRow("100-1000, 10 points, grid 10")
         << 100.0 << 1000 << 10 << 10 << Loads { 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000 };
-    QTest::newRow("100-1000, 8 points, grid 10") << 100.0 << 1000 << 8 << 10
-                                                 << Loads { 100, 230, 360, 490, 610, 740, 870, 1000 };
-    QTest::newRow("100-1000, 8 points, grid 5") << 100.0 << 1000 << 8 << 5
-                                                << Loads { 100, 230, 360, 485, 615, 745, 870, 1000 };
+    QTest::newRow("100-1000, 8 points, grid 10")
+        << 100.0 << 1000 << 8 << 10 << Loads { 100, 230, 360, 490, 610, 740, 870, 1000 };
+    QTest::newRow("100-1000, 8 points, grid 5")
+        << 100.0 << 1000 << 8 << 5 << Loads { 100, 230, 360, 485, 615, 745, 870, 1000 };
     QTest::newRow("100-415, 4 points, grid 10") << 100.0 << 415 << 4 << 10 << Loads { 100, 200, 310, 415 };
     QTest::newRow("100-510, 5 points, grid 5") << 100.0 << 510 << 5 << 5 << Loads { 100, 205, 305, 410, 510 };
     // The eighth point reaches the end load before the tenth.
@@ -195,7 +195,8 @@ void tst_ScreenGraphPowerTestRunning::pointsAreRecordedAtTheLoadsTheBoardWasSet(
     if (hold == "after point") {
         connect(m_rig.controller, &MeasurementBoardController::peakDataReceived, &screen, [&] {
             if (screen.points().size() == 2)
-                QMetaObject::invokeMethod(&screen, [&] { screen.press(ScreenBase::F2); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    &screen, [&] { screen.press(ScreenBase::F2); }, Qt::QueuedConnection);
         });
     } else if (hold == "between readings") {
         connect(m_rig.controller, &MeasurementBoardController::rmsDataReceived, &screen, [&] {
@@ -214,10 +215,11 @@ void tst_ScreenGraphPowerTestRunning::pointsAreRecordedAtTheLoadsTheBoardWasSet(
                 QCOMPARE(ScreenTest::softKeyFill(screen.softKey(ScreenBase::F2)), QColor(0, 255, 0));
                 QCOMPARE(screen.points().size(), 2);
             })
-            .waitFor("the stop taken", [&] {
-                return m_rig.mcu->commandIds().endsWith('5')
-                       && m_rig.controller->getComandState() == MeasurementBoardController::CommsIdle;
-            })
+            .waitFor("the stop taken",
+                     [&] {
+                         return m_rig.mcu->commandIds().endsWith('5')
+                             && m_rig.controller->getComandState() == MeasurementBoardController::CommsIdle;
+                     })
             .softKey(ScreenBase::F2)
             .check([&] {
                 QVERIFY(!m_rig.controller->isOnHold());
@@ -256,7 +258,7 @@ void tst_ScreenGraphPowerTestRunning::pointsAreRecordedAtTheLoadsTheBoardWasSet(
 void tst_ScreenGraphPowerTestRunning::excessCurrentStopsTheSweepWithTheTrippingPointShown_data()
 {
     QTest::addColumn<int>("points");
-    QTest::addColumn<int>("highFrom");   // first point above the limit
+    QTest::addColumn<int>("highFrom"); // first point above the limit
     QTest::addColumn<int>("recorded");
     QTest::newRow("in the middle") << 6 << 2 << 4;
     // The second reading above the limit is the last point of the sweep:
@@ -291,7 +293,8 @@ void tst_ScreenGraphPowerTestRunning::screenStaysOpenAfterTheStopUntilF1()
     storeSweep(100.0, 1000, 3, 10, false);
     Probe screen;
     ScreenDriver driver;
-    driver.check([&] { QCOMPARE(screen.titleLabel()->text(), QString("Graph Power Test")); })
+    driver
+        .check([&] { QCOMPARE(screen.titleLabel()->text(), QString("Graph Power Test")); })
         // While the test runs F1 does nothing.
         .softKey(ScreenBase::F1)
         .check([&] { measurePoint(m_rig.controller, 100); })
@@ -323,8 +326,7 @@ void tst_ScreenGraphPowerTestRunning::linkFailureStopsTheSweep()
     Probe screen;
     ScreenDriver driver;
     driver.check([&] { emit m_rig.controller->txFailed(); })
-        .waitFor("Communication Failure",
-                 [&] { return ScreenRig::messageText(&screen) == "Communication Failure"; })
+        .waitFor("Communication Failure", [&] { return ScreenRig::messageText(&screen) == "Communication Failure"; })
         // A second failure report adds no message.
         .check([&] { emit m_rig.controller->txFailed(); })
         .red()
@@ -383,12 +385,13 @@ void tst_ScreenGraphPowerTestRunning::f4SwapsPlotAndTableAndTheWheelScrollsTheTa
     QScrollBar *bar = table->verticalScrollBar();
     int last = -1;
     ScreenDriver driver;
-    driver.check([&] {
-              QCOMPARE(screen.softKey(ScreenBase::F4)->text(), QString("SHOW\nDATA"));
-              QVERIFY(screen.frame()->plot()->isVisible());
-              for (int i = 0; i < 20; ++i)
-                  measurePoint(m_rig.controller, 100 + 100 * i);
-          })
+    driver
+        .check([&] {
+            QCOMPARE(screen.softKey(ScreenBase::F4)->text(), QString("SHOW\nDATA"));
+            QVERIFY(screen.frame()->plot()->isVisible());
+            for (int i = 0; i < 20; ++i)
+                measurePoint(m_rig.controller, 100 + 100 * i);
+        })
         .softKey(ScreenBase::F4)
         .check([&] {
             QCOMPARE(screen.softKey(ScreenBase::F4)->text(), QString("SHOW\nGRAPH"));
@@ -446,7 +449,7 @@ void tst_ScreenGraphPowerTestRunning::textsFitInEveryLanguage()
     QVERIFY2(translator, qPrintable("no compiled translation for " + language));
     storeSweep(5000.0, 5115, 2, 5, false);
 
-    Probe screen{ TestSequenceManager::UNIT_OF_LIMITS(unit) };
+    Probe screen { TestSequenceManager::UNIT_OF_LIMITS(unit) };
     m_rig.stage.canvas->addScreen(&screen);
     Reading widest;
     widest.power = 500.f;

@@ -75,7 +75,7 @@ void tst_ScreenPowerTestMenu::cleanup()
 
 void tst_ScreenPowerTestMenu::itemsFollowTheExternalLoadSetting_data()
 {
-    QTest::addColumn<QVariant>("externalLoad");   // invalid: not set
+    QTest::addColumn<QVariant>("externalLoad"); // invalid: not set
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QStringList>("keys");
     const QStringList three { "Continuous", "Graph", "External Load" };
@@ -117,7 +117,7 @@ void tst_ScreenPowerTestMenu::eachChoiceOpensItsSettingsPageInWatts_data()
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<int>("section");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<int>("highlighted");   // once the page has closed
+    QTest::addColumn<int>("highlighted"); // once the page has closed
     QTest::newRow("F2") << QList<int> { ScreenBase::F2 } << int(MeasurementBoardController::ContinuousPowerTest)
                         << "CONTINUOUS MODE POWER TEST SETTINGS" << 0;
     QTest::newRow("F3") << QList<int> { ScreenBase::F3 } << int(MeasurementBoardController::GraphPowerTest)
@@ -127,9 +127,9 @@ void tst_ScreenPowerTestMenu::eachChoiceOpensItsSettingsPageInWatts_data()
     QTest::newRow("wheel to External Load, green")
         << QList<int> { Detent, Detent, ScreenBase::F6 } << int(MeasurementBoardController::ExternalLoadPowerTest)
         << "EXTERNAL LOAD MODE POWER TEST SETTINGS" << 2;
-    QTest::newRow("wheel to Graph, push") << QList<int> { Detent, ScreenBase::RotKey }
-                                          << int(MeasurementBoardController::GraphPowerTest)
-                                          << "GRAPH MODE POWER TEST SETTINGS" << 1;
+    QTest::newRow("wheel to Graph, push")
+        << QList<int> { Detent, ScreenBase::RotKey } << int(MeasurementBoardController::GraphPowerTest)
+        << "GRAPH MODE POWER TEST SETTINGS" << 1;
 }
 
 void tst_ScreenPowerTestMenu::eachChoiceOpensItsSettingsPageInWatts()

@@ -4,8 +4,8 @@
 // and the running screen that follows, editing mode, the keys that follow
 // the duty cycle's validity, the diagram viewer and the texts in every
 // language.
-#include "ScreenRig.h"
 #include "PowerTestSections.h"
+#include "ScreenRig.h"
 
 #include "HFLeakageTestDetails.h"
 #include "ScreenContPowerTestRunning.h"
@@ -72,7 +72,8 @@ QImage expectedDiagram(int code)
     QImage image(281, 130, QImage::Format_RGB32);
     image.fill(QColor(160, 225, 250));
     QPainter painter(&image);
-    painter.drawPixmap(0, 0, Backend::instance()->leakageDetails()->testCodeToDiagram(HFLeakageTestDetails::TestCode(code)));
+    painter.drawPixmap(0, 0,
+                       Backend::instance()->leakageDetails()->testCodeToDiagram(HFLeakageTestDetails::TestCode(code)));
     painter.end();
     return image.copy(2, 2, 277, 126);
 }
@@ -142,13 +143,18 @@ void tst_ScreenPowerTestSettingsPage1::titleAndLimitUnitFollowTheTestType_data()
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<int>("maximum");
 
-    QTest::newRow("graph, W") << Graph << 0 << "GRAPH MODE POWER TEST SETTINGS" << "W" << 500;
-    QTest::newRow("graph, mA") << Graph << 1 << "GRAPH MODE CURRENT TEST SETTINGS" << "mA" << 8000;
-    QTest::newRow("continuous, W") << Continuous << 0 << "CONTINUOUS MODE POWER TEST SETTINGS" << "W" << 500;
-    QTest::newRow("continuous, mA") << Continuous << 1 << "CONTINUOUS MODE CURRENT TEST SETTINGS" << "mA" << 8000;
-    QTest::newRow("external, W") << ExternalLoad << 0 << "EXTERNAL LOAD MODE POWER TEST SETTINGS" << "W" << 500;
-    QTest::newRow("external, mA") << ExternalLoad << 1 << "EXT. LOAD MODE CURRENT TEST SETTINGS" << "mA"
-                                  << 8000;
+    QTest::newRow("graph, W") << Graph << 0 << "GRAPH MODE POWER TEST SETTINGS"
+                              << "W" << 500;
+    QTest::newRow("graph, mA") << Graph << 1 << "GRAPH MODE CURRENT TEST SETTINGS"
+                               << "mA" << 8000;
+    QTest::newRow("continuous, W") << Continuous << 0 << "CONTINUOUS MODE POWER TEST SETTINGS"
+                                   << "W" << 500;
+    QTest::newRow("continuous, mA") << Continuous << 1 << "CONTINUOUS MODE CURRENT TEST SETTINGS"
+                                    << "mA" << 8000;
+    QTest::newRow("external, W") << ExternalLoad << 0 << "EXTERNAL LOAD MODE POWER TEST SETTINGS"
+                                 << "W" << 500;
+    QTest::newRow("external, mA") << ExternalLoad << 1 << "EXT. LOAD MODE CURRENT TEST SETTINGS"
+                                  << "mA" << 8000;
 }
 
 void tst_ScreenPowerTestSettingsPage1::titleAndLimitUnitFollowTheTestType()
@@ -188,27 +194,25 @@ void tst_ScreenPowerTestSettingsPage1::confirmedStartSavesTheGroupAndRunsTheSect
     // The hidden end load and test points are saved clamped (the grid, 3),
     // the high duty cycle as the cleared box.
     QTest::newRow("continuous") << Continuous
-                                << Values { { "TestCode", 3 }, { "StartLoad", 250.0 }, { "TestTime", 100 },
-                                            { "OnTime", 12 }, { "HighDutyCycle", true } }
-                                << Values { { "TestCode", 3 },     { "StartLoad", 250.0 },
-                                            { "StartDelay", 200 }, { "EndLoad", 10 },
-                                            { "TestPoints", 3 },   { "TestTime", 100 },
-                                            { "OnTime", 12 },      { "OffTime", 30 },
-                                            { "Power", 300 },      { "HighDutyCycle", false },
-                                            { "LowerLimit", 0 },   { "UpperLimit", 500 } }
+                                << Values { { "TestCode", 3 },
+                                            { "StartLoad", 250.0 },
+                                            { "TestTime", 100 },
+                                            { "OnTime", 12 },
+                                            { "HighDutyCycle", true } }
+                                << Values { { "TestCode", 3 },          { "StartLoad", 250.0 }, { "StartDelay", 200 },
+                                            { "EndLoad", 10 },          { "TestPoints", 3 },    { "TestTime", 100 },
+                                            { "OnTime", 12 },           { "OffTime", 30 },      { "Power", 300 },
+                                            { "HighDutyCycle", false }, { "LowerLimit", 0 },    { "UpperLimit", 500 } }
                                 << "Continuous Power Test" << false;
     // A stored bipolar coag code of the internal load is saved as the
     // external load's code; no high duty cycle key.
-    QTest::newRow("external load") << ExternalLoad
-                                   << Values { { "TestCode", 1 }, { "StartLoad", 12.5 }, { "TestTime", 100 },
-                                               { "StartDelay", 400 } }
-                                   << Values { { "TestCode", 5 },     { "StartLoad", 12.5 },
-                                               { "StartDelay", 400 }, { "EndLoad", 0 },
-                                               { "TestPoints", 3 },   { "TestTime", 100 },
-                                               { "OnTime", 10 },      { "OffTime", 30 },
-                                               { "Power", 300 },      { "LowerLimit", 0 },
-                                               { "UpperLimit", 500 } }
-                                   << "EXTERNAL LOAD POWER TEST" << true;
+    QTest::newRow("external load")
+        << ExternalLoad
+        << Values { { "TestCode", 1 }, { "StartLoad", 12.5 }, { "TestTime", 100 }, { "StartDelay", 400 } }
+        << Values { { "TestCode", 5 },   { "StartLoad", 12.5 }, { "StartDelay", 400 }, { "EndLoad", 0 },
+                    { "TestPoints", 3 }, { "TestTime", 100 },   { "OnTime", 10 },      { "OffTime", 30 },
+                    { "Power", 300 },    { "LowerLimit", 0 },   { "UpperLimit", 500 } }
+        << "EXTERNAL LOAD POWER TEST" << true;
 }
 
 void tst_ScreenPowerTestSettingsPage1::confirmedStartSavesTheGroupAndRunsTheSectionsScreen()
@@ -360,7 +364,8 @@ void tst_ScreenPowerTestSettingsPage1::hardwareFailuresAndUnknownStatusStartNoth
     if (message.isEmpty()) {
         driver.check([&] { QCOMPARE(ScreenRig::messageText(&page), QString()); });
     } else {
-        driver.waitFor(message, [&] { return showing(&page, message); })
+        driver
+            .waitFor(message, [&] { return showing(&page, message); })
             // Only F4 "Ok" closes the failure panel.
             .green()
             .red()
@@ -484,11 +489,12 @@ void tst_ScreenPowerTestSettingsPage1::editingModeSavesWithoutTheCheckOrLeavesUn
     QCOMPARE(page.softKey(ScreenBase::F4)->text(), QString("UPDATE"));
     auto *f = form(&page);
     ScreenDriver driver;
-    driver.check([&] {
-              QVERIFY(f->ui.powerSpin->isVisible());
-              QCOMPARE(f->ui.upperLimitSpin->isVisible(), section != Graph);
-              QCOMPARE(f->ui.lowerLimitSpin->isVisible(), section != Graph);
-          })
+    driver
+        .check([&] {
+            QVERIFY(f->ui.powerSpin->isVisible());
+            QCOMPARE(f->ui.upperLimitSpin->isVisible(), section != Graph);
+            QCOMPARE(f->ui.lowerLimitSpin->isVisible(), section != Graph);
+        })
         // Without the caller's consent F2 neither shows nor opens anything;
         // the red key and the push do nothing either.
         .softKey(ScreenBase::F2)
@@ -596,23 +602,24 @@ void tst_ScreenPowerTestSettingsPage1::wheelVisitsTheShownFieldsInOrder_data()
     QTest::addColumn<QStringList>("order");
 
     QTest::newRow("continuous") << Continuous << false
-                                << QStringList { "biPolarButton", "monoPolarButton", "loadSpin", "startDelaySpin",
-                                                 "testTimeSpin", "coagButton", "cutButton", "onTimeSpin",
-                                                 "offTimeSpin", "highDutyCycleButton" };
+                                << QStringList { "biPolarButton", "monoPolarButton",    "loadSpin",  "startDelaySpin",
+                                                 "testTimeSpin",  "coagButton",         "cutButton", "onTimeSpin",
+                                                 "offTimeSpin",   "highDutyCycleButton" };
     QTest::newRow("continuous, editing") << Continuous << true
-                                         << QStringList { "biPolarButton", "monoPolarButton", "loadSpin",
-                                                          "startDelaySpin", "lowerLimitSpin", "upperLimitSpin",
-                                                          "testTimeSpin", "coagButton", "cutButton", "onTimeSpin",
-                                                          "offTimeSpin", "highDutyCycleButton", "powerSpin" };
+                                         << QStringList { "biPolarButton",  "monoPolarButton", "loadSpin",
+                                                          "startDelaySpin", "lowerLimitSpin",  "upperLimitSpin",
+                                                          "testTimeSpin",   "coagButton",      "cutButton",
+                                                          "onTimeSpin",     "offTimeSpin",     "highDutyCycleButton",
+                                                          "powerSpin" };
     // The graph's derived test time is passed over like the duty cycle.
     QTest::newRow("graph, editing") << Graph << true
-                                    << QStringList { "biPolarButton", "monoPolarButton", "loadSpin", "startDelaySpin",
-                                                     "endLoadSpin", "testPointsSpin", "coagButton", "cutButton",
-                                                     "onTimeSpin", "offTimeSpin", "powerSpin" };
+                                    << QStringList { "biPolarButton", "monoPolarButton", "loadSpin",   "startDelaySpin",
+                                                     "endLoadSpin",   "testPointsSpin",  "coagButton", "cutButton",
+                                                     "onTimeSpin",    "offTimeSpin",     "powerSpin" };
     QTest::newRow("external") << ExternalLoad << false
-                              << QStringList { "biPolarButton", "monoPolarButton", "loadSpin", "startDelaySpin",
-                                               "testTimeSpin", "coagButton", "cutButton", "onTimeSpin",
-                                               "offTimeSpin" };
+                              << QStringList { "biPolarButton",  "monoPolarButton", "loadSpin",
+                                               "startDelaySpin", "testTimeSpin",    "coagButton",
+                                               "cutButton",      "onTimeSpin",      "offTimeSpin" };
 }
 
 void tst_ScreenPowerTestSettingsPage1::wheelVisitsTheShownFieldsInOrder()

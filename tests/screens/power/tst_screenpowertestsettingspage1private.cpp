@@ -2,8 +2,8 @@
 // loads from the settings store with which ranges, the duty cycle and its
 // window, the high-duty-cycle option, the graph's derived test time and the
 // test code of the buttons.
-#include "ScreenRig.h"
 #include "PowerTestSections.h"
+#include "ScreenRig.h"
 
 #include "CheckBox.h"
 #include "DoubleSpinBox.h"
@@ -183,8 +183,8 @@ void tst_ScreenPowerTestSettingsPage1Private::storedValuesOutsideTheRangesAreCla
     QTest::addColumn<QVariant>("shown");
 
     QTest::newRow("continuous load 6000") << Continuous << 10 << "StartLoad" << QVariant(6000.0) << QVariant(5110.0);
-    QTest::newRow("continuous load 6000, grid 5") << Continuous << 5 << "StartLoad" << QVariant(6000.0)
-                                                  << QVariant(5115.0);
+    QTest::newRow("continuous load 6000, grid 5")
+        << Continuous << 5 << "StartLoad" << QVariant(6000.0) << QVariant(5115.0);
     QTest::newRow("continuous load 2") << Continuous << 10 << "StartLoad" << QVariant(2.0) << QVariant(10.0);
     QTest::newRow("graph start load 5110") << Graph << 10 << "StartLoad" << QVariant(5110.0) << QVariant(5080.0);
     QTest::newRow("graph end load 10") << Graph << 10 << "EndLoad" << QVariant(10) << QVariant(40);
@@ -211,9 +211,8 @@ void tst_ScreenPowerTestSettingsPage1Private::storedValuesOutsideTheRangesAreCla
     Form form;
     form.setTestType(MeasurementBoardController::SECTION(section));
     const QMap<QString, QVariant> values {
-        { "StartLoad", form.getLoad() },     { "EndLoad", form.getEndLoad() },
-        { "TestPoints", form.getTestPoints() }, { "OnTime", form.getOnTime() },
-        { "OffTime", form.getOffTime() },   { "StartDelay", form.getStartDelay() },
+        { "StartLoad", form.getLoad() },    { "EndLoad", form.getEndLoad() }, { "TestPoints", form.getTestPoints() },
+        { "OnTime", form.getOnTime() },     { "OffTime", form.getOffTime() }, { "StartDelay", form.getStartDelay() },
         { "TestTime", form.getTestTime() }, { "Power", form.getPower() },
     };
     QCOMPARE(values.value(key), shown);

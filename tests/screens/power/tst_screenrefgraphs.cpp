@@ -246,15 +246,16 @@ void tst_ScreenRefGraphs::editorPlotsTheCurrentGraphsAndReplacesThemByChoice()
     QCOMPARE(frame->powerCurve()->dataSize(), size_t(0));
 
     ScreenDriver driver;
-    driver.check([&] {
-              QCOMPARE(editor.softKey(ScreenBase::F3)->text(), QString("UPPER"));
-              QCOMPARE(editor.softKey(ScreenBase::F4)->text(), QString("LOWER"));
-              QCOMPARE(editor.softKey(ScreenBase::F2)->text(), QString());
-              // Only the plot: no verdict, the view's labels as they were.
-              QVERIFY(!frame->statusLabel()->isVisible());
-              QVERIFY(frame->plot()->isVisible());
-              QCOMPARE(frame->testLoadLabel()->text(), QString("ESU Power"));
-          })
+    driver
+        .check([&] {
+            QCOMPARE(editor.softKey(ScreenBase::F3)->text(), QString("UPPER"));
+            QCOMPARE(editor.softKey(ScreenBase::F4)->text(), QString("LOWER"));
+            QCOMPARE(editor.softKey(ScreenBase::F2)->text(), QString());
+            // Only the plot: no verdict, the view's labels as they were.
+            QVERIFY(!frame->statusLabel()->isVisible());
+            QVERIFY(frame->plot()->isVisible());
+            QCOMPARE(frame->testLoadLabel()->text(), QString("ESU Power"));
+        })
         // "NONE" for the upper graph: the red curve goes.
         .softKey(ScreenBase::F3)
         .waitForTop<ScreenSelectRefGraph>()
@@ -297,11 +298,12 @@ void tst_ScreenRefGraphs::editorThatIsNotEditableOnlyShows()
     ScreenTestSequenceEditRefGraph editor(TestSequenceManager::LIMITS_WATTS, Canvas::instance());
     ScreenViewDataGraphPowerTestResultPrivate *frame = frameOf(&editor);
     ScreenDriver driver;
-    driver.check([&] {
-              QCOMPARE(editor.titleLabel()->text(), QString("Graph Power Test"));
-              QCOMPARE(editor.softKey(ScreenBase::F3)->text(), QString());
-              QCOMPARE(editor.softKey(ScreenBase::F4)->text(), QString());
-          })
+    driver
+        .check([&] {
+            QCOMPARE(editor.titleLabel()->text(), QString("Graph Power Test"));
+            QCOMPARE(editor.softKey(ScreenBase::F3)->text(), QString());
+            QCOMPARE(editor.softKey(ScreenBase::F4)->text(), QString());
+        })
         .softKey(ScreenBase::F3)
         .softKey(ScreenBase::F4)
         .check([&] {

@@ -16,7 +16,8 @@
 namespace {
 
 // What a test stores; the layout of each kind takes what it can hold.
-struct Readings {
+struct Readings
+{
     double load = 200;
     int watts = 100;
     int milliamps = 500;
@@ -61,13 +62,20 @@ Zk::VqrTestResultElement *withPeak2Peak(quint8 id, quint8 status, const Readings
 Zk::VqrTestResultElement *makeElement(int id, quint8 status, const Readings &r)
 {
     switch (id) {
-    case VqrIdContPowerTest: return withoutPeak2Peak<Zk::VqrTestResultElementContPowerTest>(id, status, r);
-    case VqrIdExtPowerTest: return withoutPeak2Peak<Zk::VqrTestResultElementExtPowerTest>(id, status, r);
-    case VqrIdContPowerTestP2P: return withPeak2Peak<Zk::VqrTestResultElementContPowerTestP2P>(id, status, r);
-    case VqrIdExtPowerTestP2P: return withPeak2Peak<Zk::VqrTestResultElementExtPowerTestP2P>(id, status, r);
-    case VqrIdContCurrentTestP2P: return withPeak2Peak<Zk::VqrTestResultElementContCurrentTestP2P>(id, status, r);
-    case VqrIdExtCurrentTestP2P: return withPeak2Peak<Zk::VqrTestResultElementExtCurrentTestP2P>(id, status, r);
-    default: return nullptr;
+    case VqrIdContPowerTest:
+        return withoutPeak2Peak<Zk::VqrTestResultElementContPowerTest>(id, status, r);
+    case VqrIdExtPowerTest:
+        return withoutPeak2Peak<Zk::VqrTestResultElementExtPowerTest>(id, status, r);
+    case VqrIdContPowerTestP2P:
+        return withPeak2Peak<Zk::VqrTestResultElementContPowerTestP2P>(id, status, r);
+    case VqrIdExtPowerTestP2P:
+        return withPeak2Peak<Zk::VqrTestResultElementExtPowerTestP2P>(id, status, r);
+    case VqrIdContCurrentTestP2P:
+        return withPeak2Peak<Zk::VqrTestResultElementContCurrentTestP2P>(id, status, r);
+    case VqrIdExtCurrentTestP2P:
+        return withPeak2Peak<Zk::VqrTestResultElementExtCurrentTestP2P>(id, status, r);
+    default:
+        return nullptr;
     }
 }
 
@@ -76,13 +84,26 @@ Zk::VqrTestResultElement *makeElement(int id, quint8 status, const Readings &r)
 void fillView(ScreenViewDataContPowerTestResult &view, const Zk::VqrTestResultElement *e)
 {
     switch (e->id) {
-    case VqrIdContPowerTest: view.setResults(dynamic_cast<const Zk::VqrTestResultElementContPowerTest *>(e)); break;
-    case VqrIdExtPowerTest: view.setResults(dynamic_cast<const Zk::VqrTestResultElementExtPowerTest *>(e)); break;
-    case VqrIdContPowerTestP2P: view.setResults(dynamic_cast<const Zk::VqrTestResultElementContPowerTestP2P *>(e)); break;
-    case VqrIdExtPowerTestP2P: view.setResults(dynamic_cast<const Zk::VqrTestResultElementExtPowerTestP2P *>(e)); break;
-    case VqrIdContCurrentTestP2P: view.setResults(dynamic_cast<const Zk::VqrTestResultElementContCurrentTestP2P *>(e)); break;
-    case VqrIdExtCurrentTestP2P: view.setResults(dynamic_cast<const Zk::VqrTestResultElementExtCurrentTestP2P *>(e)); break;
-    default: QFAIL("not a continuous power element");
+    case VqrIdContPowerTest:
+        view.setResults(dynamic_cast<const Zk::VqrTestResultElementContPowerTest *>(e));
+        break;
+    case VqrIdExtPowerTest:
+        view.setResults(dynamic_cast<const Zk::VqrTestResultElementExtPowerTest *>(e));
+        break;
+    case VqrIdContPowerTestP2P:
+        view.setResults(dynamic_cast<const Zk::VqrTestResultElementContPowerTestP2P *>(e));
+        break;
+    case VqrIdExtPowerTestP2P:
+        view.setResults(dynamic_cast<const Zk::VqrTestResultElementExtPowerTestP2P *>(e));
+        break;
+    case VqrIdContCurrentTestP2P:
+        view.setResults(dynamic_cast<const Zk::VqrTestResultElementContCurrentTestP2P *>(e));
+        break;
+    case VqrIdExtCurrentTestP2P:
+        view.setResults(dynamic_cast<const Zk::VqrTestResultElementExtCurrentTestP2P *>(e));
+        break;
+    default:
+        QFAIL("not a continuous power element");
     }
 }
 
@@ -96,8 +117,8 @@ QString text(const QWidget *view, const QString &name)
 QStringList shownValues(const QWidget *view)
 {
     QStringList values;
-    for (const char *row : { "load", "rms_power", "rms_current", "rms_voltage", "peak_voltage", "p2p_voltage",
-                             "crest_factor" }) {
+    for (const char *row :
+         { "load", "rms_power", "rms_current", "rms_voltage", "peak_voltage", "p2p_voltage", "crest_factor" }) {
         const auto *label = view->findChild<const QLabel *>(QLatin1String(row) + QLatin1String("_value_label"));
         if (label && label->isVisible())
             values << label->text();
@@ -210,32 +231,46 @@ void tst_ScreenViewDataContPowerTestResult::readingsShowInTheirDisplayRanges_dat
     const int ext = VqrIdExtPowerTestP2P;
     // A stored negative peak keeps its sign: its magnitude is what the
     // display range bounds.
-    QTest::newRow("peak -400 V") << cont << with([](Readings &r) { r.peak = -400; }) << "peak_voltage" << "-400";
-    QTest::newRow("peak -2 V") << cont << with([](Readings &r) { r.peak = -2; }) << "peak_voltage" << "<3";
+    QTest::newRow("peak -400 V") << cont << with([](Readings &r) { r.peak = -400; }) << "peak_voltage"
+                                 << "-400";
+    QTest::newRow("peak -2 V") << cont << with([](Readings &r) { r.peak = -2; }) << "peak_voltage"
+                               << "<3";
     QTest::newRow("peak -12000 V") << cont << with([](Readings &r) { r.peak = -12000; }) << "peak_voltage"
                                    << "<-10000";
-    QTest::newRow("peak 12000 V") << cont << with([](Readings &r) { r.peak = 12000; }) << "peak_voltage" << ">10000";
-    QTest::newRow("peak 3 V on the bound") << cont << with([](Readings &r) { r.peak = 3; }) << "peak_voltage" << "3";
-    QTest::newRow("peak 2 V, 226") << int(VqrIdContPowerTest) << with([](Readings &r) { r.peak = 2; })
-                                   << "peak_voltage" << "<3";
-    QTest::newRow("peak-to-peak 2 V") << cont << with([](Readings &r) { r.peak2Peak = 2; }) << "p2p_voltage" << "<3";
-    QTest::newRow("current 9 mA") << cont << with([](Readings &r) { r.milliamps = 9; }) << "rms_current" << "<10.0";
-    QTest::newRow("current 99 mA") << cont << with([](Readings &r) { r.milliamps = 99; }) << "rms_current" << "99.0";
-    QTest::newRow("current 100 mA") << cont << with([](Readings &r) { r.milliamps = 100; }) << "rms_current" << "100";
+    QTest::newRow("peak 12000 V") << cont << with([](Readings &r) { r.peak = 12000; }) << "peak_voltage"
+                                  << ">10000";
+    QTest::newRow("peak 3 V on the bound") << cont << with([](Readings &r) { r.peak = 3; }) << "peak_voltage"
+                                           << "3";
+    QTest::newRow("peak 2 V, 226") << int(VqrIdContPowerTest) << with([](Readings &r) { r.peak = 2; }) << "peak_voltage"
+                                   << "<3";
+    QTest::newRow("peak-to-peak 2 V") << cont << with([](Readings &r) { r.peak2Peak = 2; }) << "p2p_voltage"
+                                      << "<3";
+    QTest::newRow("current 9 mA") << cont << with([](Readings &r) { r.milliamps = 9; }) << "rms_current"
+                                  << "<10.0";
+    QTest::newRow("current 99 mA") << cont << with([](Readings &r) { r.milliamps = 99; }) << "rms_current"
+                                   << "99.0";
+    QTest::newRow("current 100 mA") << cont << with([](Readings &r) { r.milliamps = 100; }) << "rms_current"
+                                    << "100";
     QTest::newRow("current 9000 mA") << cont << with([](Readings &r) { r.milliamps = 9000; }) << "rms_current"
                                      << ">8000";
-    QTest::newRow("power 0 W") << cont << with([](Readings &r) { r.watts = 0; }) << "rms_power" << "<1";
-    QTest::newRow("power 600 W") << cont << with([](Readings &r) { r.watts = 600; }) << "rms_power" << ">500";
-    QTest::newRow("voltage 1 V") << cont << with([](Readings &r) { r.volts = 1; }) << "rms_voltage" << "<2";
-    QTest::newRow("voltage 800 V") << cont << with([](Readings &r) { r.volts = 800; }) << "rms_voltage" << ">750";
+    QTest::newRow("power 0 W") << cont << with([](Readings &r) { r.watts = 0; }) << "rms_power"
+                               << "<1";
+    QTest::newRow("power 600 W") << cont << with([](Readings &r) { r.watts = 600; }) << "rms_power"
+                                 << ">500";
+    QTest::newRow("voltage 1 V") << cont << with([](Readings &r) { r.volts = 1; }) << "rms_voltage"
+                                 << "<2";
+    QTest::newRow("voltage 800 V") << cont << with([](Readings &r) { r.volts = 800; }) << "rms_voltage"
+                                   << ">750";
     QTest::newRow("crest factor 1.414") << cont << with([](Readings &r) { r.crestFactor = 1.414f; }) << "crest_factor"
                                         << "1.41";
     QTest::newRow("crest factor 0.5") << cont << with([](Readings &r) { r.crestFactor = 0.5f; }) << "crest_factor"
                                       << "<1.00";
     QTest::newRow("crest factor 25") << cont << with([](Readings &r) { r.crestFactor = 25; }) << "crest_factor"
                                      << ">20.00";
-    QTest::newRow("external load 12.34 ohms") << ext << with([](Readings &r) { r.load = 12.34; }) << "load" << "12.3";
-    QTest::newRow("continuous load 200 ohms") << cont << with([](Readings &r) { r.load = 200; }) << "load" << "200.0";
+    QTest::newRow("external load 12.34 ohms") << ext << with([](Readings &r) { r.load = 12.34; }) << "load"
+                                              << "12.3";
+    QTest::newRow("continuous load 200 ohms") << cont << with([](Readings &r) { r.load = 200; }) << "load"
+                                              << "200.0";
 }
 
 void tst_ScreenViewDataContPowerTestResult::readingsShowInTheirDisplayRanges()
@@ -244,9 +279,8 @@ void tst_ScreenViewDataContPowerTestResult::readingsShowInTheirDisplayRanges()
     QFETCH(Readings, readings);
     QFETCH(QString, label);
     QFETCH(QString, shown);
-    runView(makeElement(id, 2, readings), [&](const ScreenBase *view) {
-        QCOMPARE(text(view, label + "_value_label"), shown);
-    });
+    runView(makeElement(id, 2, readings),
+            [&](const ScreenBase *view) { QCOMPARE(text(view, label + "_value_label"), shown); });
 }
 
 void tst_ScreenViewDataContPowerTestResult::verdictFollowsTheStatusByte_data()
@@ -340,7 +374,7 @@ void tst_ScreenViewDataContPowerTestResult::textsFitInEveryLanguage()
     r.load = 5110;
     r.milliamps = 9000;
     r.peak = id == VqrIdContPowerTest || id == VqrIdExtPowerTest ? 12000 : -12000;
-    r.peak2Peak = 15500;   // the most a result file holds
+    r.peak2Peak = 15500; // the most a result file holds
     r.crestFactor = 25;
     std::unique_ptr<Zk::VqrTestResultElement> element(makeElement(id, 2, r));
     ScreenViewDataContPowerTestResult view(Canvas::instance());

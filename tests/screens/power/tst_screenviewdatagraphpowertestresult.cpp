@@ -10,9 +10,9 @@
 #include "ResultViewFixture.h"
 #include "ScreenAutoModeGraphPowerTestRunning.h"
 #include "ScreenDriver.h"
-#include "TestScreenExitCode.h"
 #include "ScreenViewDataGraphPowerTestResult.h"
 #include "ScreenViewDataGraphPowerTestResultPrivate.h"
+#include "TestScreenExitCode.h"
 #include "TextFitCheck.h"
 #include "ZkVqrTestResultElements.h"
 
@@ -115,8 +115,8 @@ Points tenPoints()
     Points points;
     for (int k = 0; k < 10; ++k) {
         const quint16 load = quint16(100 * (k + 1));
-        points << Point { load, quint16(200 + k), quint16(1400 - 10 * k), quint16(300 + k), -412.4f, 830.6f, 1.414f,
-                          quint16(250 + k), quint16(150 + k), 0x01 };
+        points << Point { load,   quint16(200 + k), quint16(1400 - 10 * k), quint16(300 + k), -412.4f,
+                          830.6f, 1.414f,           quint16(250 + k),       quint16(150 + k), 0x01 };
     }
     return points;
 }
@@ -226,8 +226,7 @@ void tst_ScreenViewDataGraphPowerTestResult::showsEveryPointWithItsStoredLimitsA
         esuPowers << quint16(40 + i);
     StoredTest test(kind, points, esuPowers);
 
-    View view(current ? TestSequenceManager::LIMITS_MILLIAMPS : TestSequenceManager::LIMITS_WATTS,
-              Canvas::instance());
+    View view(current ? TestSequenceManager::LIMITS_MILLIAMPS : TestSequenceManager::LIMITS_WATTS, Canvas::instance());
     test.showIn(view);
     // The view copies: the elements may go once it is filled.
     test.owned.clear();
@@ -249,11 +248,12 @@ void tst_ScreenViewDataGraphPowerTestResult::showsEveryPointWithItsStoredLimitsA
         const Point &p = points.at(i);
         // The layout without the peak-to-peak voltage shows 0 for it; its
         // peak voltage is unsigned.
-        const QString peak = kind == Power227 ? QString::number(quint16(qAbs(p.peak))) : QString::number(p.peak, 'f', 0);
+        const QString peak
+            = kind == Power227 ? QString::number(quint16(qAbs(p.peak))) : QString::number(p.peak, 'f', 0);
         const QString peak2Peak = kind == Power227 ? QString("0") : QString::number(p.peak2Peak, 'f', 0);
-        QCOMPARE(rowTexts(table, i), (QStringList { QString::number(p.load), QString::number(p.watts),
-                                                     QString::number(p.milliamps), QString::number(p.volts), peak,
-                                                     peak2Peak, QString::number(p.crest, 'f', 2) }));
+        QCOMPARE(rowTexts(table, i),
+                 (QStringList { QString::number(p.load), QString::number(p.watts), QString::number(p.milliamps),
+                                QString::number(p.volts), peak, peak2Peak, QString::number(p.crest, 'f', 2) }));
         plotted << QPointF(p.load, current ? p.milliamps : p.watts);
         upper << QPointF(p.load, p.upper);
         lower << QPointF(p.load, p.lower);
@@ -284,13 +284,14 @@ void tst_ScreenViewDataGraphPowerTestResult::showsTheStoredPointsOfASequenceRun(
     {
         ScreenAutoModeGraphPowerTestRunning run(TestSequenceManager::LIMITS_WATTS, Canvas::instance());
         ScreenDriver driver;
-        driver.check([&] {
-                  for (int i = 0; i < powers.size(); ++i) {
-                      Reading r;
-                      r.power = powers.at(i);
-                      measurePoint(m_rig.controller, 100 + 100 * i, r);
-                  }
-              })
+        driver
+            .check([&] {
+                for (int i = 0; i < powers.size(); ++i) {
+                    Reading r;
+                    r.power = powers.at(i);
+                    measurePoint(m_rig.controller, 100 + 100 * i, r);
+                }
+            })
             .waitFor("Test Complete", [&] { return ScreenRig::messageText(&run) == "Test Complete"; })
             .green();
         QCOMPARE(driver.exec(run), int(TestScreenExitCode::TestFailed));
@@ -323,12 +324,12 @@ void tst_ScreenViewDataGraphPowerTestResult::showsTheStoredPointsOfASequenceRun(
         QCOMPARE(table->rowCount(), powers.size());
         // The readings of the default point: 270 mA, 100 V, peaks +420/-380 V, CF 1.41.
         for (int i = 0; i < powers.size(); ++i)
-            QCOMPARE(rowTexts(table, i), (QStringList { QString::number(100 + 100 * i), QString::number(powers.at(i)),
-                                                         "270", "100", "420", "800", "1.41" }));
+            QCOMPARE(rowTexts(table, i),
+                     (QStringList { QString::number(100 + 100 * i), QString::number(powers.at(i)), "270", "100", "420",
+                                    "800", "1.41" }));
         // One limit point per stored point, at its load: the upper graph's
         // values and the lower graph interpolated.
-        QCOMPARE(samplesOf(frame->upperLimitCurve()),
-                 (QVector<QPointF> { { 100, 120 }, { 200, 100 }, { 300, 90 } }));
+        QCOMPARE(samplesOf(frame->upperLimitCurve()), (QVector<QPointF> { { 100, 120 }, { 200, 100 }, { 300, 90 } }));
         QCOMPARE(samplesOf(frame->lowerLimitCurve()), (QVector<QPointF> { { 100, 50 }, { 200, 50 }, { 300, 50 } }));
     });
 }
@@ -360,12 +361,13 @@ void tst_ScreenViewDataGraphPowerTestResult::f4SwapsPlotAndTableAndTheWheelScrol
     int bottom = -1;
 
     ScreenDriver driver;
-    driver.check([&] {
-              QCOMPARE(view.softKey(ScreenBase::F4)->text(), QString("SHOW\nDATA"));
-              QVERIFY(frame->plot()->isVisible());
-              QVERIFY(!frame->table()->isVisible());
-              QVERIFY(frame->tickCrossLabel()->isVisible());
-          })
+    driver
+        .check([&] {
+            QCOMPARE(view.softKey(ScreenBase::F4)->text(), QString("SHOW\nDATA"));
+            QVERIFY(frame->plot()->isVisible());
+            QVERIFY(!frame->table()->isVisible());
+            QVERIFY(frame->tickCrossLabel()->isVisible());
+        })
         // Keys without a use in the view.
         .green()
         .red()

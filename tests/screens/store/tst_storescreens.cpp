@@ -1,7 +1,7 @@
 #include "Backend.h"
 #include "Canvas.h"
-#include "FileUtils.h"
 #include "CheckBox.h"
+#include "FileUtils.h"
 #include "Platform.h"
 #include "ScreenInfo.h"
 #include "ScreenMemoryUsage.h"
@@ -257,12 +257,12 @@ void tst_StoreScreens::restoreEmptiesExactlyTheTickedParts_data()
 {
     QTest::addColumn<QList<bool>>("ticked"); // settings, sequences, graphs, results
 
-    QTest::newRow("nothing") << QList<bool>{ false, false, false, false };
-    QTest::newRow("settings") << QList<bool>{ true, false, false, false };
-    QTest::newRow("sequences") << QList<bool>{ false, true, false, false };
-    QTest::newRow("graphs") << QList<bool>{ false, false, true, false };
-    QTest::newRow("results") << QList<bool>{ false, false, false, true };
-    QTest::newRow("all") << QList<bool>{ true, true, true, true };
+    QTest::newRow("nothing") << QList<bool> { false, false, false, false };
+    QTest::newRow("settings") << QList<bool> { true, false, false, false };
+    QTest::newRow("sequences") << QList<bool> { false, true, false, false };
+    QTest::newRow("graphs") << QList<bool> { false, false, true, false };
+    QTest::newRow("results") << QList<bool> { false, false, false, true };
+    QTest::newRow("all") << QList<bool> { true, true, true, true };
 }
 
 void tst_StoreScreens::restoreEmptiesExactlyTheTickedParts()
@@ -291,8 +291,8 @@ void tst_StoreScreens::restoreEmptiesExactlyTheTickedParts()
         .push()
         .check([&] {
             ScreenBase *restore = ScreenDriver::topScreen();
-            const char *names[] = { "restoreSettingsBox", "deleteTestSequencesBox", "deleteRefGraphsBox",
-                                    "deleteResultsBox" };
+            const char *names[]
+                = { "restoreSettingsBox", "deleteTestSequencesBox", "deleteRefGraphsBox", "deleteResultsBox" };
             for (int i = 0; i < 4; ++i)
                 restore->findChild<CheckBox *>(QLatin1String(names[i]))->setChecked(ticked.at(i));
         })

@@ -53,10 +53,7 @@ struct RemRig
     // Waits until the program has read every reply the IO microcontroller
     // wrote, so that an answer to an earlier screen's step cannot be taken
     // for the answer to a later command.
-    void settle()
-    {
-        QTRY_COMPARE(programReceived, io->replied().size());
-    }
+    void settle() { QTRY_COMPARE(programReceived, io->replied().size()); }
 
     // The text of the message panel that has slid up on the screen, or an
     // empty text while none is up.
@@ -106,8 +103,5 @@ struct RemRig
             QTRY_COMPARE(clicked.count(), 1);
     }
 
-    static float setting(const char *key)
-    {
-        return float(QSettings().value(QLatin1String(key)).toDouble());
-    }
+    static float setting(const char *key) { return float(QSettings().value(QLatin1String(key)).toDouble()); }
 };

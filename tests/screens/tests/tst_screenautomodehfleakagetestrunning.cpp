@@ -6,8 +6,8 @@
 #include "ScreenAutoModeHFLeakageTestRunning.h"
 #include "ScreenDriver.h"
 #include "SharedDefaults.h"
-#include "TestResultManager.h"
 #include "TestClockHold.h"
+#include "TestResultManager.h"
 #include "TestScreenExitCode.h"
 #include "VqrTestElementId.h"
 #include "ZkVqrTestResultElements.h"
@@ -77,7 +77,7 @@ void tst_ScreenAutoModeHFLeakageTestRunning::cleanup()
 }
 
 int tst_ScreenAutoModeHFLeakageTestRunning::runToCompletion(const Zk::VqrTestResultElementHfTest **element,
-                                                             QString *shown, bool readings)
+                                                            QString *shown, bool readings)
 {
     TestResultManager *store = m_rig.backend->testResultManager();
     const int before = store->currentTestResults().size();

@@ -107,13 +107,14 @@ void tst_ScreenHFLeakageSequencePages::sequenceRunGoesFromPage1ToTheStoredElemen
     page1.showPowerSettings(true);
     ScreenAutoModeHFLeakageTestRunning *running = nullptr;
     ScreenDriver driver;
-    driver.check([&] {
-              QVERIFY(page1.findChild<SpinBox *>("powerSpin")->isVisible());
-              QCOMPARE(page1.softKey(ScreenBase::F4)->text(), QString("NEXT"));
-              // Changed behind the page: page 2 writes what it shows.
-              QSettings().setValue(Key_CurrentHFTest_TestCode, 9);
-              m_rig.mcu->clearLog();
-          })
+    driver
+        .check([&] {
+            QVERIFY(page1.findChild<SpinBox *>("powerSpin")->isVisible());
+            QCOMPARE(page1.softKey(ScreenBase::F4)->text(), QString("NEXT"));
+            // Changed behind the page: page 2 writes what it shows.
+            QSettings().setValue(Key_CurrentHFTest_TestCode, 9);
+            m_rig.mcu->clearLog();
+        })
         .green()
         .waitForTop<ScreenAutoModeHFLeakageTestSettingsPage2>()
         .check([&] {
@@ -151,7 +152,7 @@ void tst_ScreenHFLeakageSequencePages::page1KeysEndOrGoOnPerVariant_data()
 {
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<int>("key");
-    QTest::addColumn<int>("exitCode");   // -1: the page stays open
+    QTest::addColumn<int>("exitCode"); // -1: the page stays open
 
     const int stays = -1;
     for (bool readOnly : { false, true }) {
@@ -188,7 +189,7 @@ void tst_ScreenHFLeakageSequencePages::page2KeysPerVariant_data()
 {
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("outcome");   // an exit code, "stays", "toggles" or "asks"
+    QTest::addColumn<QString>("outcome"); // an exit code, "stays", "toggles" or "asks"
 
     for (bool readOnly : { false, true }) {
         const QByteArray v = readOnly ? "read-only " : "sequence run ";
@@ -291,16 +292,16 @@ void tst_ScreenHFLeakageSequencePages::outOfRangeDutyCycleBlocksTheRunButNotTheV
     {
         ScreenAutoModeHFLeakageTestSettingsPage1 page1(Canvas::instance());
         ScreenDriver driver;
-        driver.green()
-            .softKey(ScreenBase::F4)
-            .check([&] { QCOMPARE(ScreenDriver::topScreen(), &page1); })
-            .red();
+        driver.green().softKey(ScreenBase::F4).check([&] { QCOMPARE(ScreenDriver::topScreen(), &page1); }).red();
         QCOMPARE(driver.exec(page1), int(TestScreenExitCode::TestAborted));
     }
     ScreenViewDataHFLeakageTestSettingsPage1 view(Canvas::instance());
     ScreenDriver driver;
-    driver.green().waitForTop<ScreenViewDataHFLeakageTestSettingsPage2>().softKey(ScreenBase::F1).waitForTop(&view).softKey(
-        ScreenBase::F1);
+    driver.green()
+        .waitForTop<ScreenViewDataHFLeakageTestSettingsPage2>()
+        .softKey(ScreenBase::F1)
+        .waitForTop(&view)
+        .softKey(ScreenBase::F1);
     QCOMPARE(driver.exec(view), 0);
     QVERIFY(m_rig.mcu->commandIds().isEmpty());
 }

@@ -6,11 +6,11 @@
 
 #include "HFLeakageTestDetails.h"
 #include "ScreenDriver.h"
-#include "TestClockHold.h"
 #include "ScreenHFLeakageTestRunning.h"
 #include "ScreenHFLeakageTestSettingsPage2.h"
 #include "SharedDefaults.h"
 #include "SpinBox.h"
+#include "TestClockHold.h"
 #include "TextFitCheck.h"
 
 #include <QElapsedTimer>
@@ -154,15 +154,24 @@ void tst_ScreenHFLeakageTestRunning::readingShowsWholeMilliampsAndIsJudgedUnroun
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("verdict");
 
-    QTest::newRow("9.9 reads 0, fails a limit of 5") << 9.9f << 5 << "0" << "Fail";
-    QTest::newRow("9.9 reads 0, passes a limit of 10") << 9.9f << 10 << "0" << "Pass";
-    QTest::newRow("10.0") << 10.f << 150 << "10" << "Pass";
-    QTest::newRow("equal to the limit passes") << 150.f << 150 << "150" << "Pass";
-    QTest::newRow("150.4 reads 150, fails 150") << 150.4f << 150 << "150" << "Fail";
-    QTest::newRow("2200.0") << 2200.f << 300 << "2200" << "Fail";
-    QTest::newRow("2200.4 beyond the meter") << 2200.4f << 300 << ">2200" << "Fail";
-    QTest::newRow("2200.5") << 2200.5f << 300 << ">2200" << "Fail";
-    QTest::newRow("negative reads 0") << -3.f << 0 << "0" << "Pass";
+    QTest::newRow("9.9 reads 0, fails a limit of 5") << 9.9f << 5 << "0"
+                                                     << "Fail";
+    QTest::newRow("9.9 reads 0, passes a limit of 10") << 9.9f << 10 << "0"
+                                                       << "Pass";
+    QTest::newRow("10.0") << 10.f << 150 << "10"
+                          << "Pass";
+    QTest::newRow("equal to the limit passes") << 150.f << 150 << "150"
+                                               << "Pass";
+    QTest::newRow("150.4 reads 150, fails 150") << 150.4f << 150 << "150"
+                                                << "Fail";
+    QTest::newRow("2200.0") << 2200.f << 300 << "2200"
+                            << "Fail";
+    QTest::newRow("2200.4 beyond the meter") << 2200.4f << 300 << ">2200"
+                                             << "Fail";
+    QTest::newRow("2200.5") << 2200.5f << 300 << ">2200"
+                            << "Fail";
+    QTest::newRow("negative reads 0") << -3.f << 0 << "0"
+                                      << "Pass";
     QTest::newRow("not a number reads 0, fails") << std::numeric_limits<float>::quiet_NaN() << 300 << "0"
                                                  << "Fail";
 }
@@ -225,7 +234,7 @@ void tst_ScreenHFLeakageTestRunning::testRunsFromTheSettingsToTestCompleteWithTh
             QCOMPARE(valueText(&screen, "leakage"), QString::number(qRound(current)));
             QCOMPARE(::verdict(&screen), verdict);
         })
-        .red()   // only the green key answers
+        .red() // only the green key answers
         .green();
     QCOMPARE(driver.exec(screen), int(ScreenHFLeakageTestRunning::Completed));
     QCOMPARE(complete.count(), 1);
@@ -241,8 +250,8 @@ void tst_ScreenHFLeakageTestRunning::testRunsFromTheSettingsToTestCompleteWithTh
     // readings, and the stop.
     QCOMPARE(sent.first(), QString("5b3800004843355d"));
     const auto tc = HFLeakageTestDetails::TestCode(code);
-    const QByteArray on = QByteArray("[NH") + char(catalogue()->testCodeToLoadStatus(tc))
-                          + char(catalogue()->testCodeToConfigId(tc));
+    const QByteArray on
+        = QByteArray("[NH") + char(catalogue()->testCodeToLoadStatus(tc)) + char(catalogue()->testCodeToConfigId(tc));
     QCOMPARE(sent.at(1).left(10), QString::fromLatin1(on.toHex()));
     QCOMPARE(sent.last(), QString("5b3500000000335d"));
     QVERIFY2(m_rig.mcu->commandIds().contains('6'), m_rig.mcu->commandIds().constData());
@@ -324,7 +333,7 @@ void tst_ScreenHFLeakageTestRunning::holdStopsTheBoardAndTheClockCountsOnlyUnhel
         .waitFor("the next second counted", [&] { return screen.elapsed() == held + 1; })
         .red()
         .waitFor("Test Stopped", [&] { return ScreenRig::messageText(&screen) == "Test Stopped"; })
-        .green()   // only the red key answers
+        .green() // only the red key answers
         .red();
     QCOMPARE(driver.exec(screen), int(ScreenHFLeakageTestRunning::Stopped));
     QCOMPARE(m_rig.fs->gpioValue(142), '0');
@@ -468,11 +477,12 @@ void tst_ScreenHFLeakageTestRunning::linkThatFailedBeforeShowsNoTestUntilTheRedK
     Probe screen(Canvas::instance());
     QVERIFY(!screen.clock()->isActive());
     ScreenDriver driver;
-    driver.check([&] {
-              QCOMPARE(ScreenRig::messageText(&screen), QString());
-              QCOMPARE(valueText(&screen, "leakage"), QString("0"));
-              QCOMPARE(::verdict(&screen), QString());
-          })
+    driver
+        .check([&] {
+            QCOMPARE(ScreenRig::messageText(&screen), QString());
+            QCOMPARE(valueText(&screen, "leakage"), QString("0"));
+            QCOMPARE(::verdict(&screen), QString());
+        })
         .red()
         .waitFor("Test Stopped", [&] { return ScreenRig::messageText(&screen) == "Test Stopped"; })
         .red();

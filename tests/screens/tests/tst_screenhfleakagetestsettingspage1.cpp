@@ -55,7 +55,7 @@ bool page2KeysStored()
 {
     QSettings s;
     return s.contains(Key_CurrentHFTest_TestCode) || s.contains(Key_CurrentHFTest_TestLoad)
-           || s.contains(Key_CurrentHFTest_TestLimit);
+        || s.contains(Key_CurrentHFTest_TestLimit);
 }
 
 } // namespace
@@ -266,7 +266,9 @@ void tst_ScreenHFLeakageTestSettingsPage1::nextWritesTheFiveKeysAndPage2ComesBac
         })
         .green()
         .waitForTop<Page2>()
-        .check([&] { QCOMPARE(page1Keys(), ints({ 1500, 30, 5, 10, 120 })); })
+        .check([&] {
+            QCOMPARE(page1Keys(), ints({ 1500, 30, 5, 10, 120 }));
+        })
         .softKey(ScreenBase::F1)
         .waitForTop(&page)
         .softKey(ScreenBase::F1);
@@ -343,11 +345,12 @@ void tst_ScreenHFLeakageTestSettingsPage1::sequenceEditingSavesThroughBothPagesW
     Page1 page(Canvas::instance());
     page.setAutoModeEnabled(true);
     ScreenDriver driver;
-    driver.check([&] {
-              QVERIFY(field(&page, "powerSpin")->isVisible());
-              QVERIFY(label(&page, "power_label")->isVisible());
-              m_rig.mcu->clearLog();
-          })
+    driver
+        .check([&] {
+            QVERIFY(field(&page, "powerSpin")->isVisible());
+            QVERIFY(label(&page, "power_label")->isVisible());
+            m_rig.mcu->clearLog();
+        })
         .softKey(ScreenBase::F4)
         .waitForTop<Page2>()
         .check([] { QCOMPARE(ScreenDriver::topScreen()->softKey(ScreenBase::F4)->text(), QString("UPDATE")); })

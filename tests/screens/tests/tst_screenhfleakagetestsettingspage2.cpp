@@ -4,8 +4,8 @@
 #include "ScreenRig.h"
 
 #include "HFLeakageTestDetails.h"
-#include "ScreenHFLeakageTestSettingsPage2.h"
 #include "ScreenDriver.h"
+#include "ScreenHFLeakageTestSettingsPage2.h"
 #include "SharedDefaults.h"
 #include "SlideShowWidget.h"
 #include "SpinBox.h"
@@ -46,7 +46,8 @@ QImage expectedDiagram(int code)
     QImage image(281, 130, QImage::Format_RGB32);
     image.fill(QColor(160, 225, 250));
     QPainter painter(&image);
-    painter.drawPixmap(0, 0, Backend::instance()->leakageDetails()->testCodeToDiagram(HFLeakageTestDetails::TestCode(code)));
+    painter.drawPixmap(0, 0,
+                       Backend::instance()->leakageDetails()->testCodeToDiagram(HFLeakageTestDetails::TestCode(code)));
     painter.end();
     return image.copy(Inside);
 }
@@ -54,13 +55,13 @@ QImage expectedDiagram(int code)
 bool loadRowShown(Page *page)
 {
     return page->findChild<QLabel *>(QStringLiteral("loadLabel"))->isVisible()
-           && page->findChild<SpinBox *>(QStringLiteral("loadSpin"))->isVisible();
+        && page->findChild<SpinBox *>(QStringLiteral("loadSpin"))->isVisible();
 }
 
 bool limitRowShown(Page *page)
 {
     return page->findChild<QLabel *>(QStringLiteral("leakageLimitLabel"))->isVisible()
-           && page->findChild<SpinBox *>(QStringLiteral("leakageLimitSpin"))->isVisible();
+        && page->findChild<SpinBox *>(QStringLiteral("leakageLimitSpin"))->isVisible();
 }
 
 // The message panel has slid down and answered.
@@ -127,7 +128,8 @@ void tst_ScreenHFLeakageTestSettingsPage2::opensOnTheStoredCircuitWithItsLoadRow
     QTest::addColumn<bool>("loadShown");
 
     QTest::newRow("no key: 1111") << QVariant() << 8 << true;
-    const struct {
+    const struct
+    {
         int code;
         const char *text;
         bool load;
@@ -211,7 +213,7 @@ void tst_ScreenHFLeakageTestSettingsPage2::keysAndWheelStepBothSlideShowsWithWra
             QCOMPARE(int(page.currentTestCode()), 28);
             QVERIFY(loadRowShown(&page));
         })
-        .softKey(ScreenBase::F2)   // wraps to 1111
+        .softKey(ScreenBase::F2) // wraps to 1111
         .check([&] {
             QCOMPARE(int(page.currentTestCode()), 8);
             QCOMPARE(shownDiagram(&page), expectedDiagram(8));
@@ -267,7 +269,7 @@ void tst_ScreenHFLeakageTestSettingsPage2::viewerShowsOneDiagramUnderTheCallersT
 
 void tst_ScreenHFLeakageTestSettingsPage2::viewerEndsOnlyOnItsKeysOrTheTestsCompletion_data()
 {
-    QTest::addColumn<int>("ending");   // a key, or 0 for testComplete()
+    QTest::addColumn<int>("ending"); // a key, or 0 for testComplete()
     QTest::addColumn<int>("code");
     QTest::newRow("F1 back") << int(Qt::Key_F1) << 0;
     QTest::newRow("red key") << int(Qt::Key_F7) << 1;
@@ -365,12 +367,11 @@ void tst_ScreenHFLeakageTestSettingsPage2::runAnswersTheHardwareStatus()
         QVERIFY(!QSettings().contains(Key_CurrentHFTest_TestCode));
     });
     if (closingKey)
-        driver.key(Qt::Key(closingKey))
-            .waitFor("the message closed", [&] { return messageGone(&page); });
+        driver.key(Qt::Key(closingKey)).waitFor("the message closed", [&] { return messageGone(&page); });
     // RUN asks again once the answer is dealt with.
-    driver.green()
-        .waitFor("the second answer", [&] { return answers.count() == 2; })
-        .check([&] { QCOMPARE(m_rig.mcu->commandIds(), QByteArray("HH")); });
+    driver.green().waitFor("the second answer", [&] { return answers.count() == 2; }).check([&] {
+        QCOMPARE(m_rig.mcu->commandIds(), QByteArray("HH"));
+    });
     if (closingKey)
         driver.waitFor(message, [&] { return ScreenRig::messageText(&page) == message; })
             .key(Qt::Key(closingKey))

@@ -1,6 +1,6 @@
 #include "RemRig.h"
-#include "ScreenRunRemTest.h"
 #include "ScreenDriver.h"
+#include "ScreenRunRemTest.h"
 #include "SpinBox.h"
 #include "TextFitCheck.h"
 #include "WheelInput.h"

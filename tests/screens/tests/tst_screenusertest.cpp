@@ -10,16 +10,16 @@
 #include "ScreenViewDataRemTestSettings.h"
 #include "ScreenViewDataUserTestSettings.h"
 #include "SpinBox.h"
-#include "TextFitCheck.h"
 #include "TestResultManager.h"
+#include "TextFitCheck.h"
 #include "ZkVqrTestResultElements.h"
 
 #include <QLabel>
 #include <QTranslator>
 
+#include <QtTest>
 #include <functional>
 #include <memory>
-#include <QtTest>
 
 // The user test screens and the REM limit editors: what each key hands to the
 // result store or back to the sequence editor, and what cannot be edited.
@@ -250,8 +250,8 @@ void tst_ScreenUserTest::textsFitInEveryLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("screen");
     for (const QString &language : TextFit::languages()) {
-        for (const char *screen : { "user test run", "user test editor", "user test read-only",
-                                    "REM limit editor", "REM limits read-only" })
+        for (const char *screen :
+             { "user test run", "user test editor", "user test read-only", "REM limit editor", "REM limits read-only" })
             QTest::newRow(qPrintable(language + QLatin1String(", ") + QLatin1String(screen)))
                 << language << QString::fromLatin1(screen);
     }

@@ -59,7 +59,8 @@ std::unique_ptr<ScreenBase> viewOf(const Zk::VqrTestResultElement *element)
 
 Zk::VqrTestResultElement *hfElement(quint8 status, quint16 load, quint16 leakage)
 {
-    auto *e = static_cast<Zk::VqrTestResultElementHfTest *>(Zk::VqrTestResultFactory::createElement(VqrIdHfLeakageTest));
+    auto *e
+        = static_cast<Zk::VqrTestResultElementHfTest *>(Zk::VqrTestResultFactory::createElement(VqrIdHfLeakageTest));
     e->status = status;
     e->EsuPowerSetting = 80;
     e->LoadResistance = load;
@@ -243,7 +244,7 @@ void tst_ScreenViewDataTestResults::userViewShowsAValueOnlyWithAUnit()
 void tst_ScreenViewDataTestResults::unexpectedElementShowsNothing_data()
 {
     QTest::addColumn<int>("view");
-    QTest::addColumn<int>("id");   // 0: no element at all
+    QTest::addColumn<int>("id"); // 0: no element at all
     QTest::newRow("HF leakage view, no element") << int(VqrIdHfLeakageTest) << 0;
     QTest::newRow("HF leakage view, element of id 226") << int(VqrIdHfLeakageTest) << int(VqrIdContPowerTest);
     QTest::newRow("REM view, no element") << int(VqrIdRemTest) << 0;
@@ -259,9 +260,15 @@ void tst_ScreenViewDataTestResults::unexpectedElementShowsNothing()
     // A passed element of the view's class whose id names another test.
     Zk::VqrTestResultElement *element = nullptr;
     switch (view) {
-    case VqrIdHfLeakageTest: element = hfElement(1, 200, 120); break;
-    case VqrIdRemTest: element = remElement(1, 300, 150); break;
-    default: element = userElement(1, "Check", "V", 2.0f); break;
+    case VqrIdHfLeakageTest:
+        element = hfElement(1, 200, 120);
+        break;
+    case VqrIdRemTest:
+        element = remElement(1, 300, 150);
+        break;
+    default:
+        element = userElement(1, "Check", "V", 2.0f);
+        break;
     }
     std::unique_ptr<Zk::VqrTestResultElement> owner(element);
     element->id = quint8(id);
@@ -272,14 +279,16 @@ void tst_ScreenViewDataTestResults::unexpectedElementShowsNothing()
     case VqrIdHfLeakageTest: {
         auto v = std::make_unique<ScreenViewDataHFLeakageTestResult>(Canvas::instance());
         v->setResults(static_cast<const Zk::VqrTestResultElementHfTest *>(given));
-        values << "load_value_label" << "leakage_value_label";
+        values << "load_value_label"
+               << "leakage_value_label";
         screen = std::move(v);
         break;
     }
     case VqrIdRemTest: {
         auto v = std::make_unique<ScreenViewDataRemTestResult>(Canvas::instance());
         v->setResults(static_cast<const Zk::VqrTestResultElementESAREMTest *>(given));
-        values << "up_label" << "down_label";
+        values << "up_label"
+               << "down_label";
         screen = std::move(v);
         break;
     }
@@ -329,9 +338,15 @@ void tst_ScreenViewDataTestResults::textsFitInEveryLanguage()
     QVERIFY2(translator, qPrintable("no compiled translation for " + language));
     std::unique_ptr<Zk::VqrTestResultElement> element;
     switch (id) {
-    case VqrIdHfLeakageTest: element.reset(hfElement(quint8(status), 5115, 2500)); break;
-    case VqrIdRemTest: element.reset(remElement(quint8(status), 5000, 5000)); break;
-    default: element.reset(userElement(quint8(status), "Check", "mOhm", -15500.0f)); break;
+    case VqrIdHfLeakageTest:
+        element.reset(hfElement(quint8(status), 5115, 2500));
+        break;
+    case VqrIdRemTest:
+        element.reset(remElement(quint8(status), 5000, 5000));
+        break;
+    default:
+        element.reset(userElement(quint8(status), "Check", "mOhm", -15500.0f));
+        break;
     }
     std::unique_ptr<ScreenBase> view = viewOf(element.get());
     m_stage.canvas->addScreen(view.get());

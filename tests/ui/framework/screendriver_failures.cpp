@@ -32,7 +32,7 @@ namespace {
 // Long enough that only the driver's fail-fast path ends these screens
 // within the parent's patience.
 constexpr int LongWatchdogMs = 10 * 60 * 1000;
-}
+} // namespace
 
 void tst_ScreenDriverFailures::init()
 {

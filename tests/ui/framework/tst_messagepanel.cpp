@@ -16,7 +16,7 @@ using namespace ScreenTest;
 namespace {
 enum Kind { Standard, Question, GreenRed, Progress };
 const int NoAnswer = -1;
-}
+} // namespace
 
 class tst_MessagePanel : public QObject
 {
@@ -83,7 +83,8 @@ void tst_MessagePanel::open(Kind kind, const QString &label1, const QString &lab
 {
     switch (kind) {
     case Standard:
-        m_screen->showStandardMessage(ScreenBase::ExclamationIcon, QStringLiteral("Hardware failure"), label2, withMask);
+        m_screen->showStandardMessage(ScreenBase::ExclamationIcon, QStringLiteral("Hardware failure"), label2,
+                                      withMask);
         break;
     case Question:
         m_screen->showQuestionMessage(QStringLiteral("Overwrite?"), label1, label2, withMask);
@@ -103,7 +104,8 @@ void tst_MessagePanel::standardPanelWithMaskIsAcknowledgedWithF4Only()
     QVERIFY(mask()->isVisible());
     QTRY_VERIFY(panelIsUp());
     QCOMPARE(panel()->width(), 281);
-    QCOMPARE(panel()->findChild<QLabel *>(QStringLiteral("iconLabel"))->pixmap(Qt::ReturnByValue).size(), QSize(32, 32));
+    QCOMPARE(panel()->findChild<QLabel *>(QStringLiteral("iconLabel"))->pixmap(Qt::ReturnByValue).size(),
+             QSize(32, 32));
     QCOMPARE(panel()->findChild<QPushButton *>(QStringLiteral("buttonF4"))->text(), QStringLiteral("OK"));
     QVERIFY(panel()->findChild<QPushButton *>(QStringLiteral("buttonF3"))->isHidden());
     QVERIFY(panel()->findChild<QProgressBar *>()->isHidden());
@@ -132,24 +134,42 @@ void tst_MessagePanel::eachKindIsAnsweredByItsKeys_data()
     QTest::addColumn<QString>("label2");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("expected");
-    QTest::newRow("standard F4") << int(Standard) << "" << "OK" << int(Qt::Key_F4) << 1;
-    QTest::newRow("standard green") << int(Standard) << "" << "OK" << int(Qt::Key_F6) << NoAnswer;
-    QTest::newRow("question F3") << int(Question) << "No" << "Yes" << int(Qt::Key_F3) << 2;
-    QTest::newRow("question F4") << int(Question) << "No" << "Yes" << int(Qt::Key_F4) << 3;
-    QTest::newRow("question F3 unlabelled") << int(Question) << "" << "" << int(Qt::Key_F3) << 2;
-    QTest::newRow("question F4 unlabelled") << int(Question) << "" << "" << int(Qt::Key_F4) << 3;
-    QTest::newRow("question red") << int(Question) << "No" << "Yes" << int(Qt::Key_F7) << NoAnswer;
-    QTest::newRow("green/red green") << int(GreenRed) << "Start" << "Cancel" << int(Qt::Key_F6) << 4;
-    QTest::newRow("green/red red") << int(GreenRed) << "Start" << "Cancel" << int(Qt::Key_F7) << 5;
-    QTest::newRow("green/red F4") << int(GreenRed) << "Start" << "Cancel" << int(Qt::Key_F4) << NoAnswer;
-    QTest::newRow("green/red F3") << int(GreenRed) << "Start" << "Cancel" << int(Qt::Key_F3) << NoAnswer;
-    QTest::newRow("green/red push") << int(GreenRed) << "Start" << "Cancel" << int(Qt::Key_Escape) << NoAnswer;
-    QTest::newRow("green/red unlabelled red") << int(GreenRed) << "OK" << "" << int(Qt::Key_F7) << NoAnswer;
-    QTest::newRow("green/red unlabelled green") << int(GreenRed) << "" << "OK" << int(Qt::Key_F6) << NoAnswer;
-    QTest::newRow("progress F4") << int(Progress) << "" << "Cancel" << int(Qt::Key_F4) << 6;
-    QTest::newRow("progress F4 unlabelled") << int(Progress) << "" << "" << int(Qt::Key_F4) << 6;
-    QTest::newRow("progress F3") << int(Progress) << "" << "Cancel" << int(Qt::Key_F3) << NoAnswer;
-    QTest::newRow("progress green") << int(Progress) << "" << "Cancel" << int(Qt::Key_F6) << NoAnswer;
+    QTest::newRow("standard F4") << int(Standard) << ""
+                                 << "OK" << int(Qt::Key_F4) << 1;
+    QTest::newRow("standard green") << int(Standard) << ""
+                                    << "OK" << int(Qt::Key_F6) << NoAnswer;
+    QTest::newRow("question F3") << int(Question) << "No"
+                                 << "Yes" << int(Qt::Key_F3) << 2;
+    QTest::newRow("question F4") << int(Question) << "No"
+                                 << "Yes" << int(Qt::Key_F4) << 3;
+    QTest::newRow("question F3 unlabelled") << int(Question) << ""
+                                            << "" << int(Qt::Key_F3) << 2;
+    QTest::newRow("question F4 unlabelled") << int(Question) << ""
+                                            << "" << int(Qt::Key_F4) << 3;
+    QTest::newRow("question red") << int(Question) << "No"
+                                  << "Yes" << int(Qt::Key_F7) << NoAnswer;
+    QTest::newRow("green/red green") << int(GreenRed) << "Start"
+                                     << "Cancel" << int(Qt::Key_F6) << 4;
+    QTest::newRow("green/red red") << int(GreenRed) << "Start"
+                                   << "Cancel" << int(Qt::Key_F7) << 5;
+    QTest::newRow("green/red F4") << int(GreenRed) << "Start"
+                                  << "Cancel" << int(Qt::Key_F4) << NoAnswer;
+    QTest::newRow("green/red F3") << int(GreenRed) << "Start"
+                                  << "Cancel" << int(Qt::Key_F3) << NoAnswer;
+    QTest::newRow("green/red push") << int(GreenRed) << "Start"
+                                    << "Cancel" << int(Qt::Key_Escape) << NoAnswer;
+    QTest::newRow("green/red unlabelled red") << int(GreenRed) << "OK"
+                                              << "" << int(Qt::Key_F7) << NoAnswer;
+    QTest::newRow("green/red unlabelled green") << int(GreenRed) << ""
+                                                << "OK" << int(Qt::Key_F6) << NoAnswer;
+    QTest::newRow("progress F4") << int(Progress) << ""
+                                 << "Cancel" << int(Qt::Key_F4) << 6;
+    QTest::newRow("progress F4 unlabelled") << int(Progress) << ""
+                                            << "" << int(Qt::Key_F4) << 6;
+    QTest::newRow("progress F3") << int(Progress) << ""
+                                 << "Cancel" << int(Qt::Key_F3) << NoAnswer;
+    QTest::newRow("progress green") << int(Progress) << ""
+                                    << "Cancel" << int(Qt::Key_F6) << NoAnswer;
 }
 
 void tst_MessagePanel::eachKindIsAnsweredByItsKeys()
@@ -250,13 +270,18 @@ void tst_MessagePanel::greenAndRedFlagsAreRestoredAfterThePanel_data()
     QTest::addColumn<int>("replaceWith"); // -1: answered itself; else another panel kind opened over it
     QTest::addColumn<int>("answerKey");
     QTest::addColumn<int>("expected");
-    QTest::newRow("unlabelled red, answered green") << true << "Start" << "" << -1 << int(Qt::Key_F6) << 4;
-    QTest::newRow("F6 off, answered red") << false << "Start" << "Cancel" << -1 << int(Qt::Key_F7) << 5;
-    QTest::newRow("unlabelled both, replaced by standard") << true << "" << "" << int(Standard) << int(Qt::Key_F4) << 1;
-    QTest::newRow("unlabelled both, replaced by progress") << true << "" << "" << int(Progress) << int(Qt::Key_F4) << 6;
-    QTest::newRow("unlabelled green, replaced by green/red") << true << "" << "Stop" << int(GreenRed)
-                                                             << int(Qt::Key_F6) << 4;
-    QTest::newRow("F6 off, replaced by standard") << false << "Start" << "" << int(Standard) << int(Qt::Key_F4) << 1;
+    QTest::newRow("unlabelled red, answered green") << true << "Start"
+                                                    << "" << -1 << int(Qt::Key_F6) << 4;
+    QTest::newRow("F6 off, answered red") << false << "Start"
+                                          << "Cancel" << -1 << int(Qt::Key_F7) << 5;
+    QTest::newRow("unlabelled both, replaced by standard") << true << ""
+                                                           << "" << int(Standard) << int(Qt::Key_F4) << 1;
+    QTest::newRow("unlabelled both, replaced by progress") << true << ""
+                                                           << "" << int(Progress) << int(Qt::Key_F4) << 6;
+    QTest::newRow("unlabelled green, replaced by green/red") << true << ""
+                                                             << "Stop" << int(GreenRed) << int(Qt::Key_F6) << 4;
+    QTest::newRow("F6 off, replaced by standard") << false << "Start"
+                                                  << "" << int(Standard) << int(Qt::Key_F4) << 1;
 }
 
 void tst_MessagePanel::greenAndRedFlagsAreRestoredAfterThePanel()
@@ -299,12 +324,12 @@ void tst_MessagePanel::softKeysReachTheScreenWhileThePanelSlidesDown()
     QTest::mouseClick(f4, Qt::LeftButton);
     pressKey(Qt::Key_F6);
     pressKey(Qt::Key_Escape);
-    QCOMPARE(m_screen->keys, QList<ScreenBase::SoftKey>{ ScreenBase::F4 });
+    QCOMPARE(m_screen->keys, QList<ScreenBase::SoftKey> { ScreenBase::F4 });
     QCOMPARE(m_returned->count(), 0);
     QTRY_COMPARE(m_returned->count(), 1);
     QCOMPARE(m_returned->at(0).at(0).value<ScreenBase::MessageReturnCode>(), ScreenBase::MessageAcknowledged);
     pressKey(Qt::Key_F6);
-    QCOMPARE(m_screen->keys, (QList<ScreenBase::SoftKey>{ ScreenBase::F4, ScreenBase::F6 }));
+    QCOMPARE(m_screen->keys, (QList<ScreenBase::SoftKey> { ScreenBase::F4, ScreenBase::F6 }));
 }
 
 void tst_MessagePanel::progressCancelledAndThenHiddenReportsTwice()
@@ -402,8 +427,8 @@ void tst_MessagePanel::firstGreenRedPanelShowsItsImages()
 {
     // The screen is fresh: its panel has never been shown.
     QFETCH(int, size);
-    m_screen->showGreenRedMessage(QStringLiteral("Start Test?"), QStringLiteral("Start"), QStringLiteral("Cancel"), size,
-                                  false);
+    m_screen->showGreenRedMessage(QStringLiteral("Start Test?"), QStringLiteral("Start"), QStringLiteral("Cancel"),
+                                  size, false);
     QTRY_VERIFY(panelIsUp());
     const QImage shot = m_screen->grab().toImage();
     // Below the white label text, inside the round key image.
@@ -412,8 +437,7 @@ void tst_MessagePanel::firstGreenRedPanelShowsItsImages()
         return shot.pixel(label->mapTo(m_screen.get(), QPoint(label->width() / 2, label->height() * 4 / 5)));
     };
     const QRgb green = imagePixel("greenLabel");
-    QVERIFY2(qGreen(green) > qRed(green) + 40 && qGreen(green) > qBlue(green) + 40,
-             qPrintable(QColor(green).name()));
+    QVERIFY2(qGreen(green) > qRed(green) + 40 && qGreen(green) > qBlue(green) + 40, qPrintable(QColor(green).name()));
     const QRgb red = imagePixel("redLabel");
     QVERIFY2(qRed(red) > qGreen(red) + 40 && qRed(red) > qBlue(red) + 40, qPrintable(QColor(red).name()));
 }
@@ -435,7 +459,7 @@ void tst_MessagePanel::screenWithAPanelGrabsWithItsColours()
     };
     auto near = [](QRgb actual, QColor expected) {
         return qAbs(qRed(actual) - expected.red()) <= 2 && qAbs(qGreen(actual) - expected.green()) <= 2
-               && qAbs(qBlue(actual) - expected.blue()) <= 2;
+            && qAbs(qBlue(actual) - expected.blue()) <= 2;
     };
     const QColor titleBlue(0, 100, 200);
     const QColor keyGrey(210, 205, 200);

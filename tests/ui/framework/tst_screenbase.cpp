@@ -29,7 +29,7 @@ public:
     }
     QLineEdit *edit = nullptr;
 };
-}
+} // namespace
 
 class tst_ScreenBase : public QObject
 {
@@ -193,10 +193,10 @@ void tst_ScreenBase::nestedScreensReturnTheirCodesInOrderAndRestoreFocus()
         .softKey(ScreenBase::F2);
     returned << driver.exec(first);
 
-    QCOMPARE(returned, (QList<int>{ 5, 2 }));
-    QCOMPARE(first.keys, (QList<ScreenBase::SoftKey>{ ScreenBase::F1 }));
-    QCOMPARE(second.keys, (QList<ScreenBase::SoftKey>{ ScreenBase::F2 }));
-    QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase *>{ m_stage.bottom.get() }));
+    QCOMPARE(returned, (QList<int> { 5, 2 }));
+    QCOMPARE(first.keys, (QList<ScreenBase::SoftKey> { ScreenBase::F1 }));
+    QCOMPARE(second.keys, (QList<ScreenBase::SoftKey> { ScreenBase::F2 }));
+    QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase *> { m_stage.bottom.get() }));
     QVERIFY(m_stage.bottom->isVisible());
 }
 
@@ -238,7 +238,7 @@ void tst_ScreenBase::everyKeyReachesSoftKeyPressedWithItsCode()
         driver.key(Qt::Key(key));
     }
     QCOMPARE(driver.exec(screen), 11);
-    QCOMPARE(screen.keys, (QList<ScreenBase::SoftKey>{ ScreenBase::SoftKey(expected) }));
+    QCOMPARE(screen.keys, (QList<ScreenBase::SoftKey> { ScreenBase::SoftKey(expected) }));
     QVERIFY(m_stage.bottom->keys.isEmpty());
 }
 
@@ -253,7 +253,7 @@ void tst_ScreenBase::onlyTheScreenOnTopAnswersItsSoftKeys()
 
     // With the screen gone, the bottom screen's keys answer again.
     pressKey(Qt::Key_F3);
-    QTRY_COMPARE(m_stage.bottom->keys, (QList<ScreenBase::SoftKey>{ ScreenBase::F3 }));
+    QTRY_COMPARE(m_stage.bottom->keys, (QList<ScreenBase::SoftKey> { ScreenBase::F3 }));
 }
 
 void tst_ScreenBase::enableFlagsGateTheKeyEventKeys_data()
@@ -344,12 +344,12 @@ void tst_ScreenBase::secondExecOfARunningScreenIsRefused()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("already running"));
         inner = screen.exec();
         // The first run goes on, on top of the stack, once only.
-        QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase *>{ m_stage.bottom.get(), &screen }));
+        QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase *> { m_stage.bottom.get(), &screen }));
         screen.done(6);
     });
     QCOMPARE(driver.exec(screen), 6);
     QCOMPARE(inner, -1);
-    QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase *>{ m_stage.bottom.get() }));
+    QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase *> { m_stage.bottom.get() }));
 }
 
 void tst_ScreenBase::screenDestroyedWhileRunningReturnsMinusOneAndLeavesTheStack()
@@ -362,11 +362,11 @@ void tst_ScreenBase::screenDestroyedWhileRunningReturnsMinusOneAndLeavesTheStack
     });
     QCOMPARE(driver.exec(*screen), -1);
     QVERIFY(screen.isNull());
-    QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase *>{ m_stage.bottom.get() }));
+    QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase *> { m_stage.bottom.get() }));
     QVERIFY(m_stage.bottom->isVisible());
     // The bottom screen still answers its keys.
     pressKey(Qt::Key_F2);
-    QTRY_COMPARE(m_stage.bottom->keys, (QList<ScreenBase::SoftKey>{ ScreenBase::F2 }));
+    QTRY_COMPARE(m_stage.bottom->keys, (QList<ScreenBase::SoftKey> { ScreenBase::F2 }));
 }
 
 void tst_ScreenBase::coveredScreenDestroyedUnderARunningOneReturnsAfterIt()
@@ -388,7 +388,7 @@ void tst_ScreenBase::coveredScreenDestroyedUnderARunningOneReturnsAfterIt()
         .softKey(ScreenBase::F4);
     QCOMPARE(driver.exec(*covered), -1);
     QCOMPARE(topCode, 9);
-    QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase *>{ m_stage.bottom.get() }));
+    QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase *> { m_stage.bottom.get() }));
     QVERIFY(m_stage.bottom->isVisible());
 }
 
@@ -404,7 +404,7 @@ void tst_ScreenBase::removingACoveredScreenLeavesTheTopOneShownAndFocused()
     QVERIFY(covered.isHidden());
     QVERIFY(top.isVisible());
     QVERIFY(top.edit->hasFocus());
-    QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase *>{ m_stage.bottom.get(), &top }));
+    QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase *> { m_stage.bottom.get(), &top }));
     m_stage.canvas->removeScreen(&top);
     QVERIFY(m_stage.bottom->isVisible());
 }
@@ -451,7 +451,7 @@ void tst_ScreenBase::disabledSoftKeyAnswersNeitherTouchNorKey()
         .softKey(ScreenBase::F3)
         .softKey(ScreenBase::F4);
     QCOMPARE(driver.exec(screen), 4);
-    QCOMPARE(screen.keys, (QList<ScreenBase::SoftKey>{ ScreenBase::F4 }));
+    QCOMPARE(screen.keys, (QList<ScreenBase::SoftKey> { ScreenBase::F4 }));
 }
 
 void tst_ScreenBase::softKeyIconIsShownAtItsOwnSize()
@@ -482,7 +482,7 @@ void tst_ScreenBase::screenWithoutParentHandsTheActiveWindowBack()
     QTRY_COMPARE(QApplication::activeWindow(), m_stage.canvas.get());
     // The soft keys of the screen below work again.
     pressKey(Qt::Key_F1);
-    QTRY_COMPARE(m_stage.bottom->keys, (QList<ScreenBase::SoftKey>{ ScreenBase::F1 }));
+    QTRY_COMPARE(m_stage.bottom->keys, (QList<ScreenBase::SoftKey> { ScreenBase::F1 }));
 }
 
 QTEST_MAIN(tst_ScreenBase)

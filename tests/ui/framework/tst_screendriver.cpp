@@ -24,7 +24,7 @@ public:
     }
     QLineEdit *edit = nullptr;
 };
-}
+} // namespace
 
 // The driver of the screen tests: a script runs through nested screens with
 // the keys taking the program's own path, and a failing check inside a
@@ -75,13 +75,13 @@ void tst_ScreenDriver::scriptRunsOnThroughTheScreensItOpens()
         .softKey(ScreenBase::F2)
         .waitForTop(&first)
         // The soft key's step has lasted until its click reached the screen.
-        .check([&] { QCOMPARE(second.keys, (QList<ScreenBase::SoftKey>{ ScreenBase::F2 })); })
+        .check([&] { QCOMPARE(second.keys, (QList<ScreenBase::SoftKey> { ScreenBase::F2 })); })
         .softKey(ScreenBase::F4);
     returned << driver.exec(first);
 
-    QCOMPARE(returned, (QList<int>{ 5, 2 }));
-    QCOMPARE(first.keys, (QList<ScreenBase::SoftKey>{ ScreenBase::F1, ScreenBase::F4 }));
-    QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase *>{ m_stage.bottom.get() }));
+    QCOMPARE(returned, (QList<int> { 5, 2 }));
+    QCOMPARE(first.keys, (QList<ScreenBase::SoftKey> { ScreenBase::F1, ScreenBase::F4 }));
+    QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase *> { m_stage.bottom.get() }));
 }
 
 void tst_ScreenDriver::keysTakeTheProgramsPath()
@@ -98,7 +98,7 @@ void tst_ScreenDriver::keysTakeTheProgramsPath()
             // The line edit took the letter; the instrument's keys went up to
             // the screen.
             QCOMPARE(screen.edit->text(), QStringLiteral("a"));
-            QCOMPARE(screen.keys, (QList<ScreenBase::SoftKey>{ ScreenBase::F6, ScreenBase::F7, ScreenBase::RotKey }));
+            QCOMPARE(screen.keys, (QList<ScreenBase::SoftKey> { ScreenBase::F6, ScreenBase::F7, ScreenBase::RotKey }));
         })
         .softKey(ScreenBase::F3);
     QCOMPARE(driver.exec(screen), 7);
@@ -111,25 +111,25 @@ void tst_ScreenDriver::failingTestEndsAtOnceWithItsOwnFailure_data()
     const QString aborted = QString::number(ScreenDriver::Aborted);
 
     QTest::newRow("check in a step") << "failingCheckInAStep"
-                                     << QStringList{ "Compared values are not the same", "exec returned " + aborted };
+                                     << QStringList { "Compared values are not the same", "exec returned " + aborted };
     QTest::newRow("check in a nested screen")
         << "failingCheckInANestedScreen"
-        << QStringList{ "deliberate failure in the nested screen", "nested exec returned " + aborted,
-                        "exec returned " + aborted };
+        << QStringList { "deliberate failure in the nested screen", "nested exec returned " + aborted,
+                         "exec returned " + aborted };
     QTest::newRow("check in the screen's handler")
         << "failingCheckInTheScreensOwnHandler"
-        << QStringList{ "deliberate failure in the screen's handler", "exec returned " + aborted };
+        << QStringList { "deliberate failure in the screen's handler", "exec returned " + aborted };
     QTest::newRow("screen opened after the failure")
         << "screenOpenedAfterTheFailureIsEndedToo"
-        << QStringList{ "deliberate failure before a screen opens",
-                        "screen opened after the failure returned " + aborted, "exec returned " + aborted };
+        << QStringList { "deliberate failure before a screen opens",
+                         "screen opened after the failure returned " + aborted, "exec returned " + aborted };
     QTest::newRow("watchdog")
         << "watchdogEndsAScreenThatNeverEnds"
-        << QStringList{ "the screens did not end within 1000 ms; at step 2 of 2 (wait for a key that never comes)",
-                        "exec returned " + aborted };
+        << QStringList { "the screens did not end within 1000 ms; at step 2 of 2 (wait for a key that never comes)",
+                         "exec returned " + aborted };
     QTest::newRow("screen ends before the script")
         << "screenEndingBeforeTheScriptFails"
-        << QStringList{ "the screen ended before step 2 (soft key F2) ran", "exec returned 4" };
+        << QStringList { "the screen ended before step 2 (soft key F2) ran", "exec returned 4" };
 }
 
 void tst_ScreenDriver::failingTestEndsAtOnceWithItsOwnFailure()

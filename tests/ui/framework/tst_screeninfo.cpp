@@ -22,7 +22,7 @@ int runPressing(ScreenInfo &info, Qt::Key key, int expected)
         driver.check([&info] { info.done(NotEnded); });
     return driver.exec(info);
 }
-}
+} // namespace
 
 class tst_ScreenInfo : public QObject
 {

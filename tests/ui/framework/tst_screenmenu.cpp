@@ -18,7 +18,7 @@ namespace {
 class TestMenu : public Recording<ScreenMenu>
 {
 public:
-    QListWidget* list() const { return findChild<QListWidget*>(QStringLiteral("listWidget")); }
+    QListWidget *list() const { return findChild<QListWidget *>(QStringLiteral("listWidget")); }
 };
 
 QStringList items(int count)
@@ -76,7 +76,7 @@ void tst_ScreenMenu::formStartsWithTitleListAndHiddenMessage()
     TestMenu menu;
     menu.setMenuItems(items(3));
     QCOMPARE(menu.titleLabel()->text(), QStringLiteral("Menu"));
-    auto* message = menu.findChild<QLabel*>(QStringLiteral("messageLabel"));
+    auto *message = menu.findChild<QLabel *>(QStringLiteral("messageLabel"));
     QVERIFY(message);
     QCOMPARE(menu.currentIndex(), 0);
 
@@ -105,18 +105,18 @@ void tst_ScreenMenu::wheelMovesHighlightOneRowPerEvent_data()
     QTest::addColumn<QList<int>>("deltas");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("forward") << 4 << 0 << QList<int>{120} << 1;
-    QTest::newRow("forward from the last row to row 0") << 4 << 3 << QList<int>{120} << 0;
-    QTest::newRow("backward from row 0 to the last row") << 4 << 0 << QList<int>{-120} << 3;
-    QTest::newRow("delta 0 counts as backward") << 4 << 2 << QList<int>{0} << 1;
-    QTest::newRow("a burst of three detents moves one row") << 4 << 0 << QList<int>{360} << 1;
-    QTest::newRow("a burst larger than the list moves one row") << 4 << 3 << QList<int>{120 * 50} << 0;
-    QTest::newRow("round the list") << 3 << 1 << QList<int>{120, 120, 120} << 1;
-    QTest::newRow("one item, forward") << 1 << 0 << QList<int>{120} << 0;
-    QTest::newRow("one item, backward") << 1 << 0 << QList<int>{-120} << 0;
-    QTest::newRow("no highlight, forward") << 4 << -1 << QList<int>{120} << 0;
-    QTest::newRow("no highlight, backward") << 4 << -1 << QList<int>{-120} << 3;
-    QTest::newRow("empty list") << 0 << -1 << QList<int>{120, -120} << -1;
+    QTest::newRow("forward") << 4 << 0 << QList<int> { 120 } << 1;
+    QTest::newRow("forward from the last row to row 0") << 4 << 3 << QList<int> { 120 } << 0;
+    QTest::newRow("backward from row 0 to the last row") << 4 << 0 << QList<int> { -120 } << 3;
+    QTest::newRow("delta 0 counts as backward") << 4 << 2 << QList<int> { 0 } << 1;
+    QTest::newRow("a burst of three detents moves one row") << 4 << 0 << QList<int> { 360 } << 1;
+    QTest::newRow("a burst larger than the list moves one row") << 4 << 3 << QList<int> { 120 * 50 } << 0;
+    QTest::newRow("round the list") << 3 << 1 << QList<int> { 120, 120, 120 } << 1;
+    QTest::newRow("one item, forward") << 1 << 0 << QList<int> { 120 } << 0;
+    QTest::newRow("one item, backward") << 1 << 0 << QList<int> { -120 } << 0;
+    QTest::newRow("no highlight, forward") << 4 << -1 << QList<int> { 120 } << 0;
+    QTest::newRow("no highlight, backward") << 4 << -1 << QList<int> { -120 } << 3;
+    QTest::newRow("empty list") << 0 << -1 << QList<int> { 120, -120 } << -1;
 }
 
 void tst_ScreenMenu::wheelMovesHighlightOneRowPerEvent()
@@ -155,12 +155,12 @@ void tst_ScreenMenu::softKeyHighlightsLowestBoundRow_data()
 
     const int f2 = ScreenBase::F2;
     const int f4 = ScreenBase::F4;
-    QTest::newRow("row bound to F4") << 5 << Bindings{{0, f2}, {3, f4}} << int(Qt::Key_F4) << 3;
-    QTest::newRow("rows 1 and 3 bound to F2") << 5 << Bindings{{3, f2}, {1, f2}} << int(Qt::Key_F2) << 1;
-    QTest::newRow("F3 without a binding") << 5 << Bindings{{3, f2}} << int(Qt::Key_F3) << 0;
+    QTest::newRow("row bound to F4") << 5 << Bindings { { 0, f2 }, { 3, f4 } } << int(Qt::Key_F4) << 3;
+    QTest::newRow("rows 1 and 3 bound to F2") << 5 << Bindings { { 3, f2 }, { 1, f2 } } << int(Qt::Key_F2) << 1;
+    QTest::newRow("F3 without a binding") << 5 << Bindings { { 3, f2 } } << int(Qt::Key_F3) << 0;
     QTest::newRow("rebinding a row replaces its key")
-        << 5 << Bindings{{2, f2}, {2, f4}, {4, f2}} << int(Qt::Key_F2) << 4;
-    QTest::newRow("bindings outlive an emptied list") << 0 << Bindings{{2, f2}} << int(Qt::Key_F2) << -1;
+        << 5 << Bindings { { 2, f2 }, { 2, f4 }, { 4, f2 } } << int(Qt::Key_F2) << 4;
+    QTest::newRow("bindings outlive an emptied list") << 0 << Bindings { { 2, f2 } } << int(Qt::Key_F2) << -1;
 }
 
 void tst_ScreenMenu::softKeyHighlightsLowestBoundRow()
@@ -171,9 +171,9 @@ void tst_ScreenMenu::softKeyHighlightsLowestBoundRow()
     QFETCH(int, expected);
     TestMenu menu;
     menu.setMenuItems(items(5));
-    for (const auto& binding : bindings)
+    for (const auto &binding : bindings)
         menu.mapItemIndexToSoftKey(binding.first, QStringLiteral("K%1").arg(binding.first),
-            ScreenBase::SoftKey(binding.second));
+                                   ScreenBase::SoftKey(binding.second));
     menu.setMenuItems(items(count));
 
     int row = -2;
@@ -197,13 +197,13 @@ void tst_ScreenMenu::greenKeyAndPushPressLabelledBoundKey_data()
     // Rows: 0 bound to F1 showing only the back arrow, 1 bound to F3 with a
     // label, 2 bound to F4 with a label, 3 without a binding.
     using S = ScreenBase;
-    QTest::newRow("green key on a labelled row") << 1 << int(Qt::Key_F6) << KeyList{S::F6, S::F3};
-    QTest::newRow("push on a labelled row") << 2 << int(Qt::Key_Escape) << KeyList{S::RotKey, S::F4};
-    QTest::newRow("green key on the back arrow") << 0 << int(Qt::Key_F6) << KeyList{S::F6};
-    QTest::newRow("push on the back arrow") << 0 << int(Qt::Key_Escape) << KeyList{S::RotKey};
-    QTest::newRow("green key on an unbound row") << 3 << int(Qt::Key_F6) << KeyList{S::F6};
-    QTest::newRow("green key without a highlight") << -1 << int(Qt::Key_F6) << KeyList{S::F6};
-    QTest::newRow("red key on a labelled row") << 1 << int(Qt::Key_F7) << KeyList{S::F7};
+    QTest::newRow("green key on a labelled row") << 1 << int(Qt::Key_F6) << KeyList { S::F6, S::F3 };
+    QTest::newRow("push on a labelled row") << 2 << int(Qt::Key_Escape) << KeyList { S::RotKey, S::F4 };
+    QTest::newRow("green key on the back arrow") << 0 << int(Qt::Key_F6) << KeyList { S::F6 };
+    QTest::newRow("push on the back arrow") << 0 << int(Qt::Key_Escape) << KeyList { S::RotKey };
+    QTest::newRow("green key on an unbound row") << 3 << int(Qt::Key_F6) << KeyList { S::F6 };
+    QTest::newRow("green key without a highlight") << -1 << int(Qt::Key_F6) << KeyList { S::F6 };
+    QTest::newRow("red key on a labelled row") << 1 << int(Qt::Key_F7) << KeyList { S::F7 };
 }
 
 void tst_ScreenMenu::greenKeyAndPushPressLabelledBoundKey()
@@ -294,9 +294,9 @@ void tst_ScreenMenu::touchHighlightsWithoutChoosing()
     int row = -2;
     ScreenDriver driver;
     driver.check([&] {
-        QListWidget* list = menu.list();
+        QListWidget *list = menu.list();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-            list->visualItemRect(list->item(2)).center());
+                          list->visualItemRect(list->item(2)).center());
         row = menu.currentIndex();
         // A touch is no choice: no soft key goes down.
         for (ScreenBase::SoftKey k : { ScreenBase::F1, ScreenBase::F2, ScreenBase::F3, ScreenBase::F4 })

@@ -47,9 +47,9 @@ bool sameFile(int fd, const QString &path)
 {
     struct stat a, b;
     return ::fstat(fd, &a) == 0 && ::stat(QFile::encodeName(path).constData(), &b) == 0 && a.st_ino == b.st_ino
-           && a.st_dev == b.st_dev;
+        && a.st_dev == b.st_dev;
 }
-}
+} // namespace
 
 class tst_RotaryEncoderReader : public QObject
 {
@@ -105,15 +105,16 @@ void tst_RotaryEncoderReader::deviceIsFoundByItsPublishedName_data()
     // entry expected to be found ("" for none).
     QTest::addColumn<QStringList>("devices");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("the encoder") << QStringList{ "event0=orvanel-rotary" } << "event0";
-    QTest::newRow("among other devices") << QStringList{ "event0=gpio-keys", "event1=touchscreen", "event2=orvanel-rotary" }
+    QTest::newRow("the encoder") << QStringList { "event0=orvanel-rotary" } << "event0";
+    QTest::newRow("among other devices") << QStringList { "event0=gpio-keys", "event1=touchscreen",
+                                                          "event2=orvanel-rotary" }
                                          << "event2";
-    QTest::newRow("a name that only begins alike") << QStringList{ "event0=orvanel-rotary-2" } << "";
-    QTest::newRow("a shorter name") << QStringList{ "event0=orvanel" } << "";
-    QTest::newRow("no name published") << QStringList{ "event0" } << "";
-    QTest::newRow("not an event device") << QStringList{ "mouse0=orvanel-rotary" } << "";
+    QTest::newRow("a name that only begins alike") << QStringList { "event0=orvanel-rotary-2" } << "";
+    QTest::newRow("a shorter name") << QStringList { "event0=orvanel" } << "";
+    QTest::newRow("no name published") << QStringList { "event0" } << "";
+    QTest::newRow("not an event device") << QStringList { "mouse0=orvanel-rotary" } << "";
     // The path is far longer than the 32 bytes a fixed buffer would hold.
-    QTest::newRow("long entry name") << QStringList{ "event-of-a-long-name-0123456789abcdef=orvanel-rotary" }
+    QTest::newRow("long entry name") << QStringList { "event-of-a-long-name-0123456789abcdef=orvanel-rotary" }
                                      << "event-of-a-long-name-0123456789abcdef";
 }
 
@@ -153,17 +154,18 @@ void tst_RotaryEncoderReader::eachBatchGivesOneWheelEvent_data()
     const quint16 rel = SimulatedRotaryEncoder::RelativeEvent;
     const quint16 syn = SimulatedRotaryEncoder::SyncEvent;
     const quint16 key = SimulatedRotaryEncoder::KeyEvent;
-    QTest::newRow("one step") << QList<Record>{ { rel, 0, 1 }, { syn, 0, 0 } } << QList<int>{ 120 };
-    QTest::newRow("step, sync, step") << QList<Record>{ { rel, 0, 1 }, { syn, 0, 0 }, { rel, 0, 1 } }
-                                      << QList<int>{ 240 };
-    QTest::newRow("three steps back") << QList<Record>{ { rel, 0, -3 }, { syn, 0, 0 } } << QList<int>{ -360 };
-    QTest::newRow("forth and back") << QList<Record>{ { rel, 0, 1 }, { rel, 0, -1 } } << QList<int>{};
-    QTest::newRow("only sync") << QList<Record>{ { syn, 0, 0 } } << QList<int>{};
-    QTest::newRow("a key record counts like a step") << QList<Record>{ { key, 28, 1 } } << QList<int>{ 120 };
+    QTest::newRow("one step") << QList<Record> { { rel, 0, 1 }, { syn, 0, 0 } } << QList<int> { 120 };
+    QTest::newRow("step, sync, step") << QList<Record> { { rel, 0, 1 }, { syn, 0, 0 }, { rel, 0, 1 } }
+                                      << QList<int> { 240 };
+    QTest::newRow("three steps back") << QList<Record> { { rel, 0, -3 }, { syn, 0, 0 } } << QList<int> { -360 };
+    QTest::newRow("forth and back") << QList<Record> { { rel, 0, 1 }, { rel, 0, -1 } } << QList<int> {};
+    QTest::newRow("only sync") << QList<Record> { { syn, 0, 0 } } << QList<int> {};
+    QTest::newRow("a key record counts like a step") << QList<Record> { { key, 28, 1 } } << QList<int> { 120 };
     // Values a broken driver might send: the delta is clamped, not wrapped.
-    QTest::newRow("huge values") << QList<Record>{ { rel, 0, INT_MAX }, { rel, 0, INT_MAX } } << QList<int>{ INT_MAX };
-    QTest::newRow("huge negative values") << QList<Record>{ { rel, 0, INT_MIN }, { rel, 0, INT_MIN } }
-                                          << QList<int>{ INT_MIN };
+    QTest::newRow("huge values") << QList<Record> { { rel, 0, INT_MAX }, { rel, 0, INT_MAX } }
+                                 << QList<int> { INT_MAX };
+    QTest::newRow("huge negative values")
+        << QList<Record> { { rel, 0, INT_MIN }, { rel, 0, INT_MIN } } << QList<int> { INT_MIN };
 }
 
 void tst_RotaryEncoderReader::eachBatchGivesOneWheelEvent()
@@ -184,7 +186,7 @@ void tst_RotaryEncoderReader::eachBatchGivesOneWheelEvent()
     // The reader goes on with the next turn.
     m_focus->deltas.clear();
     QVERIFY(encoder.turn(2));
-    QTRY_COMPARE(m_focus->deltas, QList<int>{ 240 });
+    QTRY_COMPARE(m_focus->deltas, QList<int> { 240 });
 }
 
 void tst_RotaryEncoderReader::burstLargerThanABatchIsSplitAt64Records()
@@ -199,7 +201,7 @@ void tst_RotaryEncoderReader::burstLargerThanABatchIsSplitAt64Records()
     QVERIFY(encoder.writeValues(values));
     QCOMPARE(encoder.pendingBytes(), 70 * SimulatedRotaryEncoder::recordSize());
     QTRY_COMPARE(encoder.pendingBytes(), 0);
-    QCOMPARE(m_focus->deltas, (QList<int>{ 64 * 120, 4 * 120 }));
+    QCOMPARE(m_focus->deltas, (QList<int> { 64 * 120, 4 * 120 }));
 }
 
 void tst_RotaryEncoderReader::recordSplitAcrossWritesCountsOnceWhole()
@@ -212,13 +214,13 @@ void tst_RotaryEncoderReader::recordSplitAcrossWritesCountsOnceWhole()
     // One whole record and the first 10 bytes of the next: a short read.
     QVERIFY(encoder.writeBytes(step + back.left(10)));
     QTRY_COMPARE(encoder.pendingBytes(), 0);
-    QCOMPARE(m_focus->deltas, QList<int>{ 120 });
+    QCOMPARE(m_focus->deltas, QList<int> { 120 });
     // The rest arrives: the record counts once, and the stream stays aligned.
     QVERIFY(encoder.writeBytes(back.mid(10) + step));
     QTRY_COMPARE(encoder.pendingBytes(), 0);
-    QCOMPARE(m_focus->deltas, (QList<int>{ 120, -120 }));
+    QCOMPARE(m_focus->deltas, (QList<int> { 120, -120 }));
     QVERIFY(encoder.turn(3));
-    QTRY_COMPARE(m_focus->deltas, (QList<int>{ 120, -120, 360 }));
+    QTRY_COMPARE(m_focus->deltas, (QList<int> { 120, -120, 360 }));
 }
 
 void tst_RotaryEncoderReader::withoutAFocusWidgetTheBatchIsDropped()
@@ -235,7 +237,7 @@ void tst_RotaryEncoderReader::withoutAFocusWidgetTheBatchIsDropped()
 
     m_focus->setFocus();
     QVERIFY(encoder.turn(1));
-    QTRY_COMPARE(m_focus->deltas, QList<int>{ 120 });
+    QTRY_COMPARE(m_focus->deltas, QList<int> { 120 });
 }
 
 void tst_RotaryEncoderReader::unacceptedWheelTravelsUpToTheParent()
@@ -254,15 +256,15 @@ void tst_RotaryEncoderReader::unacceptedWheelTravelsUpToTheParent()
     QVERIFY(encoder.create());
     RotaryEncoderReader reader;
     QVERIFY(encoder.turn(-1));
-    QTRY_COMPARE(frame->deltas, QList<int>{ -120 });
-    QCOMPARE(list->deltas, QList<int>{ -120 });
-    QCOMPARE(frame->positions, QList<QPoint>{ QPoint(7, 9) });
+    QTRY_COMPARE(frame->deltas, QList<int> { -120 });
+    QCOMPARE(list->deltas, QList<int> { -120 });
+    QCOMPARE(frame->positions, QList<QPoint> { QPoint(7, 9) });
     // The window above the accepting frame does not see it.
     QVERIFY(m_focus->deltas.isEmpty());
 
     // The same path for events sent by the program itself.
     QVERIFY(RotaryEncoderReader::sendWheelEvent(list, 240));
-    QCOMPARE(frame->deltas, (QList<int>{ -120, 240 }));
+    QCOMPARE(frame->deltas, (QList<int> { -120, 240 }));
     QVERIFY(!RotaryEncoderReader::sendWheelEvent(new WheelCatcher(false, m_window.get()), 120));
 }
 
@@ -271,8 +273,8 @@ void tst_RotaryEncoderReader::deviceThatEndsOrFailsStopsBeingWatched_data()
     QTest::addColumn<int>("failure");
     QTest::addColumn<QString>("warning");
     QTest::addColumn<QList<int>>("deltas");
-    QTest::newRow("end of file") << int(SimulatedRotaryEncoder::EndOfFile) << "has ended" << QList<int>{ 360 };
-    QTest::newRow("read error") << int(SimulatedRotaryEncoder::ReadError) << "cannot read" << QList<int>{};
+    QTest::newRow("end of file") << int(SimulatedRotaryEncoder::EndOfFile) << "has ended" << QList<int> { 360 };
+    QTest::newRow("read error") << int(SimulatedRotaryEncoder::ReadError) << "cannot read" << QList<int> {};
 }
 
 void tst_RotaryEncoderReader::deviceThatEndsOrFailsStopsBeingWatched()
@@ -323,7 +325,7 @@ void tst_RotaryEncoderReader::descriptorZeroIsAValidDevice()
     const bool zero = notifier && notifier->socket() == 0;
     if (zero) {
         QVERIFY(encoder.turn(1));
-        QTRY_COMPARE(m_focus->deltas, QList<int>{ 120 });
+        QTRY_COMPARE(m_focus->deltas, QList<int> { 120 });
     }
     reader.reset();
     QCOMPARE(::dup2(savedStdin, 0), 0);

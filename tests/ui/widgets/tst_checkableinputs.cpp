@@ -25,21 +25,22 @@ private slots:
     void indicatorIsRedWhileFocusedAndFilledWhenChecked();
 
 private:
-    KeyRecorder* m_screen = nullptr;
-    CheckBox* m_first = nullptr;
-    RadioButton* m_second = nullptr;
-    CheckBox* m_third = nullptr;
+    KeyRecorder *m_screen = nullptr;
+    CheckBox *m_first = nullptr;
+    RadioButton *m_second = nullptr;
+    CheckBox *m_third = nullptr;
 };
 
 void tst_CheckableInputs::init()
 {
     m_screen = new KeyRecorder;
-    auto* layout = new QVBoxLayout(m_screen);
+    auto *layout = new QVBoxLayout(m_screen);
     m_first = new CheckBox(m_screen);
     m_second = new RadioButton(m_screen);
     m_second->setAutoExclusive(false);
     m_third = new CheckBox(m_screen);
-    for (QWidget* w : {static_cast<QWidget*>(m_first), static_cast<QWidget*>(m_second), static_cast<QWidget*>(m_third)}) {
+    for (QWidget *w :
+         { static_cast<QWidget *>(m_first), static_cast<QWidget *>(m_second), static_cast<QWidget *>(m_third) }) {
         w->setMinimumSize(20, 20);
         layout->addWidget(w);
     }
@@ -99,7 +100,7 @@ void tst_CheckableInputs::wheelMovesFocusAlongTheForm()
     QFETCH(int, start);
     QFETCH(int, delta);
     QFETCH(int, expected);
-    const QList<QWidget*> form{m_first, m_second, m_third};
+    const QList<QWidget *> form { m_first, m_second, m_third };
 
     form.at(start)->setFocus();
     QVERIFY(sendWheel(form.at(start), delta));
@@ -151,7 +152,7 @@ void tst_CheckableInputs::indicatorIsRedWhileFocusedAndFilledWhenChecked()
     QFETCH(bool, checked);
     QFETCH(QColor, centre);
 
-    QAbstractButton* button = radio ? static_cast<QAbstractButton*>(m_second) : m_first;
+    QAbstractButton *button = radio ? static_cast<QAbstractButton *>(m_second) : m_first;
     button->setText(QStringLiteral("never drawn"));
     button->setChecked(checked);
     if (focused)

@@ -1,7 +1,7 @@
 #include "Canvas.h"
 #include "ComboBox.h"
-#include "ScreenDriver.h"
 #include "ScreenComboMenu.h"
+#include "ScreenDriver.h"
 #include "ScreenTestSupport.h"
 #include "WheelInput.h"
 
@@ -23,9 +23,9 @@ class FormScreen : public RecordingScreen
 public:
     FormScreen()
     {
-        auto* content = new QFrame(this);
+        auto *content = new QFrame(this);
         content->setWindowTitle(QStringLiteral("Settings"));
-        auto* layout = new QVBoxLayout(content);
+        auto *layout = new QVBoxLayout(content);
         before = new QLineEdit(content);
         combo = new ComboBox(content);
         combo->setWindowTitle(QStringLiteral("Test Load"));
@@ -35,12 +35,12 @@ public:
         layout->addWidget(after);
         setScreenWidget(content);
     }
-    QLineEdit* before = nullptr;
-    ComboBox* combo = nullptr;
-    QLineEdit* after = nullptr;
+    QLineEdit *before = nullptr;
+    ComboBox *combo = nullptr;
+    QLineEdit *after = nullptr;
 };
 
-const QStringList loads{QStringLiteral("50 Ohm"), QStringLiteral("100 Ohm"), QStringLiteral("200 Ohm")};
+const QStringList loads { QStringLiteral("50 Ohm"), QStringLiteral("100 Ohm"), QStringLiteral("200 Ohm") };
 
 } // namespace
 
@@ -90,7 +90,7 @@ void tst_ComboBox::chooserListsEntriesUnderTheComboBoxTitle()
     ScreenComboMenu chooser(&combo, Canvas::instance());
 
     QCOMPARE(chooser.titleLabel()->text(), QStringLiteral("Test Load"));
-    auto* list = chooser.findChild<QListWidget*>(QStringLiteral("listWidget"));
+    auto *list = chooser.findChild<QListWidget *>(QStringLiteral("listWidget"));
     QCOMPARE(list->count(), 3);
     for (int i = 0; i < loads.size(); ++i)
         QCOMPARE(list->item(i)->text(), loads.at(i));
@@ -125,14 +125,14 @@ void tst_ComboBox::chooserReturnsChoiceOrBack_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("row");
 
-    QTest::newRow("wheel forward, SELECT") << 0 << QList<int>{120} << int(Qt::Key_F2) << 0 << 1;
-    QTest::newRow("wheel backward wraps, green key") << 0 << QList<int>{-120} << int(Qt::Key_F6) << 0 << 2;
-    QTest::newRow("two turns, push") << 2 << QList<int>{120, 120} << int(Qt::Key_Escape) << 0 << 1;
-    QTest::newRow("back arrow") << 1 << QList<int>{120} << int(Qt::Key_F1) << 6 << 2;
-    QTest::newRow("red key") << 1 << QList<int>{} << int(Qt::Key_F7) << 6 << 1;
-    QTest::newRow("F3 and F4 do nothing, then green") << 1 << QList<int>{} << int(Qt::Key_F3) << 0 << 1;
-    QTest::newRow("no current entry, green key") << -1 << QList<int>{} << int(Qt::Key_F6) << 0 << -1;
-    QTest::newRow("no current entry, wheel forward") << -1 << QList<int>{120} << int(Qt::Key_F6) << 0 << 0;
+    QTest::newRow("wheel forward, SELECT") << 0 << QList<int> { 120 } << int(Qt::Key_F2) << 0 << 1;
+    QTest::newRow("wheel backward wraps, green key") << 0 << QList<int> { -120 } << int(Qt::Key_F6) << 0 << 2;
+    QTest::newRow("two turns, push") << 2 << QList<int> { 120, 120 } << int(Qt::Key_Escape) << 0 << 1;
+    QTest::newRow("back arrow") << 1 << QList<int> { 120 } << int(Qt::Key_F1) << 6 << 2;
+    QTest::newRow("red key") << 1 << QList<int> {} << int(Qt::Key_F7) << 6 << 1;
+    QTest::newRow("F3 and F4 do nothing, then green") << 1 << QList<int> {} << int(Qt::Key_F3) << 0 << 1;
+    QTest::newRow("no current entry, green key") << -1 << QList<int> {} << int(Qt::Key_F6) << 0 << -1;
+    QTest::newRow("no current entry, wheel forward") << -1 << QList<int> { 120 } << int(Qt::Key_F6) << 0 << 0;
 }
 
 void tst_ComboBox::chooserReturnsChoiceOrBack()
@@ -165,12 +165,12 @@ void tst_ComboBox::pushOpensListAndKeepsFocusInNavigateMode_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("chosen with SELECT") << 0 << 3 << QList<int>{120} << int(Qt::Key_F2) << 1;
-    QTest::newRow("chosen with the push") << 0 << 3 << QList<int>{-120} << int(Qt::Key_Escape) << 2;
-    QTest::newRow("cancelled with the red key") << 0 << 3 << QList<int>{120} << int(Qt::Key_F7) << 0;
-    QTest::newRow("cancelled with the back arrow") << 2 << 3 << QList<int>{120} << int(Qt::Key_F1) << 2;
-    QTest::newRow("empty combo box, green key") << -1 << 0 << QList<int>{120} << int(Qt::Key_F6) << -1;
-    QTest::newRow("no current entry, green key") << -1 << 3 << QList<int>{} << int(Qt::Key_F6) << -1;
+    QTest::newRow("chosen with SELECT") << 0 << 3 << QList<int> { 120 } << int(Qt::Key_F2) << 1;
+    QTest::newRow("chosen with the push") << 0 << 3 << QList<int> { -120 } << int(Qt::Key_Escape) << 2;
+    QTest::newRow("cancelled with the red key") << 0 << 3 << QList<int> { 120 } << int(Qt::Key_F7) << 0;
+    QTest::newRow("cancelled with the back arrow") << 2 << 3 << QList<int> { 120 } << int(Qt::Key_F1) << 2;
+    QTest::newRow("empty combo box, green key") << -1 << 0 << QList<int> { 120 } << int(Qt::Key_F6) << -1;
+    QTest::newRow("no current entry, green key") << -1 << 3 << QList<int> {} << int(Qt::Key_F6) << -1;
 }
 
 void tst_ComboBox::pushOpensListAndKeepsFocusInNavigateMode()
@@ -206,15 +206,15 @@ void tst_ComboBox::pushOpensListAndKeepsFocusInNavigateMode()
     QCOMPARE(driver.exec(screen), 0);
 
     QCOMPARE(screen.combo->currentIndex(), expected);
-    QCOMPARE(screen.keys, (QList<ScreenBase::SoftKey>{ScreenBase::RotKey, ScreenBase::F4}));
-    QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase*>{m_stage.bottom.get()}));
+    QCOMPARE(screen.keys, (QList<ScreenBase::SoftKey> { ScreenBase::RotKey, ScreenBase::F4 }));
+    QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase *> { m_stage.bottom.get() }));
 }
 
 void tst_ComboBox::wheelMovesFocusAlongTheForm()
 {
     FormScreen screen;
     screen.combo->addItems(loads);
-    QList<QWidget*> focusSeen;
+    QList<QWidget *> focusSeen;
     ScreenDriver driver;
     driver.check([&] { screen.combo->setFocus(); })
         .turn(120)
@@ -229,14 +229,14 @@ void tst_ComboBox::wheelMovesFocusAlongTheForm()
         });
     QCOMPARE(driver.exec(screen), 0);
 
-    QCOMPARE(focusSeen, (QList<QWidget*>{screen.after, screen.before}));
+    QCOMPARE(focusSeen, (QList<QWidget *> { screen.after, screen.before }));
     QCOMPARE(screen.combo->currentIndex(), 0);
 }
 
 void tst_ComboBox::focusFrameIsRedWhenFocusedGreyOtherwise()
 {
     FormScreen screen;
-    QStringList sheets{screen.combo->styleSheet()};
+    QStringList sheets { screen.combo->styleSheet() };
     ScreenDriver driver;
     driver.check([&] {
         screen.combo->setFocus();
@@ -249,17 +249,18 @@ void tst_ComboBox::focusFrameIsRedWhenFocusedGreyOtherwise()
     });
     QCOMPARE(driver.exec(screen), 0);
 
-    QCOMPARE(sheets, (QStringList{QStringLiteral("QComboBox { border: 1px solid gray }"),
-                         QStringLiteral("QComboBox { border: 1px solid red }"),
-                         QStringLiteral("QComboBox { border: 1px solid gray }"),
-                         QStringLiteral("QComboBox { border: 1px solid gray }")}));
+    QCOMPARE(sheets,
+             (QStringList { QStringLiteral("QComboBox { border: 1px solid gray }"),
+                            QStringLiteral("QComboBox { border: 1px solid red }"),
+                            QStringLiteral("QComboBox { border: 1px solid gray }"),
+                            QStringLiteral("QComboBox { border: 1px solid gray }") }));
 }
 
 void tst_ComboBox::interfaceIsFoundThroughTheMetaObject()
 {
     ComboBox combo;
-    QObject* object = &combo;
-    QVERIFY(qobject_cast<WheelTabable*>(object));
+    QObject *object = &combo;
+    QVERIFY(qobject_cast<WheelTabable *>(object));
     QVERIFY(object->inherits("WheelTabable"));
 }
 
@@ -280,7 +281,7 @@ void tst_ComboBox::formClosedWhileListRunsIsNotTouched()
     QCOMPARE(driver.exec(*screen), -1);
 
     QVERIFY(screen.isNull());
-    QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase*>{m_stage.bottom.get()}));
+    QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase *> { m_stage.bottom.get() }));
     QVERIFY(m_stage.bottom->keys.isEmpty());
 }
 

@@ -28,16 +28,16 @@ private slots:
     void wheelStepsTimeSectionWithinRange();
 
 private:
-    KeyRecorder* m_screen = nullptr;
-    DateEdit* m_date = nullptr;
-    TimeEdit* m_time = nullptr;
-    QWidget* m_after = nullptr;
+    KeyRecorder *m_screen = nullptr;
+    DateEdit *m_date = nullptr;
+    TimeEdit *m_time = nullptr;
+    QWidget *m_after = nullptr;
 };
 
 void tst_DateTimeEdits::init()
 {
     m_screen = new KeyRecorder;
-    auto* layout = new QVBoxLayout(m_screen);
+    auto *layout = new QVBoxLayout(m_screen);
     m_date = new DateEdit(m_screen);
     m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     m_date->setDate(QDate(2024, 3, 15));
@@ -77,7 +77,7 @@ void tst_DateTimeEdits::keysNeverReachTheScreen()
 {
     QFETCH(bool, time);
     QFETCH(int, key);
-    QWidget* field = time ? static_cast<QWidget*>(m_time) : m_date;
+    QWidget *field = time ? static_cast<QWidget *>(m_time) : m_date;
     field->setFocus();
 
     QTest::keyClick(field, Qt::Key(key));
@@ -94,9 +94,11 @@ void tst_DateTimeEdits::pushWalksSectionsThenMovesToNextWidget_data()
     QTest::addColumn<QList<int>>("sections");
 
     QTest::newRow("date") << false
-        << QList<int>{QDateTimeEdit::DaySection, QDateTimeEdit::MonthSection, QDateTimeEdit::YearSection};
+                          << QList<int> { QDateTimeEdit::DaySection, QDateTimeEdit::MonthSection,
+                                          QDateTimeEdit::YearSection };
     QTest::newRow("time") << true
-        << QList<int>{QDateTimeEdit::HourSection, QDateTimeEdit::MinuteSection, QDateTimeEdit::SecondSection};
+                          << QList<int> { QDateTimeEdit::HourSection, QDateTimeEdit::MinuteSection,
+                                          QDateTimeEdit::SecondSection };
 }
 
 // The wheel steps the section under the cursor and the push is the only other
@@ -105,8 +107,8 @@ void tst_DateTimeEdits::pushWalksSectionsThenMovesToNextWidget()
 {
     QFETCH(bool, time);
     QFETCH(QList<int>, sections);
-    QDateTimeEdit* field = time ? static_cast<QDateTimeEdit*>(m_time) : m_date;
-    QWidget* next = time ? m_after : static_cast<QWidget*>(m_time);
+    QDateTimeEdit *field = time ? static_cast<QDateTimeEdit *>(m_time) : m_date;
+    QWidget *next = time ? m_after : static_cast<QWidget *>(m_time);
     field->setFocus();
     field->setCurrentSection(QDateTimeEdit::Section(sections.first()));
 
@@ -143,7 +145,8 @@ void tst_DateTimeEdits::wheelStepsDateSectionWithinRange_data()
     QTest::newRow("leap day, leap day, day forward") << QDate(2024, 2, 29) << day << 120 << QDate(2024, 2, 29);
     QTest::newRow("28 February, no leap year, day forward") << QDate(2025, 2, 28) << day << 120 << QDate(2025, 2, 28);
     QTest::newRow("December, next month stays") << QDate(2025, 12, 10) << month << 120 << QDate(2025, 12, 10);
-    QTest::newRow("large burst clamped to the maximum date") << QDate(2024, 3, 15) << year << 120 * 100000 << QDate(9999, 3, 15);
+    QTest::newRow("large burst clamped to the maximum date")
+        << QDate(2024, 3, 15) << year << 120 * 100000 << QDate(9999, 3, 15);
 }
 
 void tst_DateTimeEdits::wheelStepsDateSectionWithinRange()

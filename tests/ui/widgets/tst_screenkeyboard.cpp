@@ -19,10 +19,12 @@ namespace {
 // encoder one detent forward or back, 'P' pushes it, 'I', 'D', 'S' and 'K'
 // press F1 (Insert), F2 (Delete), F3 (Shift) and F4 (Keyboard); a number
 // before a character repeats it.
-void play(const QString& script, ScreenDriver& driver)
+void play(const QString &script, ScreenDriver &driver)
 {
-    static const QHash<QChar, ScreenBase::SoftKey> softKeys{{QLatin1Char('I'), ScreenBase::F1},
-        {QLatin1Char('D'), ScreenBase::F2}, {QLatin1Char('S'), ScreenBase::F3}, {QLatin1Char('K'), ScreenBase::F4}};
+    static const QHash<QChar, ScreenBase::SoftKey> softKeys { { QLatin1Char('I'), ScreenBase::F1 },
+                                                              { QLatin1Char('D'), ScreenBase::F2 },
+                                                              { QLatin1Char('S'), ScreenBase::F3 },
+                                                              { QLatin1Char('K'), ScreenBase::F4 } };
     int repeat = 0;
     for (const QChar c : script) {
         if (c.isDigit()) {
@@ -84,12 +86,12 @@ void tst_ScreenKeyboard::formShowsFieldKeyboardAndHints()
     QCOMPARE(screen.softKey(ScreenBase::F2)->text(), QStringLiteral("Delete"));
     QCOMPARE(screen.softKey(ScreenBase::F3)->text(), QStringLiteral("Shift"));
     QCOMPARE(screen.softKey(ScreenBase::F4)->text(), QStringLiteral("Keyboard"));
-    QCOMPARE(screen.findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("GREEN Button: OK"));
-    QCOMPARE(screen.findChild<QLabel*>(QStringLiteral("label_2"))->text(), QStringLiteral("RED button: Cancel"));
-    auto* field = screen.findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+    QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("GREEN Button: OK"));
+    QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("label_2"))->text(), QStringLiteral("RED button: Cancel"));
+    auto *field = screen.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
     QCOMPARE(field->maxLength(), 32767);
     QVERIFY(field->text().isEmpty());
-    QCOMPARE(screen.findChild<VirtualKeyboard*>()->focusPolicy(), Qt::WheelFocus);
+    QCOMPARE(screen.findChild<VirtualKeyboard *>()->focusPolicy(), Qt::WheelFocus);
 
     ScreenDriver driver;
     driver.check([&] { QVERIFY(field->hasFocus()); }).red();
@@ -112,8 +114,8 @@ void tst_ScreenKeyboard::typedTextIsAcceptedOrCancelled_data()
     QTest::newRow("forward from 9 is Q") << -1 << "10>P" << green << 0 << "Q";
     QTest::newRow("shift, then back") << -1 << "11>SPSP" << green << 0 << "wW";
     QTest::newRow("E becomes C on the alphabetical layout") << -1 << "12>KP" << green << 0 << "C";
-    QTest::newRow("F4 from lower case gives alphabetical lower, again qwerty upper") << -1 << "12>SKPKP" << green << 0
-                                                                                     << "cE";
+    QTest::newRow("F4 from lower case gives alphabetical lower, again qwerty upper")
+        << -1 << "12>SKPKP" << green << 0 << "cE";
     QTest::newRow("F2 deletes the last character") << -1 << "PP>PD" << green << 0 << "00";
     QTest::newRow("F2 on an empty text") << -1 << "DD" << green << 0 << "";
     QTest::newRow("tenth key of a short row inserts nothing") << -1 << "K29>PKPI>P" << green << 0 << "TZ";
@@ -146,8 +148,8 @@ void tst_ScreenKeyboard::wheelOnTheFieldMovesTheKeyboardOnly()
 {
     ScreenKeyboard screen(Canvas::instance());
     screen.setText(QStringLiteral("ABC"));
-    auto* field = screen.findChild<QLineEdit*>(QStringLiteral("lineEdit"));
-    auto* keyboard = screen.findChild<VirtualKeyboard*>();
+    auto *field = screen.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    auto *keyboard = screen.findChild<VirtualKeyboard *>();
 
     QChar key;
     bool delivered = false;

@@ -10,7 +10,7 @@
 
 namespace {
 
-QPixmap filled(int width, int height, const QColor& colour)
+QPixmap filled(int width, int height, const QColor &colour)
 {
     QPixmap pixmap(width, height);
     pixmap.fill(colour);
@@ -19,7 +19,7 @@ QPixmap filled(int width, int height, const QColor& colour)
 
 QList<QPixmap> threeImages()
 {
-    return {filled(100, 50, Qt::red), filled(60, 50, Qt::green), filled(80, 50, Qt::blue)};
+    return { filled(100, 50, Qt::red), filled(60, 50, Qt::green), filled(80, 50, Qt::blue) };
 }
 
 } // namespace
@@ -50,16 +50,16 @@ private slots:
     void zeroWidthImageEndsTheRow();
 
 private:
-    KeyRecorder* m_screen = nullptr;
-    SlideShowWidget* m_show = nullptr;
-    QLineEdit* m_before = nullptr;
-    QLineEdit* m_after = nullptr;
+    KeyRecorder *m_screen = nullptr;
+    SlideShowWidget *m_show = nullptr;
+    QLineEdit *m_before = nullptr;
+    QLineEdit *m_after = nullptr;
 };
 
 void tst_SlideShowWidget::init()
 {
     m_screen = new KeyRecorder;
-    auto* layout = new QVBoxLayout(m_screen);
+    auto *layout = new QVBoxLayout(m_screen);
     m_before = new QLineEdit(m_screen);
     m_show = new SlideShowWidget(m_screen);
     m_show->setFocusPolicy(Qt::StrongFocus);
@@ -224,7 +224,7 @@ void tst_SlideShowWidget::imagesOfDifferentWidthsTileDuringSlide()
 {
     m_before->setFocus();
     m_show->setAnimationDuration(1000);
-    auto* animation = m_show->findChild<QVariantAnimation*>();
+    auto *animation = m_show->findChild<QVariantAnimation *>();
     QVERIFY(animation);
 
     m_show->showNextImage();
@@ -234,9 +234,10 @@ void tst_SlideShowWidget::imagesOfDifferentWidthsTileDuringSlide()
 
     // Red 100 px at -50, green 60 px at 50, blue 80 px at 110, red again at 190.
     const QImage image = m_show->grab().toImage();
-    const QList<QPair<int, QColor>> expected{{0, Qt::red}, {49, Qt::red}, {50, Qt::green}, {109, Qt::green},
-        {110, Qt::blue}, {189, Qt::blue}, {190, Qt::red}, {199, Qt::red}};
-    for (const auto& point : expected)
+    const QList<QPair<int, QColor>> expected { { 0, Qt::red },     { 49, Qt::red },   { 50, Qt::green },
+                                               { 109, Qt::green }, { 110, Qt::blue }, { 189, Qt::blue },
+                                               { 190, Qt::red },   { 199, Qt::red } };
+    for (const auto &point : expected)
         QCOMPARE(image.pixelColor(point.first, 25), point.second);
     animation->stop();
 }
@@ -245,7 +246,7 @@ void tst_SlideShowWidget::sizeHintIsLargestWidthAndHeight()
 {
     SlideShowWidget show;
     QCOMPARE(show.sizeHint(), QSize(-1, -1));
-    show.setPixmaps({filled(100, 40, Qt::red), filled(80, 60, Qt::green)}, 0);
+    show.setPixmaps({ filled(100, 40, Qt::red), filled(80, 60, Qt::green) }, 0);
     QCOMPARE(show.sizeHint(), QSize(100, 60));
 }
 
@@ -279,7 +280,7 @@ void tst_SlideShowWidget::withoutShowableImageNothingIsReadOrStarted()
 
 void tst_SlideShowWidget::zeroWidthImageEndsTheRow()
 {
-    m_show->setPixmaps({filled(50, 50, Qt::red), QPixmap(), filled(50, 50, Qt::green)}, 0);
+    m_show->setPixmaps({ filled(50, 50, Qt::red), QPixmap(), filled(50, 50, Qt::green) }, 0);
 
     const QImage image = m_show->grab().toImage();
 
@@ -287,7 +288,7 @@ void tst_SlideShowWidget::zeroWidthImageEndsTheRow()
     QVERIFY(image.pixelColor(75, 25) != QColor(Qt::green));
 
     // Sliding onto and past the empty image keeps the index in range.
-    m_show->setPixmaps({filled(50, 50, Qt::red), QPixmap(), filled(50, 50, Qt::green)}, 1);
+    m_show->setPixmaps({ filled(50, 50, Qt::red), QPixmap(), filled(50, 50, Qt::green) }, 1);
     QSignalSpy changed(m_show, &SlideShowWidget::currentIndexChanged);
     m_show->showNextImage();
     m_show->showNextImage();

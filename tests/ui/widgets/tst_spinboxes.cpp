@@ -41,23 +41,20 @@ private slots:
     void formIsWorkedByWheelAndPushAlone();
 
 private:
-    QAbstractSpinBox* box(bool isDouble) const
-    {
-        return isDouble ? static_cast<QAbstractSpinBox*>(m_double) : m_int;
-    }
+    QAbstractSpinBox *box(bool isDouble) const { return isDouble ? static_cast<QAbstractSpinBox *>(m_double) : m_int; }
     void setEditMode(bool isDouble);
 
-    KeyRecorder* m_screen = nullptr;
-    QLineEdit* m_before = nullptr;
-    SpinBox* m_int = nullptr;
-    DoubleSpinBox* m_double = nullptr;
-    QLineEdit* m_after = nullptr;
+    KeyRecorder *m_screen = nullptr;
+    QLineEdit *m_before = nullptr;
+    SpinBox *m_int = nullptr;
+    DoubleSpinBox *m_double = nullptr;
+    QLineEdit *m_after = nullptr;
 };
 
 void tst_SpinBoxes::init()
 {
     m_screen = new KeyRecorder;
-    auto* layout = new QVBoxLayout(m_screen);
+    auto *layout = new QVBoxLayout(m_screen);
     m_before = new QLineEdit(m_screen);
     m_int = new SpinBox(m_screen);
     m_int->setRange(-1000000000, 1000000000);
@@ -65,8 +62,8 @@ void tst_SpinBoxes::init()
     m_double->setRange(-1e9, 1e9);
     m_double->setDecimals(2);
     m_after = new QLineEdit(m_screen);
-    for (QWidget* w : {static_cast<QWidget*>(m_before), static_cast<QWidget*>(m_int), static_cast<QWidget*>(m_double),
-             static_cast<QWidget*>(m_after)})
+    for (QWidget *w : { static_cast<QWidget *>(m_before), static_cast<QWidget *>(m_int),
+                        static_cast<QWidget *>(m_double), static_cast<QWidget *>(m_after) })
         layout->addWidget(w);
     QVERIFY(m_screen->showActive());
 }
@@ -94,33 +91,36 @@ void tst_SpinBoxes::editModeStepsWithAcceleration_data()
     QTest::addColumn<int>("expected");
 
     // One detent per event at a given speed: the table of step counts.
-    const QList<QPair<float, QPair<int, int>>> speeds{{10, {1, 1}}, {15, {1, 1}}, {20, {3, 2}}, {25, {4, 3}},
-        {30, {6, 5}}, {40, {10, 8}}, {50, {15, 11}}, {100, {50, 31}}};
-    for (const auto& row : speeds) {
+    const QList<QPair<float, QPair<int, int>>> speeds { { 10, { 1, 1 } },   { 15, { 1, 1 } },   { 20, { 3, 2 } },
+                                                        { 25, { 4, 3 } },   { 30, { 6, 5 } },   { 40, { 10, 8 } },
+                                                        { 50, { 15, 11 } }, { 100, { 50, 31 } } };
+    for (const auto &row : speeds) {
         const float interval = 1.0f / row.first;
-        QTest::addRow("integer, %g detents/s", double(row.first)) << false << Intervals{interval} << 120 << false << row.second.first;
-        QTest::addRow("decimal, %g detents/s", double(row.first)) << true << Intervals{interval} << 120 << false << row.second.second;
+        QTest::addRow("integer, %g detents/s", double(row.first))
+            << false << Intervals { interval } << 120 << false << row.second.first;
+        QTest::addRow("decimal, %g detents/s", double(row.first))
+            << true << Intervals { interval } << 120 << false << row.second.second;
     }
-    QTest::newRow("slow, three detents in one event") << false << Intervals{1.0f} << 360 << false << 3;
-    QTest::newRow("two detents 0.15 s apart step once") << false << Intervals{0.15f} << 240 << false << 1;
-    QTest::newRow("backward at 20 detents/s") << false << Intervals{0.05f} << -120 << false << -3;
-    QTest::newRow("backward, decimal, 20 detents/s") << true << Intervals{0.05f} << -120 << false << -2;
-    QTest::newRow("less than a detent") << false << Intervals{1.0f} << 60 << false << 0;
-    QTest::newRow("control multiplies by ten") << false << Intervals{1.0f} << 120 << true << 10;
-    QTest::newRow("fast, then slow again") << false << Intervals{1.0f, 0.05f, 0.05f, 1.0f} << 120 << false << 8;
+    QTest::newRow("slow, three detents in one event") << false << Intervals { 1.0f } << 360 << false << 3;
+    QTest::newRow("two detents 0.15 s apart step once") << false << Intervals { 0.15f } << 240 << false << 1;
+    QTest::newRow("backward at 20 detents/s") << false << Intervals { 0.05f } << -120 << false << -3;
+    QTest::newRow("backward, decimal, 20 detents/s") << true << Intervals { 0.05f } << -120 << false << -2;
+    QTest::newRow("less than a detent") << false << Intervals { 1.0f } << 60 << false << 0;
+    QTest::newRow("control multiplies by ten") << false << Intervals { 1.0f } << 120 << true << 10;
+    QTest::newRow("fast, then slow again") << false << Intervals { 1.0f, 0.05f, 0.05f, 1.0f } << 120 << false << 8;
     // Events closer than a millisecond are still timed as they are:
     // 5000 detents/s gives (500)^1.7 = 38747.97 and (500)^1.5 = 11180.34.
-    QTest::newRow("0.2 ms apart, integer") << false << Intervals{0.0002f} << 120 << false << 38747;
-    QTest::newRow("0.2 ms apart, decimal") << true << Intervals{0.0002f} << 120 << false << 11180;
+    QTest::newRow("0.2 ms apart, integer") << false << Intervals { 0.0002f } << 120 << false << 38747;
+    QTest::newRow("0.2 ms apart, decimal") << true << Intervals { 0.0002f } << 120 << false << 11180;
     // The clock can give no time between two events; the step count stays finite.
-    QTest::newRow("interval 0 is taken as 1 ms") << false << Intervals{0.0f} << 120 << false << 2511;
-    QTest::newRow("negative interval is taken as 1 ms") << false << Intervals{-0.5f} << 120 << false << 2511;
+    QTest::newRow("interval 0 is taken as 1 ms") << false << Intervals { 0.0f } << 120 << false << 2511;
+    QTest::newRow("negative interval is taken as 1 ms") << false << Intervals { -0.5f } << 120 << false << 2511;
     // (1000 / 10) to the power 1.5 is 999.99994 in single precision.
-    QTest::newRow("decimal, interval 0") << true << Intervals{0.0f} << 120 << false << 999;
-    QTest::newRow("interval that is no number") << false << Intervals{std::nanf("")} << 120 << false << 2511;
+    QTest::newRow("decimal, interval 0") << true << Intervals { 0.0f } << 120 << false << 999;
+    QTest::newRow("interval that is no number") << false << Intervals { std::nanf("") } << 120 << false << 2511;
     // One event's steps are capped so that the factor of ten cannot overflow.
-    QTest::newRow("interval 0 with a burst is capped") << false << Intervals{0.0f} << 120 * 1000 << true
-                                                       << WheelAcceleration::ms_maximumSteps * 10;
+    QTest::newRow("interval 0 with a burst is capped")
+        << false << Intervals { 0.0f } << 120 * 1000 << true << WheelAcceleration::ms_maximumSteps * 10;
 }
 
 void tst_SpinBoxes::editModeStepsWithAcceleration()
@@ -191,7 +191,7 @@ void tst_SpinBoxes::pushSnapsOntoStepAndMovesOn()
 
     QCOMPARE(isDouble ? m_double->value() : double(m_int->value()), expected);
     QVERIFY(box(isDouble)->isReadOnly());
-    QCOMPARE(QApplication::focusWidget(), isDouble ? static_cast<QWidget*>(m_after) : m_double);
+    QCOMPARE(QApplication::focusWidget(), isDouble ? static_cast<QWidget *>(m_after) : m_double);
     // The push also reaches the screen.
     QCOMPARE(m_screen->count(Qt::Key_Escape), key == Qt::Key_Escape ? 1 : 0);
 }
@@ -258,7 +258,7 @@ void tst_SpinBoxes::navigateModeWheelMovesFocusAndKeepsValue()
     QFETCH(bool, isDouble);
     QFETCH(int, delta);
     QFETCH(int, expected);
-    const QList<QWidget*> form{m_before, m_int, m_double, m_after};
+    const QList<QWidget *> form { m_before, m_int, m_double, m_after };
     m_int->setValue(3);
     m_double->setValue(3.0);
     box(isDouble)->setFocus();
@@ -292,7 +292,7 @@ void tst_SpinBoxes::focusFrameIsRedWhileNavigatingBlueWhileEditing_data()
 void tst_SpinBoxes::focusFrameIsRedWhileNavigatingBlueWhileEditing()
 {
     QFETCH(bool, isDouble);
-    QAbstractSpinBox* spin = box(isDouble);
+    QAbstractSpinBox *spin = box(isDouble);
     const QPoint edge(0, spin->height() / 2);
 
     spin->setFocus();
@@ -323,26 +323,26 @@ void tst_SpinBoxes::formIsWorkedByWheelAndPushAlone()
 {
     // A settings form: load, duty cycle, enable box, two exclusive modes, date.
     KeyRecorder form;
-    auto* layout = new QVBoxLayout(&form);
-    auto* load = new SpinBox(&form);
+    auto *layout = new QVBoxLayout(&form);
+    auto *load = new SpinBox(&form);
     load->setRange(0, 5000);
     load->setSingleStep(5);
     load->setIntervalSource([] { return 1.0f; });
-    auto* duty = new DoubleSpinBox(&form);
+    auto *duty = new DoubleSpinBox(&form);
     duty->setRange(0.0, 100.0);
     duty->setIntervalSource([] { return 1.0f; });
-    auto* enable = new CheckBox(&form);
-    auto* cut = new RadioButton(&form);
-    auto* coag = new RadioButton(&form);
+    auto *enable = new CheckBox(&form);
+    auto *cut = new RadioButton(&form);
+    auto *coag = new RadioButton(&form);
     cut->setAutoExclusive(false);
     coag->setAutoExclusive(false);
     connect(cut, &QAbstractButton::clicked, coag, &RadioButton::reactToToggle);
     connect(coag, &QAbstractButton::clicked, cut, &RadioButton::reactToToggle);
     cut->setChecked(true);
-    auto* date = new DateEdit(&form);
+    auto *date = new DateEdit(&form);
     date->setDate(QDate(2024, 2, 28));
-    const QList<QWidget*> order{load, duty, enable, cut, coag, date};
-    for (QWidget* w : order)
+    const QList<QWidget *> order { load, duty, enable, cut, coag, date };
+    for (QWidget *w : order)
         layout->addWidget(w);
     QVERIFY(form.showActive());
     load->setFocus();

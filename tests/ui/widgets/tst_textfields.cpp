@@ -7,9 +7,9 @@
 #include "WheelInput.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QLineEdit>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -24,23 +24,23 @@ class FormScreen : public RecordingScreen
 public:
     FormScreen()
     {
-        auto* content = new QFrame(this);
+        auto *content = new QFrame(this);
         content->setWindowTitle(QStringLiteral("User Test"));
-        auto* layout = new QVBoxLayout(content);
+        auto *layout = new QVBoxLayout(content);
         before = new QCheckBox(content);
         line = new LineEdit(content);
         plain = new PlainTextEdit(content);
         after = new QCheckBox(content);
-        for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(line), static_cast<QWidget*>(plain),
-                 static_cast<QWidget*>(after)})
+        for (QWidget *w : { static_cast<QWidget *>(before), static_cast<QWidget *>(line), static_cast<QWidget *>(plain),
+                            static_cast<QWidget *>(after) })
             layout->addWidget(w);
         setScreenWidget(content);
         exitCodes.insert(ScreenBase::F4, 0);
     }
-    QCheckBox* before = nullptr;
-    LineEdit* line = nullptr;
-    PlainTextEdit* plain = nullptr;
-    QCheckBox* after = nullptr;
+    QCheckBox *before = nullptr;
+    LineEdit *line = nullptr;
+    PlainTextEdit *plain = nullptr;
+    QCheckBox *after = nullptr;
 
     QString text(bool plainField) const { return plainField ? plain->toPlainText() : line->text(); }
 };
@@ -96,7 +96,8 @@ void tst_TextFields::pushEditsTextThroughTextEntry_data()
     const int green = Qt::Key_F6;
     const int red = Qt::Key_F7;
     QTest::newRow("line, accepted") << false << -1 << 3 << green << 32767 << "000";
-    QTest::newRow("line, 26 typed at a limit of 25") << false << 25 << 26 << green << 25 << QString(25, QLatin1Char('0'));
+    QTest::newRow("line, 26 typed at a limit of 25")
+        << false << 25 << 26 << green << 25 << QString(25, QLatin1Char('0'));
     QTest::newRow("line, cancelled keeps the old text") << false << 25 << 2 << red << 25 << "old";
     QTest::newRow("line, accepting an empty field clears it") << false << 25 << 0 << green << 25 << "";
     QTest::newRow("text, its own limit of 5") << true << 5 << 7 << green << 5 << "00000";
@@ -119,23 +120,20 @@ void tst_TextFields::pushEditsTextThroughTextEntry()
         screen.line->setMaxLength(maxLength);
         screen.plain->setMaxLength(maxLength);
     }
-    QWidget* field = plain ? static_cast<QWidget*>(screen.plain) : screen.line;
+    QWidget *field = plain ? static_cast<QWidget *>(screen.plain) : screen.line;
 
     int limit = -1;
     QString startText = QStringLiteral("unset");
     int screenKeysWhileEntering = -1;
     bool editableWhileEntering = false;
     ScreenDriver driver;
-    driver.check([&] { field->setFocus(); })
-        .push()
-        .waitForTop<ScreenKeyboard>()
-        .check([&] {
-            auto* entry = topScreen<ScreenKeyboard>()->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
-            limit = entry->maxLength();
-            startText = entry->text();
-            screenKeysWhileEntering = screen.keys.size();
-            editableWhileEntering = plain ? !screen.plain->isReadOnly() : !screen.line->isReadOnly();
-        });
+    driver.check([&] { field->setFocus(); }).push().waitForTop<ScreenKeyboard>().check([&] {
+        auto *entry = topScreen<ScreenKeyboard>()->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+        limit = entry->maxLength();
+        startText = entry->text();
+        screenKeysWhileEntering = screen.keys.size();
+        editableWhileEntering = plain ? !screen.plain->isReadOnly() : !screen.line->isReadOnly();
+    });
     for (int i = 0; i < pushes; ++i)
         driver.push();
     driver.key(Qt::Key(key))
@@ -143,8 +141,9 @@ void tst_TextFields::pushEditsTextThroughTextEntry()
         .check([&] {
             QVERIFY(field->hasFocus());
             // Back in navigate mode with the focus: the red frame.
-            QCOMPARE(field->styleSheet(), plain ? QStringLiteral("QPlainTextEdit { border: 1px solid red; }")
-                                                : QStringLiteral("QLineEdit { border: 1px solid red; }"));
+            QCOMPARE(field->styleSheet(),
+                     plain ? QStringLiteral("QPlainTextEdit { border: 1px solid red; }")
+                           : QStringLiteral("QLineEdit { border: 1px solid red; }"));
         })
         .softKey(ScreenBase::F4);
     QCOMPARE(driver.exec(screen), 0);
@@ -158,8 +157,8 @@ void tst_TextFields::pushEditsTextThroughTextEntry()
     // Back in navigate mode: read-only again.
     QVERIFY(screen.line->isReadOnly());
     QVERIFY(screen.plain->isReadOnly());
-    QCOMPARE(screen.keys, (QList<ScreenBase::SoftKey>{ScreenBase::RotKey, ScreenBase::F4}));
-    QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase*>{m_stage.bottom.get()}));
+    QCOMPARE(screen.keys, (QList<ScreenBase::SoftKey> { ScreenBase::RotKey, ScreenBase::F4 }));
+    QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase *> { m_stage.bottom.get() }));
 }
 
 void tst_TextFields::wheelMovesFocusAlongTheForm_data()
@@ -181,15 +180,15 @@ void tst_TextFields::wheelMovesFocusAlongTheForm()
     QFETCH(int, delta);
     QFETCH(int, expected);
     FormScreen screen;
-    const QList<QWidget*> form{screen.before, screen.line, screen.plain, screen.after};
+    const QList<QWidget *> form { screen.before, screen.line, screen.plain, screen.after };
     // The text field reports each wheel event on the debug output.
     if (plain)
         QTest::ignoreMessage(QtDebugMsg, "PlainTextEdit::wheelEvent");
 
-    QWidget* focus = nullptr;
+    QWidget *focus = nullptr;
     ScreenDriver driver;
     driver.check([&] {
-        (plain ? static_cast<QWidget*>(screen.plain) : screen.line)->setFocus();
+        (plain ? static_cast<QWidget *>(screen.plain) : screen.line)->setFocus();
         QVERIFY(sendWheel(QApplication::focusWidget(), delta));
         focus = QApplication::focusWidget();
         screen.done(0);
@@ -206,10 +205,12 @@ void tst_TextFields::focusFrameIsRedWhenFocusedGreyOtherwise_data()
     QTest::addColumn<QString>("focused");
     QTest::addColumn<QString>("unfocused");
 
-    QTest::newRow("line") << false << "QLineEdit { border-width: 2px; }" << "QLineEdit { border: 1px solid red; }"
+    QTest::newRow("line") << false << "QLineEdit { border-width: 2px; }"
+                          << "QLineEdit { border: 1px solid red; }"
                           << "QLineEdit { border: 1px solid gray }";
     QTest::newRow("text") << true << "QPlainTextEdit{ border-width: 2px; }"
-                          << "QPlainTextEdit { border: 1px solid red; }" << "QPlainTextEdit { border: 1px solid gray }";
+                          << "QPlainTextEdit { border: 1px solid red; }"
+                          << "QPlainTextEdit { border: 1px solid gray }";
 }
 
 void tst_TextFields::focusFrameIsRedWhenFocusedGreyOtherwise()
@@ -219,7 +220,7 @@ void tst_TextFields::focusFrameIsRedWhenFocusedGreyOtherwise()
     QFETCH(QString, focused);
     QFETCH(QString, unfocused);
     FormScreen screen;
-    QWidget* field = plain ? static_cast<QWidget*>(screen.plain) : screen.line;
+    QWidget *field = plain ? static_cast<QWidget *>(screen.plain) : screen.line;
     QCOMPARE(field->styleSheet(), construction);
 
     QStringList sheets;
@@ -233,7 +234,7 @@ void tst_TextFields::focusFrameIsRedWhenFocusedGreyOtherwise()
     });
     QCOMPARE(driver.exec(screen), 0);
 
-    QCOMPARE(sheets, (QStringList{focused, unfocused}));
+    QCOMPARE(sheets, (QStringList { focused, unfocused }));
 }
 
 void tst_TextFields::lockedFieldTakesNoPushAsToggle()
@@ -249,7 +250,7 @@ void tst_TextFields::lockedFieldTakesNoPushAsToggle()
         })
         .softKey(ScreenBase::F4);
     QCOMPARE(driver.exec(screen), 0);
-    QCOMPARE(screen.keys, (QList<ScreenBase::SoftKey>{ScreenBase::RotKey, ScreenBase::F4}));
+    QCOMPARE(screen.keys, (QList<ScreenBase::SoftKey> { ScreenBase::RotKey, ScreenBase::F4 }));
 }
 
 // Screens without a parent are windows of their own (the asset screen of
@@ -257,7 +258,7 @@ void tst_TextFields::lockedFieldTakesNoPushAsToggle()
 // answer only while it is the active window.
 void tst_TextFields::fieldOnAWindowedScreenEditsThroughTheCanvas()
 {
-    auto* screen = new FormScreen;
+    auto *screen = new FormScreen;
     screen->setParent(nullptr, Qt::CustomizeWindowHint | Qt::FramelessWindowHint);
     std::unique_ptr<FormScreen> owner(screen);
     screen->line->setMaxLength(10);
@@ -267,7 +268,8 @@ void tst_TextFields::fieldOnAWindowedScreenEditsThroughTheCanvas()
         .check([&] { screen->line->setFocus(); })
         .push()
         .waitForTop<ScreenKeyboard>()
-        .waitFor(QStringLiteral("the canvas active"), [] { return topScreen<ScreenKeyboard>()->window()->isActiveWindow(); })
+        .waitFor(QStringLiteral("the canvas active"),
+                 [] { return topScreen<ScreenKeyboard>()->window()->isActiveWindow(); })
         .softKey(ScreenBase::F1)
         .green()
         .waitFor(QStringLiteral("the windowed screen active again"), [&] { return screen->isActiveWindow(); })
@@ -290,7 +292,7 @@ void tst_TextFields::formClosedWhileTextEntryRunsIsNotTouched()
 {
     QFETCH(bool, plain);
     QPointer<FormScreen> screen = new FormScreen;
-    QWidget* field = plain ? static_cast<QWidget*>(screen->plain) : screen->line;
+    QWidget *field = plain ? static_cast<QWidget *>(screen->plain) : screen->line;
 
     ScreenDriver driver;
     driver.check([&] { field->setFocus(); })
@@ -302,7 +304,7 @@ void tst_TextFields::formClosedWhileTextEntryRunsIsNotTouched()
     QCOMPARE(driver.exec(*screen), -1);
 
     QVERIFY(screen.isNull());
-    QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase*>{m_stage.bottom.get()}));
+    QCOMPARE(m_stage.canvas->screens(), (QList<ScreenBase *> { m_stage.bottom.get() }));
     QVERIFY(m_stage.bottom->keys.isEmpty());
 }
 

@@ -6,8 +6,10 @@
 
 namespace {
 
-const char* const qwertyUpper = "0 1 2 3 4 5 6 7 8 9\nQ W E R T Y U I O P\n A S D F G H J K L\n  Z X C V B N M , .\n      Space";
-const char* const qwertyLower = "0 1 2 3 4 5 6 7 8 9\nq w e r t y u i o p\n a s d f g h j k l\n  z x c v b n m , .\n      Space";
+const char *const qwertyUpper
+    = "0 1 2 3 4 5 6 7 8 9\nQ W E R T Y U I O P\n A S D F G H J K L\n  Z X C V B N M , .\n      Space";
+const char *const qwertyLower
+    = "0 1 2 3 4 5 6 7 8 9\nq w e r t y u i o p\n a s d f g h j k l\n  z x c v b n m , .\n      Space";
 
 // A translation of the keyboard's layouts, as a language file could carry it.
 class LayoutTranslator : public QTranslator
@@ -15,7 +17,7 @@ class LayoutTranslator : public QTranslator
 public:
     QHash<QString, QString> texts;
 
-    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
         if (qstrcmp(context, "VirtualKeyboardPrivate") != 0)
             return QString();
@@ -24,7 +26,7 @@ public:
     bool isEmpty() const override { return texts.isEmpty(); }
 };
 
-void turn(VirtualKeyboard* keyboard, int detents)
+void turn(VirtualKeyboard *keyboard, int detents)
 {
     for (int i = 0; i < qAbs(detents); ++i)
         sendWheel(keyboard, detents > 0 ? 120 : -120);
@@ -63,12 +65,12 @@ void tst_VirtualKeyboard::cursorWalksKeysInReadingOrder_data()
     const auto qu = VirtualKeyboard::QwertyUpper;
     const auto ql = VirtualKeyboard::QwertyLower;
     const auto au = VirtualKeyboard::AlphabeticalUpper;
-    QTest::newRow("start on 0") << qu << QVector<int>{} << QChar('0');
-    QTest::newRow("one back from the start is Space") << qu << QVector<int>{-120} << QChar(' ');
-    QTest::newRow("delta 0 moves back") << qu << QVector<int>{0} << QChar(' ');
-    QTest::newRow("forward from Space wraps to 0") << qu << QVector<int>{-120, 120} << QChar('0');
-    QTest::newRow("three detents move one key") << qu << QVector<int>{360} << QChar('1');
-    QTest::newRow("back from Space to the last key of row 3") << qu << QVector<int>{-120, -120} << QChar('.');
+    QTest::newRow("start on 0") << qu << QVector<int> {} << QChar('0');
+    QTest::newRow("one back from the start is Space") << qu << QVector<int> { -120 } << QChar(' ');
+    QTest::newRow("delta 0 moves back") << qu << QVector<int> { 0 } << QChar(' ');
+    QTest::newRow("forward from Space wraps to 0") << qu << QVector<int> { -120, 120 } << QChar('0');
+    QTest::newRow("three detents move one key") << qu << QVector<int> { 360 } << QChar('1');
+    QTest::newRow("back from Space to the last key of row 3") << qu << QVector<int> { -120, -120 } << QChar('.');
     QTest::newRow("qwerty after 9") << qu << QVector<int>(10, 120) << QChar('Q');
     QTest::newRow("qwerty lower after 9 and one") << ql << QVector<int>(11, 120) << QChar('w');
     QTest::newRow("alphabetical after 9") << au << QVector<int>(10, 120) << QChar('A');
@@ -100,11 +102,16 @@ void tst_VirtualKeyboard::togglesKeepCursorPosition_data()
     QTest::addColumn<QString>("keys");
 
     // The cursor stands on row 1, column 2; each toggle's key there.
-    QTest::newRow("shift twice") << VirtualKeyboard::QwertyUpper << "SS" << "eE";
-    QTest::newRow("keyboard from qwerty upper") << VirtualKeyboard::QwertyUpper << "K" << "C";
-    QTest::newRow("keyboard from qwerty lower, then back to upper") << VirtualKeyboard::QwertyLower << "KK" << "cE";
-    QTest::newRow("alphabetical shift") << VirtualKeyboard::AlphabeticalUpper << "SS" << "cC";
-    QTest::newRow("alphabetical lower, keyboard") << VirtualKeyboard::AlphabeticalLower << "K" << "E";
+    QTest::newRow("shift twice") << VirtualKeyboard::QwertyUpper << "SS"
+                                 << "eE";
+    QTest::newRow("keyboard from qwerty upper") << VirtualKeyboard::QwertyUpper << "K"
+                                                << "C";
+    QTest::newRow("keyboard from qwerty lower, then back to upper") << VirtualKeyboard::QwertyLower << "KK"
+                                                                    << "cE";
+    QTest::newRow("alphabetical shift") << VirtualKeyboard::AlphabeticalUpper << "SS"
+                                        << "cC";
+    QTest::newRow("alphabetical lower, keyboard") << VirtualKeyboard::AlphabeticalLower << "K"
+                                                  << "E";
 }
 
 void tst_VirtualKeyboard::togglesKeepCursorPosition()
@@ -167,13 +174,13 @@ void tst_VirtualKeyboard::paintsKeysOnTheirGrid()
     const QImage image = keyboard.grab().toImage();
     const QColor key(210, 205, 200);
     const QColor current(160, 225, 250);
-    QCOMPARE(image.pixelColor(3, 10), key);                 // "0", not highlighted any more
-    QCOMPARE(image.pixelColor(29, 10), key);                // "1"
-    QCOMPARE(image.pixelColor(11, 50), key);                // "A" starts at x 8
+    QCOMPARE(image.pixelColor(3, 10), key);  // "0", not highlighted any more
+    QCOMPARE(image.pixelColor(29, 10), key); // "1"
+    QCOMPARE(image.pixelColor(11, 50), key); // "A" starts at x 8
     QVERIFY(image.pixelColor(5, 50) != key);
-    QCOMPARE(image.pixelColor(20, 70), key);                // "Z" starts at x 17
+    QCOMPARE(image.pixelColor(20, 70), key); // "Z" starts at x 17
     QVERIFY(image.pixelColor(14, 70) != key);
-    QCOMPARE(image.pixelColor(55, 90), current);            // "Space" at x 52, 130 wide
+    QCOMPARE(image.pixelColor(55, 90), current); // "Space" at x 52, 130 wide
     QCOMPARE(image.pixelColor(178, 90), current);
     QVERIFY(image.pixelColor(49, 90) != current);
     QVERIFY(image.pixelColor(185, 90) != current);
@@ -207,7 +214,7 @@ void tst_VirtualKeyboard::translatedLayoutsOfAnyShapeAreSafe()
 
     turn(&keyboard, detents);
     QCOMPARE(keyboard.getCurrentKey(), expected);
-    for (const QSize& size : {QSize(260, 100), QSize(3, 2), QSize(1, 1)}) {
+    for (const QSize &size : { QSize(260, 100), QSize(3, 2), QSize(1, 1) }) {
         keyboard.resize(size);
         QVERIFY(!keyboard.grab().isNull());
     }
