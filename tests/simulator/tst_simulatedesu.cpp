@@ -1,6 +1,8 @@
 #include "SimulatedEsu.h"
+#include "SimulatedEsuOptions.h"
 #include "SimulatedMeasurementMicrocontroller.h"
 
+#include <QCommandLineParser>
 #include <QtEndian>
 #include <QtTest>
 
@@ -16,6 +18,8 @@ private slots:
     void noiseIsSeededAndKeepsReadingsConsistent();
     void answersCarryTheReadingsOfTheLoadSet();
     void fixedReadingsReplaceTheEsuUntilReleased();
+    void programOptionsSetTheEsu_data();
+    void programOptionsSetTheEsu();
 };
 
 namespace {
@@ -63,34 +67,33 @@ void tst_SimulatedEsu::readingFollowsLoadAndSettings_data()
     QTest::addColumn<double>("leakage");
 
     // Defaults: 100 W into 200 ohms, so V0 = 2 * sqrt(100 * 200) = 282.8427 V.
-    QTest::newRow("defaults at the rated load") << 100.0 << 200.0 << 1.5 << 40.0 << true << true << 200.0
-                                                << 141.4214 << 707.1068 << 100.0 << 212.1320 << 1.5 << 40.0;
+    QTest::newRow("defaults at the rated load") << 100.0 << 200.0 << 1.5 << 40.0 << true << true << 200.0 << 141.4214
+                                                << 707.1068 << 100.0 << 212.1320 << 1.5 << 40.0;
     QTest::newRow("defaults at 100 ohms") << 100.0 << 200.0 << 1.5 << 40.0 << true << true << 100.0 << 94.2809
                                           << 942.8090 << 88.8889 << 141.4214 << 1.5 << 40.0;
     QTest::newRow("defaults at 600 ohms") << 100.0 << 200.0 << 1.5 << 40.0 << true << true << 600.0 << 212.1320
                                           << 353.5534 << 75.0 << 318.1981 << 1.5 << 40.0;
     QTest::newRow("defaults at 1000 ohms") << 100.0 << 200.0 << 1.5 << 40.0 << true << true << 1000.0 << 235.7023
                                            << 235.7023 << 55.5556 << 353.5534 << 1.5 << 40.0;
-    QTest::newRow("short circuit") << 100.0 << 200.0 << 1.5 << 40.0 << true << true << 0.0 << 0.0 << 1414.2136
-                                   << 0.0 << 0.0 << 1.5 << 40.0;
+    QTest::newRow("short circuit") << 100.0 << 200.0 << 1.5 << 40.0 << true << true << 0.0 << 0.0 << 1414.2136 << 0.0
+                                   << 0.0 << 1.5 << 40.0;
     // V0 = 2 * sqrt(50 * 50) = 100 V; I = 100 / 200 = 0.5 A.
-    QTest::newRow("50 W into 50 ohms, at 150 ohms") << 50.0 << 50.0 << 2.0 << 10.0 << true << true << 150.0 << 75.0
-                                                    << 500.0 << 37.5 << 150.0 << 2.0 << 10.0;
+    QTest::newRow("50 W into 50 ohms, at 150 ohms")
+        << 50.0 << 50.0 << 2.0 << 10.0 << true << true << 150.0 << 75.0 << 500.0 << 37.5 << 150.0 << 2.0 << 10.0;
     // V0 = 2 * sqrt(400 * 400) = 800 V; I = 800 / 800 = 1 A.
     QTest::newRow("400 W into 400 ohms, at 400 ohms")
-        << 400.0 << 400.0 << 1.41 << 40.0 << true << true << 400.0 << 400.0 << 1000.0 << 400.0 << 564.0 << 1.41
-        << 40.0;
+        << 400.0 << 400.0 << 1.41 << 40.0 << true << true << 400.0 << 400.0 << 1000.0 << 400.0 << 564.0 << 1.41 << 40.0;
     // Above the 1549 mA the instrument allows at 200 ohms: an excess current.
     QTest::newRow("600 W at 200 ohms, over current") << 600.0 << 200.0 << 1.5 << 40.0 << true << true << 200.0
                                                      << 346.4102 << 1732.0508 << 600.0 << 519.6152 << 1.5 << 40.0;
     // Above the default HF leakage limits (150 and 200 mA), below the 300 mA
     // that stops the test.
-    QTest::newRow("leakage above the limit") << 100.0 << 200.0 << 1.5 << 250.0 << true << true << 200.0
-                                             << 141.4214 << 707.1068 << 100.0 << 212.1320 << 1.5 << 250.0;
-    QTest::newRow("output off") << 100.0 << 200.0 << 1.5 << 40.0 << false << true << 200.0 << 0.0 << 0.0 << 0.0
-                                << 0.0 << 0.0 << 0.0;
-    QTest::newRow("relays off") << 100.0 << 200.0 << 1.5 << 40.0 << true << false << 200.0 << 0.0 << 0.0 << 0.0
-                                << 0.0 << 0.0 << 0.0;
+    QTest::newRow("leakage above the limit") << 100.0 << 200.0 << 1.5 << 250.0 << true << true << 200.0 << 141.4214
+                                             << 707.1068 << 100.0 << 212.1320 << 1.5 << 250.0;
+    QTest::newRow("output off") << 100.0 << 200.0 << 1.5 << 40.0 << false << true << 200.0 << 0.0 << 0.0 << 0.0 << 0.0
+                                << 0.0 << 0.0;
+    QTest::newRow("relays off") << 100.0 << 200.0 << 1.5 << 40.0 << true << false << 200.0 << 0.0 << 0.0 << 0.0 << 0.0
+                                << 0.0 << 0.0;
 }
 
 void tst_SimulatedEsu::readingFollowsLoadAndSettings()
@@ -204,6 +207,61 @@ void tst_SimulatedEsu::fixedReadingsReplaceTheEsuUntilReleased()
     mcu.useEsuReadings();
     COMPARE_NEAR(floatsOf(mcu.answerPacket('6', '\x02'), 3)[2], 100.0);
     COMPARE_NEAR(floatsOf(mcu.answerPacket('A'), 4)[0], 212.1320);
+}
+
+void tst_SimulatedEsu::programOptionsSetTheEsu_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    // Rated power, rated load, crest factor, leakage, noise, seed, output on.
+    QTest::addColumn<QList<double>>("settings");
+
+    using D = QList<double>;
+    QTest::newRow("none: the defaults") << QStringList() << QString() << D { 100, 200, 1.5, 40, 0, 1, 1 };
+    QTest::newRow("every option") << QStringList {
+        "--esu-power", "300", "--esu-rated-load", "450", "--esu-crest-factor", "3.2", "--esu-leakage", "180",
+        "--esu-noise", "2.5", "--esu-seed",       "7",   "--esu-output",       "off"
+    } << QString() << D { 300, 450, 3.2, 180, 2.5, 7, 0 };
+    QTest::newRow("power not a number") << QStringList { "--esu-power", "lots" }
+                                        << "--esu-power needs a number from 0 to 5000" << D {};
+    QTest::newRow("rated load 0") << QStringList { "--esu-rated-load", "0" }
+                                  << "--esu-rated-load needs a number from 1 to 10000" << D {};
+    QTest::newRow("crest factor below 1")
+        << QStringList { "--esu-crest-factor", "0.9" } << "--esu-crest-factor needs a number from 1 to 50" << D {};
+    QTest::newRow("negative leakage") << QStringList { "--esu-leakage", "-1" }
+                                      << "--esu-leakage needs a number from 0 to 10000" << D {};
+    QTest::newRow("output neither on nor off")
+        << QStringList { "--esu-output", "maybe" } << "--esu-output takes on or off, not maybe" << D {};
+    QTest::newRow("seed negative") << QStringList { "--esu-seed", "-3" }
+                                   << "--esu-seed needs a whole number from 0 to 4294967295" << D {};
+}
+
+void tst_SimulatedEsu::programOptionsSetTheEsu()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QFETCH(QList<double>, settings);
+
+    QCommandLineParser parser;
+    const SimulatedEsuOptions options;
+    options.addTo(parser);
+    QVERIFY2(parser.parse(QStringList { "vxd-simulator" } + arguments), qPrintable(parser.errorText()));
+    SimulatedEsu esu;
+    esu.setRatedPower(55.0);
+    QString message;
+    const bool applied = options.apply(parser, esu, message);
+    QCOMPARE(message, error);
+    QCOMPARE(applied, error.isEmpty());
+    if (!applied) {
+        // A refused value leaves the ESU as it was.
+        QCOMPARE(esu.ratedPower(), 55.0);
+        return;
+    }
+    esu.reset();
+    QVERIFY(options.apply(parser, esu, message));
+    QCOMPARE((QList<double> { esu.ratedPower(), esu.ratedLoad(), esu.crestFactor(), esu.leakage(), esu.noise(),
+                              double(esu.seed()), esu.isOutputOn() ? 1.0 : 0.0 }),
+             settings);
 }
 
 QTEST_GUILESS_MAIN(tst_SimulatedEsu)
