@@ -42,9 +42,10 @@ SimulatedEsuOptions::SimulatedEsuOptions()
                     QStringLiteral("Crest factor of its output, peak over RMS voltage (default %1)")
                         .arg(number(SimulatedEsu::DefaultCrestFactor)),
                     QStringLiteral("factor"))
-    , m_leakage(QStringLiteral("esu-leakage"),
-                QStringLiteral("HF leakage current it drives, in mA (default %1)").arg(number(SimulatedEsu::DefaultLeakage)),
-                QStringLiteral("milliamps"))
+    , m_leakage(
+          QStringLiteral("esu-leakage"),
+          QStringLiteral("HF leakage current it drives, in mA (default %1)").arg(number(SimulatedEsu::DefaultLeakage)),
+          QStringLiteral("milliamps"))
     , m_output(QStringLiteral("esu-output"),
                QStringLiteral("Whether its output is switched on: on or off (default on)"), QStringLiteral("on|off"))
     , m_noise(QStringLiteral("esu-noise"),
@@ -52,7 +53,8 @@ SimulatedEsuOptions::SimulatedEsuOptions()
                   .arg(number(SimulatedEsu::DefaultNoise)),
               QStringLiteral("percent"))
     , m_seed(QStringLiteral("esu-seed"),
-             QStringLiteral("Seed of the noise, so that a run can be repeated (default %1)").arg(SimulatedEsu::DefaultSeed),
+             QStringLiteral("Seed of the noise, so that a run can be repeated (default %1)")
+                 .arg(SimulatedEsu::DefaultSeed),
              QStringLiteral("number"))
 {
 }
