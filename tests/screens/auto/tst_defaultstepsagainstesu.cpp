@@ -7,6 +7,7 @@
 #include "ScreenAutoModeContPowerTestRunning.h"
 #include "ScreenAutoModeHFLeakageTestRunning.h"
 #include "ScreenDriver.h"
+#include "ScreenGraphPowerTestRunning.h"
 #include "SequenceStepSettings.h"
 #include "SharedDefaults.h"
 #include "SimulatedEsu.h"
@@ -54,6 +55,7 @@ private slots:
     void continuousPowerStep();
     void hfLeakageStep_data();
     void hfLeakageStep();
+    void graphSweepDrawsACurveWithItsMaximumAtTheRatedLoad();
 
 private:
     void setEsu(const EsuSetting &setting);
@@ -137,8 +139,8 @@ void tst_DefaultStepsAgainstEsu::continuousPowerStep_data()
                                       << QStringList { "<1", "<10.0", "<2", "0", "<6", "<1.00" };
     // 1200 W into 200 ohms: V0 = 979.80 V, 3.266 A at 100 ohms, above the
     // 3000 mA the load allows: the test stops at the second reading.
-    QTest::newRow("over-current ESU stops") << EsuSetting { 1200.0 } << "Excess Current"
-                                            << int(TestScreenExitCode::TestAborted) << QStringList();
+    QTest::newRow("over-current ESU stops")
+        << EsuSetting { 1200.0 } << "Excess Current" << int(TestScreenExitCode::TestAborted) << QStringList();
 }
 
 void tst_DefaultStepsAgainstEsu::continuousPowerStep()
@@ -159,9 +161,9 @@ void tst_DefaultStepsAgainstEsu::continuousPowerStep()
         .until(m_rig.controller, &MeasurementBoardController::peakDataReceived);
     QStringList labels;
     const int code = run(screen, ending, [&] {
-        for (const char *label : { "rms_power_value_label", "rms_current_value_label", "rms_voltage_value_label",
-                                   "peak_voltage_value_label", "peak2peak_voltage_value_label",
-                                   "crest_factor_value_label" })
+        for (const char *label :
+             { "rms_power_value_label", "rms_current_value_label", "rms_voltage_value_label",
+               "peak_voltage_value_label", "peak2peak_voltage_value_label", "crest_factor_value_label" })
             labels << text(&screen, label);
     });
     QCOMPARE(code, exitCode);
@@ -216,6 +218,35 @@ void tst_DefaultStepsAgainstEsu::hfLeakageStep()
     QCOMPARE(shownLeakage, leakage);
     if (!shownVerdict.isEmpty())
         QCOMPARE(shownLine, shownVerdict);
+}
+
+void tst_DefaultStepsAgainstEsu::graphSweepDrawsACurveWithItsMaximumAtTheRatedLoad()
+{
+    // The graph test's default sweep, 100 to 1000 ohms in 10 points, with
+    // the board measuring each point one second after the other.
+    QSettings s;
+    s.setValue(Key_CurrentPowerTest_TestType, int(MeasurementBoardController::GraphPowerTest));
+    s.setValue(Key_CurrentGraphPowerTest_OnTime, 1);
+    s.setValue(Key_CurrentGraphPowerTest_OffTime, 0);
+    s.setValue(Key_CurrentGraphPowerTest_StartDelay, 20);
+
+    ScreenGraphPowerTestRunning screen(TestSequenceManager::LIMITS_WATTS, Canvas::instance());
+    ScreenDriver driver(60000);
+    driver.waitFor("Test Complete", [&] { return ScreenRig::messageText(&screen) == "Test Complete"; })
+        .green()
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(screen), int(ScreenGraphPowerTestRunning::Closed));
+
+    // P = 100 W * 4 * 200 * R / (200 + R)^2, worked out for each load.
+    const QVector<double> loads { 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000 };
+    const QVector<double> watts { 88.889, 100.0, 96.0, 88.889, 81.633, 75.0, 69.136, 64.0, 59.504, 55.556 };
+    QCOMPARE(screen.points().size(), loads.size());
+    for (int i = 0; i < loads.size(); ++i) {
+        const GraphTestPoint &point = screen.points().at(i);
+        QCOMPARE(point.load, loads.at(i));
+        QVERIFY2(qAbs(double(point.rmsPower) - watts.at(i)) < 0.001,
+                 qPrintable(QStringLiteral("%1 W at %2 ohms").arg(point.rmsPower).arg(point.load)));
+    }
 }
 
 QTEST_MAIN(tst_DefaultStepsAgainstEsu)
