@@ -22,6 +22,10 @@ SimulatedInstrument::SimulatedInstrument(const QString &rootDirectory, QObject *
     m_measurement = new SimulatedMeasurementMicrocontroller(this);
     m_avrLine->setMicrocontroller(0, m_io);
     m_avrLine->setMicrocontroller(1, m_measurement);
+    // The cut (142) and coag (17) relays key the ESU: it delivers only while
+    // the program has one of them on.
+    SimulatedRoot *root = m_root.get();
+    m_measurement->setKeyedBy([root] { return root->gpioValue(142) == '1' || root->gpioValue(17) == '1'; });
     m_bluetooth = new SimulatedBluetoothModule(m_root.get(), this);
     m_usbSerial = new SimulatedUsbSerialGadget(m_root.get(), this);
     m_rotaryEncoder = std::make_unique<SimulatedRotaryEncoder>(m_root.get());

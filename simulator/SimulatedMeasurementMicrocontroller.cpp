@@ -11,6 +11,8 @@ const int kCommandSize = 8;
 // Written apart, each piece this long after the one before, so that a host
 // that keeps up reads each piece on its own.
 const int kSplitGapMs = 15;
+// The first data byte of an RMS request of an HF leakage test.
+const char kHfLeakageMeasurement = 1;
 
 void appendFloat(QByteArray &bytes, float value)
 {
@@ -44,6 +46,7 @@ void SimulatedMeasurementMicrocontroller::setRms(float rms, float current, float
     m_rms[0] = rms;
     m_rms[1] = current;
     m_rms[2] = power;
+    m_fixedRms = true;
 }
 
 void SimulatedMeasurementMicrocontroller::setPeak(float vPos, float vNeg, float crestFactor, float impedance)
@@ -52,11 +55,20 @@ void SimulatedMeasurementMicrocontroller::setPeak(float vPos, float vNeg, float 
     m_peak[1] = vNeg;
     m_peak[2] = crestFactor;
     m_peak[3] = impedance;
+    m_fixedPeak = true;
 }
 
 void SimulatedMeasurementMicrocontroller::setCrestFactor(float crestFactor)
 {
     m_crestFactor = crestFactor;
+    m_fixedCrestFactor = true;
+}
+
+void SimulatedMeasurementMicrocontroller::useEsuReadings()
+{
+    m_fixedRms = false;
+    m_fixedPeak = false;
+    m_fixedCrestFactor = false;
 }
 
 void SimulatedMeasurementMicrocontroller::setEepromStatus(char status)
@@ -126,24 +138,43 @@ QByteArray SimulatedMeasurementMicrocontroller::packet(char commandId, const QBy
     return bytes;
 }
 
-QByteArray SimulatedMeasurementMicrocontroller::answerPacket(char commandId) const
+QByteArray SimulatedMeasurementMicrocontroller::answerPacket(char commandId, char dataByte) const
 {
     auto override = m_payloadOverride.constFind(commandId);
     if (override != m_payloadOverride.constEnd())
         return packet(commandId, override.value());
 
+    // Only the reading answers measure the ESU, one reading per answer.
+    const bool fromEsu = (commandId == '6' && !m_fixedRms) || (commandId == 'A' && !m_fixedPeak)
+        || (commandId == '9' && !m_fixedCrestFactor);
+    const SimulatedEsu::Reading reading = fromEsu ? m_esu.reading(m_load, isEsuKeyed()) : SimulatedEsu::Reading();
+
     QByteArray payload;
     switch (commandId) {
     case '6':
-        for (float v : m_rms)
-            appendFloat(payload, v);
+        if (m_fixedRms) {
+            for (float v : m_rms)
+                appendFloat(payload, v);
+        } else if (dataByte == kHfLeakageMeasurement) {
+            for (float v : { reading.leakageMilliamps, 0.f, 0.f })
+                appendFloat(payload, v);
+        } else {
+            for (float v : { reading.rmsVolts, reading.rmsMilliamps, reading.powerWatts })
+                appendFloat(payload, v);
+        }
         break;
     case 'A':
-        for (float v : m_peak)
-            appendFloat(payload, v);
+        if (m_fixedPeak) {
+            for (float v : m_peak)
+                appendFloat(payload, v);
+        } else {
+            for (float v :
+                 { reading.peakPositiveVolts, reading.peakNegativeVolts, reading.crestFactor, reading.loadOhms })
+                appendFloat(payload, v);
+        }
         break;
     case '9':
-        appendFloat(payload, m_crestFactor);
+        appendFloat(payload, m_fixedCrestFactor ? m_crestFactor : reading.crestFactor);
         break;
     case 'E':
         payload = QByteArray(1, m_eepromStatus) + QByteArray(3, '\0');
@@ -255,7 +286,7 @@ void SimulatedMeasurementMicrocontroller::handleCommand(const QByteArray &frame)
         answer = "Y";
         break;
     default:
-        answer = answerPacket(id);
+        answer = answerPacket(id, frame.at(2));
         break;
     }
     if (answer.isEmpty()) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "SimulatedEsu.h"
 #include "SimulatedMicrocontroller.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QVector>
+
+#include <functional>
 
 // The measurement microcontroller behind the shared line, speaking its
 // protocol byte for byte.
@@ -19,6 +22,16 @@
 //   "6", "A", "9", "E", "H", "V"
 //                            an answer packet "[", id, payload, checksum, "]"
 //                            built from the configured values
+//
+// The readings ("6" RMS, "A" peaks, "9" crest factor) are those of the
+// simulated ESU (esu()) into the load the last "8" or "x" command set, while
+// the relay lines key it (setKeyedBy). An RMS request whose first data byte is
+// 1 (an HF leakage test) is answered with the leakage current in mA as the
+// first float and 0 for the others; any other with the RMS voltage, the
+// current in mA and the power in W. The peak answer carries the positive and
+// the negative peak, the crest factor and the load. setRms, setPeak and
+// setCrestFactor fix their answer to the values given instead, until
+// useEsuReadings(); a test that needs readings of 0 sets them so.
 // A command whose framing or checksum is wrong is refused with "N". Single
 // bytes outside a command are the host's verdict on an answer ("Y" taken,
 // "N" refused) or the start byte "a".
@@ -64,10 +77,20 @@ public:
 
     explicit SimulatedMeasurementMicrocontroller(QObject *parent = nullptr);
 
-    // Values the answers carry.
+    // The ESU behind the load, whose readings the answers carry.
+    SimulatedEsu &esu() { return m_esu; }
+    const SimulatedEsu &esu() const { return m_esu; }
+    // Tells whether the program's relays key the ESU now; unset, it is always
+    // keyed.
+    void setKeyedBy(std::function<bool()> keyed) { m_keyed = std::move(keyed); }
+    bool isEsuKeyed() const { return !m_keyed || m_keyed(); }
+
+    // Fixed values for the reading answers, in place of the ESU's.
     void setRms(float rms, float current, float power);
     void setPeak(float vPos, float vNeg, float crestFactor, float impedance);
     void setCrestFactor(float crestFactor);
+    // The reading answers follow the ESU again.
+    void useEsuReadings();
     void setEepromStatus(char status);
     void setHardwareStatus(char status);
     // The fixed 23-byte version answer: float version, a serial number of up
@@ -82,8 +105,10 @@ public:
     void setAnswerPayload(char commandId, const QByteArray &payload);
     void clearAnswerPayload(char commandId);
 
-    // The answer packet the microcontroller sends for a command id now.
-    QByteArray answerPacket(char commandId) const;
+    // The answer packet the microcontroller sends for a command id now;
+    // dataByte is the command's first data byte (for "6": 1 asks for the HF
+    // leakage current, anything else for the power readings).
+    QByteArray answerPacket(char commandId, char dataByte = 0) const;
     // A complete command with its checksum, as the host must send it.
     static QByteArray command(char commandId, const QByteArray &data = QByteArray(4, '\0'));
     static char xorOf(const QByteArray &bytes);
@@ -142,6 +167,11 @@ private:
     float m_rms[3] = { 0.f, 0.f, 0.f };
     float m_peak[4] = { 0.f, 0.f, 0.f, 0.f };
     float m_crestFactor = 0.f;
+    bool m_fixedRms = false;
+    bool m_fixedPeak = false;
+    bool m_fixedCrestFactor = false;
+    SimulatedEsu m_esu;
+    std::function<bool()> m_keyed;
     char m_eepromStatus = 0;
     char m_hardwareStatus = 'K';
     QByteArray m_versionPayload;

@@ -1,6 +1,7 @@
 // Starts the simulated instrument and prints the root directory it serves.
 // Run the program with VXD218_ROOT set to that directory and the stand-in
 // directory first in PATH (see the README).
+#include "SimulatedEsuOptions.h"
 #include "SimulatedInstrument.h"
 #include "SimulatedIoMicrocontroller.h"
 #include "SimulatedMeasurementMicrocontroller.h"
@@ -153,6 +154,8 @@ int main(int argc, char **argv)
                                  QStringLiteral("Root directory to serve (a temporary one when omitted)"));
     const HandshakeOptions handshake;
     handshake.addTo(parser);
+    const SimulatedEsuOptions esu;
+    esu.addTo(parser);
     parser.process(app);
 
     // Before the root exists, so that no stop can leave it behind.
@@ -163,7 +166,8 @@ int main(int argc, char **argv)
     const QStringList args = parser.positionalArguments();
     SimulatedInstrument instrument(args.isEmpty() ? QString() : args.first());
     QString error;
-    if (!handshake.apply(parser, instrument, error)) {
+    if (!handshake.apply(parser, instrument, error)
+        || !esu.apply(parser, instrument.measurementMicrocontroller()->esu(), error)) {
         QTextStream(stderr) << "vxd-simulator: " << error << "\n";
         return 1;
     }
