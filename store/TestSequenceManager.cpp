@@ -115,6 +115,20 @@ QString importSectionName(const QByteArray &section)
     return line.left(line.indexOf(QLatin1Char(','))).trimmed();
 }
 
+// Whether a section's second line reads as a graph's name and point count,
+// as a graph file's second line must.
+bool importSectionHoldsGraph(const QByteArray &section)
+{
+    const QList<QByteArray> lines = section.split('\n');
+    if (lines.size() < 2)
+        return false;
+    const QList<QByteArray> fields = lines.at(1).split(',');
+    bool isCount = false;
+    if (fields.size() >= 2)
+        fields.at(1).trimmed().toInt(&isCount);
+    return isCount;
+}
+
 // Only a plain file directly in the graph directory, and not a hidden one
 // (the listing would never show it), may be written by an import.
 bool isUsableImportName(const QString &name)
@@ -597,15 +611,20 @@ bool TestSequenceManager::readRefGraphsFromFile(QFile &file)
                            << "bytes; nothing imported";
         return false;
     }
-    // Text before the first marker is a section too.
+    // Text before the first marker is a section only when it holds a graph:
+    // a PC tool's comment line, a blank line or a byte-order mark in front of
+    // the first marker is no failed graph.
     QList<QByteArray> sections;
     int from = 0;
     while (from <= text.size()) {
         int at = text.indexOf(RefGraphFileStartMarker, from);
         if (at < 0)
             at = text.size();
-        if (at > from)
-            sections.append(text.mid(from, at - from));
+        const QByteArray section = text.mid(from, at - from);
+        if (!section.isEmpty() && (from > 0 || importSectionHoldsGraph(section)))
+            sections.append(section);
+        else if (from == 0 && !section.isEmpty())
+            qCDebug(lcStore) << "Reference graph import: no graph before the first marker";
         from = at + RefGraphFileStartMarker.size();
     }
     if (sections.size() > MaxImportSections) {

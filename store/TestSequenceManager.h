@@ -155,11 +155,14 @@ public:
     // graph the lower limit is 0. Results are held within 0..65535.
     void getGraphLimits(int load, quint16 &upperLimit, quint16 &lowerLimit, bool limitsInWatts) const;
     // Writes one graph file per "[REFGRAPH]" section of an import file, named
-    // by the text before the first comma of the section's second line. A
-    // section whose name could not be a plain file of the graph directory
-    // (empty, a leading dot, a "/" or "\\") is refused. False when any
-    // section failed, or (nothing written) when the file is larger than
-    // MaxRefGraphFileSize or holds more than MaxImportSections sections.
+    // by the text before the first comma of the section's second line. Text
+    // before the first marker is a section only when its second line holds a
+    // name and a point count; otherwise (a comment, a blank line, a
+    // byte-order mark) it is passed over. A section whose name could not be a
+    // plain file of the graph directory (empty, a leading dot, a "/" or "\\")
+    // is refused. False when any section failed, or (nothing written) when
+    // the file is larger than MaxRefGraphFileSize or holds more than
+    // MaxImportSections sections.
     bool readRefGraphsFromFile(QFile &file);
 
 private:
