@@ -129,9 +129,9 @@ public:
     // The same for the named result files, in the order given; a name that
     // cannot be opened is left out rather than written as another record.
     int exportApplianceResultsToFile(QFile &file, const QStringList &fileNames);
-    // Writes the current result as one block of comma-separated lines, in
-    // full (a row per element) or as a summary, after making its stored
-    // sequence the sequence store's current one. A field holding a comma, a
+    // Writes the current result as one block of comma-separated lines
+    // (ApplianceCsvExport), in full (a row per element) or as a summary, after
+    // making its stored sequence the sequence store's current one. A field holding a comma, a
     // quote or a line break is quoted. False when the stream did not take
     // every line (a full or pulled USB stick).
     bool sendCurrentApplianceCSVToStream(QTextStream &stream, bool full);
