@@ -2,6 +2,7 @@
 
 #include "ApplianceCsvExport.h"
 #include "Backend.h"
+#include "DroppedElements.h"
 #include "Platform.h"
 #include "StoreFiles.h"
 #include "StoreLog.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 const QString TestResultManager::assetResultsDirectory = QStringLiteral("/mnt/data/testResults");
 
@@ -112,8 +114,12 @@ TestResultManager::TestResultManager(QObject *parent, TestSequenceManager *seque
     StoreFiles::removeStaleTemps(Platform::path(assetResultsDirectory));
 }
 
-// The elements are not deleted: see the class comment.
-TestResultManager::~TestResultManager() = default;
+TestResultManager::~TestResultManager()
+{
+    QList<Zk::VqrTestResultElement *> owned = m_testResults + m_currentGraphTestResults;
+    owned.append(m_currentTestResult);
+    DroppedElements::free(owned);
+}
 
 void TestResultManager::createApplianceResultDirectory()
 {
@@ -227,7 +233,7 @@ bool TestResultManager::openApplianceResult(const QString &fileName)
     list >> elements;
 
     m_applianceResult = record;
-    m_testResults = elements;
+    releaseDropped(std::exchange(m_testResults, elements));
     return true;
 }
 
@@ -317,7 +323,7 @@ int TestResultManager::graphPointCount(const Zk::VqrTestResultElement *element)
 
 void TestResultManager::deleteAllTestResults()
 {
-    m_testResults.clear();
+    releaseDropped(std::exchange(m_testResults, {}));
 }
 
 void TestResultManager::setAssetId(const Zk::VqrMaxLengthString<26> &assetId)
@@ -332,12 +338,17 @@ void TestResultManager::setCurrentOverallStatus(Zk::Status status)
 
 void TestResultManager::setCurrentTestResult(Zk::VqrTestResultElement *element)
 {
-    m_currentTestResult = element;
+    // What was handed over and never stored (a failed step that is run
+    // again, a sequence aborted) goes now.
+    Zk::VqrTestResultElement *replaced = std::exchange(m_currentTestResult, element);
+    if (replaced != element)
+        releaseDropped({ replaced });
 }
 
 void TestResultManager::setCurrentGraphTestResults(const QList<Zk::VqrTestResultElement *> *elements)
 {
-    m_currentGraphTestResults = elements ? *elements : QList<Zk::VqrTestResultElement *>();
+    releaseDropped(
+        std::exchange(m_currentGraphTestResults, elements ? *elements : QList<Zk::VqrTestResultElement *>()));
 }
 
 void TestResultManager::storeCurrentTestResult()
@@ -359,8 +370,12 @@ void TestResultManager::addSkippedTest(quint8 id)
     if (!TestSequenceManager::isInstrumentTest(id))
         return;
     Zk::VqrTestResultElement *element = Zk::VqrTestResultFactory::createElement(id);
-    if (!element || !element->setStatusByte(SkippedStatus))
+    if (!element)
         return;
+    if (!element->setStatusByte(SkippedStatus)) {
+        delete element;
+        return;
+    }
     setSinglePoint(element);
     m_testResults.append(element);
 }
@@ -544,6 +559,16 @@ QByteArray TestResultManager::currentRecordBytes()
     out << m_applianceResult;
     // The record writer refuses a record its 16-bit length cannot count.
     return out.status() == QDataStream::Ok ? bytes : QByteArray();
+}
+
+void TestResultManager::releaseDropped(const QList<Zk::VqrTestResultElement *> &dropped)
+{
+    if (dropped.isEmpty())
+        return;
+    QSet<const Zk::VqrTestResultElement *> kept = DroppedElements::held(m_testResults);
+    kept.unite(DroppedElements::held(m_currentGraphTestResults));
+    kept.insert(m_currentTestResult);
+    DroppedElements::free(dropped, kept);
 }
 
 TestSequenceManager *TestResultManager::sequenceStore() const

@@ -1,5 +1,6 @@
 #include "TestSequenceManager.h"
 
+#include "DroppedElements.h"
 #include "ElementListBytes.h"
 #include "Platform.h"
 #include "StoreFiles.h"
@@ -19,6 +20,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 const QString TestSequenceManager::testSequenceDirectory = QStringLiteral("/mnt/data/testSequences");
 const QString TestSequenceManager::refGraphDirectory = QStringLiteral("/mnt/data/refGraphs");
@@ -189,8 +191,10 @@ TestSequenceManager::TestSequenceManager(QObject *parent)
     StoreFiles::removeStaleTemps(Platform::path(refGraphDirectory));
 }
 
-// The steps are not deleted: see the class comment.
-TestSequenceManager::~TestSequenceManager() = default;
+TestSequenceManager::~TestSequenceManager()
+{
+    DroppedElements::free(m_sequenceElements);
+}
 
 void TestSequenceManager::createTestSequenceDirectory()
 {
@@ -400,8 +404,10 @@ void TestSequenceManager::insertTestElement(quint8 id, int index)
 
 void TestSequenceManager::deleteTestElement(int index)
 {
-    if (index >= 0 && index < m_sequenceElements.size())
-        m_sequenceElements.removeAt(index);
+    if (index < 0 || index >= m_sequenceElements.size())
+        return;
+    Zk::VqrTestSequenceElement *removed = m_sequenceElements.takeAt(index);
+    DroppedElements::free({ removed }, DroppedElements::held(m_sequenceElements));
 }
 
 void TestSequenceManager::copyTestElement(int index)
@@ -496,7 +502,7 @@ int TestSequenceManager::readTestSequencesFromFile(QFile &file)
         setElementsFrom(block.testSequenceData);
         if (saveCurrentTestSequence())
             ++imported;
-        m_sequenceElements.clear();
+        replaceElements({});
     }
     return imported;
 }
@@ -686,10 +692,17 @@ QByteArray TestSequenceManager::currentSequenceBlock() const
 
 void TestSequenceManager::setElementsFrom(const QByteArray &elementList)
 {
-    m_sequenceElements.clear();
+    QList<Zk::VqrTestSequenceElement *> elements;
     QDataStream in(ElementListBytes::wholeEntries(elementList));
     in.setByteOrder(QDataStream::LittleEndian);
-    in >> m_sequenceElements;
+    in >> elements;
+    replaceElements(elements);
+}
+
+void TestSequenceManager::replaceElements(const QList<Zk::VqrTestSequenceElement *> &elements)
+{
+    const QList<Zk::VqrTestSequenceElement *> dropped = std::exchange(m_sequenceElements, elements);
+    DroppedElements::free(dropped, DroppedElements::held(m_sequenceElements));
 }
 
 bool TestSequenceManager::writeSequenceFile(const QString &name, const QByteArray &bytes)
