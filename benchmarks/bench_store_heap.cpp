@@ -140,16 +140,18 @@ int main(int argc, char *argv[])
 
     bool sound = true;
     const double open = growthPerCall(
-        OpenRepeats, [&] { return results.openApplianceResult(stored) && results.currentTestResults().size() == elements; },
-        sound);
+        OpenRepeats,
+        [&] { return results.openApplianceResult(stored) && results.currentTestResults().size() == elements; }, sound);
     const double exportAll = growthPerCall(
-        WriteRepeats, [&] {
+        WriteRepeats,
+        [&] {
             QFile file(transfer);
             return file.open(QIODevice::WriteOnly) && results.exportApplianceResultsToFile(file) == 1;
         },
         sound);
     const double csv = growthPerCall(
-        OpenRepeats, [&] {
+        OpenRepeats,
+        [&] {
             exported.clear();
             QBuffer buffer(&exported);
             buffer.open(QIODevice::WriteOnly);
@@ -159,7 +161,8 @@ int main(int argc, char *argv[])
         },
         sound);
     const double import = growthPerCall(
-        WriteRepeats, [&] {
+        WriteRepeats,
+        [&] {
             QFile file(sequencesTransfer);
             return file.open(QIODevice::ReadOnly) && sequences.readTestSequencesFromFile(file) == 1;
         },
