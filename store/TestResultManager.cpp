@@ -1,7 +1,8 @@
 #include "TestResultManager.h"
 
+#include "ApplianceCsvExport.h"
 #include "Backend.h"
-#include "HFLeakageTestDetails.h"
+#include "DroppedElements.h"
 #include "Platform.h"
 #include "StoreFiles.h"
 #include "StoreLog.h"
@@ -11,20 +12,16 @@
 #include "ZkVqrTestElementDetails.h"
 #include "ZkVqrTestResultElements.h"
 #include "ZkVqrTestResultFactory.h"
-#include "ZkVqrTestSequenceElements.h"
 #include "ZkVqrTransferRecords.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QRegularExpression>
-#include <QTextStream>
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
-#include <type_traits>
+#include <utility>
 
 const QString TestResultManager::assetResultsDirectory = QStringLiteral("/mnt/data/testResults");
 
@@ -117,8 +114,12 @@ TestResultManager::TestResultManager(QObject *parent, TestSequenceManager *seque
     StoreFiles::removeStaleTemps(Platform::path(assetResultsDirectory));
 }
 
-// The elements are not deleted: see the class comment.
-TestResultManager::~TestResultManager() = default;
+TestResultManager::~TestResultManager()
+{
+    QList<Zk::VqrTestResultElement *> owned = m_testResults + m_currentGraphTestResults;
+    owned.append(m_currentTestResult);
+    DroppedElements::free(owned);
+}
 
 void TestResultManager::createApplianceResultDirectory()
 {
@@ -232,7 +233,7 @@ bool TestResultManager::openApplianceResult(const QString &fileName)
     list >> elements;
 
     m_applianceResult = record;
-    m_testResults = elements;
+    releaseDropped(std::exchange(m_testResults, elements));
     return true;
 }
 
@@ -322,7 +323,7 @@ int TestResultManager::graphPointCount(const Zk::VqrTestResultElement *element)
 
 void TestResultManager::deleteAllTestResults()
 {
-    m_testResults.clear();
+    releaseDropped(std::exchange(m_testResults, {}));
 }
 
 void TestResultManager::setAssetId(const Zk::VqrMaxLengthString<26> &assetId)
@@ -337,12 +338,17 @@ void TestResultManager::setCurrentOverallStatus(Zk::Status status)
 
 void TestResultManager::setCurrentTestResult(Zk::VqrTestResultElement *element)
 {
-    m_currentTestResult = element;
+    // What was handed over and never stored (a failed step that is run
+    // again, a sequence aborted) goes now.
+    Zk::VqrTestResultElement *replaced = std::exchange(m_currentTestResult, element);
+    if (replaced != element)
+        releaseDropped({ replaced });
 }
 
 void TestResultManager::setCurrentGraphTestResults(const QList<Zk::VqrTestResultElement *> *elements)
 {
-    m_currentGraphTestResults = elements ? *elements : QList<Zk::VqrTestResultElement *>();
+    releaseDropped(
+        std::exchange(m_currentGraphTestResults, elements ? *elements : QList<Zk::VqrTestResultElement *>()));
 }
 
 void TestResultManager::storeCurrentTestResult()
@@ -364,8 +370,12 @@ void TestResultManager::addSkippedTest(quint8 id)
     if (!TestSequenceManager::isInstrumentTest(id))
         return;
     Zk::VqrTestResultElement *element = Zk::VqrTestResultFactory::createElement(id);
-    if (!element || !element->setStatusByte(SkippedStatus))
+    if (!element)
         return;
+    if (!element->setStatusByte(SkippedStatus)) {
+        delete element;
+        return;
+    }
     setSinglePoint(element);
     m_testResults.append(element);
 }
@@ -551,286 +561,22 @@ QByteArray TestResultManager::currentRecordBytes()
     return out.status() == QDataStream::Ok ? bytes : QByteArray();
 }
 
+void TestResultManager::releaseDropped(const QList<Zk::VqrTestResultElement *> &dropped)
+{
+    if (dropped.isEmpty())
+        return;
+    QSet<const Zk::VqrTestResultElement *> kept = DroppedElements::held(m_testResults);
+    kept.unite(DroppedElements::held(m_currentGraphTestResults));
+    kept.insert(m_currentTestResult);
+    DroppedElements::free(dropped, kept);
+}
+
 TestSequenceManager *TestResultManager::sequenceStore() const
 {
     return m_sequences ? m_sequences : Backend::instance()->testSequenceManager();
 }
 
-namespace {
-
-// A field as RFC 4180 has it: quoted, with its quotes doubled, only when it
-// holds a comma, a quote or a line break, so ordinary rows stay as they were.
-QString csvField(const QString &text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n'))
-        && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-QString csvInteger(quint16 value)
-{
-    return QString::number(value);
-}
-
-// Six significant digits as C's %g; QString::number never uses the locale.
-QString csvReal(float value)
-{
-    return QString::number(double(value), 'g', 6);
-}
-
-// The translated words of the rows, listed for the translation sources.
-[[maybe_unused]] const char *const csvWords[] = {
-    QT_TRANSLATE_NOOP("TestResultManager", "Pass"),    QT_TRANSLATE_NOOP("TestResultManager", "Fail"),
-    QT_TRANSLATE_NOOP("TestResultManager", "Skipped"), QT_TRANSLATE_NOOP("TestResultManager", "W"),
-    QT_TRANSLATE_NOOP("TestResultManager", "ohms"),    QT_TRANSLATE_NOOP("TestResultManager", "mA"),
-    QT_TRANSLATE_NOOP("TestResultManager", "V"),       QT_TRANSLATE_NOOP("TestResultManager", "CUT"),
-    QT_TRANSLATE_NOOP("TestResultManager", "COAG"),    QT_TRANSLATE_NOOP("TestResultManager", "MONOPOLAR"),
-    QT_TRANSLATE_NOOP("TestResultManager", "BIPOLAR"),
-};
-
-bool isGraphPoint(quint8 id)
-{
-    return id == VqrIdGraphPowerTest || id == VqrIdGraphPowerTestP2P || id == VqrIdGraphCurrentTestP2P;
-}
-
-bool isExportedId(quint8 id)
-{
-    return (id >= VqrIdRemTest && id <= VqrIdExtPowerTest)
-        || (id >= VqrIdContPowerTestP2P && id <= VqrIdExtCurrentTestP2P) || id == VqrIdUserTest;
-}
-
-const char *mismatchText(quint8 id)
-{
-    switch (id) {
-    case VqrIdHfLeakageTest:
-        return "Mismatched VQRTST_VXD218_HF";
-    case VqrIdContPowerTest:
-        return "Mismatched VQRTST_VXD218_POWER_CONT";
-    case VqrIdGraphPowerTest:
-        return "Mismatched VQRTST_VXD218_POWER_GRAPH";
-    case VqrIdExtPowerTest:
-        return "Mismatched VQRTST_VXD218_POWER_EXT";
-    case VqrIdContPowerTestP2P:
-        return "Mismatched VQRTST_VXD218_POWER_CONT_P2P";
-    case VqrIdGraphPowerTestP2P:
-        return "Mismatched VQRTST_VXD218_POWER_GRAPH_P2P";
-    case VqrIdExtPowerTestP2P:
-        return "Mismatched VQRTST_VXD218_POWER_EXT_P2P";
-    case VqrIdContCurrentTestP2P:
-        return "Mismatched VQRTST_VXD218_CURRENT_CONT_P2P";
-    case VqrIdGraphCurrentTestP2P:
-        return "Mismatched VQRTST_VXD218_CURRENT_GRAPH_P2P";
-    case VqrIdExtCurrentTestP2P:
-        return "Mismatched VQRTST_VXD218_CURRENT_EXT_P2P";
-    default:
-        return nullptr;
-    }
-}
-
-// The value columns of the power and current elements, which share their
-// field names; Load and Peak are quint16 or float depending on the class.
-template<class Element>
-void powerColumns(QStringList &row, const Element *e, const std::function<QString(const char *)> &unit)
-{
-    auto number = [](auto value) {
-        if constexpr (std::is_same_v<decltype(value), float>)
-            return csvReal(value);
-        else
-            return csvInteger(value);
-    };
-    row << number(e->EsuPowerSetting) << unit("W") << number(e->LoadResistance) << unit("ohms") << number(e->WattResult)
-        << unit("W") << number(e->mARmsResult) << unit("mA") << number(e->RmsVoltsResult) << unit("V");
-}
-
-template<class Element>
-void peakColumns(QStringList &row, const Element *e, const std::function<QString(const char *)> &unit)
-{
-    auto number = [](auto value) {
-        if constexpr (std::is_same_v<decltype(value), float>)
-            return csvReal(value);
-        else
-            return csvInteger(value);
-    };
-    row << number(e->PeakVoltsResult) << unit("V");
-}
-
-template<class Element>
-void p2pColumns(QStringList &row, const Element *e, const std::function<QString(const char *)> &unit)
-{
-    powerColumns(row, e, unit);
-    peakColumns(row, e, unit);
-    row << csvReal(e->Peak2PeakVoltsResult) << unit("V") << csvReal(e->CFResult);
-}
-
-template<class Element>
-void plainPowerColumns(QStringList &row, const Element *e, const std::function<QString(const char *)> &unit)
-{
-    powerColumns(row, e, unit);
-    peakColumns(row, e, unit);
-    row << csvReal(e->CFResult);
-}
-
-} // namespace
-
 bool TestResultManager::sendCurrentApplianceCSVToStream(QTextStream &stream, bool full)
 {
-    using namespace Zk;
-    const auto word = [](const char *text) { return csvField(TestResultManager::tr(text)); };
-    const auto line = [&stream](const QStringList &fields) { stream << fields.join(QLatin1Char(',')) << '\n'; };
-
-    // The instrument's own date format (Qt::TextDate) with English day and
-    // month names whatever the locale, so that files read the same everywhere.
-    const QString testedOn = m_applianceResult.testDate.isValid()
-        ? QLocale::c().toString(m_applianceResult.testDate, QStringLiteral("ddd MMM d hh:mm:ss yyyy"))
-        : QString();
-    line({ QStringLiteral("Tested on"), csvField(testedOn) });
-    line({ QStringLiteral("Asset ID"), csvField(m_applianceResult.applianceName.text()) });
-    line({ QStringLiteral("Test Sequence"), csvField(m_applianceResult.testSequenceName.text()) });
-
-    TestSequenceManager *sequences = sequenceStore();
-    sequences->openTestSequence(currentApplianceResult());
-    const int steps = sequences->getCurrentTestSequenceSize();
-    const bool match = getNumberOfUniqueTests() == steps;
-
-    if (full) {
-        stream << "Zelvo Ost-Varne" << '\n';
-        const VqrTestElementDetails *table = VqrTestElementDetails::getInstance();
-        int step = -1;
-        int remaining = 0;
-        for (VqrTestResultElement *element : qAsConst(m_testResults)) {
-            if (!element)
-                continue;
-            if (remaining <= 0) {
-                ++step;
-            } else if (--remaining <= 0) {
-                ++step;
-            }
-            VqrTestSequenceElement *sequenceStep
-                = (match && step < steps) ? sequences->getTestElementPtr(step) : nullptr;
-            const quint8 id = element->id;
-            if (!isExportedId(id))
-                continue;
-            if (!isGraphPoint(id))
-                remaining = 0;
-
-            const VqrTestElementDetails::Details *details = table->getDetails(id);
-            QStringList row { csvField(details ? details->name : QString()) };
-            if (element->getStatus() == 3) {
-                row << word("Skipped");
-                line(row);
-                continue;
-            }
-
-            if (sequenceStep && sequenceStep->id != id && id != VqrIdRemTest && id != VqrIdUserTest)
-                qCDebug(lcStore) << mismatchText(id);
-
-            bool byteWords = false;
-            switch (id) {
-            case VqrIdRemTest: {
-                const auto *e = static_cast<VqrTestResultElementESAREMTest *>(element);
-                row << csvInteger(e->UpResult) << word("ohms") << csvInteger(e->DownResult) << word("ohms");
-                break;
-            }
-            case VqrIdHfLeakageTest: {
-                const auto *e = static_cast<VqrTestResultElementHfTest *>(element);
-                row << csvInteger(e->EsuPowerSetting) << word("W") << csvInteger(e->LoadResistance) << word("ohms")
-                    << csvInteger(e->Result) << word("mA");
-                // The step keeps the test code less the offset its format gives it.
-                if (const auto *hf = dynamic_cast<VqrTestSequenceElementESAHfTest *>(sequenceStep)) {
-                    const auto code = HFLeakageTestDetails::TestCode(
-                        int(hf->testCodeIndex) + VqrTestSequenceElementESAHfTest::TestCodeIndexOffset);
-                    const HFLeakageTestDetails *codes = Backend::instance()->leakageDetails();
-                    row << csvField(codes->testCodeCutCoagString(code)) << csvField(codes->testCodeModeString2(code));
-                }
-                break;
-            }
-            case VqrIdContPowerTest:
-                plainPowerColumns(row, static_cast<VqrTestResultElementContPowerTest *>(element), word);
-                byteWords = true;
-                break;
-            case VqrIdGraphPowerTest: {
-                const auto *e = static_cast<VqrTestResultElementGraphPowerTest *>(element);
-                plainPowerColumns(row, e, word);
-                if (remaining == 0)
-                    remaining = e->u8NumResults;
-                byteWords = true;
-                break;
-            }
-            case VqrIdExtPowerTest:
-                plainPowerColumns(row, static_cast<VqrTestResultElementExtPowerTest *>(element), word);
-                byteWords = true;
-                break;
-            case VqrIdContPowerTestP2P:
-                p2pColumns(row, static_cast<VqrTestResultElementContPowerTestP2P *>(element), word);
-                byteWords = true;
-                break;
-            case VqrIdGraphPowerTestP2P: {
-                const auto *e = static_cast<VqrTestResultElementGraphPowerTestP2P *>(element);
-                p2pColumns(row, e, word);
-                if (remaining == 0)
-                    remaining = e->u8NumResults;
-                byteWords = true;
-                break;
-            }
-            case VqrIdExtPowerTestP2P:
-                p2pColumns(row, static_cast<VqrTestResultElementExtPowerTestP2P *>(element), word);
-                byteWords = true;
-                break;
-            case VqrIdContCurrentTestP2P:
-                p2pColumns(row, static_cast<VqrTestResultElementContCurrentTestP2P *>(element), word);
-                byteWords = true;
-                break;
-            case VqrIdGraphCurrentTestP2P: {
-                const auto *e = static_cast<VqrTestResultElementGraphCurrentTestP2P *>(element);
-                p2pColumns(row, e, word);
-                if (remaining == 0)
-                    remaining = e->u8NumResults;
-                byteWords = true;
-                break;
-            }
-            case VqrIdExtCurrentTestP2P:
-                p2pColumns(row, static_cast<VqrTestResultElementExtCurrentTestP2P *>(element), word);
-                byteWords = true;
-                break;
-            case VqrIdUserTest: {
-                const auto *e = static_cast<VqrTestResultElementUserTest *>(element);
-                row << csvField(e->TestName.text()) << csvReal(e->Result) << csvField(e->TestUnits.text());
-                break;
-            }
-            default:
-                break;
-            }
-
-            // The words come only from a step whose own class carries the two
-            // bytes; any other step leaves the columns out.
-            if (byteWords && sequenceStep) {
-                int cutCoag = -1;
-                int monoBipolar = -1;
-                if (const auto *s = dynamic_cast<VqrTestSequenceElementESAContTest *>(sequenceStep)) {
-                    cutCoag = s->cutCoag;
-                    monoBipolar = s->monoBipolar;
-                } else if (const auto *s = dynamic_cast<VqrTestSequenceElementESAExtTest *>(sequenceStep)) {
-                    cutCoag = s->cutCoag;
-                    monoBipolar = s->monoBipolar;
-                } else if (const auto *s = dynamic_cast<VqrTestSequenceElementESAGraphTest *>(sequenceStep)) {
-                    cutCoag = s->cutCoag;
-                    monoBipolar = s->monoBipolar;
-                }
-                if (cutCoag >= 0)
-                    row << (cutCoag == 1 ? word("COAG") : word("CUT"))
-                        << (monoBipolar == 1 ? word("BIPOLAR") : word("MONOPOLAR"));
-            }
-            row << (element->getStatus() == 1 ? word("Pass") : word("Fail"));
-            line(row);
-        }
-    }
-
-    line({ QStringLiteral("Overall Result"),
-           m_applianceResult.overallResult == StatusPass ? word("Pass") : word("Fail") });
-    stream << '\n';
-    stream.flush();
-    return stream.status() == QTextStream::Ok;
+    return ApplianceCsvExport(*this, *sequenceStore()).writeBlock(stream, full);
 }

@@ -23,9 +23,15 @@ class TestSequenceManager;
 // result files (one per saved run) and the results transfer files.
 //
 // The elements are made by the result factory (by the test screens, by
-// addSkippedTest and by the list reader) and kept by pointer; the store never
-// deletes one: clearing the list drops the pointers only, and the same
-// element may stand in the list twice.
+// addSkippedTest and by the list reader) and kept by pointer. The store owns
+// every element in its list and every element handed to it
+// (setCurrentTestResult, setCurrentGraphTestResults): it deletes one when
+// neither the list nor what was handed over refers to it any more, once
+// however often it stands in the list. A pointer from getTestResultPtr or
+// currentTestResults stays valid until the list is next changed (an open, a
+// listing or export, which open results, deleteAllTestResults); a screen that
+// shows a record across another open keeps its own copy or reads its file
+// again.
 class TestResultManager : public QObject
 {
     Q_OBJECT
@@ -78,7 +84,8 @@ public:
     Zk::VqrMedicalApplianceResult currentApplianceResult() const;
     // The element details name of each element whose id has one.
     void getCurrentTestResultNames(QStringList &names) const;
-    // The element at index, or null outside the list.
+    // The element at index, or null outside the list. The store's: valid
+    // until the list is next changed (see the class comment).
     Zk::VqrTestResultElement *getTestResultPtr(int index) const;
     // The tests in the list, the point elements of one graph test counting once.
     int getNumberOfUniqueTests() const;
@@ -89,16 +96,20 @@ public:
     // The current elements in test order.
     const QList<Zk::VqrTestResultElement *> &currentTestResults() const { return m_testResults; }
 
-    // Empties the element list; the record stays.
+    // Empties the element list, deleting the elements nothing handed over
+    // still holds; the record stays.
     void deleteAllTestResults();
     void setAssetId(const Zk::VqrMaxLengthString<26> &assetId);
     void setCurrentOverallStatus(Zk::Status status);
-    // What a sequence-run screen hands over; appended only by the store calls below.
+    // What a sequence-run screen hands over; appended only by the store calls
+    // below. The store owns the element from now on; the one it replaces is
+    // deleted unless the list holds it.
     void setCurrentTestResult(Zk::VqrTestResultElement *element);
     // Keeps a copy of the list (the screen that made it closes before the
-    // runner stores it); null hands over nothing.
+    // runner stores it) and owns its elements, as above; null hands over nothing.
     void setCurrentGraphTestResults(const QList<Zk::VqrTestResultElement *> *elements);
-    // Append what was handed over; nothing for a null element or list.
+    // Append what was handed over; nothing for a null element or list. It
+    // stays handed over: storing again appends it again.
     void storeCurrentTestResult();
     void storeCurrentGraphTestResults();
     // Appends an element recording a step of this instrument as skipped.
@@ -129,9 +140,9 @@ public:
     // The same for the named result files, in the order given; a name that
     // cannot be opened is left out rather than written as another record.
     int exportApplianceResultsToFile(QFile &file, const QStringList &fileNames);
-    // Writes the current result as one block of comma-separated lines, in
-    // full (a row per element) or as a summary, after making its stored
-    // sequence the sequence store's current one. A field holding a comma, a
+    // Writes the current result as one block of comma-separated lines
+    // (ApplianceCsvExport), in full (a row per element) or as a summary, after
+    // making its stored sequence the sequence store's current one. A field holding a comma, a
     // quote or a line break is quoted. False when the stream did not take
     // every line (a full or pulled USB stick).
     bool sendCurrentApplianceCSVToStream(QTextStream &stream, bool full);
@@ -143,6 +154,9 @@ public:
 private:
     // The record as stored, or empty when it is too long for its 16-bit length.
     QByteArray currentRecordBytes();
+    // Deletes the elements of dropped that neither the list nor what was
+    // handed over still refers to.
+    void releaseDropped(const QList<Zk::VqrTestResultElement *> &dropped);
     TestSequenceManager *sequenceStore() const;
 
     Zk::VqrMedicalApplianceResult m_applianceResult;

@@ -1,5 +1,6 @@
 #include "TestSequenceManager.h"
 
+#include "DroppedElements.h"
 #include "ElementListBytes.h"
 #include "Platform.h"
 #include "StoreFiles.h"
@@ -19,6 +20,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 const QString TestSequenceManager::testSequenceDirectory = QStringLiteral("/mnt/data/testSequences");
 const QString TestSequenceManager::refGraphDirectory = QStringLiteral("/mnt/data/refGraphs");
@@ -115,6 +117,20 @@ QString importSectionName(const QByteArray &section)
     return line.left(line.indexOf(QLatin1Char(','))).trimmed();
 }
 
+// Whether a section's second line reads as a graph's name and point count,
+// as a graph file's second line must.
+bool importSectionHoldsGraph(const QByteArray &section)
+{
+    const QList<QByteArray> lines = section.split('\n');
+    if (lines.size() < 2)
+        return false;
+    const QList<QByteArray> fields = lines.at(1).split(',');
+    bool isCount = false;
+    if (fields.size() >= 2)
+        fields.at(1).trimmed().toInt(&isCount);
+    return isCount;
+}
+
 // Only a plain file directly in the graph directory, and not a hidden one
 // (the listing would never show it), may be written by an import.
 bool isUsableImportName(const QString &name)
@@ -175,8 +191,10 @@ TestSequenceManager::TestSequenceManager(QObject *parent)
     StoreFiles::removeStaleTemps(Platform::path(refGraphDirectory));
 }
 
-// The steps are not deleted: see the class comment.
-TestSequenceManager::~TestSequenceManager() = default;
+TestSequenceManager::~TestSequenceManager()
+{
+    DroppedElements::free(m_sequenceElements);
+}
 
 void TestSequenceManager::createTestSequenceDirectory()
 {
@@ -386,8 +404,10 @@ void TestSequenceManager::insertTestElement(quint8 id, int index)
 
 void TestSequenceManager::deleteTestElement(int index)
 {
-    if (index >= 0 && index < m_sequenceElements.size())
-        m_sequenceElements.removeAt(index);
+    if (index < 0 || index >= m_sequenceElements.size())
+        return;
+    Zk::VqrTestSequenceElement *removed = m_sequenceElements.takeAt(index);
+    DroppedElements::free({ removed }, DroppedElements::held(m_sequenceElements));
 }
 
 void TestSequenceManager::copyTestElement(int index)
@@ -482,7 +502,7 @@ int TestSequenceManager::readTestSequencesFromFile(QFile &file)
         setElementsFrom(block.testSequenceData);
         if (saveCurrentTestSequence())
             ++imported;
-        m_sequenceElements.clear();
+        replaceElements({});
     }
     return imported;
 }
@@ -597,15 +617,20 @@ bool TestSequenceManager::readRefGraphsFromFile(QFile &file)
                            << "bytes; nothing imported";
         return false;
     }
-    // Text before the first marker is a section too.
+    // Text before the first marker is a section only when it holds a graph:
+    // a PC tool's comment line, a blank line or a byte-order mark in front of
+    // the first marker is no failed graph.
     QList<QByteArray> sections;
     int from = 0;
     while (from <= text.size()) {
         int at = text.indexOf(RefGraphFileStartMarker, from);
         if (at < 0)
             at = text.size();
-        if (at > from)
-            sections.append(text.mid(from, at - from));
+        const QByteArray section = text.mid(from, at - from);
+        if (!section.isEmpty() && (from > 0 || importSectionHoldsGraph(section)))
+            sections.append(section);
+        else if (from == 0 && !section.isEmpty())
+            qCDebug(lcStore) << "Reference graph import: no graph before the first marker";
         from = at + RefGraphFileStartMarker.size();
     }
     if (sections.size() > MaxImportSections) {
@@ -667,10 +692,17 @@ QByteArray TestSequenceManager::currentSequenceBlock() const
 
 void TestSequenceManager::setElementsFrom(const QByteArray &elementList)
 {
-    m_sequenceElements.clear();
+    QList<Zk::VqrTestSequenceElement *> elements;
     QDataStream in(ElementListBytes::wholeEntries(elementList));
     in.setByteOrder(QDataStream::LittleEndian);
-    in >> m_sequenceElements;
+    in >> elements;
+    replaceElements(elements);
+}
+
+void TestSequenceManager::replaceElements(const QList<Zk::VqrTestSequenceElement *> &elements)
+{
+    const QList<Zk::VqrTestSequenceElement *> dropped = std::exchange(m_sequenceElements, elements);
+    DroppedElements::free(dropped, DroppedElements::held(m_sequenceElements));
 }
 
 bool TestSequenceManager::writeSequenceFile(const QString &name, const QByteArray &bytes)

@@ -23,8 +23,12 @@ class QFile;
 // bytes), the name as 26 NUL-padded bytes, the equipment class byte, the
 // element list, and the end-of-tests marker 02 FE.
 //
-// The steps are made by the sequence factory and kept by pointer; the store
-// never deletes one: clearing or replacing the list drops the pointers only.
+// The steps are made by the sequence factory and kept by pointer. The store
+// owns them: a step leaves the list only to be deleted (an open, an import or
+// the CSV export replacing the list, deleteTestElement). A pointer from
+// getTestElementPtr or sequenceElements stays valid until the list is next
+// changed (open, insert, delete, copy, import); a screen that keeps a step
+// across another open keeps its own copy or reads the sequence again.
 class TestSequenceManager : public QObject
 {
 public:
@@ -100,7 +104,8 @@ public:
     void deleteTestElement(int index);
     // Inserts a copy of the step at index right after it.
     void copyTestElement(int index);
-    // The step at index, or null outside the list. Valid until the list changes.
+    // The step at index, or null outside the list; the store's, valid until
+    // the list is next changed (see the class comment).
     Zk::VqrTestSequenceElement *getTestElementPtr(int index) const;
 
     // The element-list bytes of the current steps.
@@ -155,11 +160,14 @@ public:
     // graph the lower limit is 0. Results are held within 0..65535.
     void getGraphLimits(int load, quint16 &upperLimit, quint16 &lowerLimit, bool limitsInWatts) const;
     // Writes one graph file per "[REFGRAPH]" section of an import file, named
-    // by the text before the first comma of the section's second line. A
-    // section whose name could not be a plain file of the graph directory
-    // (empty, a leading dot, a "/" or "\\") is refused. False when any
-    // section failed, or (nothing written) when the file is larger than
-    // MaxRefGraphFileSize or holds more than MaxImportSections sections.
+    // by the text before the first comma of the section's second line. Text
+    // before the first marker is a section only when its second line holds a
+    // name and a point count; otherwise (a comment, a blank line, a
+    // byte-order mark) it is passed over. A section whose name could not be a
+    // plain file of the graph directory (empty, a leading dot, a "/" or "\\")
+    // is refused. False when any section failed, or (nothing written) when
+    // the file is larger than MaxRefGraphFileSize or holds more than
+    // MaxImportSections sections.
     bool readRefGraphsFromFile(QFile &file);
 
 private:
@@ -169,6 +177,8 @@ private:
     QByteArray currentSequenceBlock() const;
     // Replaces the current steps with those of an element list.
     void setElementsFrom(const QByteArray &elementList);
+    // Makes elements the current steps and deletes the steps it drops.
+    void replaceElements(const QList<Zk::VqrTestSequenceElement *> &elements);
     bool writeSequenceFile(const QString &name, const QByteArray &bytes);
 
     Zk::VqrFixedLengthString<26> m_sequenceName;

@@ -3,8 +3,9 @@
 
 // The test programs run with the leak check on and with the project's
 // suppressions: a block of the program's own dropped at exit fails the
-// program, the elements the stores drop by design do not. Runs a fixture that
-// drops one allocation of each kind, in the environment CTest gives every test.
+// program, and so does a dropped sequence or result element, since the stores
+// free every element they hold. Runs a fixture that drops one allocation of
+// each kind, in the environment CTest gives every test.
 class tst_LeakChecks : public QObject
 {
     Q_OBJECT
@@ -27,11 +28,14 @@ void tst_LeakChecks::droppedAllocation_data()
 {
     QTest::addColumn<QString>("what");
     QTest::addColumn<bool>("reported");
-    QTest::newRow("own allocation") << "own allocation" << true;
-    QTest::newRow("result element") << "result element" << false;
-    QTest::newRow("sequence element") << "sequence element" << false;
-    QTest::newRow("sequence element copy") << "sequence element copy" << false;
-    QTest::newRow("nothing") << "nothing" << false;
+    // The function the report names as the allocation's origin.
+    QTest::addColumn<QString>("origin");
+    QTest::newRow("own allocation") << "own allocation" << true << "dropOwnAllocation";
+    QTest::newRow("result element") << "result element" << true << "Zk::VqrTestResultFactory::createElement";
+    QTest::newRow("sequence element") << "sequence element" << true << "Zk::VqrTestSequenceFactory::createElement";
+    QTest::newRow("sequence element copy")
+        << "sequence element copy" << true << "Zk::VqrTestSequenceFactory::copyElement";
+    QTest::newRow("nothing") << "nothing" << false << QString();
 }
 
 void tst_LeakChecks::droppedAllocation()
@@ -48,8 +52,9 @@ void tst_LeakChecks::droppedAllocation()
     const bool failed = fixture.exitStatus() != QProcess::NormalExit || fixture.exitCode() != 0;
     QVERIFY2(failed == reported, qPrintable(output));
     QVERIFY2(output.contains("LeakSanitizer: detected memory leaks") == reported, qPrintable(output));
+    QFETCH(QString, origin);
     if (reported)
-        QVERIFY2(output.contains("dropOwnAllocation"), qPrintable(output));
+        QVERIFY2(output.contains(origin), qPrintable(output));
 }
 
 QTEST_GUILESS_MAIN(tst_LeakChecks)

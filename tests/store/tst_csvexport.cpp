@@ -173,7 +173,6 @@ private:
     std::unique_ptr<TestRoot> m_root;
     std::unique_ptr<TestSequenceManager> m_sequences;
     std::unique_ptr<TestResultManager> m_results;
-    QList<VqrTestResultElement *> m_made;
 };
 
 void tst_CsvExport::initTestCase()
@@ -194,15 +193,12 @@ void tst_CsvExport::cleanup()
 {
     m_results.reset();
     m_sequences.reset();
-    qDeleteAll(m_made);
-    m_made.clear();
     QLocale::setDefault(QLocale::c());
 }
 
 void tst_CsvExport::storeResult(const QList<VqrTestResultElement *> &elements, const QList<Step> &steps,
                                 const QString &asset, Status overall)
 {
-    m_made += elements;
     TestSequenceManager builder;
     for (const Step &step : steps) {
         builder.insertTestElement(step.id, builder.getCurrentTestSequenceSize());

@@ -64,6 +64,8 @@ private slots:
     void listingShowsPlainFilesIgnoringCase();
     void importWritesOneGraphFilePerSectionInsideItsDirectory_data();
     void importWritesOneGraphFilePerSectionInsideItsDirectory();
+    void importPassesOverTextBeforeTheFirstMarkerThatHoldsNoGraph_data();
+    void importPassesOverTextBeforeTheFirstMarkerThatHoldsNoGraph();
     void importedGraphLoadsBack();
     void oversizedImportWritesNothing_data();
     void oversizedImportWritesNothing();
@@ -335,8 +337,6 @@ void tst_RefGraphs::importWritesOneGraphFilePerSectionInsideItsDirectory_data()
     QTest::newRow("a bad section fails, the others are written")
         << QByteArray("[REFGRAPH]\nGood,0\n[REFGRAPH]\n../Bad,0\n[REFGRAPH]\nAlso good,0\n") << false << 1
         << QStringList { "Also good", "Good" };
-    QTest::newRow("text before the first marker is a section")
-        << QByteArray("garbage\n[REFGRAPH]\nUpper,0\n") << false << 1 << QStringList { "Upper" };
 }
 
 void tst_RefGraphs::importWritesOneGraphFilePerSectionInsideItsDirectory()
@@ -361,6 +361,60 @@ void tst_RefGraphs::importWritesOneGraphFilePerSectionInsideItsDirectory()
     for (const QString &name : written)
         expected << Dir + "/" + name;
     QCOMPARE(added, expected);
+}
+
+void tst_RefGraphs::importPassesOverTextBeforeTheFirstMarkerThatHoldsNoGraph_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<QStringList>("written");
+
+    const QByteArray graph = "[REFGRAPH]\nUpper,1\n100,5\n";
+    const QStringList none;
+    const QStringList upper { "Upper" };
+    QTest::newRow("comment line") << "# Reference graphs\n" + graph << true << none << upper;
+    QTest::newRow("comment lines with commas")
+        << "# Reference graphs, exported\n# by the PC, version 2\n" + graph << true << none << upper;
+    QTest::newRow("blank line") << "\n" + graph << true << none << upper;
+    QTest::newRow("blank lines, CR LF") << QByteArray("\r\n\r\n[REFGRAPH]\r\nUpper,1\r\n100,5\r\n") << true << none
+                                        << upper;
+    QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + graph << true << none << upper;
+    QTest::newRow("stray text") << "garbage\n" + graph << true << none << upper;
+    QTest::newRow("no marker and no graph") << QByteArray("just a note\n") << true << none << none;
+    // What does hold a graph stays a section, as a file without any marker is one.
+    QTest::newRow("no marker, a graph") << QByteArray("Graphs\nUpper,1\n100,5\n") << true << none << upper;
+    QTest::newRow("a graph under a misspelt marker")
+        << "[RefGraph]\nLower,1\n100,5\n" + graph << true << none << QStringList { "Lower", "Upper" };
+    QTest::newRow("a graph before the marker with a refused name")
+        << "[RefGraph]\n../Lower,1\n100,5\n" + graph << false << QStringList { "refused graph name" } << upper;
+    QTest::newRow("comment, then a refused section") << "# Reference graphs\n" + graph + "[REFGRAPH]\n../Bad,1\n1,1\n"
+                                                     << false << QStringList { "refused graph name" } << upper;
+    QTest::newRow("byte-order mark, then a section without a name")
+        << QByteArray("\xEF\xBB\xBF[REFGRAPH]\n,1\n1,1\n") << false << QStringList { "refused graph name" } << none;
+    QTest::newRow("comment, then a section that cannot be written")
+        << QByteArray("# Reference graphs\n[REFGRAPH]\nBusy,1\n1,1\n") << false << QStringList { "could not write" }
+        << none;
+}
+
+void tst_RefGraphs::importPassesOverTextBeforeTheFirstMarkerThatHoldsNoGraph()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, result);
+    QFETCH(QStringList, warnings);
+    QFETCH(QStringList, written);
+
+    // A directory where a graph file would go: that graph cannot be written.
+    QVERIFY(QDir().mkpath(m_root->root()->path(Dir + "/Busy")));
+    for (const QString &warning : warnings)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Reference graph import: " + warning));
+
+    QCOMPARE(import(file), result);
+    QCOMPARE(m_store->getRefGraphList(), written);
+    for (const QString &name : written) {
+        m_store->setRefGraph(TestSequenceManager::UPPER_LIMIT_GRAPH, name);
+        QCOMPARE(pointsOf(upper()), (Points { { 100, 5 } }));
+    }
 }
 
 void tst_RefGraphs::importedGraphLoadsBack()

@@ -63,7 +63,35 @@ Zk::VqrTestResultElement *graphPoint(quint8 id, quint8 points)
     return element;
 }
 
+// A REM result that counts how many of its kind are alive, so a test sees
+// which elements the store deleted; a second delete of one address shows as
+// a count below zero even where the sanitizer is off.
+class CountedRem : public Zk::VqrTestResultElementESAREMTest
+{
+public:
+    explicit CountedRem(quint16 up)
+    {
+        id = 224;
+        UpResult = up;
+        ++alive;
+    }
+    ~CountedRem() override { --alive; }
+
+    inline static int alive = 0;
+};
+
+// One REM result in a list: length, id, status byte, up and down result.
+QByteArray remBytes(quint16 up)
+{
+    return fromHex("07e000") + char(up & 0xFF) + char(up >> 8) + fromHex("0000");
+}
+
+// The ways the element list is replaced or emptied.
+enum class Drop { Clear, Open, Listing, Export, Destruction };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Drop)
 
 class tst_TestResultManager : public QObject
 {
@@ -92,6 +120,11 @@ private slots:
     void countingTakesAGraphTestOnce();
     void storingKeepsPointersAndIgnoresNulls();
     void handedOverGraphListMayGoBeforeItIsStored();
+    void elementInTheListTwiceIsDeletedOnce_data();
+    void elementInTheListTwiceIsDeletedOnce();
+    void handedOverElementsOutliveTheListSoStoringAgainAppendsLiveOnes_data();
+    void handedOverElementsOutliveTheListSoStoringAgainAppendsLiveOnes();
+    void handedOverElementNeverStoredIsDeletedWhenReplaced();
     void completedRecordCarriesTheRunAndItsSequence();
     void resultNamesSkipIdsWithoutDetails();
     void recordTooLongForItsLengthIsRefused();
@@ -105,6 +138,16 @@ private:
     QByteArray fileBytes(const QString &name) const { return m_root->root()->readFile(Dir + "/" + name); }
     // A result saved through the store with only asset, status and date set.
     void saveRecord(const QString &assetId, const QDateTime &date, Zk::Status status);
+    // Replaces or empties the element list as the operation does; a stored
+    // result "golden" stands in the directory.
+    void drop(Drop how);
+    // The list's bytes: every element in it read through.
+    QByteArray listBytes() const
+    {
+        QByteArray bytes;
+        m_store->copyTestDataIntoByteArray(bytes);
+        return bytes;
+    }
 
     std::unique_ptr<TestRoot> m_root;
     std::unique_ptr<TestSequenceManager> m_sequences;
@@ -540,11 +583,6 @@ void tst_TestResultManager::storingKeepsPointersAndIgnoresNulls()
     m_store->setCurrentGraphTestResults(nullptr);
     m_store->storeCurrentGraphTestResults();
     QCOMPARE(m_store->currentTestResults().size(), 4);
-
-    // Clearing drops the pointers only: the elements stay usable by whoever holds them.
-    m_store->deleteAllTestResults();
-    QVERIFY(m_store->currentTestResults().isEmpty());
-    QCOMPARE(rem->getStatus(), 4);
 }
 
 void tst_TestResultManager::handedOverGraphListMayGoBeforeItIsStored()
@@ -557,6 +595,131 @@ void tst_TestResultManager::handedOverGraphListMayGoBeforeItIsStored()
     delete points;
     m_store->storeCurrentGraphTestResults();
     QCOMPARE(m_store->currentTestResults(), handedOver);
+}
+
+void tst_TestResultManager::drop(Drop how)
+{
+    switch (how) {
+    case Drop::Clear:
+        m_store->deleteAllTestResults();
+        break;
+    case Drop::Open:
+        QVERIFY(m_store->openApplianceResult("golden"));
+        break;
+    case Drop::Listing:
+        QCOMPARE(m_store->getApplianceResultList().size(), 1);
+        break;
+    case Drop::Export: {
+        QFile file(m_root->root()->path("/media/usb/Results.vqr"));
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(m_store->exportApplianceResultsToFile(file), 1);
+        break;
+    }
+    case Drop::Destruction:
+        m_store.reset();
+        break;
+    }
+}
+
+void tst_TestResultManager::elementInTheListTwiceIsDeletedOnce_data()
+{
+    QTest::addColumn<Drop>("how");
+    QTest::newRow("cleared") << Drop::Clear;
+    QTest::newRow("another result opened") << Drop::Open;
+    QTest::newRow("listing") << Drop::Listing;
+    QTest::newRow("export") << Drop::Export;
+    QTest::newRow("store destroyed") << Drop::Destruction;
+}
+
+void tst_TestResultManager::elementInTheListTwiceIsDeletedOnce()
+{
+    QFETCH(Drop, how);
+    writeFile("golden", fromHex(GoldenResult));
+    auto *twice = new CountedRem(300);
+    m_store->setCurrentTestResult(twice);
+    m_store->storeCurrentTestResult();
+    m_store->storeCurrentTestResult();
+    // No longer handed over, but still in the list twice.
+    m_store->setCurrentTestResult(nullptr);
+    QCOMPARE(CountedRem::alive, 1);
+    QCOMPARE(listBytes(), remBytes(300) + remBytes(300));
+
+    drop(how);
+    QCOMPARE(CountedRem::alive, 0);
+}
+
+void tst_TestResultManager::handedOverElementsOutliveTheListSoStoringAgainAppendsLiveOnes_data()
+{
+    QTest::addColumn<Drop>("how");
+    QTest::newRow("cleared") << Drop::Clear;
+    QTest::newRow("another result opened") << Drop::Open;
+    QTest::newRow("listing") << Drop::Listing;
+    QTest::newRow("export") << Drop::Export;
+}
+
+void tst_TestResultManager::handedOverElementsOutliveTheListSoStoringAgainAppendsLiveOnes()
+{
+    QFETCH(Drop, how);
+    writeFile("golden", fromHex(GoldenResult));
+    auto *single = new CountedRem(100);
+    const QList<Zk::VqrTestResultElement *> points { new CountedRem(200), new CountedRem(201) };
+    m_store->setCurrentTestResult(single);
+    m_store->setCurrentGraphTestResults(&points);
+    m_store->storeCurrentTestResult();
+    m_store->storeCurrentGraphTestResults();
+
+    drop(how);
+    QCOMPARE(CountedRem::alive, 3);
+    // As a restarted sequence would store them again: the elements must be
+    // the live ones handed over, read through below.
+    m_store->deleteAllTestResults();
+    m_store->storeCurrentTestResult();
+    m_store->storeCurrentGraphTestResults();
+    QCOMPARE(m_store->currentTestResults(), QList<Zk::VqrTestResultElement *>({ single }) + points);
+    QCOMPARE(listBytes(), remBytes(100) + remBytes(200) + remBytes(201));
+
+    // Once neither handed over nor listed they go.
+    m_store->setCurrentTestResult(nullptr);
+    m_store->setCurrentGraphTestResults(nullptr);
+    QCOMPARE(CountedRem::alive, 3);
+    m_store->deleteAllTestResults();
+    QCOMPARE(CountedRem::alive, 0);
+}
+
+void tst_TestResultManager::handedOverElementNeverStoredIsDeletedWhenReplaced()
+{
+    // A step that failed and is run again hands over a second element.
+    auto *failed = new CountedRem(1);
+    m_store->setCurrentTestResult(failed);
+    m_store->setCurrentTestResult(failed);
+    QCOMPARE(CountedRem::alive, 1);
+    auto *rerun = new CountedRem(2);
+    m_store->setCurrentTestResult(rerun);
+    QCOMPARE(CountedRem::alive, 1);
+    m_store->storeCurrentTestResult();
+    // The runner clears the handed-over element before each step: a stored
+    // one stays in the list.
+    m_store->setCurrentTestResult(nullptr);
+    QCOMPARE(listBytes(), remBytes(2));
+
+    // A graph step handed over twice, then aborted: its points go, except
+    // one the new list hands over again.
+    auto *kept = new CountedRem(3);
+    const QList<Zk::VqrTestResultElement *> first { new CountedRem(4), kept };
+    m_store->setCurrentGraphTestResults(&first);
+    m_store->setCurrentGraphTestResults(&first);
+    QCOMPARE(CountedRem::alive, 3);
+    const QList<Zk::VqrTestResultElement *> second { kept, kept };
+    m_store->setCurrentGraphTestResults(&second);
+    QCOMPARE(CountedRem::alive, 2);
+    m_store->setCurrentGraphTestResults(nullptr);
+    QCOMPARE(CountedRem::alive, 1);
+
+    // An element handed over and never stored goes with the store.
+    m_store->setCurrentTestResult(new CountedRem(5));
+    m_store.reset();
+    QCOMPARE(CountedRem::alive, 0);
 }
 
 void tst_TestResultManager::completedRecordCarriesTheRunAndItsSequence()

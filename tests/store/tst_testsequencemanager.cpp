@@ -60,6 +60,8 @@ private slots:
     void insertPlacesAfterTheIndexAndRefusesForeignTests();
     void deleteAndLookupOutsideTheListDoNothing();
     void copyOfAUserTestStepKeepsNameAndUnits();
+    void stepsLeaveTheListOnlyToBeDeleted_data();
+    void stepsLeaveTheListOnlyToBeDeleted();
     void validityNeedsEveryStepRunnableHere_data();
     void validityNeedsEveryStepRunnableHere();
     void displayLinesNameEachStepAndItsCode();
@@ -427,6 +429,58 @@ void tst_TestSequenceManager::copyOfAUserTestStepKeepsNameAndUnits()
     *second = *user;
     QCOMPARE(second->name.text(), user->name.text());
     QCOMPARE(second->units.text(), user->units.text());
+}
+
+void tst_TestSequenceManager::stepsLeaveTheListOnlyToBeDeleted_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QByteArray>("remaining"); // the element list afterwards
+
+    const QByteArray rem = fromHex("07e0ab90016400");
+    const QByteArray user = fromHex("0afd436865636b005600");
+    QTest::newRow("original deleted") << "delete 0" << rem + user;
+    QTest::newRow("copy deleted") << "delete 1" << rem + user;
+    QTest::newRow("user test deleted") << "delete 2" << rem + rem;
+    QTest::newRow("another file opened") << "open file" << QByteArray();
+    QTest::newRow("a result's sequence opened") << "open result" << rem;
+    QTest::newRow("every sequence exported and imported") << "export and import" << QByteArray();
+    QTest::newRow("store destroyed") << "destroy" << QByteArray();
+}
+
+void tst_TestSequenceManager::stepsLeaveTheListOnlyToBeDeleted()
+{
+    // The leak check fails the program for a step that is never deleted, the
+    // address check for one deleted while still listed or deleted twice.
+    QFETCH(QString, change);
+    QFETCH(QByteArray, remaining);
+    writeFile("Pump_Test", fromHex(PumpTestFile));
+    writeFile("ABC", fromHex(AbcFile));
+    QVERIFY(m_store->openTestSequence(QStringLiteral("Pump_Test")));
+    m_store->copyTestElement(0);
+    QCOMPARE(m_store->getCurrentTestSequenceSize(), 3);
+
+    if (change.startsWith("delete")) {
+        m_store->deleteTestElement(change.back().digitValue());
+    } else if (change == "open file") {
+        QVERIFY(m_store->openTestSequence(QStringLiteral("ABC")));
+    } else if (change == "open result") {
+        Zk::VqrMedicalApplianceResult result;
+        result.testSequenceData = remaining;
+        QVERIFY(m_store->openTestSequence(result));
+    } else if (change == "export and import") {
+        QFile file(m_root->root()->path(Dir + "/../Sequences.vqr"));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(m_store->exportTestSequencesToFile(file), 2);
+        QVERIFY(file.seek(0));
+        QCOMPARE(m_store->readTestSequencesFromFile(file), 2);
+    } else {
+        m_store.reset();
+        return;
+    }
+    // Every step still listed is read through.
+    QByteArray steps;
+    m_store->copyTestDataIntoByteArray(steps);
+    QCOMPARE(steps, remaining);
 }
 
 void tst_TestSequenceManager::validityNeedsEveryStepRunnableHere_data()

@@ -3,7 +3,9 @@
 #include "ScreenAutoModeRunRemTest.h"
 #include "ScreenDriver.h"
 #include "TestResultManager.h"
+#include "VqrTestElementId.h"
 #include "ZkVqrTestResultElements.h"
+#include "ZkVqrTestResultFactory.h"
 
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -34,8 +36,9 @@ private:
 
     RemRig m_rig;
     // Stands in the store before each run: still there afterwards means the
-    // screen handed nothing over.
-    Zk::VqrTestResultElementESAREMTest m_nothing;
+    // screen handed nothing over. Made by the factory: the store owns what is
+    // handed to it.
+    Zk::VqrTestResultElement *m_nothing = nullptr;
 };
 
 void tst_ScreenAutoModeRunRemTest::initTestCase()
@@ -55,7 +58,8 @@ void tst_ScreenAutoModeRunRemTest::init()
 {
     m_rig.settle();
     store()->deleteAllTestResults();
-    store()->setCurrentTestResult(&m_nothing);
+    m_nothing = Zk::VqrTestResultFactory::createElement(VqrIdRemTest);
+    store()->setCurrentTestResult(m_nothing);
 }
 
 void tst_ScreenAutoModeRunRemTest::captureAt(ScreenDriver &driver, ScreenRunRemTest *screen, float ohms)
@@ -113,7 +117,7 @@ void tst_ScreenAutoModeRunRemTest::bothCapturesJudgeAndHandOverTheResult()
     QCOMPARE(store()->currentTestResults().size(), 1);
     auto *element = dynamic_cast<Zk::VqrTestResultElementESAREMTest *>(store()->getTestResultPtr(0));
     QVERIFY(element);
-    QVERIFY(element != &m_nothing);
+    QVERIFY(element != m_nothing);
     QCOMPARE(int(element->id), 224);
     QCOMPARE(int(element->UpResult), upResult);
     QCOMPARE(int(element->DownResult), downResult);
@@ -150,7 +154,7 @@ void tst_ScreenAutoModeRunRemTest::redKeyAbortsWithoutAResult()
     driver.check([&] { QCOMPARE(screen.getDownResult(), 150); }).red();
     QCOMPARE(driver.exec(screen), 1);
     store()->storeCurrentTestResult();
-    QCOMPARE(store()->getTestResultPtr(0), &m_nothing);
+    QCOMPARE(store()->getTestResultPtr(0), m_nothing);
 }
 
 void tst_ScreenAutoModeRunRemTest::backAndLimitKeysDoNothing()

@@ -12,7 +12,9 @@
 #include "SpinBox.h"
 #include "TestResultManager.h"
 #include "TextFitCheck.h"
+#include "VqrTestElementId.h"
 #include "ZkVqrTestResultElements.h"
+#include "ZkVqrTestResultFactory.h"
 
 #include <QLabel>
 #include <QTranslator>
@@ -45,7 +47,8 @@ private:
     TestResultManager *store() const { return Backend::instance()->testResultManager(); }
 
     RemRig m_rig;
-    Zk::VqrTestResultElementUserTest m_nothing;
+    // Made by the factory: the store owns what is handed to it.
+    Zk::VqrTestResultElement *m_nothing = nullptr;
 };
 
 void tst_ScreenUserTest::initTestCase()
@@ -56,7 +59,8 @@ void tst_ScreenUserTest::initTestCase()
 void tst_ScreenUserTest::init()
 {
     store()->deleteAllTestResults();
-    store()->setCurrentTestResult(&m_nothing);
+    m_nothing = Zk::VqrTestResultFactory::createElement(VqrIdUserTest);
+    store()->setCurrentTestResult(m_nothing);
 }
 
 void tst_ScreenUserTest::runHandsOverOneElementPerKey_data()
@@ -98,7 +102,7 @@ void tst_ScreenUserTest::runHandsOverOneElementPerKey()
     store()->storeCurrentTestResult();
     auto *element = dynamic_cast<Zk::VqrTestResultElementUserTest *>(store()->getTestResultPtr(0));
     QVERIFY(element);
-    QVERIFY(element != &m_nothing);
+    QVERIFY(element != m_nothing);
     QCOMPARE(int(element->id), 253);
     QCOMPARE(QString(element->TestName), QStringLiteral("Check the footswitch cable"));
     QCOMPARE(QString(element->TestUnits), QStringLiteral("mOhm"));
@@ -138,7 +142,7 @@ void tst_ScreenUserTest::runWithoutUnitIsAPassFailCheck()
     QCOMPARE(driver.exec(screen), 4);
     store()->storeCurrentTestResult();
     auto *element = dynamic_cast<Zk::VqrTestResultElementUserTest *>(store()->getTestResultPtr(0));
-    QVERIFY(element && element != &m_nothing);
+    QVERIFY(element && element != m_nothing);
     QCOMPARE(element->Result, 0.0f);
     QVERIFY(QString(element->TestUnits).isEmpty());
     QCOMPARE(element->getStatus(), 1);
