@@ -14,13 +14,14 @@ float largerPeak(float vPos, float vNeg)
     return vPos > -vNeg ? vPos : vNeg;
 }
 
-int showCircuitDiagram(ScreenBase *runningScreen, int testCode, const QString &title)
+int showCircuitDiagram(ScreenBase *runningScreen, int testCode, const QString &title,
+                       const std::function<void(ScreenHFLeakageTestSettingsPage2 &viewer)> &connectCompletion)
 {
     QPointer<ScreenBase> screen(runningScreen);
     int code = ScreenHFLeakageTestSettingsPage2::ViewerClosed;
     {
         ScreenHFLeakageTestSettingsPage2 viewer(true, Canvas::instance());
-        QObject::connect(runningScreen, SIGNAL(testComplete()), &viewer, SLOT(testComplete()));
+        connectCompletion(viewer);
         viewer.setTestCode(HFLeakageTestDetails::TestCode(testCode));
         viewer.setInputWidgetsVisible(false);
         viewer.setTitle(title);

@@ -27,8 +27,7 @@ ScreenContPowerTestRunning::ScreenContPowerTestRunning(QWidget *parent)
     , d(new ScreenContPowerTestRunningPrivate(this))
 {
     setScreenWidget(d);
-    connect(this, SIGNAL(messageReturned(ScreenBase::MessageReturnCode)), this,
-            SLOT(messageReturned(ScreenBase::MessageReturnCode)));
+    connect(this, &ScreenBase::messageReturned, this, &ScreenContPowerTestRunning::messageReturned);
 
     setSoftKeyText(F1, QString());
     setSoftKeyText(F2, tr("Hold", "Soft key: hold the running test"));
@@ -64,15 +63,16 @@ ScreenContPowerTestRunning::ScreenContPowerTestRunning(QWidget *parent)
     d->setLoad(startLoad);
 
     controller = Backend::instance()->measurementController();
-    connect(controller, SIGNAL(txFailed()), this, SLOT(txFailed()));
-    connect(controller, SIGNAL(rmsDataReceived(float, float, float)), this, SLOT(rmsDataReceived(float, float, float)));
-    connect(controller, SIGNAL(peakDataReceived(float, float, float, float)), this,
-            SLOT(peakDataReceived(float, float, float, float)));
+    connect(controller, &MeasurementBoardController::txFailed, this, &ScreenContPowerTestRunning::txFailed);
+    connect(controller, &MeasurementBoardController::rmsDataReceived, this,
+            &ScreenContPowerTestRunning::rmsDataReceived);
+    connect(controller, &MeasurementBoardController::peakDataReceived, this,
+            &ScreenContPowerTestRunning::peakDataReceived);
 
     testTimer = new QTimer(this);
     elapsedSeconds = 0;
     hold = false;
-    connect(testTimer, SIGNAL(timeout()), this, SLOT(testTimerTimeout()));
+    connect(testTimer, &QTimer::timeout, this, &ScreenContPowerTestRunning::testTimerTimeout);
 
     // Another test type would start a graph or HF leakage cycle under this
     // screen's readings.

@@ -41,8 +41,7 @@ ScreenGraphPowerTestRunning::ScreenGraphPowerTestRunning(TestSequenceManager::UN
     setScreenWidget(d);
     // Connected first, so that every handler of a closed message sees it closed.
     connect(this, &ScreenBase::messageReturned, this, [this] { m_messageOpen = false; });
-    connect(this, SIGNAL(messageReturned(ScreenBase::MessageReturnCode)), this,
-            SLOT(messageReturned(ScreenBase::MessageReturnCode)));
+    connect(this, &ScreenBase::messageReturned, this, &ScreenGraphPowerTestRunning::messageReturned);
 
     setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
     setSoftKeyText(F2, tr("Hold", "Soft key: hold the running test"));
@@ -69,11 +68,12 @@ ScreenGraphPowerTestRunning::ScreenGraphPowerTestRunning(TestSequenceManager::UN
     d->setGraphTestLoad(int(currentLoad));
 
     controller = Backend::instance()->measurementController();
-    connect(controller, SIGNAL(txFailed()), this, SLOT(txFailed()));
-    connect(controller, SIGNAL(rmsDataReceived(float, float, float)), this, SLOT(rmsDataReceived(float, float, float)));
-    connect(controller, SIGNAL(peakDataReceived(float, float, float, float)), this,
-            SLOT(peakDataReceived(float, float, float, float)));
-    connect(controller, SIGNAL(loadApplied(float)), this, SLOT(loadApplied(float)));
+    connect(controller, &MeasurementBoardController::txFailed, this, &ScreenGraphPowerTestRunning::txFailed);
+    connect(controller, &MeasurementBoardController::rmsDataReceived, this,
+            &ScreenGraphPowerTestRunning::rmsDataReceived);
+    connect(controller, &MeasurementBoardController::peakDataReceived, this,
+            &ScreenGraphPowerTestRunning::peakDataReceived);
+    connect(controller, &MeasurementBoardController::loadApplied, this, &ScreenGraphPowerTestRunning::loadApplied);
     hold = false;
 
     // A link that has failed starts nothing; the operator stops the screen

@@ -33,10 +33,10 @@ ScreenPowerTestSettingsPage1::ScreenPowerTestSettingsPage1(QWidget *parent)
 
     controller = Backend::instance()->measurementController();
     startCheck = new TestStartCheck(this, controller);
-    connect(this, SIGNAL(messageReturned(ScreenBase::MessageReturnCode)), this,
-            SLOT(messageReturned(ScreenBase::MessageReturnCode)));
-    connect(controller, SIGNAL(hardwareStatusDataReceived(char)), this, SLOT(hardwareStatusDataReceived(char)));
-    connect(controller, SIGNAL(txFailed()), this, SLOT(txFailed()));
+    connect(this, &ScreenBase::messageReturned, this, &ScreenPowerTestSettingsPage1::messageReturned);
+    connect(controller, &MeasurementBoardController::hardwareStatusDataReceived, this,
+            &ScreenPowerTestSettingsPage1::hardwareStatusDataReceived);
+    connect(controller, &MeasurementBoardController::txFailed, this, &ScreenPowerTestSettingsPage1::txFailed);
     setRefGraphShowEditEnabled(false, false);
 }
 

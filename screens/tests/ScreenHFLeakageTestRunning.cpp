@@ -29,8 +29,7 @@ ScreenHFLeakageTestRunning::ScreenHFLeakageTestRunning(QWidget *parent)
     , d(new ScreenHFLeakageTestRunningPrivate(this))
 {
     setScreenWidget(d);
-    connect(this, SIGNAL(messageReturned(ScreenBase::MessageReturnCode)), this,
-            SLOT(messageReturned(ScreenBase::MessageReturnCode)));
+    connect(this, &ScreenBase::messageReturned, this, &ScreenHFLeakageTestRunning::messageReturned);
 
     setSoftKeyText(F1, QString());
     setSoftKeyText(F2, tr("Hold", "Soft key: hold the running test"));
@@ -46,14 +45,16 @@ ScreenHFLeakageTestRunning::ScreenHFLeakageTestRunning(QWidget *parent)
     d->setLimit(limit);
 
     controller = Backend::instance()->measurementController();
-    connect(controller, SIGNAL(txFailed()), this, SLOT(txFailed()));
-    connect(controller, SIGNAL(rmsDataReceived(float, float, float)), this, SLOT(rmsDataReceived(float, float, float)));
+    connect(controller, &MeasurementBoardController::txFailed, this, &ScreenHFLeakageTestRunning::txFailed);
+    connect(controller, &MeasurementBoardController::rmsDataReceived, this,
+            &ScreenHFLeakageTestRunning::rmsDataReceived);
 
     testTimer = new QTimer(this);
     elapsedSeconds = 0;
     hold = false;
-    connect(controller, SIGNAL(offTimerTimeout()), this, SLOT(offTimerTimeout()));
-    connect(testTimer, SIGNAL(timeout()), this, SLOT(testTimerTimeout()));
+    connect(controller, &MeasurementBoardController::offTimerTimeout, this,
+            &ScreenHFLeakageTestRunning::offTimerTimeout);
+    connect(testTimer, &QTimer::timeout, this, &ScreenHFLeakageTestRunning::testTimerTimeout);
 
     if (controller->startTest(MeasurementBoardController::HFLeakageTest))
         testTimer->start(1000);
@@ -116,7 +117,8 @@ void ScreenHFLeakageTestRunning::showDiagram()
     int code = ScreenHFLeakageTestSettingsPage2::ViewerClosed;
     {
         ScreenHFLeakageTestSettingsPage2 viewer(true, Canvas::instance());
-        connect(this, SIGNAL(testComplete()), &viewer, SLOT(testComplete()));
+        connect(this, &ScreenHFLeakageTestRunning::testComplete, &viewer,
+                &ScreenHFLeakageTestSettingsPage2::testComplete);
         viewer.setTestCode(HFLeakageTestDetails::TestCode(testCode));
         viewer.setLoad(load);
         viewer.setLimit(limit);

@@ -16,8 +16,8 @@ ScreenHFLeakageTestSettingsPage1::ScreenHFLeakageTestSettingsPage1(QWidget *pare
     , d(new ScreenHFLeakageTestSettingsPage1Private(this))
 {
     setScreenWidget(d);
-    connect(d, SIGNAL(validityChanged(bool)), softKey(F4), SLOT(setEnabled(bool)));
-    connect(d, SIGNAL(validityChanged(bool)), this, SLOT(setF6Enabled(bool)));
+    connect(d, &ScreenHFLeakageTestSettingsPage1Private::validityChanged, softKey(F4), &QPushButton::setEnabled);
+    connect(d, &ScreenHFLeakageTestSettingsPage1Private::validityChanged, this, &ScreenBase::setF6Enabled);
     // The stored times were judged while they loaded, before the keys were
     // wired: a duty cycle loaded out of range must not start with NEXT on.
     setNextEnabled(d->isValid());

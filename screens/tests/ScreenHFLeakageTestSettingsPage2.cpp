@@ -28,10 +28,10 @@ ScreenHFLeakageTestSettingsPage2::ScreenHFLeakageTestSettingsPage2(bool viewOnly
     , controller(Backend::instance()->measurementController())
 {
     setScreenWidget(d);
-    connect(controller, SIGNAL(hardwareStatusDataReceived(char)), this, SLOT(hardwareStatusDataReceived(char)));
-    connect(controller, SIGNAL(txFailed()), this, SLOT(txFailed()));
-    connect(this, SIGNAL(messageReturned(ScreenBase::MessageReturnCode)), this,
-            SLOT(messageReturned(ScreenBase::MessageReturnCode)));
+    connect(controller, &MeasurementBoardController::hardwareStatusDataReceived, this,
+            &ScreenHFLeakageTestSettingsPage2::hardwareStatusDataReceived);
+    connect(controller, &MeasurementBoardController::txFailed, this, &ScreenHFLeakageTestSettingsPage2::txFailed);
+    connect(this, &ScreenBase::messageReturned, this, &ScreenHFLeakageTestSettingsPage2::messageReturned);
 
     setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
     if (viewOnly) {

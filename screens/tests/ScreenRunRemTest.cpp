@@ -30,15 +30,15 @@ ScreenRunRemTest::ScreenRunRemTest(QWidget *parent)
     softKey(F3)->setEnabled(false);
 
     ReturnElectrodeMonitoringController *rem = Backend::instance()->remController();
-    connect(rem, SIGNAL(calibrationStarted()), this, SLOT(calibrationStarted()));
-    connect(rem, SIGNAL(calibrationFinished(int)), this, SLOT(calibrationFinished(int)));
-    connect(rem, SIGNAL(dialingStarted()), this, SLOT(dialingStarted()));
-    connect(rem, SIGNAL(dialingFinished()), this, SLOT(dialingFinished()));
-    connect(d, SIGNAL(enableAutoManKey(bool)), softKey(F2), SLOT(setEnabled(bool)));
-    connect(d, SIGNAL(enableCaptureKey(bool)), softKey(F3), SLOT(setEnabled(bool)));
-    connect(d, SIGNAL(enableSetLimitsKey(bool)), softKey(F4), SLOT(setEnabled(bool)));
-    connect(this, SIGNAL(messageReturned(ScreenBase::MessageReturnCode)), this,
-            SLOT(messageReturned(ScreenBase::MessageReturnCode)));
+    connect(rem, &ReturnElectrodeMonitoringController::calibrationStarted, this, &ScreenRunRemTest::calibrationStarted);
+    connect(rem, &ReturnElectrodeMonitoringController::calibrationFinished, this,
+            &ScreenRunRemTest::calibrationFinished);
+    connect(rem, &ReturnElectrodeMonitoringController::dialingStarted, this, &ScreenRunRemTest::dialingStarted);
+    connect(rem, &ReturnElectrodeMonitoringController::dialingFinished, this, &ScreenRunRemTest::dialingFinished);
+    connect(d, &ScreenRunRemTestPrivate::enableAutoManKey, softKey(F2), &QPushButton::setEnabled);
+    connect(d, &ScreenRunRemTestPrivate::enableCaptureKey, softKey(F3), &QPushButton::setEnabled);
+    connect(d, &ScreenRunRemTestPrivate::enableSetLimitsKey, softKey(F4), &QPushButton::setEnabled);
+    connect(this, &ScreenBase::messageReturned, this, &ScreenRunRemTest::messageReturned);
 
     QCoreApplication::postEvent(this, new QEvent(calibrateEvent));
 }
