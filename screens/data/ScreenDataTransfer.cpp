@@ -5,6 +5,7 @@
 #include "DateTimeSettings.h"
 #include "Platform.h"
 #include "ScreenDataTransferPrivate.h"
+#include "ScreenExitCode.h"
 #include "ScreenInfo.h"
 #include "ScreenMemoryUsage.h"
 #include "ScreensLog.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QIcon>
 #include <QTextStream>
 
 namespace {
@@ -59,7 +59,7 @@ ScreenDataTransfer::ScreenDataTransfer(QWidget *parent)
     , d(new ScreenDataTransferPrivate(this))
 {
     setScreenWidget(d);
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     retranslate();
 }
 
@@ -95,7 +95,7 @@ void ScreenDataTransfer::softKeyPressed(ScreenBase::SoftKey key)
 {
     switch (key) {
     case F1:
-        done(1);
+        done(ScreenExitCode::Back);
         break;
     case F2:
         d->nextOperation();

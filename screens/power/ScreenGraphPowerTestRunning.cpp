@@ -10,7 +10,6 @@
 #include "SharedDefaults.h"
 #include "Theme.h"
 
-#include <QIcon>
 #include <QPushButton>
 #include <QSettings>
 #include <QWheelEvent>
@@ -43,7 +42,7 @@ ScreenGraphPowerTestRunning::ScreenGraphPowerTestRunning(TestSequenceManager::UN
     connect(this, &ScreenBase::messageReturned, this, [this] { m_messageOpen = false; });
     connect(this, &ScreenBase::messageReturned, this, &ScreenGraphPowerTestRunning::messageReturned);
 
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     setSoftKeyText(F2, tr("Hold", "Soft key: hold the running test"));
     setSoftKeyText(F3, tr("SHOW\nDIAGRAM", "Soft key: show the circuit diagram"));
     setSoftKeyText(F4, d->viewKeyText());

@@ -4,6 +4,7 @@
 #include "Canvas.h"
 #include "PowerTestSettingsKeys.h"
 #include "ScreenContPowerTestRunning.h"
+#include "ScreenExitCode.h"
 #include "ScreenGraphPowerTestRunning.h"
 #include "ScreenHFLeakageTestSettingsPage2.h"
 #include "ScreenPowerTestSettingsPage1Private.h"
@@ -12,7 +13,6 @@
 #include "TestScreenExitCode.h"
 #include "TestStartCheck.h"
 
-#include <QIcon>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -27,7 +27,7 @@ ScreenPowerTestSettingsPage1::ScreenPowerTestSettingsPage1(QWidget *parent)
     connect(d, &ScreenPowerTestSettingsPage1Private::validityChanged, this,
             &ScreenPowerTestSettingsPage1::applyValidity);
 
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     setSoftKeyText(F3, tr("SHOW\nDIAGRAM", "Soft key: show the circuit diagram of the test code"));
     setTestType(MeasurementBoardController::ContinuousPowerTest, TestSequenceManager::LIMITS_WATTS, false);
 
@@ -133,7 +133,7 @@ void ScreenPowerTestSettingsPage1::softKeyPressed(ScreenBase::SoftKey key)
 {
     switch (key) {
     case F1:
-        done(0);
+        done(ScreenExitCode::Closed);
         break;
     case F2:
         if (refGraphShow)

@@ -1,12 +1,12 @@
 #include "ScreenHFLeakageTestSettingsPage1.h"
 
 #include "Canvas.h"
+#include "ScreenExitCode.h"
 #include "ScreenHFLeakageTestSettingsPage1Private.h"
 #include "ScreenHFLeakageTestSettingsPage2.h"
 #include "SharedDefaults.h"
 #include "TestScreenExitCode.h"
 
-#include <QIcon>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -22,7 +22,7 @@ ScreenHFLeakageTestSettingsPage1::ScreenHFLeakageTestSettingsPage1(QWidget *pare
     // wired: a duty cycle loaded out of range must not start with NEXT on.
     setNextEnabled(d->isValid());
 
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     setSoftKeyText(F4, tr("NEXT", "Soft key: go on to the next settings page"));
     setAutoModeEnabled(false);
 }
@@ -96,7 +96,7 @@ void ScreenHFLeakageTestSettingsPage1::softKeyPressed(ScreenBase::SoftKey key)
 {
     switch (key) {
     case F1:
-        done(1);
+        done(ScreenExitCode::Back);
         break;
     case F4:
     case F6:

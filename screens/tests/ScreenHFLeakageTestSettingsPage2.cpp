@@ -3,6 +3,7 @@
 #include "Backend.h"
 #include "Canvas.h"
 #include "MeasurementBoardController.h"
+#include "ScreenExitCode.h"
 #include "ScreenHFLeakageTestRunning.h"
 #include "ScreenHFLeakageTestSettingsPage2Private.h"
 #include "ScreensLog.h"
@@ -10,7 +11,6 @@
 #include "TestScreenExitCode.h"
 
 #include <QDebug>
-#include <QIcon>
 #include <QPointer>
 #include <QSettings>
 
@@ -33,7 +33,7 @@ ScreenHFLeakageTestSettingsPage2::ScreenHFLeakageTestSettingsPage2(bool viewOnly
     connect(controller, &MeasurementBoardController::txFailed, this, &ScreenHFLeakageTestSettingsPage2::txFailed);
     connect(this, &ScreenBase::messageReturned, this, &ScreenHFLeakageTestSettingsPage2::messageReturned);
 
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     if (viewOnly) {
         setSoftKeyText(F2, QString());
         setSoftKeyText(F3, QString());
@@ -220,7 +220,7 @@ void ScreenHFLeakageTestSettingsPage2::softKeyPressed(ScreenBase::SoftKey key)
     }
     switch (key) {
     case F1:
-        done(1);
+        done(ScreenExitCode::Back);
         break;
     case F2:
         d->next();

@@ -2,12 +2,12 @@
 
 #include "Backend.h"
 #include "ReturnElectrodeMonitoringController.h"
+#include "ScreenExitCode.h"
 #include "ScreenRunRemTestPrivate.h"
 #include "SharedDefaults.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QIcon>
 #include <QPushButton>
 #include <QSettings>
 
@@ -23,7 +23,7 @@ ScreenRunRemTest::ScreenRunRemTest(QWidget *parent)
     , d(new ScreenRunRemTestPrivate(this))
 {
     setScreenWidget(d);
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     setSoftKeyText(F2, tr("AUTO\nMAN", "Soft key: the next ramp mode"));
     setSoftKeyText(F3, tr("CAPTURE\nALARM", "Soft key: take the resistance at which the ESU raised its alarm"));
     setSoftKeyText(F4, tr("SET\nLIMITS", "Soft key: edit the acceptance window of the alarm points"));
@@ -84,7 +84,7 @@ void ScreenRunRemTest::softKeyPressed(ScreenBase::SoftKey key)
         // The resistance stays where the operator leaves it: no ramp step
         // runs between the key and the screen's end.
         d->stop();
-        done(0);
+        done(ScreenExitCode::Closed);
         break;
     case F2:
         d->nextMode();
