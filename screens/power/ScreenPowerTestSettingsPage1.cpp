@@ -32,7 +32,12 @@ ScreenPowerTestSettingsPage1::ScreenPowerTestSettingsPage1(QWidget *parent)
     setTestType(MeasurementBoardController::ContinuousPowerTest, TestSequenceManager::LIMITS_WATTS, false);
 
     controller = Backend::instance()->measurementController();
-    startCheck = new TestStartCheck(this, controller);
+    startCheck = new TestStartCheck(
+        this, controller,
+        { tr("Measurement system hardware failure - DAC", "Message: the measurement board reported a fault"),
+          tr("Measurement system hardware failure - ADC", "Message: the measurement board reported a fault"),
+          tr("Ok", "Message key"), tr("Communication Failure", "Message: the measurement link failed"),
+          tr("OK", "Message key") });
     connect(this, &ScreenBase::messageReturned, this, &ScreenPowerTestSettingsPage1::messageReturned);
     connect(controller, &MeasurementBoardController::hardwareStatusDataReceived, this,
             &ScreenPowerTestSettingsPage1::hardwareStatusDataReceived);
