@@ -32,7 +32,8 @@ public:
     // The exit codes of the manual screens that close on the answer.
     enum ExitCode { Stopped = 0, Completed = 1 };
 
-    struct Texts {
+    struct Texts
+    {
         QString stopped; // the red key, or the viewer left with it
         QString ok;      // the key of every message
     };
@@ -45,7 +46,7 @@ public:
     // screen's testComplete() signal closes an open viewer. Made before the
     // screen connects its own messageReturned, so that the screen's handlers
     // of an answer see the message closed.
-    template <class Screen>
+    template<class Screen>
     RunningTestScreen(Screen *screen, EndOfRun endOfRun, bool &hold, std::function<void()> stopTest,
                       ViewerSetUp setUpViewer, Texts texts)
         : RunningTestScreen(static_cast<ScreenBase *>(screen), endOfRun, hold, std::move(stopTest),
