@@ -6,13 +6,12 @@
 #include "ScreenSetupMenu.h"
 
 #include <QEvent>
-#include <QIcon>
 
 ScreenMainMenu::ScreenMainMenu(QWidget *parent)
     : ScreenMenu(parent)
 {
     retranslate();
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
 }
 
 void ScreenMainMenu::retranslate()

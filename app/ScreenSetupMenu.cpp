@@ -10,7 +10,6 @@
 #include "SharedDefaults.h"
 
 #include <QEvent>
-#include <QIcon>
 #include <QSettings>
 
 namespace {
@@ -28,7 +27,7 @@ ScreenSetupMenu::ScreenSetupMenu(QWidget *parent)
     : ScreenMenu(parent)
 {
     retranslate();
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
 }
 
 void ScreenSetupMenu::retranslate()

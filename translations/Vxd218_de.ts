@@ -1139,7 +1139,7 @@ DETAILS</translation>
     <message>
         <location line="+16"/>
         <source>Measurement system hardware failure - DAC</source>
-        <comment>Message: the hardware check failed</comment>
+        <comment>Message: the measurement board reported a fault</comment>
         <translation>Hardwarefehler des Messsystems - DAC</translation>
     </message>
     <message>
@@ -1152,7 +1152,7 @@ DETAILS</translation>
     <message>
         <location line="-1"/>
         <source>Measurement system hardware failure - ADC</source>
-        <comment>Message: the hardware check failed</comment>
+        <comment>Message: the measurement board reported a fault</comment>
         <translation>Hardwarefehler des Messsystems - ADC</translation>
     </message>
 </context>
@@ -1597,6 +1597,31 @@ KURVE</translation>
         <source>POWER TEST SETTINGS</source>
         <comment>Title of the circuit diagram viewer</comment>
         <translation>EINSTELLUNGEN LEISTUNGSPRÜFUNG</translation>
+    </message>
+    <message>
+        <source>Measurement system hardware failure - DAC</source>
+        <comment>Message: the measurement board reported a fault</comment>
+        <translation>Hardwarefehler im Messsystem - DAC</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <comment>Message key</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Measurement system hardware failure - ADC</source>
+        <comment>Message: the measurement board reported a fault</comment>
+        <translation>Hardwarefehler im Messsystem - ADC</translation>
+    </message>
+    <message>
+        <source>Communication Failure</source>
+        <comment>Message: the measurement link failed</comment>
+        <translation>Kommunikationsfehler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Message key</comment>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2680,40 +2705,6 @@ OST-VARNE</translation>
         <location line="+1"/>
         <source>BIPOLAR</source>
         <translation>BIPOLAR</translation>
-    </message>
-</context>
-<context>
-    <name>TestStartCheck</name>
-    <message>
-        <location filename="../screens/tests/TestStartCheck.cpp" line="+65"/>
-        <source>Measurement system hardware failure - DAC</source>
-        <comment>Message: the measurement board reported a fault</comment>
-        <translation>Hardwarefehler im Messsystem - DAC</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+7"/>
-        <source>Ok</source>
-        <comment>Message key</comment>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>Measurement system hardware failure - ADC</source>
-        <comment>Message: the measurement board reported a fault</comment>
-        <translation>Hardwarefehler im Messsystem - ADC</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Communication Failure</source>
-        <comment>Message: the measurement link failed</comment>
-        <translation>Kommunikationsfehler</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>OK</source>
-        <comment>Message key</comment>
-        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -3,13 +3,12 @@
 #include "ScreenRemoteControlPrivate.h"
 
 #include <QEvent>
-#include <QIcon>
 
 ScreenRemoteControl::ScreenRemoteControl(QWidget *parent)
     : ScreenBase(parent)
     , d(new ScreenRemoteControlPrivate(this))
 {
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     setSoftKeyText(F2, QString());
     setSoftKeyText(F3, QString());
     setSoftKeyText(F4, QString());

@@ -5,7 +5,6 @@
 #include "ScreensLog.h"
 
 #include <QEvent>
-#include <QIcon>
 #include <QSize>
 #include <QStringList>
 
@@ -39,7 +38,7 @@ ScreenLanguage::ScreenLanguage(QWidget *parent)
     setMenuItems(rows);
     setItemSize(QSize(200, 20), 0);
     retranslate();
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
 }
 
 ScreenLanguage::~ScreenLanguage() = default;

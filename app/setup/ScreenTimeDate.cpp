@@ -2,15 +2,13 @@
 
 #include "ScreenTimeDatePrivate.h"
 
-#include <QIcon>
-
 ScreenTimeDate::ScreenTimeDate(QWidget *parent)
     : ScreenBase(parent)
     , d(new ScreenTimeDatePrivate(this))
 {
     // No title of its own: the title bar shows the form's.
     setScreenWidget(d);
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     updateFormatKeys();
     setSoftKeyText(F4, tr("SAVE", "Saves the current date, time and their formats"));
 }

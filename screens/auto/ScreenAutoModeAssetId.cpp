@@ -6,6 +6,7 @@
 #include "Canvas.h"
 #include "ScreenAbortFailMenu.h"
 #include "ScreenAutoModeAssetIdPrivate.h"
+#include "ScreenExitCode.h"
 #include "ScreenMemoryUsage.h"
 #include "ScreensLog.h"
 #include "SequenceStepSettings.h"
@@ -15,7 +16,6 @@
 #include "ZkVqrTestSequenceElement.h"
 
 #include <QEvent>
-#include <QIcon>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -27,7 +27,7 @@ ScreenAutoModeAssetId::ScreenAutoModeAssetId(QWidget *parent)
     , m_results(Backend::instance()->testResultManager())
 {
     setScreenWidget(d);
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     setSoftKeyText(F2, QString());
     setSoftKeyText(F3, QString());
     // The one text of the screen that is never translated.
@@ -67,7 +67,7 @@ void ScreenAutoModeAssetId::softKeyPressed(ScreenBase::SoftKey key)
 {
     switch (key) {
     case F1:
-        done(0);
+        done(ScreenExitCode::Closed);
         break;
     case F4:
         if (softKey(F4)->isEnabled() && !m_running)

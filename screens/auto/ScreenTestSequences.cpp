@@ -2,6 +2,7 @@
 
 #include "Backend.h"
 #include "Canvas.h"
+#include "ScreenExitCode.h"
 #include "ScreenKeyboard.h"
 #include "ScreenMemoryUsage.h"
 #include "ScreenTestSequencesEdit.h"
@@ -10,7 +11,6 @@
 #include "TestSequenceManager.h"
 
 #include <QEvent>
-#include <QIcon>
 
 namespace {
 
@@ -24,7 +24,7 @@ TestSequenceManager *store()
 ScreenTestSequences::ScreenTestSequences(QWidget *parent)
     : ScreenMenu(parent)
 {
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     setItemSize(QSize(200, 20), 0);
     retranslate();
     updateTestSequenceList();
@@ -102,7 +102,7 @@ void ScreenTestSequences::softKeyPressed(ScreenBase::SoftKey key)
     switch (key) {
     case F1:
     case F7:
-        done(0);
+        done(ScreenExitCode::Closed);
         break;
     case F2:
         createSequence();

@@ -4,6 +4,7 @@
 #include "Canvas.h"
 #include "MeasurementBoardController.h"
 #include "ScreenAutoRemTestSettings.h"
+#include "ScreenExitCode.h"
 #include "ScreenHFLeakageTestSettingsPage1.h"
 #include "ScreenInfo.h"
 #include "ScreenPowerTestSettingsPage1.h"
@@ -20,13 +21,9 @@
 #include "ZkVqrTestSequenceElements.h"
 
 #include <QEvent>
-#include <QIcon>
 #include <QSettings>
 
 namespace {
-
-// What the yes/no question returns for YES.
-constexpr int Yes = 3;
 
 TestSequenceManager *store()
 {
@@ -38,7 +35,7 @@ TestSequenceManager *store()
 ScreenTestSequencesEdit::ScreenTestSequencesEdit(QWidget *parent)
     : ScreenMenu(parent)
 {
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     setItemSize(QSize(200, 18), 0);
     setMessageVisible(true);
     retranslate();
@@ -283,8 +280,8 @@ void ScreenTestSequencesEdit::leave()
         question.setText(tr("Save changes?", "Main message shown when about to exit editing a test sequence"));
         question.setInformativeText(tr("Save changes to the current test sequence?",
                                        "Informative message shown when about to exit editing a test sequence"));
-        if (question.exec() == Yes && !store()->saveCurrentTestSequence())
+        if (question.exec() == ScreenInfo::YesAnswer && !store()->saveCurrentTestSequence())
             qCWarning(lcScreens) << "ScreenTestSequencesEdit: cannot save the sequence" << m_name;
     }
-    done(0);
+    done(ScreenExitCode::Closed);
 }

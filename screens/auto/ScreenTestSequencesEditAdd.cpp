@@ -1,6 +1,7 @@
 #include "ScreenTestSequencesEditAdd.h"
 
 #include "Canvas.h"
+#include "ScreenExitCode.h"
 #include "ScreenTestSequencesEditAddPower.h"
 #include "VqrTestElementId.h"
 
@@ -40,7 +41,7 @@ void ScreenTestSequencesEditAdd::softKeyPressed(ScreenBase::SoftKey key)
         ScreenTestSequencesEditAddPower power(Canvas::instance());
         power.setIndex(index());
         power.exec();
-        done(0);
+        done(ScreenExitCode::Closed);
         break;
     }
     default:

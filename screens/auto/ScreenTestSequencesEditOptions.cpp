@@ -6,12 +6,8 @@
 #include "TestSequenceManager.h"
 
 #include <QEvent>
-#include <QIcon>
 
 namespace {
-
-// What the yes/no question returns for YES.
-constexpr int Yes = 3;
 
 TestSequenceManager *store()
 {
@@ -23,7 +19,7 @@ TestSequenceManager *store()
 ScreenTestSequencesEditOptions::ScreenTestSequencesEditOptions(QWidget *parent)
     : ScreenMenu(parent)
 {
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     setItemSize(QSize(200, 20), 0);
     retranslate();
 }
@@ -90,6 +86,6 @@ void ScreenTestSequencesEditOptions::deleteTest()
     question.setText(tr("Are you sure?", "Main message shown when about to delete a test"));
     question.setInformativeText(tr("This will delete the current test from the test sequence",
                                    "Informative message shown when about to delete a test"));
-    if (question.exec() == Yes)
+    if (question.exec() == ScreenInfo::YesAnswer)
         store()->deleteTestElement(m_index);
 }

@@ -8,14 +8,10 @@
 #include "TestSequenceManager.h"
 
 #include <QEvent>
-#include <QIcon>
 
 namespace {
 
 enum Row { DeleteRow = 0, CopyRow = 1, RenameRow = 2 };
-
-// What the yes/no question returns for YES.
-constexpr int Yes = 3;
 
 TestSequenceManager *store()
 {
@@ -27,7 +23,7 @@ TestSequenceManager *store()
 ScreenTestSequencesOptions::ScreenTestSequencesOptions(QWidget *parent)
     : ScreenMenu(parent)
 {
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     setItemSize(QSize(200, 20), 0);
     retranslate();
 }
@@ -103,7 +99,7 @@ void ScreenTestSequencesOptions::deleteSequence()
     question.setInformativeText(
         tr("This will delete test sequence %1", "Informative message shown when about to delete a test sequence")
             .arg(m_name));
-    if (question.exec() == Yes && !store()->removeTestSequence(m_name))
+    if (question.exec() == ScreenInfo::YesAnswer && !store()->removeTestSequence(m_name))
         qCWarning(lcScreens) << "ScreenTestSequencesOptions: cannot delete" << m_name;
 }
 

@@ -3,6 +3,7 @@
 #include "Backend.h"
 #include "Canvas.h"
 #include "MeasurementBoardController.h"
+#include "ScreenExitCode.h"
 #include "ScreenViewDataHFLeakageTestSettingsPage1.h"
 #include "ScreenViewDataPowerTestSettingsPage1.h"
 #include "ScreenViewDataRemTestSettings.h"
@@ -14,13 +15,12 @@
 #include "ZkVqrTestSequenceElements.h"
 
 #include <QEvent>
-#include <QIcon>
 #include <QSettings>
 
 ScreenViewDataTestSequences::ScreenViewDataTestSequences(QWidget *parent)
     : ScreenTestSequencesEdit(parent)
 {
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     retranslate();
 }
 
@@ -57,7 +57,7 @@ void ScreenViewDataTestSequences::softKeyPressed(ScreenBase::SoftKey key)
     switch (key) {
     case F1:
     case F7:
-        done(0);
+        done(ScreenExitCode::Closed);
         break;
     case F2:
         viewStep(currentIndex());

@@ -1,18 +1,18 @@
 #include "SequenceAddMenu.h"
 
 #include "Backend.h"
+#include "ScreenExitCode.h"
 #include "TestSequenceManager.h"
 #include "ZkVqrTestElementDetails.h"
 
 #include <QEvent>
-#include <QIcon>
 
 SequenceAddMenu::SequenceAddMenu(QWidget *parent, std::initializer_list<quint8> rowIds, int firstUnboundRow)
     : ScreenMenu(parent)
     , m_rowIds(rowIds)
     , m_firstUnboundRow(firstUnboundRow)
 {
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     setItemSize(QSize(200, 20), 0);
 }
 
@@ -50,7 +50,7 @@ void SequenceAddMenu::setIndex(int index)
 void SequenceAddMenu::insert(quint8 id)
 {
     Backend::instance()->testSequenceManager()->insertTestElement(id, m_index);
-    done(0);
+    done(ScreenExitCode::Closed);
 }
 
 void SequenceAddMenu::softKeyPressed(ScreenBase::SoftKey key)
@@ -58,7 +58,7 @@ void SequenceAddMenu::softKeyPressed(ScreenBase::SoftKey key)
     switch (key) {
     case F1:
     case F7:
-        done(0);
+        done(ScreenExitCode::Closed);
         break;
     case F6:
     case RotKey: {

@@ -5,7 +5,8 @@
 // values are what those callers compare against, so they never change.
 //
 // Manual screens do not use these: their running screens end with 0 (stopped)
-// or 1 (completed), and the diagram viewer with 0 (closed) or 1 (red key).
+// or 1 (completed), the diagram viewer with 0 (closed) or 1 (red key), and
+// the menus, pages and views with the codes of ScreenExitCode.
 namespace TestScreenExitCode {
 
 enum Code : int {

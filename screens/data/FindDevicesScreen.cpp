@@ -1,8 +1,8 @@
 #include "FindDevicesScreen.h"
 
 #include "BluetoothFavourites.h"
+#include "ScreenExitCode.h"
 
-#include <QIcon>
 #include <QSize>
 #include <QStringList>
 
@@ -28,7 +28,7 @@ void FindDevicesScreen::deviceMapChanged()
 void FindDevicesScreen::searchFinished()
 {
     setTitle(tr("Search complete", "Title shown when search is complete"));
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     m_searchFinished = true;
 }
 
@@ -36,5 +36,5 @@ void FindDevicesScreen::softKeyPressed(ScreenBase::SoftKey key)
 {
     // Not handed to the menu: the green key and the push do nothing here.
     if (key == F1 && m_searchFinished)
-        done(0);
+        done(ScreenExitCode::Closed);
 }

@@ -4,15 +4,14 @@
 #include "Canvas.h"
 #include "FindDevicesScreen.h"
 #include "ScreenBluetoothFavouritesPrivate.h"
-
-#include <QIcon>
+#include "ScreenExitCode.h"
 
 ScreenBluetoothFavourites::ScreenBluetoothFavourites(QWidget *parent)
     : ScreenBase(parent)
     , d(new ScreenBluetoothFavouritesPrivate(this))
 {
     setScreenWidget(d);
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     setSoftKeyText(F2, ScreenBase::tr("SEARCH", "Text for SEARCH softkey"));
     setSoftKeyText(F3, QString());
     setSoftKeyText(F4, QString());
@@ -25,7 +24,7 @@ void ScreenBluetoothFavourites::softKeyPressed(ScreenBase::SoftKey key)
     switch (key) {
     case F1:
         d->save();
-        done(0);
+        done(ScreenExitCode::Closed);
         break;
     case F2: {
         d->clear();

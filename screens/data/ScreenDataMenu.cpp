@@ -4,18 +4,18 @@
 #include "Canvas.h"
 #include "DataTransferLauncher.h"
 #include "ScreenBluetoothFavourites.h"
+#include "ScreenExitCode.h"
 #include "ScreenMemoryUsage.h"
 #include "ScreenViewData.h"
 #include "TestResultManager.h"
 
 #include <QEvent>
-#include <QIcon>
 
 ScreenDataMenu::ScreenDataMenu(QWidget *parent)
     : ScreenMenu(parent)
 {
     retranslate();
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
 }
 
 ScreenDataMenu::~ScreenDataMenu() = default;
@@ -41,7 +41,7 @@ void ScreenDataMenu::softKeyPressed(ScreenBase::SoftKey key)
     switch (key) {
     case F1:
     case F7:
-        done(0);
+        done(ScreenExitCode::Closed);
         break;
     case F2: {
         ScreenViewData results(Canvas::instance());

@@ -5,6 +5,7 @@
 #include "DateTimeSettings.h"
 #include "Platform.h"
 #include "ScreenDataTransferPrivate.h"
+#include "ScreenExitCode.h"
 #include "ScreenInfo.h"
 #include "ScreenMemoryUsage.h"
 #include "ScreensLog.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QIcon>
 #include <QTextStream>
 
 namespace {
@@ -59,7 +59,7 @@ ScreenDataTransfer::ScreenDataTransfer(QWidget *parent)
     , d(new ScreenDataTransferPrivate(this))
 {
     setScreenWidget(d);
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     retranslate();
 }
 
@@ -95,7 +95,7 @@ void ScreenDataTransfer::softKeyPressed(ScreenBase::SoftKey key)
 {
     switch (key) {
     case F1:
-        done(1);
+        done(ScreenExitCode::Back);
         break;
     case F2:
         d->nextOperation();
@@ -272,8 +272,8 @@ bool ScreenDataTransfer::writeExport(QFile &file, int operation)
 
 bool ScreenDataTransfer::importFromDrive(Drive drive, int operation)
 {
-    UsbDriveController *usb = usbDrives();
     if (drive == TransferDrive) {
+        UsbDriveController *usb = usbDrives();
         if (usb->setMode(UsbDriveController::LocalDrive) != UsbDriveController::LocalDrive) {
             showError(tr("Error opening Internal Drive"));
             return false;
@@ -281,82 +281,90 @@ bool ScreenDataTransfer::importFromDrive(Drive drive, int operation)
         m_drivePath = usb->getUsbDeviceDrivePath();
     }
 
-    QStringList names;
+    const QStringList names = importFileNames(operation);
+    if (drive == TransferDrive) {
+        if (operation == Private::ImportResults)
+            qCDebug(lcScreens) << Q_FUNC_INFO << names;
+        else if (operation == Private::ImportTestSequences)
+            qCDebug(lcScreens) << "filename " << m_drivePath;
+        // Without a results file the PC copied nothing to import: no
+        // completion, and the screen reports the failure.
+        if (operation == Private::ImportResults && names.isEmpty())
+            return false;
+    }
+
+    // What was imported before a failure stays; later files are not read.
+    const QDir dir(Platform::path(m_drivePath));
+    for (const QString &name : names) {
+        if (!importFile(dir.filePath(name), drive, operation))
+            return false;
+    }
+    showCompletion(tr("Import Complete"), importCompletionText(drive, operation));
+    // The transfer drive stays mounted inside the unit until the next START.
+    return true;
+}
+
+QStringList ScreenDataTransfer::importFileNames(int operation) const
+{
     switch (operation) {
     case Private::ImportResults:
-        names = matchingFiles(m_drivePath, ResultsImportFileName);
-        break;
+        return matchingFiles(m_drivePath, ResultsImportFileName);
     case Private::ImportTestSequences:
-        names = matchingFiles(m_drivePath, SequencesImportFileName);
-        break;
-    default: {
-        // The record files that exports leave on a drive are no graph text.
-        const QStringList records
-            = matchingFiles(m_drivePath, ResultsImportFileName) + matchingFiles(m_drivePath, SequencesImportFileName);
-        for (const QString &name : matchingFiles(m_drivePath, RefGraphImportFileName)) {
-            if (records.contains(name))
-                qCDebug(lcScreens) << "Not a reference graph file:" << name;
-            else
-                names << name;
-        }
+        return matchingFiles(m_drivePath, SequencesImportFileName);
+    default:
         break;
     }
+    // The record files that exports leave on a drive are no graph text.
+    const QStringList records
+        = matchingFiles(m_drivePath, ResultsImportFileName) + matchingFiles(m_drivePath, SequencesImportFileName);
+    QStringList names;
+    for (const QString &name : matchingFiles(m_drivePath, RefGraphImportFileName)) {
+        if (records.contains(name))
+            qCDebug(lcScreens) << "Not a reference graph file:" << name;
+        else
+            names << name;
     }
+    return names;
+}
 
-    bool succeeded = true;
-    if (drive == TransferDrive) {
-        if (operation == Private::ImportResults) {
-            // Without a results file the PC copied nothing to import.
-            succeeded = false;
-            qCDebug(lcScreens) << Q_FUNC_INFO << names;
-        } else if (operation == Private::ImportTestSequences) {
-            qCDebug(lcScreens) << "filename " << m_drivePath;
-        }
+bool ScreenDataTransfer::importFile(const QString &path, Drive drive, int operation)
+{
+    QFile file(path);
+    // Graph files are text: a PC's CR LF reaches the reader as LF.
+    QIODevice::OpenMode mode = QIODevice::ReadOnly;
+    if (operation == Private::ImportRefGraph && drive == TransferDrive)
+        mode |= QIODevice::Text;
+    if (!file.open(mode)) {
+        showError(tr("Error reading file"));
+        return false;
     }
+    switch (operation) {
+    case Private::ImportResults:
+        results()->readApplianceResultsFromFile(file);
+        return true;
+    case Private::ImportTestSequences:
+        sequences()->readTestSequencesFromFile(file);
+        return true;
+    default:
+        if (!importRefGraphs(file)) {
+            showError(tr("Error importing graphs"));
+            return false;
+        }
+        return true;
+    }
+}
 
-    const QDir dir(Platform::path(m_drivePath));
-    for (const QString &name : qAsConst(names)) {
-        QFile file(dir.filePath(name));
-        // Graph files are text: a PC's CR LF reaches the reader as LF.
-        QIODevice::OpenMode mode = QIODevice::ReadOnly;
-        if (operation == Private::ImportRefGraph && drive == TransferDrive)
-            mode |= QIODevice::Text;
-        succeeded = file.open(mode);
-        if (!succeeded) {
-            showError(tr("Error reading file"));
-            break;
-        }
-        if (operation == Private::ImportResults) {
-            results()->readApplianceResultsFromFile(file);
-        } else if (operation == Private::ImportTestSequences) {
-            sequences()->readTestSequencesFromFile(file);
-        } else {
-            succeeded = importRefGraphs(file);
-            if (!succeeded) {
-                showError(tr("Error importing graphs"));
-                break;
-            }
-        }
+QString ScreenDataTransfer::importCompletionText(Drive drive, int operation) const
+{
+    switch (operation) {
+    case Private::ImportResults:
+        return tr("Results import completed.");
+    case Private::ImportTestSequences:
+        return tr("Sequences import completed.");
+    default:
+        return drive == TransferDrive ? tr("Reference Graph import completed.")
+                                      : tr("Reference Graphs import completed.");
     }
-
-    if (succeeded) {
-        QString text;
-        switch (operation) {
-        case Private::ImportResults:
-            text = tr("Results import completed.");
-            break;
-        case Private::ImportTestSequences:
-            text = tr("Sequences import completed.");
-            break;
-        default:
-            text = drive == TransferDrive ? tr("Reference Graph import completed.")
-                                          : tr("Reference Graphs import completed.");
-            break;
-        }
-        showCompletion(tr("Import Complete"), text);
-    }
-    // The transfer drive stays mounted inside the unit until the next START.
-    return succeeded;
 }
 
 bool ScreenDataTransfer::importRefGraphs(QFile &file)

@@ -44,7 +44,13 @@ private:
     bool exportToDrive(Drive drive, int operation);
     bool writeExport(QFile &file, int operation);
     bool importFromDrive(Drive drive, int operation);
+    // The files on the drive that the import reads, in order.
+    QStringList importFileNames(int operation) const;
+    // Reads one file into its store; false, with the message shown, when it
+    // cannot be opened or holds graphs the store refuses.
+    bool importFile(const QString &path, Drive drive, int operation);
     bool importRefGraphs(QFile &file);
+    QString importCompletionText(Drive drive, int operation) const;
     QString exportFileName(int operation) const;
     void showError(const QString &text);
     void showCompletion(const QString &title, const QString &informativeText);

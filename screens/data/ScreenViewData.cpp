@@ -3,12 +3,12 @@
 #include "Backend.h"
 #include "Canvas.h"
 #include "DataTransferLauncher.h"
+#include "ScreenExitCode.h"
 #include "ScreenViewDataAssetDetails.h"
 #include "ScreenViewDataPrivate.h"
 #include "TestResultManager.h"
 
 #include <QEvent>
-#include <QIcon>
 #include <QWheelEvent>
 
 ScreenViewData::ScreenViewData(QWidget *parent)
@@ -16,7 +16,7 @@ ScreenViewData::ScreenViewData(QWidget *parent)
     , d(new ScreenViewDataPrivate(this))
 {
     setScreenWidget(d);
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     retranslate();
 }
 
@@ -52,7 +52,7 @@ void ScreenViewData::softKeyPressed(ScreenBase::SoftKey key)
 {
     switch (key) {
     case F1:
-        done(0);
+        done(ScreenExitCode::Closed);
         break;
     case F2:
     case F6:

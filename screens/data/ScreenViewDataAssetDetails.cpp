@@ -2,6 +2,7 @@
 
 #include "Backend.h"
 #include "Canvas.h"
+#include "ScreenExitCode.h"
 #include "ScreenInfo.h"
 #include "ScreenViewDataAssetDetailsPrivate.h"
 #include "ScreenViewDataTestResults.h"
@@ -10,21 +11,13 @@
 #include "TestResultManager.h"
 
 #include <QEvent>
-#include <QIcon>
-
-namespace {
-
-// What the yes/no question's exec() returns for YES (its F4).
-constexpr int YesAnswer = 3;
-
-} // namespace
 
 ScreenViewDataAssetDetails::ScreenViewDataAssetDetails(QWidget *parent)
     : ScreenBase(parent)
     , d(new ScreenViewDataAssetDetailsPrivate(this))
 {
     setScreenWidget(d);
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     retranslate();
 }
 
@@ -83,7 +76,7 @@ void ScreenViewDataAssetDetails::softKeyPressed(ScreenBase::SoftKey key)
 {
     switch (key) {
     case F1:
-        done(0);
+        done(ScreenExitCode::Closed);
         break;
     case F2:
         if (m_resultAvailable && readResultShown())
@@ -139,7 +132,7 @@ void ScreenViewDataAssetDetails::askAndDelete()
                                        "Informative message shown when about to delete a test result"));
         answer = question.exec();
     }
-    if (answer == YesAnswer)
+    if (answer == ScreenInfo::YesAnswer)
         Backend::instance()->testResultManager()->removeApplianceResult(m_filename);
-    done(0);
+    done(ScreenExitCode::Closed);
 }

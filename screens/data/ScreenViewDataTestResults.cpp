@@ -2,6 +2,7 @@
 
 #include "Backend.h"
 #include "Canvas.h"
+#include "ScreenExitCode.h"
 #include "ScreenViewDataContPowerTestResult.h"
 #include "ScreenViewDataGraphPowerTestResult.h"
 #include "ScreenViewDataHFLeakageTestResult.h"
@@ -14,7 +15,6 @@
 #include "ZkVqrTestResultElements.h"
 
 #include <QEvent>
-#include <QIcon>
 
 namespace {
 
@@ -57,7 +57,7 @@ ScreenViewDataTestResults::ScreenViewDataTestResults(QWidget *parent)
     : ScreenMenu(parent)
 {
     setItemSize(QSize(200, 18), 0);
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     setSoftKeyText(F3, QString());
     setSoftKeyText(F4, QString());
     setMessageVisible(true);
@@ -145,7 +145,7 @@ void ScreenViewDataTestResults::softKeyPressed(ScreenBase::SoftKey key)
     switch (key) {
     case F1:
     case F7:
-        done(0);
+        done(ScreenExitCode::Closed);
         break;
     case F2:
     case F6:

@@ -1,11 +1,7 @@
 #include "RunningPowerScreen.h"
 
-#include "Canvas.h"
 #include "HFLeakageTestDetails.h"
-#include "ScreenBase.h"
 #include "ScreenHFLeakageTestSettingsPage2.h"
-
-#include <QPointer>
 
 namespace RunningPowerScreen {
 
@@ -14,19 +10,11 @@ float largerPeak(float vPos, float vNeg)
     return vPos > -vNeg ? vPos : vNeg;
 }
 
-int showCircuitDiagram(ScreenBase *runningScreen, int testCode, const QString &title)
+void setUpViewer(ScreenHFLeakageTestSettingsPage2 &viewer, int testCode, const QString &title)
 {
-    QPointer<ScreenBase> screen(runningScreen);
-    int code = ScreenHFLeakageTestSettingsPage2::ViewerClosed;
-    {
-        ScreenHFLeakageTestSettingsPage2 viewer(true, Canvas::instance());
-        QObject::connect(runningScreen, SIGNAL(testComplete()), &viewer, SLOT(testComplete()));
-        viewer.setTestCode(HFLeakageTestDetails::TestCode(testCode));
-        viewer.setInputWidgetsVisible(false);
-        viewer.setTitle(title);
-        code = viewer.exec();
-    }
-    return screen ? code : -1;
+    viewer.setTestCode(HFLeakageTestDetails::TestCode(testCode));
+    viewer.setInputWidgetsVisible(false);
+    viewer.setTitle(title);
 }
 
 } // namespace RunningPowerScreen

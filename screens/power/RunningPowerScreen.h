@@ -2,21 +2,20 @@
 
 #include <QString>
 
-class ScreenBase;
+class ScreenHFLeakageTestSettingsPage2;
 
 // What the running power screens (continuous and graph, manual and
-// sequence-run) share: the signed peak and the circuit-diagram viewer over a
-// running test.
+// sequence-run) share beyond what every running screen shares
+// (RunningTestScreen): the signed peak and how the circuit-diagram viewer
+// shows a power test.
 namespace RunningPowerScreen {
 
 // The peak of larger magnitude, with its sign; equal magnitudes give the
 // negative one.
 float largerPeak(float vPos, float vNeg);
 
-// Shows the circuit diagram of the test code over the running screen, whose
-// testComplete() signal closes the viewer. The test goes on underneath.
-// Returns the viewer's exit code, or -1 when the running screen was
-// destroyed while the viewer was shown.
-int showCircuitDiagram(ScreenBase *runningScreen, int testCode, const QString &title);
+// The viewer shows the diagram of the power test code under the title,
+// without the HF leakage inputs.
+void setUpViewer(ScreenHFLeakageTestSettingsPage2 &viewer, int testCode, const QString &title);
 
 } // namespace RunningPowerScreen

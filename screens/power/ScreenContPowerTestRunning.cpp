@@ -8,27 +8,24 @@
 #include "ScreenHFLeakageTestSettingsPage2.h"
 #include "ScreensLog.h"
 #include "SharedDefaults.h"
-#include "Theme.h"
 
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
 
-namespace {
-
-// Message sizes of the green/red panel.
-const int SmallMessage = 0;
-const int MediumMessage = 1;
-
-} // namespace
-
 ScreenContPowerTestRunning::ScreenContPowerTestRunning(QWidget *parent)
     : ScreenBase(parent)
     , d(new ScreenContPowerTestRunningPrivate(this))
+    , m_run(
+          this, RunningTestScreen::ClosesOnAnswer, hold, [this] { stopTest(); },
+          [this](ScreenHFLeakageTestSettingsPage2 &viewer) {
+              RunningPowerScreen::setUpViewer(viewer, testCode,
+                                              tr("Power Test Settings", "Title of the circuit diagram viewer"));
+          },
+          { tr("Test Stopped", "Message: the operator stopped the test"), tr("OK", "Message key") })
 {
     setScreenWidget(d);
-    connect(this, SIGNAL(messageReturned(ScreenBase::MessageReturnCode)), this,
-            SLOT(messageReturned(ScreenBase::MessageReturnCode)));
+    connect(this, &ScreenBase::messageReturned, this, &ScreenContPowerTestRunning::messageReturned);
 
     setSoftKeyText(F1, QString());
     setSoftKeyText(F2, tr("Hold", "Soft key: hold the running test"));
@@ -64,15 +61,16 @@ ScreenContPowerTestRunning::ScreenContPowerTestRunning(QWidget *parent)
     d->setLoad(startLoad);
 
     controller = Backend::instance()->measurementController();
-    connect(controller, SIGNAL(txFailed()), this, SLOT(txFailed()));
-    connect(controller, SIGNAL(rmsDataReceived(float, float, float)), this, SLOT(rmsDataReceived(float, float, float)));
-    connect(controller, SIGNAL(peakDataReceived(float, float, float, float)), this,
-            SLOT(peakDataReceived(float, float, float, float)));
+    connect(controller, &MeasurementBoardController::txFailed, this, &ScreenContPowerTestRunning::txFailed);
+    connect(controller, &MeasurementBoardController::rmsDataReceived, this,
+            &ScreenContPowerTestRunning::rmsDataReceived);
+    connect(controller, &MeasurementBoardController::peakDataReceived, this,
+            &ScreenContPowerTestRunning::peakDataReceived);
 
     testTimer = new QTimer(this);
     elapsedSeconds = 0;
     hold = false;
-    connect(testTimer, SIGNAL(timeout()), this, SLOT(testTimerTimeout()));
+    connect(testTimer, &QTimer::timeout, this, &ScreenContPowerTestRunning::testTimerTimeout);
 
     // Another test type would start a graph or HF leakage cycle under this
     // screen's readings.
@@ -98,59 +96,18 @@ void ScreenContPowerTestRunning::stopTest()
 
 void ScreenContPowerTestRunning::messageReturned(ScreenBase::MessageReturnCode code)
 {
-    if (code == RedPressed)
-        done(Stopped);
-    else if (code == GreenPressed)
-        done(Completed);
+    m_run.closeOnAnswer(code);
 }
 
 void ScreenContPowerTestRunning::softKeyPressed(ScreenBase::SoftKey key)
 {
-    switch (key) {
-    case F2:
-        toggleHold();
-        break;
-    case F3:
-        showDiagram();
-        break;
-    case F7:
-        stopWithMessage(tr("Test Stopped", "Message: the operator stopped the test"));
-        break;
-    default:
-        break;
-    }
-}
-
-void ScreenContPowerTestRunning::toggleHold()
-{
-    hold = !hold;
-    Theme::setHeld(softKey(F2), hold);
-    controller->setHold(hold);
-}
-
-void ScreenContPowerTestRunning::showDiagram()
-{
-    // The test went on while the viewer was shown; this screen may even have
-    // been destroyed meanwhile (-1).
-    const int code = RunningPowerScreen::showCircuitDiagram(
-        this, testCode, tr("Power Test Settings", "Title of the circuit diagram viewer"));
-    if (code == ScreenHFLeakageTestSettingsPage2::ViewerRedKey)
-        stopWithMessage(tr("Test Stopped", "Message: the operator stopped the test"));
-}
-
-void ScreenContPowerTestRunning::stopWithMessage(const QString &text)
-{
-    if (m_ended)
-        return;
-    m_ended = true;
-    stopTest();
-    showGreenRedMessage(text, QString(), tr("OK", "Message key"), MediumMessage, true);
+    m_run.handleKey(key);
 }
 
 void ScreenContPowerTestRunning::txFailed()
 {
     qCDebug(lcScreens) << "txFailed";
-    stopWithMessage(tr("Communication Failure", "Message: the measurement link failed"));
+    m_run.stopWithMessage(tr("Communication Failure", "Message: the measurement link failed"));
 }
 
 void ScreenContPowerTestRunning::testTimerTimeout()
@@ -160,14 +117,11 @@ void ScreenContPowerTestRunning::testTimerTimeout()
     ++elapsedSeconds;
     if (elapsedSeconds < testTime)
         return;
-    stopTest();
     elapsedSeconds = 0;
-    if (m_ended)
+    if (!m_run.completeRun())
         return;
-    m_ended = true;
     emit testComplete();
-    showGreenRedMessage(tr("Test Complete", "Message: the test time has run out"), tr("OK", "Message key"), QString(),
-                        SmallMessage, false);
+    m_run.showCompleteMessage(tr("Test Complete", "Message: the test time has run out"));
 }
 
 void ScreenContPowerTestRunning::rmsDataReceived(float rms, float current, float power)
@@ -192,7 +146,7 @@ void ScreenContPowerTestRunning::rmsDataReceived(float rms, float current, float
     }
     if (over) {
         qCDebug(lcScreens) << "over current";
-        stopWithMessage(tr("Excess Current", "Message: the ESU's current exceeded the load's limit"));
+        m_run.stopWithMessage(tr("Excess Current", "Message: the ESU's current exceeded the load's limit"));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RunningTestScreen.h"
 #include "ScreenBase.h"
 
 class MeasurementBoardController;
@@ -25,7 +26,7 @@ public:
     ~ScreenContPowerTestRunning() override;
 
     // Exit codes of the manual screen.
-    enum ExitCode { Stopped = 0, Completed = 1 };
+    enum ExitCode { Stopped = RunningTestScreen::Stopped, Completed = RunningTestScreen::Completed };
 
     void stopTest();
 
@@ -66,11 +67,7 @@ protected:
     bool peakReceived = false;
 
 private:
-    void toggleHold();
-    void showDiagram();
-    // Stops the test and shows the red-key message that ends the run.
-    void stopWithMessage(const QString &text);
-    // Once the run has ended (completed, stopped or failed) its message is
-    // open: later events of the same run change nothing.
-    bool m_ended = false;
+    // Hold, diagram, and the messages that end the run; once one is open,
+    // later events of the same run change nothing.
+    RunningTestScreen m_run;
 };

@@ -8,18 +8,12 @@
 #include "ScreenHFLeakageTestSettingsPage2.h"
 #include "ScreensLog.h"
 #include "SharedDefaults.h"
-#include "Theme.h"
 
-#include <QIcon>
 #include <QPushButton>
 #include <QSettings>
 #include <QWheelEvent>
 
 namespace {
-
-// Message sizes of the green/red panel.
-const int SmallMessage = 0;
-const int MediumMessage = 1;
 
 // A stored graph test counts its points in one byte.
 const int MaxPoints = 255;
@@ -37,14 +31,18 @@ ScreenGraphPowerTestRunning::ScreenGraphPowerTestRunning(TestSequenceManager::UN
     : ScreenBase(parent)
     , d(new ScreenGraphPowerTestRunningPrivate(this))
     , limitsUnit(unit)
+    , m_run(
+          this, RunningTestScreen::StaysOpen, hold, [this] { stopTest(); },
+          [this](ScreenHFLeakageTestSettingsPage2 &viewer) {
+              RunningPowerScreen::setUpViewer(viewer, testCode,
+                                              tr("Power Test Settings", "Title of the circuit diagram viewer"));
+          },
+          { tr("Test Stopped", "Message: the operator stopped the test"), tr("OK", "Message key") })
 {
     setScreenWidget(d);
-    // Connected first, so that every handler of a closed message sees it closed.
-    connect(this, &ScreenBase::messageReturned, this, [this] { m_messageOpen = false; });
-    connect(this, SIGNAL(messageReturned(ScreenBase::MessageReturnCode)), this,
-            SLOT(messageReturned(ScreenBase::MessageReturnCode)));
+    connect(this, &ScreenBase::messageReturned, this, &ScreenGraphPowerTestRunning::messageReturned);
 
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     setSoftKeyText(F2, tr("Hold", "Soft key: hold the running test"));
     setSoftKeyText(F3, tr("SHOW\nDIAGRAM", "Soft key: show the circuit diagram"));
     setSoftKeyText(F4, d->viewKeyText());
@@ -69,11 +67,12 @@ ScreenGraphPowerTestRunning::ScreenGraphPowerTestRunning(TestSequenceManager::UN
     d->setGraphTestLoad(int(currentLoad));
 
     controller = Backend::instance()->measurementController();
-    connect(controller, SIGNAL(txFailed()), this, SLOT(txFailed()));
-    connect(controller, SIGNAL(rmsDataReceived(float, float, float)), this, SLOT(rmsDataReceived(float, float, float)));
-    connect(controller, SIGNAL(peakDataReceived(float, float, float, float)), this,
-            SLOT(peakDataReceived(float, float, float, float)));
-    connect(controller, SIGNAL(loadApplied(float)), this, SLOT(loadApplied(float)));
+    connect(controller, &MeasurementBoardController::txFailed, this, &ScreenGraphPowerTestRunning::txFailed);
+    connect(controller, &MeasurementBoardController::rmsDataReceived, this,
+            &ScreenGraphPowerTestRunning::rmsDataReceived);
+    connect(controller, &MeasurementBoardController::peakDataReceived, this,
+            &ScreenGraphPowerTestRunning::peakDataReceived);
+    connect(controller, &MeasurementBoardController::loadApplied, this, &ScreenGraphPowerTestRunning::loadApplied);
     hold = false;
 
     // A link that has failed starts nothing; the operator stops the screen
@@ -131,31 +130,24 @@ void ScreenGraphPowerTestRunning::softKeyPressed(ScreenBase::SoftKey key)
     case F2:
         toggleHold();
         break;
-    case F3:
-        showDiagram();
-        break;
     case F4:
         toggleView();
         break;
-    case F7:
-        stopWithMessage(tr("Test Stopped", "Message: the operator stopped the test"));
-        break;
     default:
+        m_run.handleKey(key);
         break;
     }
 }
 
 void ScreenGraphPowerTestRunning::toggleHold()
 {
-    hold = !hold;
-    Theme::setHeld(softKey(F2), hold);
+    m_run.toggleHold();
     if (hold) {
         // The controller forgets its carry and measures the point again from
         // setting its load: a reading of the interrupted point is not kept.
         sweep.clearCarry();
         m_rmsPending = false;
     }
-    controller->setHold(hold);
 }
 
 void ScreenGraphPowerTestRunning::toggleView()
@@ -165,27 +157,10 @@ void ScreenGraphPowerTestRunning::toggleView()
     setSoftKeyText(F4, d->viewKeyText());
 }
 
-void ScreenGraphPowerTestRunning::showDiagram()
-{
-    const int code = RunningPowerScreen::showCircuitDiagram(
-        this, testCode, tr("Power Test Settings", "Title of the circuit diagram viewer"));
-    if (code == ScreenHFLeakageTestSettingsPage2::ViewerRedKey)
-        stopWithMessage(tr("Test Stopped", "Message: the operator stopped the test"));
-}
-
-void ScreenGraphPowerTestRunning::stopWithMessage(const QString &text)
-{
-    stopTest();
-    if (m_messageOpen)
-        return;
-    m_messageOpen = true;
-    showGreenRedMessage(text, QString(), tr("OK", "Message key"), MediumMessage, true);
-}
-
 void ScreenGraphPowerTestRunning::txFailed()
 {
     qCDebug(lcScreens) << "txFailed";
-    stopWithMessage(tr("Communication Failure", "Message: the measurement link failed"));
+    m_run.stopWithMessage(tr("Communication Failure", "Message: the measurement link failed"));
 }
 
 void ScreenGraphPowerTestRunning::loadApplied(float load)
@@ -224,7 +199,7 @@ void ScreenGraphPowerTestRunning::peakDataReceived(float v_pos, float v_neg, flo
         if (Backend::instance()->leakageDetails()->isOverCurrentLimit(int(point.load), point.rmsCurrent,
                                                                       HFLeakageTestDetails::TestCode(testCode))) {
             qCDebug(lcScreens) << "over current";
-            stopWithMessage(tr("Excess Current", "Message: the ESU's current exceeded the load's limit"));
+            m_run.stopWithMessage(tr("Excess Current", "Message: the ESU's current exceeded the load's limit"));
             return;
         }
     } else {
@@ -244,11 +219,8 @@ void ScreenGraphPowerTestRunning::peakDataReceived(float v_pos, float v_neg, flo
 
 void ScreenGraphPowerTestRunning::endSweep()
 {
-    stopTest();
-    if (m_messageOpen)
+    if (!m_run.completeRun())
         return;
-    m_messageOpen = true;
     emit testComplete();
-    showGreenRedMessage(tr("Test Complete", "Message: the sweep has reached its last point"), tr("OK", "Message key"),
-                        QString(), SmallMessage, false);
+    m_run.showCompleteMessage(tr("Test Complete", "Message: the sweep has reached its last point"));
 }

@@ -2,6 +2,7 @@
 
 #include "GraphLoadSweep.h"
 #include "GraphTestPoint.h"
+#include "RunningTestScreen.h"
 #include "ScreenBase.h"
 #include "TestSequenceManager.h"
 
@@ -82,9 +83,6 @@ protected:
 private:
     void toggleHold();
     void toggleView();
-    void showDiagram();
-    // Stops the test and shows a red-key message, unless one is open already.
-    void stopWithMessage(const QString &text);
     void endSweep();
     // The load the controller last confirmed it set: the load of the readings
     // that follow.
@@ -93,5 +91,7 @@ private:
     // completes it.
     testData m_pending;
     bool m_rmsPending = false;
-    bool m_messageOpen = false;
+    // Hold, diagram, and the messages that end the run: one at a time, and
+    // the screen stays open after each.
+    RunningTestScreen m_run;
 };

@@ -1,10 +1,10 @@
 #include "ScreenPowerTestMenu.h"
 
 #include "Canvas.h"
+#include "ScreenExitCode.h"
 #include "ScreenPowerTestSettingsPage1.h"
 #include "SharedDefaults.h"
 
-#include <QIcon>
 #include <QSettings>
 
 namespace {
@@ -19,7 +19,7 @@ bool externalLoadEnabled()
 ScreenPowerTestMenu::ScreenPowerTestMenu(QWidget *parent)
     : ScreenMenu(parent)
 {
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     const bool external = externalLoadEnabled();
     setTitle(tr("Choose Type of Power Test", "Title for the Power Test select menu"));
     QStringList items { tr("Continuous", "Menu item"), tr("Graph", "Menu item") };
@@ -39,7 +39,7 @@ void ScreenPowerTestMenu::softKeyPressed(ScreenBase::SoftKey key)
     switch (key) {
     case F1:
     case F7:
-        done(0);
+        done(ScreenExitCode::Closed);
         break;
     case F2:
         runSettingsPage(MeasurementBoardController::ContinuousPowerTest);

@@ -4,6 +4,7 @@
 #include "Canvas.h"
 #include "PowerTestSettingsKeys.h"
 #include "ScreenContPowerTestRunning.h"
+#include "ScreenExitCode.h"
 #include "ScreenGraphPowerTestRunning.h"
 #include "ScreenHFLeakageTestSettingsPage2.h"
 #include "ScreenPowerTestSettingsPage1Private.h"
@@ -12,7 +13,6 @@
 #include "TestScreenExitCode.h"
 #include "TestStartCheck.h"
 
-#include <QIcon>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -27,16 +27,21 @@ ScreenPowerTestSettingsPage1::ScreenPowerTestSettingsPage1(QWidget *parent)
     connect(d, &ScreenPowerTestSettingsPage1Private::validityChanged, this,
             &ScreenPowerTestSettingsPage1::applyValidity);
 
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     setSoftKeyText(F3, tr("SHOW\nDIAGRAM", "Soft key: show the circuit diagram of the test code"));
     setTestType(MeasurementBoardController::ContinuousPowerTest, TestSequenceManager::LIMITS_WATTS, false);
 
     controller = Backend::instance()->measurementController();
-    startCheck = new TestStartCheck(this, controller);
-    connect(this, SIGNAL(messageReturned(ScreenBase::MessageReturnCode)), this,
-            SLOT(messageReturned(ScreenBase::MessageReturnCode)));
-    connect(controller, SIGNAL(hardwareStatusDataReceived(char)), this, SLOT(hardwareStatusDataReceived(char)));
-    connect(controller, SIGNAL(txFailed()), this, SLOT(txFailed()));
+    startCheck = new TestStartCheck(
+        this, controller,
+        { tr("Measurement system hardware failure - DAC", "Message: the measurement board reported a fault"),
+          tr("Measurement system hardware failure - ADC", "Message: the measurement board reported a fault"),
+          tr("Ok", "Message key"), tr("Communication Failure", "Message: the measurement link failed"),
+          tr("OK", "Message key") });
+    connect(this, &ScreenBase::messageReturned, this, &ScreenPowerTestSettingsPage1::messageReturned);
+    connect(controller, &MeasurementBoardController::hardwareStatusDataReceived, this,
+            &ScreenPowerTestSettingsPage1::hardwareStatusDataReceived);
+    connect(controller, &MeasurementBoardController::txFailed, this, &ScreenPowerTestSettingsPage1::txFailed);
     setRefGraphShowEditEnabled(false, false);
 }
 
@@ -133,7 +138,7 @@ void ScreenPowerTestSettingsPage1::softKeyPressed(ScreenBase::SoftKey key)
 {
     switch (key) {
     case F1:
-        done(0);
+        done(ScreenExitCode::Closed);
         break;
     case F2:
         if (refGraphShow)

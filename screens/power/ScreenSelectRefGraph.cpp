@@ -2,7 +2,6 @@
 
 #include "Backend.h"
 
-#include <QIcon>
 #include <QSize>
 
 ScreenSelectRefGraph::ScreenSelectRefGraph(QWidget *parent)
@@ -11,7 +10,7 @@ ScreenSelectRefGraph::ScreenSelectRefGraph(QWidget *parent)
     setTitle(tr("Test Sequences", "Title for the test sequences screen"));
     updateRefGraphList();
     setItemSize(QSize(200, 20), 0);
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     setSoftKeyText(F2, QString());
     setSoftKeyText(F3, QString());
     setSoftKeyText(F4, tr("SELECT", "Soft key: take the highlighted graph"));

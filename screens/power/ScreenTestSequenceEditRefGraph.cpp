@@ -2,6 +2,7 @@
 
 #include "Backend.h"
 #include "Canvas.h"
+#include "ScreenExitCode.h"
 #include "ScreenSelectRefGraph.h"
 
 ScreenTestSequenceEditRefGraph::ScreenTestSequenceEditRefGraph(TestSequenceManager::UNIT_OF_LIMITS unit,
@@ -35,7 +36,7 @@ void ScreenTestSequenceEditRefGraph::softKeyPressed(ScreenBase::SoftKey key)
     // The view's keys are replaced: F4 chooses a graph here, the plot stays.
     switch (key) {
     case F1:
-        done(0);
+        done(ScreenExitCode::Closed);
         break;
     case F3:
         if (isEditable)

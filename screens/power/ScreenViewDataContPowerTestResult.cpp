@@ -1,17 +1,16 @@
 #include "ScreenViewDataContPowerTestResult.h"
 
+#include "ScreenExitCode.h"
 #include "ScreenViewDataContPowerTestResultPrivate.h"
 #include "VqrTestElementId.h"
 #include "ZkVqrTestResultElements.h"
-
-#include <QIcon>
 
 ScreenViewDataContPowerTestResult::ScreenViewDataContPowerTestResult(QWidget *parent)
     : ScreenBase(parent)
     , d(new ScreenViewDataContPowerTestResultPrivate(this))
 {
     setScreenWidget(d);
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
 }
 
 ScreenViewDataContPowerTestResult::~ScreenViewDataContPowerTestResult() = default;
@@ -90,5 +89,5 @@ void ScreenViewDataContPowerTestResult::setResults(const Zk::VqrTestResultElemen
 void ScreenViewDataContPowerTestResult::softKeyPressed(ScreenBase::SoftKey key)
 {
     if (key == F1)
-        done(1);
+        done(ScreenExitCode::Back);
 }

@@ -3,7 +3,6 @@
 #include "ScreenViewDataGraphPowerTestResultPrivate.h"
 #include "ZkVqrTestResultElements.h"
 
-#include <QIcon>
 #include <QWheelEvent>
 
 namespace {
@@ -66,7 +65,7 @@ ScreenViewDataGraphPowerTestResult::ScreenViewDataGraphPowerTestResult(TestSeque
     , d(new ScreenViewDataGraphPowerTestResultPrivate(this))
 {
     setScreenWidget(d);
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     setSoftKeyText(F4, d->viewKeyText());
     d->setGraphAxisMeasurements(unit);
     setTitle(unit == TestSequenceManager::LIMITS_MILLIAMPS ? tr("Graph Current Test", "Screen title")

@@ -1,12 +1,12 @@
 #include "ScreenViewDataPowerTestSettingsPage1.h"
 
-#include <QIcon>
+#include "ScreenExitCode.h"
 
 ScreenViewDataPowerTestSettingsPage1::ScreenViewDataPowerTestSettingsPage1(TestSequenceManager::UNIT_OF_LIMITS,
                                                                            QWidget *parent)
     : ScreenAutoModePowerTestSettingsPage1(parent)
 {
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     setSoftKeyText(F4, QString());
 }
 
@@ -25,7 +25,7 @@ void ScreenViewDataPowerTestSettingsPage1::softKeyPressed(ScreenBase::SoftKey ke
     switch (key) {
     case F1:
     case F7:
-        done(0);
+        done(ScreenExitCode::Closed);
         break;
     case F3:
         ScreenAutoModePowerTestSettingsPage1::softKeyPressed(key);

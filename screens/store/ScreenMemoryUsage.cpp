@@ -2,11 +2,10 @@
 
 #include "Canvas.h"
 #include "FileUtils.h"
+#include "ScreenExitCode.h"
 #include "ScreenInfo.h"
 #include "ScreenMemoryUsagePrivate.h"
 #include "ScreenRestoreFactorySettings.h"
-
-#include <QIcon>
 
 QString ScreenMemoryUsage::dataDirPath = QStringLiteral("/mnt/data");
 const double ScreenMemoryUsage::memoryWarningLevelPercent = 95.0;
@@ -24,7 +23,7 @@ ScreenMemoryUsage::ScreenMemoryUsage(QWidget *parent)
     , d(new ScreenMemoryUsagePrivate(this))
 {
     setScreenWidget(d);
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     setSoftKeyText(F2, QString());
     setSoftKeyText(F3, QString());
     setSoftKeyText(F4, tr("NEXT"));
@@ -62,7 +61,7 @@ void ScreenMemoryUsage::softKeyPressed(ScreenBase::SoftKey key)
 {
     switch (key) {
     case F1:
-        done(1);
+        done(ScreenExitCode::Back);
         break;
     case F4: {
         ScreenRestoreFactorySettings restore;

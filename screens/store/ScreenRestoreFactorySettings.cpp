@@ -2,12 +2,12 @@
 
 #include "Canvas.h"
 #include "FileUtils.h"
+#include "ScreenExitCode.h"
 #include "ScreenInfo.h"
 #include "ScreenRestoreFactorySettingsPrivate.h"
 #include "TestResultManager.h"
 #include "TestSequenceManager.h"
 
-#include <QIcon>
 #include <QPointer>
 #include <QProcess>
 #include <QSettings>
@@ -18,7 +18,7 @@ ScreenRestoreFactorySettings::ScreenRestoreFactorySettings(QWidget *parent)
     , d(new ScreenRestoreFactorySettingsPrivate(this))
 {
     setScreenWidget(d);
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     setSoftKeyText(F2, QString());
     setSoftKeyText(F3, QString());
     setSoftKeyText(F4, tr("RESTORE"));
@@ -31,7 +31,7 @@ void ScreenRestoreFactorySettings::softKeyPressed(ScreenBase::SoftKey key)
 {
     switch (key) {
     case F1:
-        done(1);
+        done(ScreenExitCode::Back);
         break;
     case F4:
         restore();

@@ -3,14 +3,12 @@
 #include "ScreenAutoRemTestSettingsPrivate.h"
 #include "TestScreenExitCode.h"
 
-#include <QIcon>
-
 ScreenAutoRemTestSettings::ScreenAutoRemTestSettings(QWidget *parent)
     : ScreenBase(parent)
     , d(new ScreenAutoRemTestSettingsPrivate(this))
 {
     setScreenWidget(d);
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     setSoftKeyText(F3, tr("UPDATE", "Soft key: keep the limits in the sequence step"));
 }
 

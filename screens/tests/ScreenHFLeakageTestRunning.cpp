@@ -1,36 +1,31 @@
 #include "ScreenHFLeakageTestRunning.h"
 
 #include "Backend.h"
-#include "Canvas.h"
 #include "HFLeakageTestDetails.h"
 #include "MeasurementBoardController.h"
 #include "ScreenHFLeakageTestRunningPrivate.h"
 #include "ScreenHFLeakageTestSettingsPage2.h"
 #include "ScreensLog.h"
 #include "SharedDefaults.h"
-#include "Theme.h"
 
-#include <QDebug>
-#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
 
-namespace {
-
-// Message sizes of the green/red panel.
-const int SmallMessage = 0;
-const int MediumMessage = 1;
-
-} // namespace
-
 ScreenHFLeakageTestRunning::ScreenHFLeakageTestRunning(QWidget *parent)
     : ScreenBase(parent)
     , d(new ScreenHFLeakageTestRunningPrivate(this))
+    , m_run(
+          this, RunningTestScreen::ClosesOnAnswer, hold, [this] { stopTest(); },
+          [this](ScreenHFLeakageTestSettingsPage2 &viewer) {
+              viewer.setTestCode(HFLeakageTestDetails::TestCode(testCode));
+              viewer.setLoad(load);
+              viewer.setLimit(limit);
+          },
+          { tr("Test Stopped", "Message: the operator stopped the test"), tr("OK", "Message key") })
 {
     setScreenWidget(d);
-    connect(this, SIGNAL(messageReturned(ScreenBase::MessageReturnCode)), this,
-            SLOT(messageReturned(ScreenBase::MessageReturnCode)));
+    connect(this, &ScreenBase::messageReturned, this, &ScreenHFLeakageTestRunning::messageReturned);
 
     setSoftKeyText(F1, QString());
     setSoftKeyText(F2, tr("Hold", "Soft key: hold the running test"));
@@ -46,14 +41,16 @@ ScreenHFLeakageTestRunning::ScreenHFLeakageTestRunning(QWidget *parent)
     d->setLimit(limit);
 
     controller = Backend::instance()->measurementController();
-    connect(controller, SIGNAL(txFailed()), this, SLOT(txFailed()));
-    connect(controller, SIGNAL(rmsDataReceived(float, float, float)), this, SLOT(rmsDataReceived(float, float, float)));
+    connect(controller, &MeasurementBoardController::txFailed, this, &ScreenHFLeakageTestRunning::txFailed);
+    connect(controller, &MeasurementBoardController::rmsDataReceived, this,
+            &ScreenHFLeakageTestRunning::rmsDataReceived);
 
     testTimer = new QTimer(this);
     elapsedSeconds = 0;
     hold = false;
-    connect(controller, SIGNAL(offTimerTimeout()), this, SLOT(offTimerTimeout()));
-    connect(testTimer, SIGNAL(timeout()), this, SLOT(testTimerTimeout()));
+    connect(controller, &MeasurementBoardController::offTimerTimeout, this,
+            &ScreenHFLeakageTestRunning::offTimerTimeout);
+    connect(testTimer, &QTimer::timeout, this, &ScreenHFLeakageTestRunning::testTimerTimeout);
 
     if (controller->startTest(MeasurementBoardController::HFLeakageTest))
         testTimer->start(1000);
@@ -80,54 +77,12 @@ bool ScreenHFLeakageTestRunning::lastReadingPasses() const
 
 void ScreenHFLeakageTestRunning::messageReturned(ScreenBase::MessageReturnCode code)
 {
-    if (code == RedPressed)
-        done(Stopped);
-    else if (code == GreenPressed)
-        done(Completed);
+    m_run.closeOnAnswer(code);
 }
 
 void ScreenHFLeakageTestRunning::softKeyPressed(ScreenBase::SoftKey key)
 {
-    switch (key) {
-    case F2:
-        toggleHold();
-        break;
-    case F3:
-        showDiagram();
-        break;
-    case F7:
-        stopWithMessage(tr("Test Stopped", "Message: the operator stopped the test"));
-        break;
-    default:
-        break;
-    }
-}
-
-void ScreenHFLeakageTestRunning::toggleHold()
-{
-    hold = !hold;
-    Theme::setHeld(softKey(F2), hold);
-    controller->setHold(hold);
-}
-
-void ScreenHFLeakageTestRunning::showDiagram()
-{
-    QPointer<ScreenHFLeakageTestRunning> self(this);
-    int code = ScreenHFLeakageTestSettingsPage2::ViewerClosed;
-    {
-        ScreenHFLeakageTestSettingsPage2 viewer(true, Canvas::instance());
-        connect(this, SIGNAL(testComplete()), &viewer, SLOT(testComplete()));
-        viewer.setTestCode(HFLeakageTestDetails::TestCode(testCode));
-        viewer.setLoad(load);
-        viewer.setLimit(limit);
-        code = viewer.exec();
-    }
-    // The test went on while the viewer was shown; this screen may even have
-    // been destroyed meanwhile.
-    if (!self)
-        return;
-    if (code == ScreenHFLeakageTestSettingsPage2::ViewerRedKey)
-        stopWithMessage(tr("Test Stopped", "Message: the operator stopped the test"));
+    m_run.handleKey(key);
 }
 
 void ScreenHFLeakageTestRunning::showVerdict()
@@ -136,19 +91,10 @@ void ScreenHFLeakageTestRunning::showVerdict()
                                      : ScreenHFLeakageTestRunningPrivate::HF_TEST_FAIL);
 }
 
-void ScreenHFLeakageTestRunning::stopWithMessage(const QString &text)
-{
-    if (m_ended)
-        return;
-    m_ended = true;
-    stopTest();
-    showGreenRedMessage(text, QString(), tr("OK", "Message key"), MediumMessage, true);
-}
-
 void ScreenHFLeakageTestRunning::txFailed()
 {
     qCDebug(lcScreens) << "txFailed";
-    stopWithMessage(tr("Communication Failure", "Message: the measurement link failed"));
+    m_run.stopWithMessage(tr("Communication Failure", "Message: the measurement link failed"));
 }
 
 void ScreenHFLeakageTestRunning::testTimerTimeout()
@@ -158,20 +104,17 @@ void ScreenHFLeakageTestRunning::testTimerTimeout()
     ++elapsedSeconds;
     if (elapsedSeconds < testTime)
         return;
-    stopTest();
     elapsedSeconds = 0;
-    if (m_ended)
+    if (!m_run.completeRun())
         return;
-    m_ended = true;
     showVerdict();
     emit testComplete();
-    showGreenRedMessage(tr("Test Complete", "Message: the test time has run out"), tr("OK", "Message key"), QString(),
-                        SmallMessage, false);
+    m_run.showCompleteMessage(tr("Test Complete", "Message: the test time has run out"));
 }
 
 void ScreenHFLeakageTestRunning::offTimerTimeout()
 {
-    if (m_ended)
+    if (m_run.hasEnded())
         return;
     d->setStatus(ScreenHFLeakageTestRunningPrivate::HF_TEST_BLANK);
 }
@@ -181,7 +124,7 @@ void ScreenHFLeakageTestRunning::rmsDataReceived(float rmsValue, float currentVa
     // A reading the board sends while the last message is open (the answer
     // to a request made before the stop) changes neither the verdict shown
     // nor the one stored.
-    if (m_ended)
+    if (m_run.hasEnded())
         return;
     readingReceived = true;
     rms = rmsValue;
@@ -193,6 +136,6 @@ void ScreenHFLeakageTestRunning::rmsDataReceived(float rmsValue, float currentVa
     HFLeakageTestDetails *details = Backend::instance()->leakageDetails();
     if (details->isOverCurrentLimit(load, current, HFLeakageTestDetails::TestCode(testCode))) {
         qCDebug(lcScreens) << "over current";
-        stopWithMessage(tr("Excess Current", "Message: the ESU's current exceeded the load's limit"));
+        m_run.stopWithMessage(tr("Excess Current", "Message: the ESU's current exceeded the load's limit"));
     }
 }

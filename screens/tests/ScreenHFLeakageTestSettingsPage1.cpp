@@ -1,12 +1,12 @@
 #include "ScreenHFLeakageTestSettingsPage1.h"
 
 #include "Canvas.h"
+#include "ScreenExitCode.h"
 #include "ScreenHFLeakageTestSettingsPage1Private.h"
 #include "ScreenHFLeakageTestSettingsPage2.h"
 #include "SharedDefaults.h"
 #include "TestScreenExitCode.h"
 
-#include <QIcon>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -16,13 +16,13 @@ ScreenHFLeakageTestSettingsPage1::ScreenHFLeakageTestSettingsPage1(QWidget *pare
     , d(new ScreenHFLeakageTestSettingsPage1Private(this))
 {
     setScreenWidget(d);
-    connect(d, SIGNAL(validityChanged(bool)), softKey(F4), SLOT(setEnabled(bool)));
-    connect(d, SIGNAL(validityChanged(bool)), this, SLOT(setF6Enabled(bool)));
+    connect(d, &ScreenHFLeakageTestSettingsPage1Private::validityChanged, softKey(F4), &QPushButton::setEnabled);
+    connect(d, &ScreenHFLeakageTestSettingsPage1Private::validityChanged, this, &ScreenBase::setF6Enabled);
     // The stored times were judged while they loaded, before the keys were
     // wired: a duty cycle loaded out of range must not start with NEXT on.
     setNextEnabled(d->isValid());
 
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     setSoftKeyText(F4, tr("NEXT", "Soft key: go on to the next settings page"));
     setAutoModeEnabled(false);
 }
@@ -96,7 +96,7 @@ void ScreenHFLeakageTestSettingsPage1::softKeyPressed(ScreenBase::SoftKey key)
 {
     switch (key) {
     case F1:
-        done(1);
+        done(ScreenExitCode::Back);
         break;
     case F4:
     case F6:

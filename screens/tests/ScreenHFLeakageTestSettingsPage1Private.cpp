@@ -8,9 +8,12 @@ ScreenHFLeakageTestSettingsPage1Private::ScreenHFLeakageTestSettingsPage1Private
     : QFrame(parent)
 {
     ui.setupUi(this);
-    connect(ui.onTimeSpin, SIGNAL(valueChanged(int)), this, SLOT(onTimeChanged(int)));
-    connect(ui.offTimeSpin, SIGNAL(valueChanged(int)), this, SLOT(offTimeChanged(int)));
-    connect(ui.dutyCycleSpin, SIGNAL(valueChanged(int)), this, SLOT(dutyCycleChanged(int)));
+    connect(ui.onTimeSpin, qOverload<int>(&QSpinBox::valueChanged), this,
+            &ScreenHFLeakageTestSettingsPage1Private::onTimeChanged);
+    connect(ui.offTimeSpin, qOverload<int>(&QSpinBox::valueChanged), this,
+            &ScreenHFLeakageTestSettingsPage1Private::offTimeChanged);
+    connect(ui.dutyCycleSpin, qOverload<int>(&QSpinBox::valueChanged), this,
+            &ScreenHFLeakageTestSettingsPage1Private::dutyCycleChanged);
 
     // Each field clamps a stored value outside its range; the duty cycle and
     // its colour follow the times as they load.

@@ -3,23 +3,15 @@
 #include "Backend.h"
 #include "Canvas.h"
 #include "MeasurementBoardController.h"
+#include "ScreenExitCode.h"
 #include "ScreenHFLeakageTestRunning.h"
 #include "ScreenHFLeakageTestSettingsPage2Private.h"
-#include "ScreensLog.h"
 #include "SharedDefaults.h"
 #include "TestScreenExitCode.h"
+#include "TestStartCheck.h"
 
-#include <QDebug>
-#include <QIcon>
 #include <QPointer>
 #include <QSettings>
-
-namespace {
-
-// Size of the green/red panels of the start.
-const int MediumMessage = 1;
-
-} // namespace
 
 ScreenHFLeakageTestSettingsPage2::ScreenHFLeakageTestSettingsPage2(bool viewOnly, QWidget *parent)
     : ScreenBase(parent)
@@ -28,12 +20,18 @@ ScreenHFLeakageTestSettingsPage2::ScreenHFLeakageTestSettingsPage2(bool viewOnly
     , controller(Backend::instance()->measurementController())
 {
     setScreenWidget(d);
-    connect(controller, SIGNAL(hardwareStatusDataReceived(char)), this, SLOT(hardwareStatusDataReceived(char)));
-    connect(controller, SIGNAL(txFailed()), this, SLOT(txFailed()));
-    connect(this, SIGNAL(messageReturned(ScreenBase::MessageReturnCode)), this,
-            SLOT(messageReturned(ScreenBase::MessageReturnCode)));
+    m_startCheck = new TestStartCheck(
+        this, controller,
+        { tr("Measurement system hardware failure - DAC", "Message: the measurement board reported a fault"),
+          tr("Measurement system hardware failure - ADC", "Message: the measurement board reported a fault"),
+          tr("Ok", "Message key"), tr("Communication Failure", "Message: the measurement link failed"),
+          tr("OK", "Message key") });
+    connect(controller, &MeasurementBoardController::hardwareStatusDataReceived, this,
+            &ScreenHFLeakageTestSettingsPage2::hardwareStatusDataReceived);
+    connect(controller, &MeasurementBoardController::txFailed, this, &ScreenHFLeakageTestSettingsPage2::txFailed);
+    connect(this, &ScreenBase::messageReturned, this, &ScreenHFLeakageTestSettingsPage2::messageReturned);
 
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     if (viewOnly) {
         setSoftKeyText(F2, QString());
         setSoftKeyText(F3, QString());
@@ -119,22 +117,12 @@ void ScreenHFLeakageTestSettingsPage2::writeTestKeys() const
 
 void ScreenHFLeakageTestSettingsPage2::requestStart()
 {
-    if (m_startState != StartIdle)
-        return;
-    // A failed link refuses every request until it is reset: RUN retries it.
-    if (controller->getComandState() == MeasurementBoardController::CommsFailed)
-        controller->reset();
-    m_startState = StartAwaitingStatus;
-    controller->getHardwareStatus();
+    m_startCheck->start();
 }
 
 bool ScreenHFLeakageTestSettingsPage2::takeStartAnswer(ScreenBase::MessageReturnCode code)
 {
-    if (m_startState == StartRunning)
-        return false;
-    const bool start = m_startState == StartAsking && code == GreenPressed;
-    m_startState = start ? StartRunning : StartIdle;
-    return start;
+    return m_startCheck->confirmed(code);
 }
 
 void ScreenHFLeakageTestSettingsPage2::runTestAfterAnswer(std::function<void()> runTest)
@@ -144,10 +132,9 @@ void ScreenHFLeakageTestSettingsPage2::runTestAfterAnswer(std::function<void()> 
         this,
         [self, runTest] {
             runTest();
-            // The page may have gone while the test ran; a link failure
-            // during the test may have left its message open.
-            if (self && self->m_startState == StartRunning)
-                self->m_startState = StartIdle;
+            // The page may have gone while the test ran.
+            if (self)
+                self->m_startCheck->testEnded();
         },
         Qt::QueuedConnection);
 }
@@ -159,42 +146,14 @@ void ScreenHFLeakageTestSettingsPage2::runTestAfterAnswer(std::function<void()> 
 // the viewer. The settings page answers only the status it asked for.
 void ScreenHFLeakageTestSettingsPage2::txFailed()
 {
-    if (viewOnly)
-        return;
-    qCDebug(lcScreens) << "txFailed";
-    // The request, if any, has failed with the link: its message replaces
-    // whatever the start had open.
-    m_startState = StartMessageOpen;
-    showGreenRedMessage(tr("Communication Failure", "Message: the measurement link failed"), QString(),
-                        tr("OK", "Message key"), MediumMessage, true);
+    if (!viewOnly)
+        m_startCheck->linkFailed();
 }
 
 void ScreenHFLeakageTestSettingsPage2::hardwareStatusDataReceived(char status)
 {
-    if (viewOnly || m_startState != StartAwaitingStatus)
-        return;
-    switch (status) {
-    case 'K':
-        m_startState = StartAsking;
-        showGreenRedMessage(QStringLiteral("Start Test?"), QStringLiteral("Start"), QStringLiteral("Cancel"),
-                            MediumMessage, true);
-        break;
-    case 'D':
-        m_startState = StartMessageOpen;
-        showStandardMessage(ExclamationIcon,
-                            tr("Measurement system hardware failure - DAC", "Message: the hardware check failed"),
-                            tr("Ok", "Message key"), true);
-        break;
-    case 'A':
-        m_startState = StartMessageOpen;
-        showStandardMessage(ExclamationIcon,
-                            tr("Measurement system hardware failure - ADC", "Message: the hardware check failed"),
-                            tr("Ok", "Message key"), true);
-        break;
-    default:
-        m_startState = StartIdle;
-        break;
-    }
+    if (!viewOnly)
+        m_startCheck->hardwareStatusReceived(status);
 }
 
 void ScreenHFLeakageTestSettingsPage2::messageReturned(ScreenBase::MessageReturnCode code)
@@ -220,7 +179,7 @@ void ScreenHFLeakageTestSettingsPage2::softKeyPressed(ScreenBase::SoftKey key)
     }
     switch (key) {
     case F1:
-        done(1);
+        done(ScreenExitCode::Back);
         break;
     case F2:
         d->next();

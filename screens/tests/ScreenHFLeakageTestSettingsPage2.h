@@ -7,6 +7,7 @@
 
 class MeasurementBoardController;
 class ScreenHFLeakageTestSettingsPage2Private;
+class TestStartCheck;
 
 // The circuit screen of an HF leakage test, in one of two uses fixed at
 // construction:
@@ -54,10 +55,9 @@ public slots:
 protected:
     void softKeyPressed(ScreenBase::SoftKey key) override;
 
-    // RUN: resets a failed link, then asks the measurement microcontroller
-    // for its hardware status; the answer decides what the page shows. A
-    // RUN while a request or its message is still open is ignored, so one
-    // request never opens two questions.
+    // RUN: the hardware check that leads to "Start Test?" (TestStartCheck).
+    // A RUN while a request, its message or the test is still open is
+    // ignored, so one request never opens two questions.
     void requestStart();
     // Takes the answer to a message of the start: true only for the green
     // key on "Start Test?". Every other answer makes RUN possible again.
@@ -76,12 +76,5 @@ protected:
     bool autoMode = false;
 
 private:
-    enum StartState {
-        StartIdle,
-        StartAwaitingStatus, // the hardware status is asked for
-        StartAsking,         // "Start Test?" is open
-        StartMessageOpen,    // a failure message is open
-        StartRunning         // "Start" answered: the test runs
-    };
-    StartState m_startState = StartIdle;
+    TestStartCheck *m_startCheck = nullptr;
 };

@@ -45,7 +45,8 @@ ScreenHFLeakageTestSettingsPage2Private::ScreenHFLeakageTestSettingsPage2Private
     ui.loadSpin->setValue(int(settings.value(Key_CurrentHFTest_TestLoad, Default_CurrentHFTest_TestLoad).toDouble()));
     ui.leakageLimitSpin->setValue(settings.value(Key_CurrentHFTest_TestLimit, Default_CurrentHFTest_TestLimit).toInt());
 
-    connect(ui.slideShowDetails, SIGNAL(currentIndexChanged(int)), this, SLOT(currentIndexChanged(int)));
+    connect(ui.slideShowDetails, &SlideShowWidget::currentIndexChanged, this,
+            &ScreenHFLeakageTestSettingsPage2Private::currentIndexChanged);
 
     QList<QPixmap> diagrams;
     QList<QPixmap> details;

@@ -2,12 +2,12 @@
 
 #include "Backend.h"
 #include "ReturnElectrodeMonitoringController.h"
+#include "ScreenExitCode.h"
 #include "ScreenRunRemTestPrivate.h"
 #include "SharedDefaults.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QIcon>
 #include <QPushButton>
 #include <QSettings>
 
@@ -23,22 +23,22 @@ ScreenRunRemTest::ScreenRunRemTest(QWidget *parent)
     , d(new ScreenRunRemTestPrivate(this))
 {
     setScreenWidget(d);
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     setSoftKeyText(F2, tr("AUTO\nMAN", "Soft key: the next ramp mode"));
     setSoftKeyText(F3, tr("CAPTURE\nALARM", "Soft key: take the resistance at which the ESU raised its alarm"));
     setSoftKeyText(F4, tr("SET\nLIMITS", "Soft key: edit the acceptance window of the alarm points"));
     softKey(F3)->setEnabled(false);
 
     ReturnElectrodeMonitoringController *rem = Backend::instance()->remController();
-    connect(rem, SIGNAL(calibrationStarted()), this, SLOT(calibrationStarted()));
-    connect(rem, SIGNAL(calibrationFinished(int)), this, SLOT(calibrationFinished(int)));
-    connect(rem, SIGNAL(dialingStarted()), this, SLOT(dialingStarted()));
-    connect(rem, SIGNAL(dialingFinished()), this, SLOT(dialingFinished()));
-    connect(d, SIGNAL(enableAutoManKey(bool)), softKey(F2), SLOT(setEnabled(bool)));
-    connect(d, SIGNAL(enableCaptureKey(bool)), softKey(F3), SLOT(setEnabled(bool)));
-    connect(d, SIGNAL(enableSetLimitsKey(bool)), softKey(F4), SLOT(setEnabled(bool)));
-    connect(this, SIGNAL(messageReturned(ScreenBase::MessageReturnCode)), this,
-            SLOT(messageReturned(ScreenBase::MessageReturnCode)));
+    connect(rem, &ReturnElectrodeMonitoringController::calibrationStarted, this, &ScreenRunRemTest::calibrationStarted);
+    connect(rem, &ReturnElectrodeMonitoringController::calibrationFinished, this,
+            &ScreenRunRemTest::calibrationFinished);
+    connect(rem, &ReturnElectrodeMonitoringController::dialingStarted, this, &ScreenRunRemTest::dialingStarted);
+    connect(rem, &ReturnElectrodeMonitoringController::dialingFinished, this, &ScreenRunRemTest::dialingFinished);
+    connect(d, &ScreenRunRemTestPrivate::enableAutoManKey, softKey(F2), &QPushButton::setEnabled);
+    connect(d, &ScreenRunRemTestPrivate::enableCaptureKey, softKey(F3), &QPushButton::setEnabled);
+    connect(d, &ScreenRunRemTestPrivate::enableSetLimitsKey, softKey(F4), &QPushButton::setEnabled);
+    connect(this, &ScreenBase::messageReturned, this, &ScreenRunRemTest::messageReturned);
 
     QCoreApplication::postEvent(this, new QEvent(calibrateEvent));
 }
@@ -84,7 +84,7 @@ void ScreenRunRemTest::softKeyPressed(ScreenBase::SoftKey key)
         // The resistance stays where the operator leaves it: no ramp step
         // runs between the key and the screen's end.
         d->stop();
-        done(0);
+        done(ScreenExitCode::Closed);
         break;
     case F2:
         d->nextMode();

@@ -60,10 +60,10 @@ ScreenRunRemTestPrivate::ScreenRunRemTestPrivate(QWidget *parent)
     ui.downLimitSpin->setValue(wholeOhms(lowerLimit));
     ui.upLimitSpin->setValue(wholeOhms(upperLimit));
 
-    connect(bar, SIGNAL(valueChanged(qreal)), this, SLOT(valueChanged(qreal)));
-    connect(ui.upLimitSpin, SIGNAL(valueChanged(int)), this, SLOT(limitChanged(int)));
-    connect(ui.downLimitSpin, SIGNAL(valueChanged(int)), this, SLOT(limitChanged(int)));
-    connect(&rampTimer, SIGNAL(timeout()), this, SLOT(timeout()));
+    connect(bar, &LimitBarWidget::valueChanged, this, &ScreenRunRemTestPrivate::valueChanged);
+    connect(ui.upLimitSpin, qOverload<int>(&QSpinBox::valueChanged), this, &ScreenRunRemTestPrivate::limitChanged);
+    connect(ui.downLimitSpin, qOverload<int>(&QSpinBox::valueChanged), this, &ScreenRunRemTestPrivate::limitChanged);
+    connect(&rampTimer, &QTimer::timeout, this, &ScreenRunRemTestPrivate::timeout);
     setMode(AutoUp);
 }
 

@@ -3,14 +3,12 @@
 #include "ScreenUserTestEditPrivate.h"
 #include "TestScreenExitCode.h"
 
-#include <QIcon>
-
 ScreenUserTestEdit::ScreenUserTestEdit(QWidget *parent)
     : ScreenBase(parent)
     , d(new ScreenUserTestEditPrivate(this))
 {
     setScreenWidget(d);
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     setSoftKeyText(F2, QString());
     // Not translated: the key texts of the user test are the same in every language.
     setSoftKeyText(F4, QStringLiteral("UPDATE"));

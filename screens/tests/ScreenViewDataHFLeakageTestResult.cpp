@@ -1,15 +1,14 @@
 #include "ScreenViewDataHFLeakageTestResult.h"
 
+#include "ScreenExitCode.h"
 #include "ScreenViewDataHFLeakageTestResultPrivate.h"
-
-#include <QIcon>
 
 ScreenViewDataHFLeakageTestResult::ScreenViewDataHFLeakageTestResult(QWidget *parent)
     : ScreenBase(parent)
     , d(new ScreenViewDataHFLeakageTestResultPrivate(this))
 {
     setScreenWidget(d);
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
 }
 
 ScreenViewDataHFLeakageTestResult::~ScreenViewDataHFLeakageTestResult() = default;
@@ -22,5 +21,5 @@ void ScreenViewDataHFLeakageTestResult::setResults(const Zk::VqrTestResultElemen
 void ScreenViewDataHFLeakageTestResult::softKeyPressed(ScreenBase::SoftKey key)
 {
     if (key == F1)
-        done(1);
+        done(ScreenExitCode::Back);
 }

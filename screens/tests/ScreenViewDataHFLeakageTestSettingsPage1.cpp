@@ -1,14 +1,14 @@
 #include "ScreenViewDataHFLeakageTestSettingsPage1.h"
 
 #include "Canvas.h"
+#include "ScreenExitCode.h"
 #include "ScreenViewDataHFLeakageTestSettingsPage2.h"
-
-#include <QIcon>
+#include "TestScreenExitCode.h"
 
 ScreenViewDataHFLeakageTestSettingsPage1::ScreenViewDataHFLeakageTestSettingsPage1(QWidget *parent)
     : ScreenAutoModeHFLeakageTestSettingsPage1(parent)
 {
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     setNextEnabled(true);
 }
 
@@ -18,7 +18,7 @@ void ScreenViewDataHFLeakageTestSettingsPage1::softKeyPressed(ScreenBase::SoftKe
 {
     switch (key) {
     case F1:
-        done(0);
+        done(ScreenExitCode::Closed);
         break;
     case F4:
     case F6:
@@ -29,7 +29,7 @@ void ScreenViewDataHFLeakageTestSettingsPage1::softKeyPressed(ScreenBase::SoftKe
         }
         break;
     case F7:
-        done(1);
+        done(TestScreenExitCode::TestAborted);
         break;
     default:
         break;

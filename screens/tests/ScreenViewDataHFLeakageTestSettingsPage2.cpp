@@ -21,7 +21,7 @@ void ScreenViewDataHFLeakageTestSettingsPage2::softKeyPressed(ScreenBase::SoftKe
         d->toggleDiagramDetails();
         break;
     case F7:
-        done(1);
+        done(TestScreenExitCode::TestAborted);
         break;
     default:
         break;

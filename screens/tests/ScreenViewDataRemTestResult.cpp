@@ -1,15 +1,14 @@
 #include "ScreenViewDataRemTestResult.h"
 
+#include "ScreenExitCode.h"
 #include "ScreenViewDataRemTestResultPrivate.h"
-
-#include <QIcon>
 
 ScreenViewDataRemTestResult::ScreenViewDataRemTestResult(QWidget *parent)
     : ScreenBase(parent)
     , d(new ScreenViewDataRemTestResultPrivate(this))
 {
     setScreenWidget(d);
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
 }
 
 ScreenViewDataRemTestResult::~ScreenViewDataRemTestResult() = default;
@@ -22,5 +21,5 @@ void ScreenViewDataRemTestResult::setResults(const Zk::VqrTestResultElementESARE
 void ScreenViewDataRemTestResult::softKeyPressed(ScreenBase::SoftKey key)
 {
     if (key == F1)
-        done(1);
+        done(ScreenExitCode::Back);
 }

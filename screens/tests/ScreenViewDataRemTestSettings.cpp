@@ -1,11 +1,11 @@
 #include "ScreenViewDataRemTestSettings.h"
 
-#include <QIcon>
+#include "ScreenExitCode.h"
 
 ScreenViewDataRemTestSettings::ScreenViewDataRemTestSettings(QWidget *parent)
     : ScreenAutoRemTestSettings(parent)
 {
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     setSoftKeyText(F2, QString());
     setSoftKeyText(F3, QString());
     setSoftKeyText(F4, QString());
@@ -17,5 +17,5 @@ ScreenViewDataRemTestSettings::~ScreenViewDataRemTestSettings() = default;
 void ScreenViewDataRemTestSettings::softKeyPressed(ScreenBase::SoftKey key)
 {
     if (key == F1)
-        done(0);
+        done(ScreenExitCode::Closed);
 }

@@ -1,15 +1,14 @@
 #include "ScreenViewDataUserTest.h"
 
+#include "ScreenExitCode.h"
 #include "ScreenViewDataUserTestPrivate.h"
-
-#include <QIcon>
 
 ScreenViewDataUserTest::ScreenViewDataUserTest(QWidget *parent)
     : ScreenBase(parent)
     , d(new ScreenViewDataUserTestPrivate(this))
 {
     setScreenWidget(d);
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
 }
 
 ScreenViewDataUserTest::~ScreenViewDataUserTest() = default;
@@ -22,5 +21,5 @@ void ScreenViewDataUserTest::setResults(const Zk::VqrTestResultElementUserTest *
 void ScreenViewDataUserTest::softKeyPressed(ScreenBase::SoftKey key)
 {
     if (key == F1)
-        done(1);
+        done(ScreenExitCode::Back);
 }

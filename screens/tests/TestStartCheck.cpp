@@ -10,10 +10,11 @@ const int MediumMessage = 1;
 
 } // namespace
 
-TestStartCheck::TestStartCheck(ScreenBase *screen, MeasurementBoardController *controller)
+TestStartCheck::TestStartCheck(ScreenBase *screen, MeasurementBoardController *controller, Texts texts)
     : QObject(screen)
     , m_screen(screen)
     , m_controller(controller)
+    , m_texts(std::move(texts))
 {
 }
 
@@ -60,17 +61,11 @@ void TestStartCheck::hardwareStatusReceived(char status)
         break;
     case 'D':
         m_panel = Panel::Failure;
-        m_screen->showStandardMessage(
-            ScreenBase::ExclamationIcon,
-            tr("Measurement system hardware failure - DAC", "Message: the measurement board reported a fault"),
-            tr("Ok", "Message key"), true);
+        m_screen->showStandardMessage(ScreenBase::ExclamationIcon, m_texts.dacFailure, m_texts.failureKey, true);
         break;
     case 'A':
         m_panel = Panel::Failure;
-        m_screen->showStandardMessage(
-            ScreenBase::ExclamationIcon,
-            tr("Measurement system hardware failure - ADC", "Message: the measurement board reported a fault"),
-            tr("Ok", "Message key"), true);
+        m_screen->showStandardMessage(ScreenBase::ExclamationIcon, m_texts.adcFailure, m_texts.failureKey, true);
         break;
     default:
         // An unknown status starts nothing; START may be pressed again.
@@ -83,8 +78,8 @@ void TestStartCheck::linkFailed()
     qCDebug(lcScreens) << "txFailed";
     m_awaitingStatus = false;
     m_panel = Panel::Failure;
-    m_screen->showGreenRedMessage(tr("Communication Failure", "Message: the measurement link failed"), QString(),
-                                  tr("OK", "Message key"), MediumMessage, true);
+    m_screen->showGreenRedMessage(m_texts.communicationFailure, QString(), m_texts.communicationKey, MediumMessage,
+                                  true);
 }
 
 bool TestStartCheck::confirmed(ScreenBase::MessageReturnCode code)

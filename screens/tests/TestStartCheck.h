@@ -21,12 +21,23 @@ class MeasurementBoardController;
 //
 // The page connects the controller's hardwareStatusDataReceived(char) and
 // txFailed() and its own messageReturned(ScreenBase::MessageReturnCode) to its
-// slots and passes them on here.
+// slots and passes them on here. The page also gives the check its messages,
+// translated in the page's own context; "Start Test?", "Start" and "Cancel"
+// are never translated.
 class TestStartCheck : public QObject
 {
     Q_OBJECT
 public:
-    TestStartCheck(ScreenBase *screen, MeasurementBoardController *controller);
+    struct Texts
+    {
+        QString dacFailure;           // the board reported a DAC fault ('D')
+        QString adcFailure;           // the board reported an ADC fault ('A')
+        QString failureKey;           // F4 of a hardware failure message
+        QString communicationFailure; // the measurement link failed
+        QString communicationKey;     // the red key of that message
+    };
+
+    TestStartCheck(ScreenBase *screen, MeasurementBoardController *controller, Texts texts);
     ~TestStartCheck() override;
 
     // START: resets a failed link and asks for the hardware status. False
@@ -54,6 +65,7 @@ private:
 
     ScreenBase *m_screen;
     MeasurementBoardController *m_controller;
+    Texts m_texts;
     bool m_awaitingStatus = false;
     Panel m_panel = Panel::None;
     bool m_testRunning = false;

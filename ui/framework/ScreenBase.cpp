@@ -159,6 +159,11 @@ void ScreenBase::setSoftKeyIcon(SoftKey key, const QIcon &icon)
                         << button->iconSize();
 }
 
+void ScreenBase::setBackSoftKey()
+{
+    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+}
+
 QPushButton *ScreenBase::softKey(SoftKey key) const
 {
     switch (key) {

@@ -61,6 +61,8 @@ public:
 
     void setSoftKeyText(SoftKey key, const QString &text);
     void setSoftKeyIcon(SoftKey key, const QIcon &icon);
+    // The back arrow on F1, the key that leaves a screen.
+    void setBackSoftKey();
     // The button of F1 to F4; null for the other keys.
     QPushButton *softKey(SoftKey key) const;
 

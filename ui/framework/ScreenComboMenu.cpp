@@ -1,14 +1,13 @@
 #include "ScreenComboMenu.h"
 
 #include <QComboBox>
-#include <QIcon>
 #include <QPushButton>
 
 ScreenComboMenu::ScreenComboMenu(QComboBox *comboBox, QWidget *parent)
     : ScreenMenu(parent)
     , m_comboBox(comboBox)
 {
-    setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+    setBackSoftKey();
     setSoftKeyText(F2, tr("SELECT", "Generic combo box select button text"));
     softKey(F2)->setEnabled(comboBox->count() > 0);
     setItemSize(QSize(200, 20), 0);

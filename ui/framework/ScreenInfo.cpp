@@ -2,7 +2,6 @@
 
 #include "ScreenInfoPrivate.h"
 
-#include <QIcon>
 #include <QPushButton>
 
 ScreenInfo::ScreenInfo(QWidget *parent)
@@ -38,7 +37,7 @@ void ScreenInfo::setType(ScreenInfo::Type type)
         break;
     case BackType:
     default:
-        setSoftKeyIcon(F1, QIcon(QStringLiteral(":/arrow_left.png")));
+        setBackSoftKey();
         setSoftKeyText(F2, QString());
         setSoftKeyText(F3, QString());
         setSoftKeyText(F4, QString());

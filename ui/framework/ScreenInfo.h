@@ -19,6 +19,15 @@ public:
     };
     Q_ENUM(Type)
 
+    // What exec() returns: the number of the soft key that ended the screen.
+    enum Answer {
+        BackAnswer = F1, // the back arrow of BackType
+        NoAnswer = F2,   // "NO" of YesNoType
+        OkAnswer = F3,   // "OK" of OkType
+        YesAnswer = F4   // "YES" of YesNoType
+    };
+    Q_ENUM(Answer)
+
     explicit ScreenInfo(QWidget *parent = nullptr);
     ~ScreenInfo() override;
 

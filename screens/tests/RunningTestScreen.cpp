@@ -1,0 +1,110 @@
+#include "RunningTestScreen.h"
+
+#include "Backend.h"
+#include "Canvas.h"
+#include "MeasurementBoardController.h"
+#include "ScreenHFLeakageTestSettingsPage2.h"
+#include "Theme.h"
+
+#include <QPushButton>
+
+namespace {
+
+// Message sizes of the green/red panel.
+const int SmallMessage = 0;
+const int MediumMessage = 1;
+
+} // namespace
+
+RunningTestScreen::RunningTestScreen(ScreenBase *screen, EndOfRun endOfRun, bool &hold, std::function<void()> stopTest,
+                                     ViewerSetUp setUpViewer, Texts texts)
+    : m_screen(screen)
+    , m_endOfRun(endOfRun)
+    , m_hold(hold)
+    , m_stopTest(std::move(stopTest))
+    , m_setUpViewer(std::move(setUpViewer))
+    , m_texts(std::move(texts))
+{
+    if (m_endOfRun == StaysOpen)
+        QObject::connect(m_screen, &ScreenBase::messageReturned, m_screen, [this] { m_messageOpen = false; });
+}
+
+bool RunningTestScreen::handleKey(ScreenBase::SoftKey key)
+{
+    switch (key) {
+    case ScreenBase::F2:
+        toggleHold();
+        return true;
+    case ScreenBase::F3:
+        showDiagram();
+        return true;
+    case ScreenBase::F7:
+        stopWithMessage(m_texts.stopped);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void RunningTestScreen::toggleHold()
+{
+    m_hold = !m_hold;
+    Theme::setHeld(m_screen->softKey(ScreenBase::F2), m_hold);
+    Backend::instance()->measurementController()->setHold(m_hold);
+}
+
+void RunningTestScreen::showDiagram()
+{
+    QPointer<ScreenBase> screen(m_screen);
+    int code = ScreenHFLeakageTestSettingsPage2::ViewerClosed;
+    {
+        ScreenHFLeakageTestSettingsPage2 viewer(true, Canvas::instance());
+        m_setUpViewer(viewer);
+        m_viewer = &viewer;
+        code = viewer.exec();
+    }
+    // The test went on while the viewer was shown; the screen, and this part
+    // of it, may even have been destroyed meanwhile.
+    if (screen && code == ScreenHFLeakageTestSettingsPage2::ViewerRedKey)
+        stopWithMessage(m_texts.stopped);
+}
+
+void RunningTestScreen::closeViewer()
+{
+    if (m_viewer)
+        m_viewer->testComplete();
+}
+
+void RunningTestScreen::stopWithMessage(const QString &text)
+{
+    // Every message of a run comes after its test has stopped: an open one
+    // leaves nothing to stop.
+    if (m_messageOpen)
+        return;
+    m_messageOpen = true;
+    m_stopTest();
+    m_screen->showGreenRedMessage(text, QString(), m_texts.ok, MediumMessage, true);
+}
+
+bool RunningTestScreen::completeRun()
+{
+    m_stopTest();
+    if (m_messageOpen)
+        return false;
+    m_messageOpen = true;
+    return true;
+}
+
+void RunningTestScreen::showCompleteMessage(const QString &text)
+{
+    // Small and unmasked, so that the last readings stay readable.
+    m_screen->showGreenRedMessage(text, m_texts.ok, QString(), SmallMessage, false);
+}
+
+void RunningTestScreen::closeOnAnswer(ScreenBase::MessageReturnCode code)
+{
+    if (code == ScreenBase::RedPressed)
+        m_screen->done(Stopped);
+    else if (code == ScreenBase::GreenPressed)
+        m_screen->done(Completed);
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "ScreenBase.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class ScreenHFLeakageTestSettingsPage2;
+
+// What the three running screens (continuous power, graph power and HF
+// leakage, with their sequence-run variants) share; each is a ScreenBase of
+// its own and keeps one of these: the soft keys every running screen answers
+// alike (F2 hold, F3 circuit diagram, red key stop), the hold look, the
+// circuit-diagram viewer over the running test, and the messages that end a
+// run. The texts come from the screen, translated in its own context.
+class RunningTestScreen
+{
+public:
+    // What the screen does once the message that ends a run is answered.
+    enum EndOfRun {
+        // It closes: a run ends once, and a later stop or completion (a
+        // reading, a link failure or a time-out of the same run) shows nothing.
+        ClosesOnAnswer,
+        // It stays open: once the message is answered, a further stop shows
+        // its message again.
+        StaysOpen
+    };
+
+    // The exit codes of the manual screens that close on the answer.
+    enum ExitCode { Stopped = 0, Completed = 1 };
+
+    struct Texts
+    {
+        QString stopped; // the red key, or the viewer left with it
+        QString ok;      // the key of every message
+    };
+
+    // Prepares the viewer (test code, title, what it shows) before it runs.
+    using ViewerSetUp = std::function<void(ScreenHFLeakageTestSettingsPage2 &viewer)>;
+
+    // hold is the screen's own hold state, which F2 toggles; stopTest stops
+    // the screen's test (the controller and whatever the screen counts). The
+    // screen's testComplete() signal closes an open viewer. Made before the
+    // screen connects its own messageReturned, so that the screen's handlers
+    // of an answer see the message closed.
+    template<class Screen>
+    RunningTestScreen(Screen *screen, EndOfRun endOfRun, bool &hold, std::function<void()> stopTest,
+                      ViewerSetUp setUpViewer, Texts texts)
+        : RunningTestScreen(static_cast<ScreenBase *>(screen), endOfRun, hold, std::move(stopTest),
+                            std::move(setUpViewer), std::move(texts))
+    {
+        QObject::connect(screen, &Screen::testComplete, screen, [this] { closeViewer(); });
+    }
+
+    // F2 holds or resumes, F3 shows the circuit diagram, the red key stops
+    // the test. False for every other key, which the screen handles itself.
+    bool handleKey(ScreenBase::SoftKey key);
+    // F2: holds or resumes the test; the key shows whether it is held.
+    void toggleHold();
+
+    // Shows the circuit diagram over the running test; the test goes on
+    // underneath. A viewer left with the red key stops the test.
+    void showDiagram();
+
+    // Stops the test and shows the red-key message that ends the run, unless
+    // a message of the run is open (or, for a screen that closes on the
+    // answer, has ever been shown).
+    void stopWithMessage(const QString &text);
+    // The run has completed: stops the test. True when its message may open;
+    // the screen then announces the completion and shows the message with
+    // showCompleteMessage().
+    bool completeRun();
+    void showCompleteMessage(const QString &text);
+    // A message that ends the run is open (or, for a screen that closes on
+    // the answer, has been shown).
+    bool hasEnded() const { return m_messageOpen; }
+
+    // The manual screens' answer to the message that ends the run: the red
+    // key closes the screen with Stopped, the green key with Completed.
+    void closeOnAnswer(ScreenBase::MessageReturnCode code);
+
+private:
+    // Its connections hold its address.
+    Q_DISABLE_COPY(RunningTestScreen)
+
+    RunningTestScreen(ScreenBase *screen, EndOfRun endOfRun, bool &hold, std::function<void()> stopTest,
+                      ViewerSetUp setUpViewer, Texts texts);
+    void closeViewer();
+
+    ScreenBase *m_screen;
+    EndOfRun m_endOfRun;
+    bool &m_hold;
+    std::function<void()> m_stopTest;
+    ViewerSetUp m_setUpViewer;
+    Texts m_texts;
+    bool m_messageOpen = false;
+    QPointer<ScreenHFLeakageTestSettingsPage2> m_viewer;
+};
