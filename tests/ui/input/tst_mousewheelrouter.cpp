@@ -123,8 +123,8 @@ void tst_MouseWheelRouter::notchOverALongListMovesTheHighlightByOneAndKeepsItVis
     int expected = 0;
     for (int notch = 1; notch <= 31; ++notch) {
         const int scrolledBefore = bar->value();
-        const bool nextInView = list->viewport()->rect().contains(
-            list->visualItemRect(list->item((expected + 1) % list->count())));
+        const bool nextInView
+            = list->viewport()->rect().contains(list->visualItemRect(list->item((expected + 1) % list->count())));
         mouseWheelOver(list->viewport(), -120);
         expected = (expected + 1) % list->count();
         QCOMPARE(shown.menu.currentIndex(), expected);
