@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "Backend.h"
 #include "Canvas.h"
+#include "MouseWheelRouter.h"
 #include "Platform.h"
 #include "RotaryEncoderReader.h"
 #include "ScreenMeasurementCal.h"
@@ -39,6 +40,7 @@ ProgramShell::~ProgramShell()
 {
     m_screenshotServers.clear();
     m_firstScreen.reset();
+    m_wheelRouter.reset();
     m_encoder.reset();
     m_canvas.reset();
     m_backdrop.reset();
@@ -104,6 +106,11 @@ void ProgramShell::bringUp(const QStringList &arguments)
     m_canvas->activateWindow();
 
     m_encoder = std::make_unique<RotaryEncoderReader>();
+    // A desktop has a mouse wheel, which Qt would give to the widget under
+    // the hidden pointer: there it turns the encoder instead. The instrument
+    // has no wheel and keeps only the encoder's path.
+    if (!Platform::rootDirectory().isEmpty())
+        m_wheelRouter = std::make_unique<MouseWheelRouter>();
 
     m_options = scanArguments(arguments);
     // Each server listens and streams on its own from here; a second one

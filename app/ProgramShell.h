@@ -7,6 +7,7 @@
 #include <vector>
 
 class Canvas;
+class MouseWheelRouter;
 class QWidget;
 class RotaryEncoderReader;
 class ScreenBase;
@@ -16,13 +17,14 @@ class ScreenShotServer;
 // exists: names the settings store and puts it under "/mnt/data/settings",
 // creates the service registry (before any widget), blanks the cursor and
 // paints the display black behind the canvas, shows the canvas at 3, 31,
-// 281 x 208, starts reading the rotary encoder, reads the command line and
-// pushes the first screen on the canvas without running it. The program's
+// 281 x 208, starts reading the rotary encoder (on a desktop, where a root
+// is set, the mouse wheel turns it too), reads the command line and pushes
+// the first screen on the canvas without running it. The program's
 // entry, the tests and the start-up benchmark all come up through here.
 //
 // The shell owns what it created; destroying it removes the screenshot
-// servers, the first screen, the encoder reader, the canvas and the backdrop,
-// in that order. The registry is never destroyed.
+// servers, the first screen, the mouse wheel's router, the encoder reader,
+// the canvas and the backdrop, in that order. The registry is never destroyed.
 class ProgramShell
 {
 public:
@@ -60,6 +62,8 @@ public:
     ScreenBase *firstScreen() const { return m_firstScreen.get(); }
     // The black area behind the canvas.
     QWidget *backdrop() const { return m_backdrop.get(); }
+    // The mouse wheel as the encoder; null on the instrument.
+    MouseWheelRouter *wheelRouter() const { return m_wheelRouter.get(); }
     // One per "--screenshot-server", in the order given.
     int screenshotServerCount() const { return int(m_screenshotServers.size()); }
     ScreenShotServer *screenshotServer(int index) const { return m_screenshotServers.at(std::size_t(index)).get(); }
@@ -68,11 +72,12 @@ private:
     static ScreenBase *createFirstScreen(const Options &options, QWidget *parent);
 
     Options m_options;
-    // Destroyed in reverse order: servers, first screen, encoder reader,
-    // canvas, backdrop.
+    // Destroyed in reverse order: servers, first screen, wheel router,
+    // encoder reader, canvas, backdrop.
     std::unique_ptr<QWidget> m_backdrop;
     std::unique_ptr<Canvas> m_canvas;
     std::unique_ptr<RotaryEncoderReader> m_encoder;
+    std::unique_ptr<MouseWheelRouter> m_wheelRouter;
     std::unique_ptr<ScreenBase> m_firstScreen;
     std::vector<std::unique_ptr<ScreenShotServer>> m_screenshotServers;
 };

@@ -1,12 +1,26 @@
 // Renders one SVG file to a PNG of the given size: svgrender <in.svg> <out.png> <width> <height>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char **argv)
 {
+    // The application looks for the session's runtime directory while it
+    // starts and warns when the environment names none, as a build or a
+    // bare shell does: once for every picture of the build. The renderer
+    // keeps nothing there, so a private directory of its own (owner only, as
+    // the application expects) is enough.
+    std::unique_ptr<QTemporaryDir> runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        runtime = std::make_unique<QTemporaryDir>();
+        if (runtime->isValid())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
+    }
     QGuiApplication app(argc, argv);
     if (argc != 5) {
         std::fprintf(stderr, "usage: %s <in.svg> <out.png> <width> <height>\n", argv[0]);

@@ -1,9 +1,10 @@
 #include "ScreenShotServer.h"
 
 #include "Canvas.h"
+#include "Platform.h"
 #include "ScreenBase.h"
-
 #include "ServiceLog.h"
+
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QPainter>
@@ -16,13 +17,23 @@
 ScreenShotServer::ScreenShotServer(QObject *parent)
     : QTcpServer(parent)
 {
-    if (!listen(QHostAddress::AnyIPv4, Port))
-        qCWarning(lcService) << "ScreenShotServer: cannot listen on port" << Port << ":" << errorString();
-    connect(this, SIGNAL(newConnection()), this, SLOT(newScreenShotConnection()));
+    const QHostAddress address = listeningAddress();
+    if (!listen(address, Port))
+        qCWarning(lcService) << "ScreenShotServer: cannot listen on" << address.toString() << "port" << Port << ":"
+                             << errorString();
+    connect(this, &QTcpServer::newConnection, this, &ScreenShotServer::newScreenShotConnection);
     m_frameTimer = new QTimer(this);
     // The frame rate the PC sees.
     m_frameTimer->setTimerType(Qt::PreciseTimer);
-    connect(m_frameTimer, SIGNAL(timeout()), this, SLOT(sendScreenshot()));
+    connect(m_frameTimer, &QTimer::timeout, this, &ScreenShotServer::sendScreenshot);
+}
+
+QHostAddress ScreenShotServer::listeningAddress()
+{
+    // A desktop is on a network of other people: only its own user may watch.
+    if (!Platform::rootDirectory().isEmpty())
+        return QHostAddress(QHostAddress::LocalHost);
+    return QHostAddress(QHostAddress::AnyIPv4);
 }
 
 void ScreenShotServer::newScreenShotConnection()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QImage>
 #include <QPointer>
 #include <QTcpServer>
@@ -9,8 +10,9 @@
 class QTimer;
 
 // Lets a PC on the unit's network watch the display: listens on TCP port 9000
-// of every IPv4 address of the unit (the unit's address is not fixed) and
-// sends the client accepted last a picture of the whole display every 200 ms.
+// of every IPv4 address of the unit (the unit's address is not fixed), on a
+// desktop (where a root is set) of the loopback address only, and sends the
+// client accepted last a picture of the whole display every 200 ms.
 //
 // Stream, unit to client, frames back to back: the PNG's size modulo 65536 as
 // an unsigned 16-bit big-endian number, then the PNG. The client sends
@@ -29,6 +31,10 @@ public:
     static constexpr int FramePeriodMs = 200;
 
     explicit ScreenShotServer(QObject *parent = nullptr);
+
+    // Where the server listens: every IPv4 address on the instrument,
+    // 127.0.0.1 on a desktop.
+    static QHostAddress listeningAddress();
 
     // The client being served, or null.
     QTcpSocket *client() const { return m_client; }

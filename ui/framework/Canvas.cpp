@@ -3,7 +3,9 @@
 #include "ScreenBase.h"
 #include "Theme.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 
 Canvas *Canvas::ms_instance = nullptr;
 
@@ -44,18 +46,18 @@ void Canvas::addScreen(ScreenBase *screen)
     const bool coversWindow = !m_screens.isEmpty() && m_screens.last()->isWindow();
     m_screens.append(screen);
     if (screen->isWindow()) {
-        // A screen without a parent is a window of its own: it covers the
-        // canvas, and it must be the active window, since the soft keys'
-        // shortcuts only work in the active window.
-        screen->move(mapToGlobal(QPoint(0, 0)));
-        screen->show();
-        screen->activateWindow();
+        // The canvas's window keeps a focus of its own while another window
+        // is active, and hiding a screen does not always move it on: it
+        // could stay on a widget of the covered screen, and a key sent to
+        // the canvas's window would then reach that hidden screen.
+        setFocus();
+        showWindow(screen);
     } else {
         screen->show();
         // Over a screen that is a window of its own (which is now hidden) no
         // window is active, and the soft keys' shortcuts would not answer.
         if (coversWindow)
-            activateWindow();
+            activate(this);
     }
 }
 
@@ -68,20 +70,99 @@ void Canvas::removeScreen(ScreenBase *screen)
     screen->hide();
     m_screens.removeAll(screen);
     m_coveredFocus.remove(screen);
+    if (wasWindow)
+        screen->removeEventFilter(this);
     // Only uncovering a screen changes what is shown and focused: a screen
     // taken out from below leaves the running one as it is.
     if (!wasOnTop || m_screens.isEmpty())
         return;
     ScreenBase *top = m_screens.last();
     const QPointer<QWidget> focus = m_coveredFocus.take(top);
-    top->show();
-    // When a window of its own closes, the window system does not hand the
-    // activation back; without an active window the soft keys' shortcuts and
-    // the encoder (which follows the focus) would stop working.
-    if (wasWindow || top->isWindow())
-        top->window()->activateWindow();
+    if (top->isWindow()) {
+        setFocus();
+        showWindow(top);
+    } else {
+        top->show();
+        // When a window of its own closes, the window system does not hand
+        // the activation back; without an active window the soft keys'
+        // shortcuts and the encoder (which follows the focus) would stop
+        // working.
+        if (wasWindow)
+            activate(this);
+    }
     if (focus && top->isAncestorOf(focus))
         focus->setFocus();
     else
         top->setFocus();
+}
+
+void Canvas::showWindow(ScreenBase *screen)
+{
+    // Set before the first show: a window manager would otherwise frame the
+    // screen and put its contents a title bar's height below the canvas.
+    // The flags of the canvas itself: the title bar's buttons would bring
+    // a frame back.
+    if (!screen->windowFlags().testFlag(Qt::FramelessWindowHint))
+        screen->setWindowFlags((screen->windowFlags() & Qt::WindowType_Mask) | Qt::CustomizeWindowHint
+                               | Qt::FramelessWindowHint);
+    screen->setGeometry(QRect(mapToGlobal(QPoint(0, 0)), screen->size()));
+    screen->installEventFilter(this);
+    screen->show();
+    // Kept above the canvas and out of the task bar by a window manager.
+    if (QWindow *handle = screen->windowHandle())
+        handle->setTransientParent(window()->windowHandle());
+    activate(screen);
+}
+
+void Canvas::activate(QWidget *target)
+{
+    QWidget *topLevel = target->window();
+    QWindow *handle = topLevel->windowHandle();
+    // A window that the window system has not shown yet cannot take the
+    // input focus (X answers BadMatch): it is activated once it is exposed.
+    if (m_pendingActivation && m_pendingActivation != topLevel) {
+        if (QWindow *earlier = m_pendingActivation->windowHandle())
+            earlier->removeEventFilter(this);
+        m_pendingActivation = nullptr;
+    }
+    if (handle && !handle->isExposed()) {
+        m_pendingActivation = topLevel;
+        handle->installEventFilter(this);
+        return;
+    }
+    m_pendingActivation = nullptr;
+    topLevel->activateWindow();
+}
+
+bool Canvas::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Close:
+        // A window manager's close request, or a close key it handles: only
+        // done() ends a screen, and a screen hidden by the window system
+        // would leave the canvas blank with the keys reaching what lies
+        // below.
+        if (event->spontaneous() && m_screens.contains(qobject_cast<ScreenBase *>(watched))) {
+            event->ignore();
+            return true;
+        }
+        break;
+    case QEvent::Expose:
+        if (m_pendingActivation && watched == m_pendingActivation->windowHandle()) {
+            auto *handle = static_cast<QWindow *>(watched);
+            if (handle->isExposed()) {
+                handle->removeEventFilter(this);
+                QWidget *topLevel = m_pendingActivation;
+                m_pendingActivation = nullptr;
+                // Only while it is still the window in front: a screen that
+                // was covered again in the meantime stays inactive.
+                if (topLevel->isVisible())
+                    topLevel->activateWindow();
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return QFrame::eventFilter(watched, event);
 }

@@ -11,6 +11,12 @@ class ScreenBase;
 // the screen on top is the only one shown, so only its soft keys respond.
 // The canvas does not own the screens; a screen takes itself off the stack
 // when it is destroyed.
+//
+// A screen made without a parent is a window of its own. On the stack it is
+// shown frameless exactly over the canvas, it stays there when a window
+// manager asks it to close (only done() ends a screen), and while it runs
+// the canvas's own window takes no keys, so that a key sent there cannot
+// reach a screen it covers.
 // No meta-object of its own: it has no signals, slots or texts, and nothing
 // casts to it.
 class Canvas : public QFrame
@@ -30,9 +36,20 @@ public:
     // The stack, bottom screen first and the shown screen last.
     QList<ScreenBase *> screens() const { return m_screens; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // Shows a screen that is a window of its own over the canvas.
+    void showWindow(ScreenBase *screen);
+    // Makes the window of a shown screen (or the canvas's) the active one,
+    // once the window system shows it.
+    void activate(QWidget *window);
+
     static Canvas *ms_instance;
     QList<ScreenBase *> m_screens;
     // The widget that had the focus in a screen when another covered it.
     QHash<ScreenBase *, QPointer<QWidget>> m_coveredFocus;
+    // The window to activate when its platform window is exposed.
+    QPointer<QWidget> m_pendingActivation;
 };

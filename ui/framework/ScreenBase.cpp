@@ -267,7 +267,13 @@ void ScreenBase::setRotKeyEnabled(bool enable)
 
 void ScreenBase::keyPressEvent(QKeyEvent *event)
 {
-    d->keyPressed(event);
+    // Only the screen on top of the stack answers keys, wherever they were
+    // sent: a key delivered to a window whose screen is covered (a window
+    // system may send one to any window) must not act on a hidden screen.
+    const Canvas *canvas = Canvas::instance();
+    const bool covered = canvas && canvas->screens().contains(this) && canvas->screens().last() != this;
+    if (!covered)
+        d->keyPressed(event);
     // Left unaccepted: the key travels on to the canvas.
     QWidget::keyPressEvent(event);
 }

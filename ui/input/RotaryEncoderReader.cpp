@@ -162,8 +162,13 @@ void RotaryEncoderReader::notify(int i)
     QWidget *focus = QApplication::focusWidget();
     if (!focus)
         return;
-    const qint64 delta = qBound<qint64>(INT_MIN, sum * 120, INT_MAX);
-    sendWheelEvent(focus, int(delta));
+    turn(focus, sum);
+}
+
+bool RotaryEncoderReader::turn(QWidget *target, qint64 steps)
+{
+    const qint64 delta = qBound<qint64>(INT_MIN, steps * DeltaPerStep, INT_MAX);
+    return sendWheelEvent(target, int(delta));
 }
 
 void RotaryEncoderReader::stopReading()

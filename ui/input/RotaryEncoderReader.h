@@ -16,6 +16,8 @@ class RotaryEncoderReader : public QObject
 public:
     // Records read and summed by one notification at most.
     static constexpr int MaxBatchRecords = 64;
+    // The wheel delta of one step of the encoder.
+    static constexpr int DeltaPerStep = 120;
 
     explicit RotaryEncoderReader(QObject *parent = nullptr);
     ~RotaryEncoderReader() override;
@@ -28,6 +30,10 @@ public:
     // each parent up to the window: a wheel event sent by the program does
     // not travel to the parents by itself. True when a widget accepted it.
     static bool sendWheelEvent(QWidget *target, int delta);
+    // A turn of the given steps (positive forward) as one wheel event of
+    // DeltaPerStep per step, the delta held within an int. True when a widget
+    // accepted it.
+    static bool turn(QWidget *target, qint64 steps);
 
 protected slots:
     void notify(int i);

@@ -1,6 +1,7 @@
 // The screenshot server on port 9000 with real TCP clients on 127.0.0.1: the
 // frame stream's timing and layout, what the picture shows, and clients that
 // replace each other, send data, stop reading or leave.
+#include "Platform.h"
 #include "ScreenShotServer.h"
 #include "ScreenShotStreamReader.h"
 #include "ScreenTestSupport.h"
@@ -10,6 +11,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
+#include <QNetworkInterface>
 #include <QPointer>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -78,6 +80,8 @@ private slots:
     void cleanup();
 
     void nothingIsSentWithoutAClient();
+    void listensWhereTheDisplayMayBeWatched_data();
+    void listensWhereTheDisplayMayBeWatched();
     void firstFrameComesAPeriodAfterConnectingThenOneEveryPeriod();
     void frameIsAPngOfTheWholeDisplayAsShown();
     void lengthFieldHoldsTheLow16BitsOfALargePicture();
@@ -113,10 +117,59 @@ void tst_ScreenShotServer::cleanup()
 
 void tst_ScreenShotServer::nothingIsSentWithoutAClient()
 {
-    QCOMPARE(m_server->serverAddress(), QHostAddress(QHostAddress::AnyIPv4));
     QCOMPARE(m_server->serverPort(), quint16(9000));
     QVERIFY(!frameTimer()->isActive());
     QCOMPARE(m_server->client(), nullptr);
+}
+
+void tst_ScreenShotServer::listensWhereTheDisplayMayBeWatched_data()
+{
+    QTest::addColumn<QByteArray>("root");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("servesTheNetwork");
+    QTest::newRow("instrument: every IPv4 address") << QByteArray() << QStringLiteral("0.0.0.0") << true;
+    QTest::newRow("desktop, a root set: the loopback address only")
+        << QDir::tempPath().toLocal8Bit() << QStringLiteral("127.0.0.1") << false;
+}
+
+void tst_ScreenShotServer::listensWhereTheDisplayMayBeWatched()
+{
+    QFETCH(QByteArray, root);
+    QFETCH(QString, address);
+    QFETCH(bool, servesTheNetwork);
+
+    m_server.reset();
+    const QByteArray savedRoot = qgetenv(Platform::RootVariable);
+    if (root.isEmpty())
+        qunsetenv(Platform::RootVariable);
+    else
+        qputenv(Platform::RootVariable, root);
+    m_server = std::make_unique<ScreenShotServer>();
+    qputenv(Platform::RootVariable, savedRoot);
+    QVERIFY2(m_server->isListening(), qPrintable(m_server->errorString()));
+    QCOMPARE(m_server->serverAddress(), QHostAddress(address));
+
+    // The machine's own user is served either way.
+    FrameClient local;
+    local.connectToServer();
+    QTRY_VERIFY_WITH_TIMEOUT(local.frames.size() >= 1, 20000);
+
+    // Someone else reaches the machine by its network address: the
+    // connection is refused on a desktop.
+    QHostAddress networkAddress;
+    for (const QHostAddress &candidate : QNetworkInterface::allAddresses())
+        if (candidate.protocol() == QAbstractSocket::IPv4Protocol && !candidate.isLoopback())
+            networkAddress = candidate;
+    if (networkAddress.isNull())
+        return;
+    QTcpSocket remote;
+    remote.connectToHost(networkAddress, ScreenShotServer::Port);
+    if (servesTheNetwork) {
+        QTRY_COMPARE_WITH_TIMEOUT(remote.state(), QAbstractSocket::ConnectedState, 20000);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(remote.error(), QAbstractSocket::ConnectionRefusedError, 20000);
+        QVERIFY(m_server->client() && m_server->client()->peerPort() == local.socket.localPort());
+    }
 }
 
 void tst_ScreenShotServer::firstFrameComesAPeriodAfterConnectingThenOneEveryPeriod()

@@ -5,9 +5,11 @@
 #include "ScreenRig.h"
 
 #include "DateTimeSettings.h"
+#include "MouseWheelRouter.h"
 #include "ScreenDriver.h"
 #include "ScreenTimeDate.h"
 #include "TextFitCheck.h"
+#include "WheelInput.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -57,6 +59,7 @@ private slots:
     void saveSetsTheClockToTheEditedMomentThenStoresTheFormats();
     void saveWithoutEditsSetsTheClockBackToTheOpeningMoment();
     void otherKeysChangeNothing();
+    void mouseWheelAnywhereStepsOnlyTheFocusedField();
     void textsFitInEveryLanguage_data();
     void textsFitInEveryLanguage();
 
@@ -271,6 +274,32 @@ void tst_ScreenTimeDate::otherKeysChangeNothing()
             QCOMPARE(timeEdit(&screen)->time(), time);
             QVERIFY(m_rig.fs->commandLog().isEmpty());
             QVERIFY(!QSettings().contains(timeFormatKey));
+        })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(screen), 0);
+    QVERIFY(m_rig.fs->commandLog().isEmpty());
+}
+
+void tst_ScreenTimeDate::mouseWheelAnywhereStepsOnlyTheFocusedField()
+{
+    // On a desktop the mouse wheel turns the encoder, whatever the hidden
+    // pointer is over: over the date, the title or a soft key a notch steps
+    // the hours, where the focus is, and never the date.
+    MouseWheelRouter router;
+    ScreenTimeDate screen(Canvas::instance());
+    ScreenDriver driver;
+    driver.waitForTop(&screen)
+        .check([&] {
+            QCOMPARE(QApplication::focusWidget(), timeEdit(&screen));
+            timeEdit(&screen)->setTime(QTime(17, 5, 9));
+            dateEdit(&screen)->setDate(QDate(2027, 3, 4));
+            mouseWheelOver(dateEdit(&screen), -120);
+            mouseWheelOver(screen.titleLabel(), -120);
+            mouseWheelOver(screen.softKey(ScreenBase::F3), -120);
+            mouseWheelOver(dateEdit(&screen), 120);
+            QCOMPARE(timeEdit(&screen)->time(), QTime(19, 5, 9));
+            QCOMPARE(dateEdit(&screen)->date(), QDate(2027, 3, 4));
+            QCOMPARE(QApplication::focusWidget(), timeEdit(&screen));
         })
         .softKey(ScreenBase::F1);
     QCOMPARE(driver.exec(screen), 0);

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QtTest/qtestspontaneevent.h>
 #include <QtTest>
 
 using namespace ScreenTest;
@@ -56,7 +57,7 @@ private slots:
     void softKeyTextKeepsTheShortcutAndReplacesTheIcon();
     void disabledSoftKeyAnswersNeitherTouchNorKey();
     void softKeyIconIsShownAtItsOwnSize();
-    void screenWithoutParentHandsTheActiveWindowBack();
+    void screenWithoutParentStaysFramelessOverTheCanvas();
 
 private:
     Stage m_stage;
@@ -469,20 +470,69 @@ void tst_ScreenBase::softKeyIconIsShownAtItsOwnSize()
     QCOMPARE(screen.softKey(ScreenBase::F3)->iconSize(), before);
 }
 
-void tst_ScreenBase::screenWithoutParentHandsTheActiveWindowBack()
+void tst_ScreenBase::screenWithoutParentStaysFramelessOverTheCanvas()
 {
+    // As the main menu opens the automatic-mode screen, a window of its own,
+    // and that screen runs a step on the canvas and comes back.
+    EditScreen menu;
     RecordingScreen window(nullptr);
+    RecordingScreen step;
     window.exitCodes.insert(ScreenBase::F4, 1);
+    step.exitCodes.insert(ScreenBase::F4, 2);
+    QList<int> returned;
+    menu.onKey = [&](ScreenBase::SoftKey key) {
+        if (key == ScreenBase::F1)
+            returned << window.exec();
+        if (key == ScreenBase::F7)
+            menu.done(3);
+    };
+    window.onKey = [&](ScreenBase::SoftKey key) {
+        if (key == ScreenBase::F2)
+            returned << step.exec();
+    };
+    const auto overTheCanvas = [&] {
+        QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(window.frameGeometry(), m_stage.canvas->frameGeometry());
+        QCOMPARE(window.geometry(), m_stage.canvas->geometry());
+    };
+
     ScreenDriver driver;
-    driver.waitFor(QStringLiteral("the screen's window active"), [&] { return window.isActiveWindow(); })
-        .check([&] { QCOMPARE(window.pos(), m_stage.canvas->pos()); })
-        .softKey(ScreenBase::F4);
-    QCOMPARE(driver.exec(window), 1);
-    QVERIFY(window.isHidden());
-    QTRY_COMPARE(QApplication::activeWindow(), m_stage.canvas.get());
-    // The soft keys of the screen below work again.
-    pressKey(Qt::Key_F1);
-    QTRY_COMPARE(m_stage.bottom->keys, (QList<ScreenBase::SoftKey> { ScreenBase::F1 }));
+    driver.check([&] { QVERIFY(menu.edit->hasFocus()); })
+        .softKey(ScreenBase::F1)
+        .waitFor(QStringLiteral("the screen's window active"), [&] { return window.isActiveWindow(); })
+        .check(overTheCanvas)
+        .check([&] {
+            // A window manager's close request leaves the screen running.
+            QCloseEvent close;
+            QSpontaneKeyEvent::setSpontaneous(&close);
+            qApp->notify(window.windowHandle(), &close);
+            QVERIFY(window.isVisible());
+            QCOMPARE(m_stage.canvas->screens().last(), &window);
+            // Keys the window system sends to the canvas's window reach no
+            // screen it covers: the soft keys' shortcuts answer in the active
+            // window, the screen on top, and the other keys nowhere.
+            QTest::keyClick(m_stage.canvas->windowHandle(), Qt::Key_F6);
+            QTest::keyClick(m_stage.canvas->windowHandle(), Qt::Key_Escape);
+            QTest::keyClick(m_stage.canvas->windowHandle(), Qt::Key_F1);
+        })
+        .softKey(ScreenBase::F2)
+        .waitForTop(&step)
+        .softKey(ScreenBase::F4)
+        .waitFor(QStringLiteral("the screen's window active again"), [&] { return window.isActiveWindow(); })
+        .check(overTheCanvas)
+        .softKey(ScreenBase::F4)
+        .waitFor(QStringLiteral("the canvas active again"),
+                 [&] { return QApplication::activeWindow() == m_stage.canvas.get(); })
+        .check([&] {
+            QVERIFY(window.isHidden());
+            QVERIFY(menu.edit->hasFocus());
+        })
+        .red();
+    QCOMPARE(driver.exec(menu), 3);
+    QCOMPARE(returned, (QList<int> { 2, 1 }));
+    QCOMPARE(menu.keys, (QList<ScreenBase::SoftKey> { ScreenBase::F1, ScreenBase::F7 }));
+    QCOMPARE(window.keys, (QList<ScreenBase::SoftKey> { ScreenBase::F1, ScreenBase::F2, ScreenBase::F4 }));
+    QVERIFY(m_stage.bottom->keys.isEmpty());
 }
 
 QTEST_MAIN(tst_ScreenBase)
