@@ -1,0 +1,6 @@
+#include "GalleryEntry.h"
+
+GalleryEntries dataEntries()
+{
+    return {};
+}

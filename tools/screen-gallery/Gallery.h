@@ -1,0 +1,44 @@
+#pragma once
+
+#include "GalleryEntry.h"
+#include "ScreenRig.h"
+
+#include <QDir>
+#include <QObject>
+#include <QStringList>
+
+// Renders every entry in every language into one folder per language and
+// writes the index. Each picture is one QtTest data row named
+// "<language>/<entry>", so a screen that fails (a failed step, the
+// watchdog, an exception, an empty picture) is reported by that name and the
+// others still render. The simulated instrument and the canvas are started
+// once, under a throw-away root; each picture starts from an idle
+// instrument, an empty settings store and fixed readings.
+class Gallery : public QObject
+{
+    Q_OBJECT
+public:
+    Gallery(const QString &outDir, GalleryEntries entries);
+
+    static QStringList languages();
+
+    // The pictures taken, and the names of those that failed.
+    int taken() const { return m_taken; }
+    QStringList failed() const { return m_failed; }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void render_data();
+    void render();
+
+private:
+    QDir m_outDir;
+    GalleryEntries m_entries;
+    ScreenRig m_rig;
+    int m_taken = 0;
+    QStringList m_failed;
+};

@@ -1,0 +1,6 @@
+#include "GalleryEntry.h"
+
+GalleryEntries storeEntries()
+{
+    return {};
+}
