@@ -1,10 +1,8 @@
 // The program's shell and setup: the start-up screen in each outcome of its
 // handshake, the menus, About, language, time and date, and the service
 // screens.
-#include "GalleryEntry.h"
-#include "Shot.h"
+#include "EntrySupport.h"
 
-#include "Canvas.h"
 #include "ScreenInfo.h"
 #include "ScreenLanguage.h"
 #include "ScreenMainMenu.h"
@@ -24,14 +22,6 @@ namespace {
 const QString Area = QStringLiteral("Start-up, menus and setup");
 
 using Mcu = SimulatedMeasurementMicrocontroller;
-
-// A screen that only needs to be shown.
-template<class S>
-void plain(Shot &shot)
-{
-    S screen(Canvas::instance());
-    shot.exec(screen);
-}
 
 // The start-up screen pushed on the canvas as the program's bring-up pushes
 // it, shown once its handshake has reached the outcome.
@@ -96,7 +86,8 @@ GalleryEntries appEntries()
           QStringLiteral("Start-up: the measurement link fails during the handshake"),
           [](Shot &shot) {
               shot.rig().mcu->injectFailure(Mcu::StaySilent, -1);
-              shot.rig().controller->setTimeouts(MeasurementRig::timeouts(MeasurementRig::Short, MeasurementRig::Short));
+              shot.rig().controller->setTimeouts(
+                  MeasurementRig::timeouts(MeasurementRig::Short, MeasurementRig::Short));
               startup(shot, QStringLiteral("the link failure message"), messageUp);
           } },
         { QStringLiteral("startup-timeout"), Area, QStringLiteral("Start-up: no answer before the time-out"),
@@ -107,13 +98,13 @@ GalleryEntries appEntries()
                   return screen.softKey(ScreenBase::F1)->isEnabled() && Shot::messageShown();
               });
           } },
-        { QStringLiteral("main-menu"), Area, QStringLiteral("Main menu"), plain<ScreenMainMenu> },
-        { QStringLiteral("setup-menu"), Area, QStringLiteral("Setup menu"), plain<ScreenSetupMenu> },
+        { QStringLiteral("main-menu"), Area, QStringLiteral("Main menu"), showPlain<ScreenMainMenu> },
+        { QStringLiteral("setup-menu"), Area, QStringLiteral("Setup menu"), showPlain<ScreenSetupMenu> },
         { QStringLiteral("about"), Area, QStringLiteral("About, firmware before 5.0"),
           [](Shot &shot) { about(shot, 4.5f); } },
         { QStringLiteral("about-ct-serial"), Area, QStringLiteral("About, firmware 5.0 with the CT serial number"),
           [](Shot &shot) { about(shot, 5.2f); } },
-        { QStringLiteral("language"), Area, QStringLiteral("Language"), plain<ScreenLanguage> },
-        { QStringLiteral("time-date"), Area, QStringLiteral("Time and date"), plain<ScreenTimeDate> },
+        { QStringLiteral("language"), Area, QStringLiteral("Language"), showPlain<ScreenLanguage> },
+        { QStringLiteral("time-date"), Area, QStringLiteral("Time and date"), showPlain<ScreenTimeDate> },
     };
 }

@@ -1,19 +1,21 @@
 #include "Gallery.h"
 
 #include "GalleryData.h"
-#include "GalleryIndex.h"
 #include "LanguageSettings.h"
+#include "LanguageSettingsImpl.h"
 #include "ScreenStartup.h"
 #include "Shot.h"
 #include "SimulatedIoMicrocontroller.h"
 
+#include <QSettings>
 #include <QtTest>
 
 #include <exception>
 
-Gallery::Gallery(const QString &outDir, GalleryEntries entries)
+Gallery::Gallery(const QString &outDir, GalleryEntries entries, QStringList languages)
     : m_outDir(outDir)
     , m_entries(std::move(entries))
+    , m_languages(std::move(languages))
 {
 }
 
@@ -25,43 +27,51 @@ QStringList Gallery::languages()
 
 void Gallery::initTestCase()
 {
-    for (const QString &language : languages())
+    for (const QString &language : qAsConst(m_languages))
         QVERIFY2(m_outDir.mkpath(language), qPrintable(QStringLiteral("cannot create ") + m_outDir.filePath(language)));
     m_rig.start();
     GalleryData::store();
+    GalleryData::calibrateRem();
 }
 
 void Gallery::init()
 {
     QFETCH(QString, language);
+    // A screen that is a window of its own took the activation with it.
+    QVERIFY(QTest::qWaitForWindowActive(Canvas::instance()));
     m_rig.prepare();
     GalleryData::setReadings(m_rig);
     // As the language screen installs it: the compiled translation under the
-    // instrument's "/home/Translations".
-    Backend::instance()->languageSettings()->setCurrentLanguage(QStringLiteral("/home/Translations/Vxd218_")
-                                                                + language);
+    // instrument's "/home/Translations", loaded anew only when the language
+    // changes; the setting, emptied with the others, is written each time.
+    const QString path = QStringLiteral("/home/Translations/Vxd218_") + language;
+    if (language != m_language)
+        Backend::instance()->languageSettings()->setCurrentLanguage(path);
+    else
+        QSettings().setValue(LanguageSettingsImpl::currentLanguageKey, path);
+    m_language = language;
 }
 
 void Gallery::cleanup()
 {
-    m_rig.finish();
+    // A picture that never spoke to the measurement board needs no stop.
+    if (m_rig.mcu->commandIds().isEmpty()
+        && m_rig.controller->getComandState() == MeasurementBoardController::CommsIdle)
+        m_rig.controller->reset();
+    else
+        m_rig.finish();
     GalleryData::reset(m_rig);
     if (QTest::currentTestFailed())
         m_failed << QString::fromLatin1(QTest::currentDataTag());
-}
-
-void Gallery::cleanupTestCase()
-{
-    GalleryIndex::write(m_outDir, m_entries, languages());
 }
 
 void Gallery::render_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("entry");
-    // Language by language: each picture installs its language, and a
-    // change of translation is cheapest when it seldom happens.
-    for (const QString &language : languages())
+    // Language by language: a change of translation is cheapest when it
+    // seldom happens.
+    for (const QString &language : qAsConst(m_languages))
         for (int i = 0; i < m_entries.size(); ++i)
             QTest::newRow(qPrintable(language + QLatin1Char('/') + m_entries.at(i).name)) << language << i;
 }

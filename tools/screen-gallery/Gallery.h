@@ -7,8 +7,8 @@
 #include <QObject>
 #include <QStringList>
 
-// Renders every entry in every language into one folder per language and
-// writes the index. Each picture is one QtTest data row named
+// Renders every entry in the given languages into one folder per language.
+// Each picture is one QtTest data row named
 // "<language>/<entry>", so a screen that fails (a failed step, the
 // watchdog, an exception, an empty picture) is reported by that name and the
 // others still render. The simulated instrument and the canvas are started
@@ -18,8 +18,9 @@ class Gallery : public QObject
 {
     Q_OBJECT
 public:
-    Gallery(const QString &outDir, GalleryEntries entries);
+    Gallery(const QString &outDir, GalleryEntries entries, QStringList languages);
 
+    // The six languages of the instrument, as in the translation file names.
     static QStringList languages();
 
     // The pictures taken, and the names of those that failed.
@@ -30,7 +31,6 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
 
     void render_data();
     void render();
@@ -38,7 +38,10 @@ private slots:
 private:
     QDir m_outDir;
     GalleryEntries m_entries;
+    QStringList m_languages;
     ScreenRig m_rig;
+    // The language whose translation is installed.
+    QString m_language;
     int m_taken = 0;
     QStringList m_failed;
 };

@@ -1,13 +1,26 @@
 #include "GalleryData.h"
 
+#include "ReturnElectrodeMonitoringController.h"
+#include "ScreenMemoryUsage.h"
 #include "ScreenRig.h"
 #include "ScreenStartup.h"
 #include "SimulatedIoMicrocontroller.h"
 
+#include <QSignalSpy>
+#include <QtTest>
+
 namespace GalleryData {
 
-void store()
+void store() { }
+
+void calibrateRem()
 {
+    // The calibration holds for the whole program: done once here, every
+    // REM screen opens calibrated, in every language alike.
+    ReturnElectrodeMonitoringController *rem = Backend::instance()->remController();
+    QSignalSpy finished(rem, &ReturnElectrodeMonitoringController::calibrationFinished);
+    rem->calibratePot();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
 }
 
 void setReadings(ScreenRig &rig)
@@ -23,6 +36,7 @@ void reset(ScreenRig &rig)
     SimulatedIoMicrocontroller *io = rig.instrument()->ioMicrocontroller();
     io->setFailure(SimulatedIoMicrocontroller::NoFailure);
     ScreenStartup::setVersionTimeoutMs(ScreenStartup::DefaultVersionTimeoutMs);
+    ScreenMemoryUsage::setUsageQuery({});
 }
 
 } // namespace GalleryData

@@ -10,6 +10,8 @@ namespace GalleryData {
 
 // Writes the stored sequences, reference graphs and results, once.
 void store();
+// Calibrates the REM dialer, once.
+void calibrateRem();
 // Fixed readings and answers of the simulated microcontrollers.
 void setReadings(ScreenRig &rig);
 // Undoes what a picture changed in the simulated instrument.

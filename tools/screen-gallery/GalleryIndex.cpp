@@ -34,8 +34,8 @@ bool write(const QDir &outDir, const GalleryEntries &entries, const QStringList 
                 out << "<th>" << language << "</th>";
             out << "</tr>\n";
         }
-        out << "<tr><td class=\"name\"><code>" << e.name.toHtmlEscaped() << "</code><br>"
-            << e.caption.toHtmlEscaped() << "</td>";
+        out << "<tr><td class=\"name\"><code>" << e.name.toHtmlEscaped() << "</code><br>" << e.caption.toHtmlEscaped()
+            << "</td>";
         for (const QString &language : languages) {
             const QString picture = language + QLatin1Char('/') + e.name + QStringLiteral(".png");
             out << "<td><a href=\"" << picture << "\"><img src=\"" << picture << "\" alt=\"" << picture
