@@ -1,6 +1,111 @@
-#include "GalleryEntry.h"
+// Data review and transfer: the data menu, the stored results list, an
+// asset's details and its tests, the transfer screen and the Bluetooth
+// favourites.
+#include "EntrySupport.h"
+#include "GalleryData.h"
+
+#include "Backend.h"
+#include "ScreenBluetoothFavourites.h"
+#include "ScreenDataMenu.h"
+#include "ScreenDataTransfer.h"
+#include "ScreenInfo.h"
+#include "ScreenViewData.h"
+#include "ScreenViewDataAssetDetails.h"
+#include "ScreenViewDataTestResults.h"
+#include "TestResultManager.h"
+
+#include <QListWidget>
+
+namespace {
+
+const QString Area = QStringLiteral("Data review and transfer");
+
+TestResultManager *results()
+{
+    return Backend::instance()->testResultManager();
+}
+
+enum class List { Shown, Scrolled, Sorted };
+
+void resultsList(Shot &shot, List state)
+{
+    ScreenViewData list(Canvas::instance());
+    if (state == List::Scrolled)
+        for (int i = 0; i < 13; ++i)
+            shot.driver().turn(120);
+    if (state == List::Sorted)
+        shot.driver().softKey(ScreenBase::F4);
+    shot.exec(list);
+}
+
+// The details of the asset with a test of every kind, as the results list
+// opens them.
+void assetDetails(Shot &shot, bool deleteQuestion)
+{
+    QVERIFY(results()->openApplianceResult(GalleryData::fullResultFile()));
+    ScreenViewDataAssetDetails details(Canvas::instance());
+    details.setAssetId(results()->getCurrentAssetId());
+    details.setTestSequence(results()->getCurrentApplianceResultSequenceName());
+    details.setFilename(GalleryData::fullResultFile());
+    if (deleteQuestion)
+        shot.driver().softKey(ScreenBase::F4).waitFor(QStringLiteral("the question"), [] {
+            return topIs<ScreenInfo>() || Shot::messageShown();
+        });
+    shot.exec(details);
+}
+
+void testResults(Shot &shot, bool scrolled)
+{
+    QVERIFY(results()->openApplianceResult(GalleryData::fullResultFile()));
+    ScreenViewDataTestResults tests(Canvas::instance());
+    tests.setName(results()->getCurrentApplianceResultSequenceName());
+    tests.updateResultList();
+    if (scrolled)
+        for (int i = 0; i < 11; ++i)
+            shot.driver().turn(120);
+    shot.exec(tests);
+}
+
+// The transfer screen over every stored result, with the port and the
+// operation chosen by their keys.
+void transfer(Shot &shot, int operationPresses, int portPresses)
+{
+    ScreenDataTransfer screen(Canvas::instance());
+    screen.setFileList(results()->getApplianceResultList().keys());
+    for (int i = 0; i < operationPresses; ++i)
+        shot.driver().softKey(ScreenBase::F2);
+    for (int i = 0; i < portPresses; ++i)
+        shot.driver().softKey(ScreenBase::F3);
+    shot.exec(screen);
+}
+
+GalleryEntry entry(const char *name, const char *caption, std::function<void(Shot &)> render)
+{
+    return { QLatin1String(name), Area, QLatin1String(caption), std::move(render) };
+}
+
+} // namespace
 
 GalleryEntries dataEntries()
 {
-    return {};
+    return {
+        entry("data-menu", "Data menu", showPlain<ScreenDataMenu>),
+        entry("results-list", "Stored results", [](Shot &shot) { resultsList(shot, List::Shown); }),
+        entry("results-list-scrolled", "Stored results, scrolled to the last",
+              [](Shot &shot) { resultsList(shot, List::Scrolled); }),
+        entry("results-list-sorted", "Stored results, sorted the other way (F4)",
+              [](Shot &shot) { resultsList(shot, List::Sorted); }),
+        entry("asset-details", "Asset details", [](Shot &shot) { assetDetails(shot, false); }),
+        entry("asset-details-delete", "Asset details: delete (F4) asks first",
+              [](Shot &shot) { assetDetails(shot, true); }),
+        entry("test-results", "The asset's test results", [](Shot &shot) { testResults(shot, false); }),
+        entry("test-results-scrolled", "The asset's test results, scrolled down",
+              [](Shot &shot) { testResults(shot, true); }),
+        entry("data-transfer", "Data transfer", [](Shot &shot) { transfer(shot, 0, 0); }),
+        entry("data-transfer-operation", "Data transfer, the next operation (F2)",
+              [](Shot &shot) { transfer(shot, 1, 0); }),
+        entry("data-transfer-memory-stick", "Data transfer, the memory stick (F3)",
+              [](Shot &shot) { transfer(shot, 0, 1); }),
+        entry("bluetooth-favourites", "Bluetooth favourites", showPlain<ScreenBluetoothFavourites>),
+    };
 }

@@ -13,6 +13,7 @@
 #include "VqrTestElementId.h"
 #include "ZkVqrTestResultElements.h"
 #include "ZkVqrTestResultFactory.h"
+#include "ZkVqrTestSequenceElements.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -131,8 +132,12 @@ void storeSequences()
     for (const auto &sequence : qAsConst(named)) {
         QVERIFY(sequences->createNewTestSequence(sequence.first));
         QVERIFY(sequences->openTestSequence(sequence.first));
-        for (quint8 id : sequence.second)
-            sequences->insertTestElement(id, sequences->getCurrentTestSequenceSize());
+        for (quint8 id : sequence.second) {
+            const int at = sequences->getCurrentTestSequenceSize();
+            sequences->insertTestElement(id, at);
+            if (auto *user = dynamic_cast<Zk::VqrTestSequenceElementUserTest *>(sequences->getTestElementPtr(at)))
+                user->name = QStringLiteral("Visual inspection");
+        }
         QVERIFY(sequences->saveCurrentTestSequence());
     }
 }
@@ -157,10 +162,14 @@ void storeRefGraphs()
 void storeResults()
 {
     ResultFiles results(Backend::instance()->testResultManager());
+    TestSequenceManager *sequences = Backend::instance()->testSequenceManager();
+    // A result keeps the sequence it was run with: the one open in the store.
+    QVERIFY(sequences->openTestSequence(QLatin1String(FullSequence)));
     const QDateTime first(QDate(2026, 3, 14), QTime(10, 30, 0));
     g_fullResultFile = results.save(QLatin1String(FullAsset), first, 1, everyKind(), QLatin1String(FullSequence));
     QVERIFY2(!g_fullResultFile.startsWith(QLatin1Char('(')), qPrintable(g_fullResultFile));
     // More assets, enough for the list to scroll, some of them failed.
+    QVERIFY(sequences->openTestSequence(QStringLiteral("Bipolar ESU")));
     for (int i = 2; i <= 14; ++i) {
         QList<Zk::VqrTestResultElement *> elements
             = { powerElement<Zk::VqrTestResultElementContPowerTest>(VqrIdContPowerTest, i % 4 ? 1 : 2, 200, 100, 707) };

@@ -2,6 +2,7 @@
 // settings pages, the running screens with readings and their message
 // panels.
 #include "EntrySupport.h"
+#include "GalleryData.h"
 
 #include "LimitBarWidget.h"
 #include "ScreenAutoModeHFLeakageTestRunning.h"
@@ -15,11 +16,16 @@
 #include "ScreenHFLeakageTestSettingsPage2.h"
 #include "ScreenRunRemTest.h"
 #include "ScreenUserTestEdit.h"
+#include "ScreenViewDataHFLeakageTestResult.h"
 #include "ScreenViewDataHFLeakageTestSettingsPage1.h"
 #include "ScreenViewDataHFLeakageTestSettingsPage2.h"
+#include "ScreenViewDataRemTestResult.h"
 #include "ScreenViewDataRemTestSettings.h"
+#include "ScreenViewDataUserTest.h"
 #include "ScreenViewDataUserTestSettings.h"
 #include "SharedDefaults.h"
+#include "VqrTestElementId.h"
+#include "ZkVqrTestResultElements.h"
 
 #include <QSettings>
 
@@ -196,6 +202,17 @@ void viewUserTestSettings(Shot &shot)
     shot.exec(screen);
 }
 
+// A stored result's view, filled as the data review fills it.
+template<class View, class Element, quint8 id>
+void storedResult(Shot &shot)
+{
+    const QVector<Zk::VqrTestResultElement *> elements = GalleryData::storedElements(id);
+    QVERIFY2(elements.size() == 1, "the stored result has no element of the kind");
+    View view(Canvas::instance());
+    view.setResults(dynamic_cast<const Element *>(elements.first()));
+    shot.exec(view);
+}
+
 using HfPage1 = ScreenHFLeakageTestSettingsPage1;
 using HfPage2 = ScreenHFLeakageTestSettingsPage2;
 using AutoHfPage1 = ScreenAutoModeHFLeakageTestSettingsPage1;
@@ -252,6 +269,8 @@ GalleryEntries testEntries()
            [](Shot &shot) { hfPages<ViewHfPage1, HfPage2>(shot, Page::First); }),
         hf("view-hf-settings-page2", "Read-only: settings page 2",
            [](Shot &shot) { hfPages<ViewHfPage1, HfPage2>(shot, Page::Second); }),
+        hf("result-hf", "Stored result",
+           storedResult<ScreenViewDataHFLeakageTestResult, Zk::VqrTestResultElementHfTest, VqrIdHfLeakageTest>),
 
         { QStringLiteral("rem"), RemArea, QStringLiteral("REM test at the stored resistance"),
           [](Shot &shot) { rem(shot, 0); } },
@@ -268,6 +287,8 @@ GalleryEntries testEntries()
           remSettings<ScreenAutoRemTestSettings> },
         { QStringLiteral("view-rem-settings"), RemArea, QStringLiteral("Read-only: REM limits"),
           remSettings<ScreenViewDataRemTestSettings> },
+        { QStringLiteral("result-rem"), RemArea, QStringLiteral("Stored result"),
+          storedResult<ScreenViewDataRemTestResult, Zk::VqrTestResultElementESAREMTest, VqrIdRemTest> },
 
         { QStringLiteral("user-test-edit"), UserArea, QStringLiteral("User test editor"), userTestEdit },
         { QStringLiteral("auto-user-test"), UserArea, QStringLiteral("Sequence run: user test with a value"),
@@ -277,5 +298,7 @@ GalleryEntries testEntries()
           [](Shot &shot) { autoUserTest(shot, false); } },
         { QStringLiteral("view-user-test-settings"), UserArea, QStringLiteral("Read-only: user test"),
           viewUserTestSettings },
+        { QStringLiteral("result-user-test"), UserArea, QStringLiteral("Stored result"),
+          storedResult<ScreenViewDataUserTest, Zk::VqrTestResultElementUserTest, VqrIdUserTest> },
     };
 }
