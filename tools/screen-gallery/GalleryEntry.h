@@ -31,3 +31,5 @@ GalleryEntries powerEntries();
 GalleryEntries autoEntries();
 GalleryEntries dataEntries();
 GalleryEntries storeEntries();
+// Last: the measurement calibration takes the measurement link for good.
+GalleryEntries serviceEntries();

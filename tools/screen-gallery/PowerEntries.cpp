@@ -22,7 +22,9 @@
 #include "VqrTestElementId.h"
 #include "ZkVqrTestResultElements.h"
 
+#include <QScrollBar>
 #include <QSettings>
+#include <QTableWidget>
 
 #include <cmath>
 #include <memory>
@@ -188,8 +190,16 @@ void graphRunning(Shot &shot, Unit unit, GraphView view)
         for (int i = 0; i < points; ++i)
             reportPoint(controller, i);
     });
-    if (view == GraphView::Table || view == GraphView::TableScrolled)
-        driver.softKey(ScreenBase::F4);
+    if (view == GraphView::Table || view == GraphView::TableScrolled) {
+        // The table goes to its last row once its rows are laid out; the
+        // wheel scrolls from there.
+        QTableWidget *table = screen.template findChild<QTableWidget *>();
+        QVERIFY(table);
+        driver.softKey(ScreenBase::F4).waitFor(QStringLiteral("the table at its last row"), [table] {
+            const QScrollBar *bar = table->verticalScrollBar();
+            return table->isVisible() && bar->maximum() > 0 && bar->value() == bar->maximum();
+        });
+    }
     if (view == GraphView::TableScrolled)
         driver.turn(-240);
     if (view == GraphView::Complete)

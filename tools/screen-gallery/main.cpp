@@ -29,7 +29,8 @@ const QString LanguageOption = QStringLiteral("--language");
 GalleryEntries allEntries()
 {
     GalleryEntries entries;
-    entries << appEntries() << storeEntries() << testEntries() << powerEntries() << autoEntries() << dataEntries();
+    entries << appEntries() << storeEntries() << testEntries() << powerEntries() << autoEntries() << dataEntries()
+            << serviceEntries();
     return entries;
 }
 
