@@ -38,15 +38,24 @@ void halfFull()
     });
 }
 
-enum class Asset { Shown, SequenceChooser, Keyboard, Run };
+enum class Asset { Shown, SequenceChooser, Keyboard, Run, SequenceMissing };
 
 void assetScreen(Shot &shot, Asset state)
 {
     halfFull();
+    // A sequence whose file goes after the screen has listed it.
+    const QString removed = QStringLiteral("Removed");
+    TestSequenceManager *sequences = Backend::instance()->testSequenceManager();
+    if (state == Asset::SequenceMissing)
+        QVERIFY(sequences->createNewTestSequence(removed));
     ScreenAutoModeAssetId screen(Canvas::instance());
     screen.findChild<LineEdit *>(QStringLiteral("assetLineEdit"))->setText(QStringLiteral("ESU-0042"));
     screen.findChild<ComboBox *>(QStringLiteral("testSequenceCombo"))
-        ->setCurrentText(state == Asset::Run ? QStringLiteral("Ward 01") : QLatin1String(GalleryData::FullSequence));
+        ->setCurrentText(state == Asset::Run                   ? QStringLiteral("Ward 01")
+                             : state == Asset::SequenceMissing ? removed
+                                                               : QLatin1String(GalleryData::FullSequence));
+    if (state == Asset::SequenceMissing)
+        QVERIFY(sequences->removeTestSequence(removed));
     ScreenDriver &driver = shot.driver();
     switch (state) {
     case Asset::Shown:
@@ -58,6 +67,9 @@ void assetScreen(Shot &shot, Asset state)
         break;
     case Asset::Keyboard:
         driver.push().waitForTop<ScreenKeyboard>();
+        break;
+    case Asset::SequenceMissing:
+        driver.softKey(ScreenBase::F4).waitFor(QStringLiteral("the message"), &Shot::messageShown);
         break;
     case Asset::Run:
         driver.softKey(ScreenBase::F4)
@@ -162,6 +174,8 @@ GalleryEntries autoEntries()
               [](Shot &shot) { assetScreen(shot, Asset::Keyboard); }),
         entry("auto-run-first-step", "A sequence run's first step (F4)",
               [](Shot &shot) { assetScreen(shot, Asset::Run); }),
+        entry("auto-asset-sequence-missing", "Asset ID: the sequence cannot be opened (F4)",
+              [](Shot &shot) { assetScreen(shot, Asset::SequenceMissing); }),
         entry("auto-abort-fail-menu", "Abort/fail menu", showPlain<ScreenAbortFailMenu>),
         entry("keyboard", "On-screen keyboard with a text", keyboard),
         entry("sequence-list", "Test sequences", [](Shot &shot) { sequenceList(shot, false); }),

@@ -5,6 +5,8 @@
 #include "GalleryData.h"
 
 #include "Backend.h"
+#include "BluetoothFavourites.h"
+#include "FindDevicesScreen.h"
 #include "ScreenBluetoothFavourites.h"
 #include "ScreenDataMenu.h"
 #include "ScreenDataTransfer.h"
@@ -12,6 +14,7 @@
 #include "ScreenViewData.h"
 #include "ScreenViewDataAssetDetails.h"
 #include "ScreenViewDataTestResults.h"
+#include "SimulatedBluetoothModule.h"
 #include "TestResultManager.h"
 
 #include <QListWidget>
@@ -79,6 +82,42 @@ void transfer(Shot &shot, int operationPresses, int portPresses)
     shot.exec(screen);
 }
 
+enum class Search { Running, Complete, Found };
+
+// A search for Bluetooth devices with a scanner and a computer in range. The
+// search's one-second ticks are the gallery's to give, so the picture of the
+// running search shows both devices and the complete one comes at once.
+void bluetoothSearch(Shot &shot, Search state)
+{
+    BluetoothFavourites *favourites = Backend::instance()->bluetoothFavourties();
+    BluetoothFavourites::Timing timing;
+    timing.searchTickMs = 3600 * 1000;
+    favourites->setTiming(timing);
+    SimulatedBluetoothModule::Device scanner;
+    scanner.address = "00:1a:7d:da:71:13";
+    scanner.name = "Scanner";
+    SimulatedBluetoothModule::Device computer;
+    computer.address = "00:1b:dc:0f:2a:77";
+    computer.name = "Lab PC";
+    shot.rig().bluetooth->setInquiryReportInterval(0);
+    shot.rig().bluetooth->setDevices({ scanner, computer });
+
+    ScreenBluetoothFavourites screen(Canvas::instance());
+    ScreenDriver &driver = shot.driver();
+    driver.softKey(ScreenBase::F2).waitForTop<FindDevicesScreen>().waitFor(QStringLiteral("both devices listed"), [] {
+        const auto *list = topChild<QListWidget>("listWidget");
+        return list && list->count() == 2;
+    });
+    if (state != Search::Running)
+        driver.check([favourites] {
+            for (int tick = 0; tick < BluetoothFavourites::blueToothSearchTime; ++tick)
+                favourites->btTimerTimeout();
+        });
+    if (state == Search::Found)
+        driver.softKey(ScreenBase::F1).waitForTop(&screen);
+    shot.exec(screen);
+}
+
 GalleryEntry entry(const char *name, const char *caption, std::function<void(Shot &)> render)
 {
     return { QLatin1String(name), Area, QLatin1String(caption), std::move(render) };
@@ -107,5 +146,11 @@ GalleryEntries dataEntries()
         entry("data-transfer-memory-stick", "Data transfer, the memory stick (F3)",
               [](Shot &shot) { transfer(shot, 0, 1); }),
         entry("bluetooth-favourites", "Bluetooth favourites", showPlain<ScreenBluetoothFavourites>),
+        entry("bluetooth-search", "Bluetooth favourites: the search for devices (F2)",
+              [](Shot &shot) { bluetoothSearch(shot, Search::Running); }),
+        entry("bluetooth-search-complete", "Bluetooth favourites: the search complete",
+              [](Shot &shot) { bluetoothSearch(shot, Search::Complete); }),
+        entry("bluetooth-favourites-found", "Bluetooth favourites after the search",
+              [](Shot &shot) { bluetoothSearch(shot, Search::Found); }),
     };
 }
