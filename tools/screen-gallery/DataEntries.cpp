@@ -70,8 +70,10 @@ void testResults(Shot &shot, bool scrolled)
 }
 
 // The transfer screen over every stored result, with the port and the
-// operation chosen by their keys.
-void transfer(Shot &shot, int operationPresses, int portPresses)
+// operation chosen by their keys, and START pressed when asked: an export
+// onto the transfer drive ends in "Transfer Ready", an import first asks
+// for the PC's files, and a missing memory stick is reported.
+void transfer(Shot &shot, int operationPresses, int portPresses, bool start = false)
 {
     ScreenDataTransfer screen(Canvas::instance());
     screen.setFileList(results()->getApplianceResultList().keys());
@@ -79,6 +81,10 @@ void transfer(Shot &shot, int operationPresses, int portPresses)
         shot.driver().softKey(ScreenBase::F2);
     for (int i = 0; i < portPresses; ++i)
         shot.driver().softKey(ScreenBase::F3);
+    if (start)
+        shot.driver().softKey(ScreenBase::F4).waitFor(QStringLiteral("the answer"), [&screen] {
+            return topIs<ScreenInfo>() || (ScreenDriver::topScreen() == &screen && Shot::messageShown());
+        });
     shot.exec(screen);
 }
 
@@ -145,6 +151,12 @@ GalleryEntries dataEntries()
               [](Shot &shot) { transfer(shot, 1, 0); }),
         entry("data-transfer-memory-stick", "Data transfer, the memory stick (F3)",
               [](Shot &shot) { transfer(shot, 0, 1); }),
+        entry("data-transfer-export-ready", "Data transfer: an export onto the transfer drive (START)",
+              [](Shot &shot) { transfer(shot, 0, 0, true); }),
+        entry("data-transfer-import", "Data transfer: an import of results asks for the PC's files",
+              [](Shot &shot) { transfer(shot, 4, 0, true); }),
+        entry("data-transfer-no-memory-stick", "Data transfer: an export with no memory stick",
+              [](Shot &shot) { transfer(shot, 0, 1, true); }),
         entry("bluetooth-favourites", "Bluetooth favourites", showPlain<ScreenBluetoothFavourites>),
         entry("bluetooth-search", "Bluetooth favourites: the search for devices (F2)",
               [](Shot &shot) { bluetoothSearch(shot, Search::Running); }),
