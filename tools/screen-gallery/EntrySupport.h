@@ -7,10 +7,9 @@
 #include "ScreenDriver.h"
 #include "ScreenRig.h"
 #include "Shot.h"
+#include "TestClockHold.h"
 
-#include <QList>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QWidget>
 
 // A screen that only needs to be shown.
@@ -35,30 +34,6 @@ T *topChild(const char *name)
     ScreenBase *top = ScreenDriver::topScreen();
     return top ? top->findChild<T *>(QLatin1String(name)) : nullptr;
 }
-
-// The screen's one-second test clocks, found right after its construction:
-// held, the elapsed time stays at nought while the readings come in; sped
-// up, the test time runs out at once and the test completes.
-class TestClock
-{
-public:
-    explicit TestClock(QObject *screen)
-    {
-        for (QTimer *timer : screen->findChildren<QTimer *>())
-            if (timer->isActive() && timer->interval() == 1000) {
-                timer->stop();
-                m_timers << timer;
-            }
-    }
-    void runFast()
-    {
-        for (QTimer *timer : qAsConst(m_timers))
-            timer->start(10);
-    }
-
-private:
-    QList<QTimer *> m_timers;
-};
 
 // Counts the readings the measurement controller hands out; a running
 // screen, connected before, has shown each one when it is counted.

@@ -3,9 +3,7 @@
 #include "GalleryData.h"
 #include "LanguageSettings.h"
 #include "LanguageSettingsImpl.h"
-#include "ScreenStartup.h"
 #include "Shot.h"
-#include "SimulatedIoMicrocontroller.h"
 
 #include <QSettings>
 #include <QtTest>
@@ -92,5 +90,4 @@ void Gallery::render()
     if (QTest::currentTestFailed())
         return;
     QVERIFY2(shot.taken(), "the picture was not taken");
-    ++m_taken;
 }

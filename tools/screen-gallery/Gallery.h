@@ -23,8 +23,7 @@ public:
     // The six languages of the instrument, as in the translation file names.
     static QStringList languages();
 
-    // The pictures taken, and the names of those that failed.
-    int taken() const { return m_taken; }
+    // The names of the pictures that failed.
     QStringList failed() const { return m_failed; }
 
 private slots:
@@ -42,6 +41,5 @@ private:
     ScreenRig m_rig;
     // The language whose translation is installed.
     QString m_language;
-    int m_taken = 0;
     QStringList m_failed;
 };

@@ -59,7 +59,7 @@ QString groupOf(Section section)
 // 200 ohms (12.75 with the external load), a duty cycle of a third, limits
 // of 80 to 120 W (or 400 to 600 mA); a graph sweeps 100 to 2000 ohms in
 // twenty points, more than its table shows at once.
-void storePowerTest(Section section, Unit unit)
+void storePowerTest(Section section, Unit unit, int testTime = 10)
 {
     QSettings s;
     const QString group = groupOf(section) + QLatin1Char('/');
@@ -73,7 +73,7 @@ void storePowerTest(Section section, Unit unit)
     s.setValue(group + QStringLiteral("TestPoints"), 20);
     s.setValue(group + QStringLiteral("LowerLimit"), unit == Watts ? 80 : 400);
     s.setValue(group + QStringLiteral("UpperLimit"), unit == Watts ? 120 : 600);
-    s.setValue(group + QStringLiteral("TestTime"), 10);
+    s.setValue(group + QStringLiteral("TestTime"), testTime);
     s.setValue(group + QStringLiteral("OnTime"), 10);
     s.setValue(group + QStringLiteral("OffTime"), 20);
     s.setValue(group + QStringLiteral("StartDelay"), 0);
@@ -123,7 +123,9 @@ enum class Run { Readings, Complete, Stopped, Held, Diagram, ExcessCurrent, Link
 template<class T>
 void contRunning(Shot &shot, Section section, Run run)
 {
-    storePowerTest(section, Watts);
+    // Held, the test clock shows nought; let go for "Test Complete", a test
+    // time of a second runs out.
+    storePowerTest(section, Watts, run == Run::Complete ? 1 : 10);
     ScreenRig &rig = shot.rig();
     if (run == Run::LinkFailure)
         rig.controller->setTimeouts(MeasurementRig::timeouts(MeasurementRig::Short, MeasurementRig::Short));
@@ -131,7 +133,7 @@ void contRunning(Shot &shot, Section section, Run run)
         rig.mcu->setRms(100.f, 9000.f, 50.f);
     ReadingCount readings(rig.controller);
     T screen(Canvas::instance());
-    TestClock clock(&screen);
+    TestClockHold clock(&screen);
     ScreenDriver &driver = shot.driver();
     driver.waitFor(QStringLiteral("the first readings"),
                    [&] { return readings.rms.count() > 0 && readings.peak.count() > 0; });
@@ -139,7 +141,7 @@ void contRunning(Shot &shot, Section section, Run run)
     case Run::Readings:
         break;
     case Run::Complete:
-        driver.check([&] { clock.runFast(); }).waitFor(QStringLiteral("Test Complete"), &Shot::messageShown);
+        driver.check([&] { clock.release(); }).waitFor(QStringLiteral("Test Complete"), &Shot::messageShown);
         break;
     case Run::Stopped:
         driver.red().waitFor(QStringLiteral("Test Stopped"), &Shot::messageShown);
@@ -183,7 +185,7 @@ void graphRunning(Shot &shot, Unit unit, GraphView view)
     QSettings().setValue(QLatin1String(Key_CurrentGraphPowerTest_StartDelay), 59000);
     MeasurementBoardController *controller = shot.rig().controller;
     T screen(unit, Canvas::instance());
-    TestClock clock(&screen);
+    TestClockHold clock(&screen);
     const int points = view == GraphView::Complete ? 20 : 12;
     ScreenDriver &driver = shot.driver();
     driver.check([=] {

@@ -41,13 +41,13 @@ using Mcu = SimulatedMeasurementMicrocontroller;
 // stored-sequence viewer leave it: code 1111 (8) at 200 ohms, limit 150 mA,
 // a duty cycle of a third, and an on time that outlasts the picture, so that
 // no off period blanks the verdict.
-void storeHfTest()
+void storeHfTest(int testTime = 10)
 {
     QSettings s;
     s.setValue(Key_CurrentHFTest_TestCode, 8);
     s.setValue(Key_CurrentHFTest_TestLoad, 200);
     s.setValue(Key_CurrentHFTest_TestLimit, 150);
-    s.setValue(Key_CurrentHFTest_TestTime, 10);
+    s.setValue(Key_CurrentHFTest_TestTime, testTime);
     s.setValue(Key_CurrentHFTest_OnTime, 10);
     s.setValue(Key_CurrentHFTest_OffTime, 20);
     s.setValue(Key_CurrentHFTest_StartDelay, 0);
@@ -80,7 +80,9 @@ enum class Run { Readings, Complete, Stopped, Held, Diagram, ExcessCurrent, Link
 
 // A running screen of any test: T is built after the settings are stored,
 // the test clock is held so the elapsed time stays at nought, and the screen
-// is shown once the first readings are in (rms, and peak when asked).
+// is shown once the first readings are in (rms, and peak when asked). For
+// "Test Complete" the clock is let go then, and a test time of a second runs
+// out.
 template<class T, class... Args>
 void running(Shot &shot, Run run, bool peak, Args... args)
 {
@@ -89,7 +91,7 @@ void running(Shot &shot, Run run, bool peak, Args... args)
         rig.controller->setTimeouts(MeasurementRig::timeouts(MeasurementRig::Short, MeasurementRig::Short));
     ReadingCount readings(rig.controller);
     T screen(args..., Canvas::instance());
-    TestClock clock(&screen);
+    TestClockHold clock(&screen);
     ScreenDriver &driver = shot.driver();
     driver.waitFor(QStringLiteral("the first readings"),
                    [&] { return readings.rms.count() > 0 && (!peak || readings.peak.count() > 0); });
@@ -97,7 +99,7 @@ void running(Shot &shot, Run run, bool peak, Args... args)
     case Run::Readings:
         break;
     case Run::Complete:
-        driver.check([&] { clock.runFast(); }).waitFor(QStringLiteral("Test Complete"), &Shot::messageShown);
+        driver.check([&] { clock.release(); }).waitFor(QStringLiteral("Test Complete"), &Shot::messageShown);
         break;
     case Run::Stopped:
         driver.red().waitFor(QStringLiteral("Test Stopped"), &Shot::messageShown);
@@ -122,7 +124,7 @@ void running(Shot &shot, Run run, bool peak, Args... args)
 template<class T>
 void hfRunning(Shot &shot, Run run, float current = 120.f)
 {
-    storeHfTest();
+    storeHfTest(run == Run::Complete ? 1 : 10);
     shot.rig().mcu->setRms(current, 0.f, 0.f);
     running<T>(shot, run, false);
 }
