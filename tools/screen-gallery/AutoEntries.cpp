@@ -1,0 +1,196 @@
+// Automatic mode and test sequences: the asset screen with its sequence
+// chooser and on-screen keyboard, a sequence run's first step, the abort/fail
+// menu, and the sequence list, options, editor, its menus and the viewer of
+// a stored sequence.
+#include "EntrySupport.h"
+#include "GalleryData.h"
+
+#include "Backend.h"
+#include "ComboBox.h"
+#include "LineEdit.h"
+#include "ScreenAbortFailMenu.h"
+#include "ScreenAutoModeAssetId.h"
+#include "ScreenAutoModeRunUserTest.h"
+#include "ScreenComboMenu.h"
+#include "ScreenKeyboard.h"
+#include "ScreenMemoryUsage.h"
+#include "ScreenTestSequences.h"
+#include "ScreenTestSequencesEdit.h"
+#include "ScreenTestSequencesEditAdd.h"
+#include "ScreenTestSequencesEditAddPower.h"
+#include "ScreenTestSequencesEditOptions.h"
+#include "ScreenTestSequencesOptions.h"
+#include "ScreenViewDataTestSequences.h"
+#include "TestResultManager.h"
+#include "TestSequenceManager.h"
+
+namespace {
+
+const QString Area = QStringLiteral("Automatic mode and sequences");
+
+// The data partition half full, so that no memory warning comes between.
+void halfFull()
+{
+    ScreenMemoryUsage::setUsageQuery([](const QString &, double &total, double &free) {
+        total = 1000.0;
+        free = 500.0;
+        return true;
+    });
+}
+
+enum class Asset { Shown, SequenceChooser, Keyboard, Run, SequenceMissing };
+
+void assetScreen(Shot &shot, Asset state)
+{
+    halfFull();
+    // A sequence whose file goes after the screen has listed it.
+    const QString removed = QStringLiteral("Removed");
+    TestSequenceManager *sequences = Backend::instance()->testSequenceManager();
+    if (state == Asset::SequenceMissing)
+        QVERIFY(sequences->createNewTestSequence(removed));
+    ScreenAutoModeAssetId screen(Canvas::instance());
+    screen.findChild<LineEdit *>(QStringLiteral("assetLineEdit"))->setText(QStringLiteral("ESU-0042"));
+    screen.findChild<ComboBox *>(QStringLiteral("testSequenceCombo"))
+        ->setCurrentText(state == Asset::Run                   ? QStringLiteral("Ward 01")
+                             : state == Asset::SequenceMissing ? removed
+                                                               : QLatin1String(GalleryData::FullSequence));
+    if (state == Asset::SequenceMissing)
+        QVERIFY(sequences->removeTestSequence(removed));
+    ScreenDriver &driver = shot.driver();
+    switch (state) {
+    case Asset::Shown:
+        break;
+    case Asset::SequenceChooser:
+        // The wheel moves the focus from the asset ID to the sequence, the
+        // push opens its list.
+        driver.turn(120).push().waitForTop<ScreenComboMenu>();
+        break;
+    case Asset::Keyboard:
+        driver.push().waitForTop<ScreenKeyboard>();
+        break;
+    case Asset::SequenceMissing:
+        driver.softKey(ScreenBase::F4).waitFor(QStringLiteral("the message"), &Shot::messageShown);
+        break;
+    case Asset::Run:
+        driver.softKey(ScreenBase::F4)
+            .waitForTop<ScreenAutoModeRunUserTest>()
+            .waitFor(QStringLiteral("the step's window active"),
+                     [] { return ScreenDriver::topScreen()->window()->isActiveWindow(); });
+        break;
+    }
+    shot.exec(screen);
+}
+
+void keyboard(Shot &shot)
+{
+    ScreenKeyboard screen(Canvas::instance());
+    screen.setTextMaxLength(25);
+    screen.setText(QStringLiteral("NEW SEQUENCE"));
+    shot.exec(screen);
+}
+
+void sequenceList(Shot &shot, bool scrolled)
+{
+    ScreenTestSequences list(Canvas::instance());
+    if (scrolled)
+        list.setCurrentIndexByName(QStringLiteral("Ward 12"));
+    shot.exec(list);
+}
+
+void sequenceOptions(Shot &shot)
+{
+    ScreenTestSequencesOptions options(Canvas::instance());
+    options.setTestSequenceName(QLatin1String(GalleryData::FullSequence));
+    shot.exec(options);
+}
+
+// The editor on the sequence with a step of every kind; the wheel can move
+// to the last step, and the keys open its menus.
+enum class Editor { Steps, LastStep, Add, StepOptions };
+
+void editor(Shot &shot, Editor state)
+{
+    ScreenTestSequencesEdit editor(Canvas::instance());
+    editor.setTestSequenceName(QLatin1String(GalleryData::FullSequence));
+    editor.getTestListFromFile();
+    ScreenDriver &driver = shot.driver();
+    switch (state) {
+    case Editor::Steps:
+        break;
+    case Editor::LastStep:
+        for (int i = 0; i < 8; ++i)
+            driver.turn(120);
+        break;
+    case Editor::Add:
+        driver.softKey(ScreenBase::F2).waitForTop<ScreenTestSequencesEditAdd>();
+        break;
+    case Editor::StepOptions:
+        driver.softKey(ScreenBase::F4).waitForTop<ScreenTestSequencesEditOptions>();
+        break;
+    }
+    shot.exec(editor);
+}
+
+template<class S>
+void menuOf(Shot &shot)
+{
+    S screen(Canvas::instance());
+    shot.exec(screen);
+}
+
+void stepOptions(Shot &shot)
+{
+    Backend::instance()->testSequenceManager()->openTestSequence(QLatin1String(GalleryData::FullSequence));
+    ScreenTestSequencesEditOptions options(Canvas::instance());
+    options.setTestIndex(0);
+    shot.exec(options);
+}
+
+// The sequence stored with a result, as the asset details open it.
+void storedSequence(Shot &shot)
+{
+    TestResultManager *results = Backend::instance()->testResultManager();
+    QVERIFY(results->openApplianceResult(GalleryData::fullResultFile()));
+    ScreenViewDataTestSequences viewer(Canvas::instance());
+    viewer.setTestSequenceName(results->getCurrentApplianceResultSequenceName());
+    viewer.getTestListFromAssetData();
+    shot.exec(viewer);
+}
+
+GalleryEntry entry(const char *name, const char *caption, std::function<void(Shot &)> render)
+{
+    return { QLatin1String(name), Area, QLatin1String(caption), std::move(render) };
+}
+
+} // namespace
+
+GalleryEntries autoEntries()
+{
+    return {
+        entry("auto-asset", "Asset ID and sequence", [](Shot &shot) { assetScreen(shot, Asset::Shown); }),
+        entry("auto-asset-sequence-chooser", "The sequence chooser (wheel, push)",
+              [](Shot &shot) { assetScreen(shot, Asset::SequenceChooser); }),
+        entry("auto-asset-keyboard", "The on-screen keyboard for the asset ID (push)",
+              [](Shot &shot) { assetScreen(shot, Asset::Keyboard); }),
+        entry("auto-run-first-step", "A sequence run's first step (F4)",
+              [](Shot &shot) { assetScreen(shot, Asset::Run); }),
+        entry("auto-asset-sequence-missing", "Asset ID: the sequence cannot be opened (F4)",
+              [](Shot &shot) { assetScreen(shot, Asset::SequenceMissing); }),
+        entry("auto-abort-fail-menu", "Abort/fail menu", showPlain<ScreenAbortFailMenu>),
+        entry("keyboard", "On-screen keyboard with a text", keyboard),
+        entry("sequence-list", "Test sequences", [](Shot &shot) { sequenceList(shot, false); }),
+        entry("sequence-list-scrolled", "Test sequences, scrolled to the last",
+              [](Shot &shot) { sequenceList(shot, true); }),
+        entry("sequence-options", "Sequence options", sequenceOptions),
+        entry("sequence-editor", "Sequence editor with a step of every kind",
+              [](Shot &shot) { editor(shot, Editor::Steps); }),
+        entry("sequence-editor-scrolled", "Sequence editor at the last step",
+              [](Shot &shot) { editor(shot, Editor::LastStep); }),
+        entry("sequence-editor-add", "Add a step (F2)", [](Shot &shot) { editor(shot, Editor::Add); }),
+        entry("sequence-add-power", "Add a power step", menuOf<ScreenTestSequencesEditAddPower>),
+        entry("sequence-editor-step-options", "Step options (F4)",
+              [](Shot &shot) { editor(shot, Editor::StepOptions); }),
+        entry("sequence-step-options", "Step options of the first step", stepOptions),
+        entry("stored-sequence", "The sequence stored with a result, read-only", storedSequence),
+    };
+}

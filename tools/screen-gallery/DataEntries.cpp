@@ -1,0 +1,168 @@
+// Data review and transfer: the data menu, the stored results list, an
+// asset's details and its tests, the transfer screen and the Bluetooth
+// favourites.
+#include "EntrySupport.h"
+#include "GalleryData.h"
+
+#include "Backend.h"
+#include "BluetoothFavourites.h"
+#include "FindDevicesScreen.h"
+#include "ScreenBluetoothFavourites.h"
+#include "ScreenDataMenu.h"
+#include "ScreenDataTransfer.h"
+#include "ScreenInfo.h"
+#include "ScreenViewData.h"
+#include "ScreenViewDataAssetDetails.h"
+#include "ScreenViewDataTestResults.h"
+#include "SimulatedBluetoothModule.h"
+#include "TestResultManager.h"
+
+#include <QListWidget>
+
+namespace {
+
+const QString Area = QStringLiteral("Data review and transfer");
+
+TestResultManager *results()
+{
+    return Backend::instance()->testResultManager();
+}
+
+enum class List { Shown, Scrolled, Sorted };
+
+void resultsList(Shot &shot, List state)
+{
+    ScreenViewData list(Canvas::instance());
+    if (state == List::Scrolled)
+        for (int i = 0; i < 13; ++i)
+            shot.driver().turn(120);
+    if (state == List::Sorted)
+        shot.driver().softKey(ScreenBase::F4);
+    shot.exec(list);
+}
+
+// The details of the asset with a test of every kind, as the results list
+// opens them.
+void assetDetails(Shot &shot, bool deleteQuestion)
+{
+    QVERIFY(results()->openApplianceResult(GalleryData::fullResultFile()));
+    ScreenViewDataAssetDetails details(Canvas::instance());
+    details.setAssetId(results()->getCurrentAssetId());
+    details.setTestSequence(results()->getCurrentApplianceResultSequenceName());
+    details.setFilename(GalleryData::fullResultFile());
+    if (deleteQuestion)
+        shot.driver().softKey(ScreenBase::F4).waitFor(QStringLiteral("the question"), [] {
+            return topIs<ScreenInfo>() || Shot::messageShown();
+        });
+    shot.exec(details);
+}
+
+void testResults(Shot &shot, bool scrolled)
+{
+    QVERIFY(results()->openApplianceResult(GalleryData::fullResultFile()));
+    ScreenViewDataTestResults tests(Canvas::instance());
+    tests.setName(results()->getCurrentApplianceResultSequenceName());
+    tests.updateResultList();
+    if (scrolled)
+        for (int i = 0; i < 11; ++i)
+            shot.driver().turn(120);
+    shot.exec(tests);
+}
+
+// The transfer screen over every stored result, with the port and the
+// operation chosen by their keys, and START pressed when asked: an export
+// onto the transfer drive ends in "Transfer Ready", an import first asks
+// for the PC's files, and a missing memory stick is reported.
+void transfer(Shot &shot, int operationPresses, int portPresses, bool start = false)
+{
+    ScreenDataTransfer screen(Canvas::instance());
+    screen.setFileList(results()->getApplianceResultList().keys());
+    for (int i = 0; i < operationPresses; ++i)
+        shot.driver().softKey(ScreenBase::F2);
+    for (int i = 0; i < portPresses; ++i)
+        shot.driver().softKey(ScreenBase::F3);
+    if (start)
+        shot.driver().softKey(ScreenBase::F4).waitFor(QStringLiteral("the answer"), [&screen] {
+            return topIs<ScreenInfo>() || (ScreenDriver::topScreen() == &screen && Shot::messageShown());
+        });
+    shot.exec(screen);
+}
+
+enum class Search { Running, Complete, Found };
+
+// A search for Bluetooth devices with a scanner and a computer in range. The
+// search's one-second ticks are the gallery's to give, so the picture of the
+// running search shows both devices and the complete one comes at once.
+void bluetoothSearch(Shot &shot, Search state)
+{
+    BluetoothFavourites *favourites = Backend::instance()->bluetoothFavourties();
+    BluetoothFavourites::Timing timing;
+    timing.searchTickMs = 3600 * 1000;
+    favourites->setTiming(timing);
+    SimulatedBluetoothModule::Device scanner;
+    scanner.address = "00:1a:7d:da:71:13";
+    scanner.name = "Scanner";
+    SimulatedBluetoothModule::Device computer;
+    computer.address = "00:1b:dc:0f:2a:77";
+    computer.name = "Lab PC";
+    shot.rig().bluetooth->setInquiryReportInterval(0);
+    shot.rig().bluetooth->setDevices({ scanner, computer });
+
+    ScreenBluetoothFavourites screen(Canvas::instance());
+    ScreenDriver &driver = shot.driver();
+    driver.softKey(ScreenBase::F2).waitForTop<FindDevicesScreen>().waitFor(QStringLiteral("both devices listed"), [] {
+        const auto *list = topChild<QListWidget>("listWidget");
+        return list && list->count() == 2;
+    });
+    if (state != Search::Running)
+        driver.check([favourites] {
+            for (int tick = 0; tick < BluetoothFavourites::blueToothSearchTime; ++tick)
+                favourites->btTimerTimeout();
+        });
+    if (state == Search::Found)
+        driver.softKey(ScreenBase::F1).waitForTop(&screen);
+    shot.exec(screen);
+}
+
+GalleryEntry entry(const char *name, const char *caption, std::function<void(Shot &)> render)
+{
+    return { QLatin1String(name), Area, QLatin1String(caption), std::move(render) };
+}
+
+} // namespace
+
+GalleryEntries dataEntries()
+{
+    return {
+        entry("data-menu", "Data menu", showPlain<ScreenDataMenu>),
+        entry("results-list", "Stored results", [](Shot &shot) { resultsList(shot, List::Shown); }),
+        entry("results-list-scrolled", "Stored results, scrolled to the last",
+              [](Shot &shot) { resultsList(shot, List::Scrolled); }),
+        entry("results-list-sorted", "Stored results, sorted the other way (F4)",
+              [](Shot &shot) { resultsList(shot, List::Sorted); }),
+        entry("asset-details", "Asset details", [](Shot &shot) { assetDetails(shot, false); }),
+        entry("asset-details-delete", "Asset details: delete (F4) asks first",
+              [](Shot &shot) { assetDetails(shot, true); }),
+        entry("test-results", "The asset's test results", [](Shot &shot) { testResults(shot, false); }),
+        entry("test-results-scrolled", "The asset's test results, scrolled down",
+              [](Shot &shot) { testResults(shot, true); }),
+        entry("data-transfer", "Data transfer", [](Shot &shot) { transfer(shot, 0, 0); }),
+        entry("data-transfer-operation", "Data transfer, the next operation (F2)",
+              [](Shot &shot) { transfer(shot, 1, 0); }),
+        entry("data-transfer-memory-stick", "Data transfer, the memory stick (F3)",
+              [](Shot &shot) { transfer(shot, 0, 1); }),
+        entry("data-transfer-export-ready", "Data transfer: an export onto the transfer drive (START)",
+              [](Shot &shot) { transfer(shot, 0, 0, true); }),
+        entry("data-transfer-import", "Data transfer: an import of results asks for the PC's files",
+              [](Shot &shot) { transfer(shot, 4, 0, true); }),
+        entry("data-transfer-no-memory-stick", "Data transfer: an export with no memory stick",
+              [](Shot &shot) { transfer(shot, 0, 1, true); }),
+        entry("bluetooth-favourites", "Bluetooth favourites", showPlain<ScreenBluetoothFavourites>),
+        entry("bluetooth-search", "Bluetooth favourites: the search for devices (F2)",
+              [](Shot &shot) { bluetoothSearch(shot, Search::Running); }),
+        entry("bluetooth-search-complete", "Bluetooth favourites: the search complete",
+              [](Shot &shot) { bluetoothSearch(shot, Search::Complete); }),
+        entry("bluetooth-favourites-found", "Bluetooth favourites after the search",
+              [](Shot &shot) { bluetoothSearch(shot, Search::Found); }),
+    };
+}

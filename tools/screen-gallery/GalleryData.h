@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ZkVqrTestResultElement.h"
+
+#include <QString>
+#include <QVector>
+
+class ScreenRig;
+
+// What the screens show that does not come from the screens themselves: the
+// readings of the simulated instrument and the stored results, sequences
+// and reference graphs. All of it fixed (dates included), so that two
+// renders differ only in the clocks the screens show.
+namespace GalleryData {
+
+// The asset whose result holds one test of every kind, and its sequence.
+extern const char FullAsset[];
+extern const char FullSequence[];
+
+// Writes the stored sequences, reference graphs and results, once.
+void store();
+// Calibrates the REM dialer, once.
+void calibrateRem();
+// Fixed readings and answers of the simulated microcontrollers.
+void setReadings(ScreenRig &rig);
+// Undoes what a picture changed in the simulated instrument and the stores.
+void reset(ScreenRig &rig);
+
+// The file name of the result that holds one test of every kind.
+QString fullResultFile();
+// Opens that result in the registry's result store and hands out its
+// elements of the id (a graph test has one per point), as the data review
+// hands them to a view.
+QVector<Zk::VqrTestResultElement *> storedElements(quint8 id);
+
+} // namespace GalleryData
