@@ -8,7 +8,7 @@ AvrTtyHandler::AvrTtyHandler(const QString &path, TtyHandler::TTY_BAUDRATE baudR
 {
     // The port lives as long as the program and has no Qt parent.
     m_port = new TtyHandler(path, baudRate, true, 0, nullptr);
-    connect(m_port, SIGNAL(readyRead()), this, SLOT(AvrDataReceived()));
+    connect(m_port, &QIODevice::readyRead, this, &AvrTtyHandler::AvrDataReceived);
     m_selectLine = new GpioPinController(QStringLiteral("138"), this);
     sendAvrByteArray(IoAvr, QByteArray("a"));
     sendAvrByteArray(MeasurementAvr, QByteArray("a"));

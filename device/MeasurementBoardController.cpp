@@ -125,11 +125,11 @@ MeasurementBoardController::MeasurementBoardController(QObject *parent)
     m_onOffTimer->setSingleShot(true);
     m_onOffTimer->setTimerType(Qt::PreciseTimer);
 
-    connect(m_commandTimer, SIGNAL(timeout()), this, SIGNAL(sendNextCommand()));
-    connect(this, SIGNAL(sendNextCommand()), this, SLOT(sendCommand()));
-    connect(m_answerTimer, SIGNAL(timeout()), this, SLOT(retryCommand()));
-    connect(this, SIGNAL(loadSet()), this, SLOT(loadIsSet()));
-    connect(m_startDelayTimer, SIGNAL(timeout()), this, SLOT(startDelayTimerTimeout()));
+    connect(m_commandTimer, &QTimer::timeout, this, &MeasurementBoardController::sendNextCommand);
+    connect(this, &MeasurementBoardController::sendNextCommand, this, &MeasurementBoardController::sendCommand);
+    connect(m_answerTimer, &QTimer::timeout, this, &MeasurementBoardController::retryCommand);
+    connect(this, &MeasurementBoardController::loadSet, this, &MeasurementBoardController::loadIsSet);
+    connect(m_startDelayTimer, &QTimer::timeout, this, &MeasurementBoardController::startDelayTimerTimeout);
     EnableOnOffTimer(true);
 }
 
@@ -720,9 +720,9 @@ void MeasurementBoardController::EnableOnOffTimer(bool enable)
     // Once however often it is enabled: a second connection would run the
     // cycle's step twice on every time-out.
     if (enable && !m_onOffTimerEnabled)
-        connect(m_onOffTimer, SIGNAL(timeout()), this, SLOT(onOffTimerTimeout()));
+        connect(m_onOffTimer, &QTimer::timeout, this, &MeasurementBoardController::onOffTimerTimeout);
     else if (!enable && m_onOffTimerEnabled)
-        disconnect(m_onOffTimer, SIGNAL(timeout()), this, SLOT(onOffTimerTimeout()));
+        disconnect(m_onOffTimer, &QTimer::timeout, this, &MeasurementBoardController::onOffTimerTimeout);
     m_onOffTimerEnabled = enable;
 }
 

@@ -3,7 +3,7 @@
 #include "AvrTtyHandler.h"
 #include "Backend.h"
 #include "MeasurementBoardController.h"
-#include "ReturnElectrodeMonitoringController.h"
+#include "ReturnElectrodeMonitoringControllerImpl.h"
 #include "TtyHandler.h"
 
 ScreenMeasurementCalPrivate::ScreenMeasurementCalPrivate(QWidget *parent)
@@ -15,15 +15,16 @@ ScreenMeasurementCalPrivate::ScreenMeasurementCalPrivate(QWidget *parent)
     // controllers would take its answers for their own and answer them.
     Backend *backend = Backend::instance();
     AvrTtyHandler *line = backend->avrTty();
-    disconnect(line, SIGNAL(MeasurementAvrDataReceived(QByteArray)), backend->measurementController(),
-               SLOT(AvrDataReceived(QByteArray)));
-    disconnect(line, SIGNAL(ioAvrDataReceived(QByteArray)), backend->remController(),
-               SLOT(AvrDataReceived(QByteArray)));
-    connect(line, SIGNAL(MeasurementAvrDataReceived(QByteArray)), this, SLOT(AvrDataReceived(QByteArray)));
+    disconnect(line, &AvrTtyHandler::MeasurementAvrDataReceived, backend->measurementController(),
+               &MeasurementBoardController::AvrDataReceived);
+    disconnect(line, &AvrTtyHandler::ioAvrDataReceived,
+               static_cast<ReturnElectrodeMonitoringControllerImpl *>(backend->remController()),
+               &ReturnElectrodeMonitoringControllerImpl::AvrDataReceived);
+    connect(line, &AvrTtyHandler::MeasurementAvrDataReceived, this, &ScreenMeasurementCalPrivate::AvrDataReceived);
 
     m_port.reset(UsbSerialBringUp::run(m_bringUp));
     if (m_port)
-        connect(m_port.get(), SIGNAL(readyRead()), this, SLOT(usbDataReceived()));
+        connect(m_port.get(), &QIODevice::readyRead, this, &ScreenMeasurementCalPrivate::usbDataReceived);
     else
         showBringUpFailure();
 }
