@@ -29,13 +29,9 @@ BackendPrivate::BackendPrivate()
     // 4. Measurement controller (switches both relay lines off).
     m_measurementController = new MeasurementBoardController(nullptr);
 
-    // 5. Chunks from the measurement microcontroller go to the measurement controller.
-    QObject::connect(m_avrTty, &AvrTtyHandler::MeasurementAvrDataReceived, m_measurementController,
-                     &MeasurementBoardController::AvrDataReceived);
-
-    // 6. Chunks from the IO microcontroller go to the REM controller.
-    QObject::connect(m_avrTty, &AvrTtyHandler::ioAvrDataReceived, remController,
-                     &ReturnElectrodeMonitoringControllerImpl::AvrDataReceived);
+    // 5, 6. Chunks from the measurement microcontroller go to the measurement
+    //    controller, those from the IO microcontroller to the REM controller.
+    m_avrTty->connectControllers(m_measurementController, remController);
 
     // 7. Language settings, initialised (installs the stored translation).
     LanguageSettingsImpl *languageSettings = new LanguageSettingsImpl;

@@ -2,8 +2,6 @@
 
 #include "AvrTtyHandler.h"
 #include "Backend.h"
-#include "MeasurementBoardController.h"
-#include "ReturnElectrodeMonitoringControllerImpl.h"
 #include "TtyHandler.h"
 
 ScreenMeasurementCalPrivate::ScreenMeasurementCalPrivate(QWidget *parent)
@@ -13,13 +11,8 @@ ScreenMeasurementCalPrivate::ScreenMeasurementCalPrivate(QWidget *parent)
 
     // From now on the PC alone talks to the measurement microcontroller: the
     // controllers would take its answers for their own and answer them.
-    Backend *backend = Backend::instance();
-    AvrTtyHandler *line = backend->avrTty();
-    disconnect(line, &AvrTtyHandler::MeasurementAvrDataReceived, backend->measurementController(),
-               &MeasurementBoardController::AvrDataReceived);
-    disconnect(line, &AvrTtyHandler::ioAvrDataReceived,
-               static_cast<ReturnElectrodeMonitoringControllerImpl *>(backend->remController()),
-               &ReturnElectrodeMonitoringControllerImpl::AvrDataReceived);
+    AvrTtyHandler *line = Backend::instance()->avrTty();
+    line->passThrough();
     connect(line, &AvrTtyHandler::MeasurementAvrDataReceived, this, &ScreenMeasurementCalPrivate::AvrDataReceived);
 
     m_port.reset(UsbSerialBringUp::run(m_bringUp));
