@@ -6,6 +6,8 @@
 #include "DeviceLog.h"
 #include "GpioPinController.h"
 #include "HFLeakageTestDetails.h"
+#include "PowerTestSettings.h"
+#include "PowerTestSettingsKeys.h"
 #include "SharedDefaults.h"
 
 #include <QSettings>
@@ -735,15 +737,7 @@ void MeasurementBoardController::getMeasurement()
 
 int MeasurementBoardController::loadIncrement() const
 {
-    QSettings settings;
-    const int increment = settings.value(Key_LoadIncrement, Default_LoadIncrement).toInt();
-    if (increment <= 0) {
-        // The sweep divides by it and steps by it.
-        qCWarning(lcMeasurement) << "MeasurementBoardController: LoadIncrement" << increment << "refused; using"
-                                 << Default_LoadIncrement;
-        return Default_LoadIncrement;
-    }
-    return increment;
+    return PowerTestSettings::loadIncrement();
 }
 
 void MeasurementBoardController::getTestSettings()
@@ -751,21 +745,21 @@ void MeasurementBoardController::getTestSettings()
     QSettings s;
     switch (m_section) {
     case GraphPowerTest:
-        m_testCode = s.value(Key_CurrentGraphPowerTest_TestCode, Default_CurrentGraphPowerTest_TestCode).toInt();
-        m_currentLoad
-            = s.value(Key_CurrentGraphPowerTest_StartLoad, Default_CurrentGraphPowerTest_StartLoad).toDouble();
-        m_onTime = secondsToMs(s.value(Key_CurrentGraphPowerTest_OnTime, Default_CurrentGraphPowerTest_OnTime).toInt(),
-                               Key_CurrentGraphPowerTest_OnTime);
-        m_offTime
-            = secondsToMs(s.value(Key_CurrentGraphPowerTest_OffTime, Default_CurrentGraphPowerTest_OffTime).toInt(),
-                          Key_CurrentGraphPowerTest_OffTime);
-        m_startDelay = nonNegativeMs(
-            s.value(Key_CurrentGraphPowerTest_StartDelay, Default_CurrentGraphPowerTest_StartDelay).toInt(),
-            Key_CurrentGraphPowerTest_StartDelay);
-        m_endLoad = s.value(Key_CurrentGraphPowerTest_EndLoad, Default_CurrentGraphPowerTest_EndLoad).toInt();
-        m_testPoints = s.value(Key_CurrentGraphPowerTest_TestPoints, Default_CurrentGraphPowerTest_TestPoints).toInt();
-        setLoadStepValue(float(m_currentLoad), float(m_endLoad), m_testPoints);
+    case ContinuousPowerTest:
+    case ExternalLoadPowerTest: {
+        const PowerTestSettingsKeys keys = PowerTestSettingsKeys::ofSection(m_section);
+        const PowerTestSettings test = PowerTestSettings::ofSection(m_section);
+        m_testCode = test.testCode;
+        m_currentLoad = test.startLoad;
+        m_onTime = secondsToMs(test.onTimeSeconds, keys.onTime);
+        m_offTime = secondsToMs(test.offTimeSeconds, keys.offTime);
+        m_startDelay = nonNegativeMs(test.startDelayMs, keys.startDelay);
+        m_endLoad = test.endLoad;
+        m_testPoints = test.testPoints;
+        if (m_section == GraphPowerTest)
+            setLoadStepValue(float(m_currentLoad), float(m_endLoad), m_testPoints);
         break;
+    }
     case HFLeakageTest:
         m_testCode = s.value(Key_CurrentHFTest_TestCode, Default_CurrentHFTest_TestCode).toInt();
         m_currentLoad = s.value(Key_CurrentHFTest_TestLoad, Default_CurrentHFTest_TestLoad).toDouble();
@@ -776,32 +770,6 @@ void MeasurementBoardController::getTestSettings()
                                 Key_CurrentHFTest_OffTime);
         m_startDelay = nonNegativeMs(s.value(Key_CurrentHFTest_StartDelay, Default_CurrentHFTest_StartDelay).toInt(),
                                      Key_CurrentHFTest_StartDelay);
-        break;
-    case ContinuousPowerTest:
-        m_testCode = s.value(Key_CurrentContPowerTest_TestCode, Default_CurrentContPowerTest_TestCode).toInt();
-        m_currentLoad = s.value(Key_CurrentContPowerTest_StartLoad, Default_CurrentContPowerTest_StartLoad).toDouble();
-        m_onTime = secondsToMs(s.value(Key_CurrentContPowerTest_OnTime, Default_CurrentContPowerTest_OnTime).toInt(),
-                               Key_CurrentContPowerTest_OnTime);
-        m_offTime = secondsToMs(s.value(Key_CurrentContPowerTest_OffTime, Default_CurrentContPowerTest_OffTime).toInt(),
-                                Key_CurrentContPowerTest_OffTime);
-        m_startDelay = nonNegativeMs(
-            s.value(Key_CurrentContPowerTest_StartDelay, Default_CurrentContPowerTest_StartDelay).toInt(),
-            Key_CurrentContPowerTest_StartDelay);
-        m_endLoad = s.value(Key_CurrentContPowerTest_EndLoad, Default_CurrentContPowerTest_EndLoad).toInt();
-        m_testPoints = s.value(Key_CurrentContPowerTest_TestPoints, Default_CurrentContPowerTest_TestPoints).toInt();
-        break;
-    case ExternalLoadPowerTest:
-        m_testCode = s.value(Key_CurrentExtPowerTest_TestCode, Default_CurrentExtPowerTest_TestCode).toInt();
-        m_currentLoad = s.value(Key_CurrentExtPowerTest_StartLoad, Default_CurrentExtPowerTest_StartLoad).toDouble();
-        m_onTime = secondsToMs(s.value(Key_CurrentExtPowerTest_OnTime, Default_CurrentExtPowerTest_OnTime).toInt(),
-                               Key_CurrentExtPowerTest_OnTime);
-        m_offTime = secondsToMs(s.value(Key_CurrentExtPowerTest_OffTime, Default_CurrentExtPowerTest_OffTime).toInt(),
-                                Key_CurrentExtPowerTest_OffTime);
-        m_startDelay
-            = nonNegativeMs(s.value(Key_CurrentExtPowerTest_StartDelay, Default_CurrentExtPowerTest_StartDelay).toInt(),
-                            Key_CurrentExtPowerTest_StartDelay);
-        m_endLoad = s.value(Key_CurrentExtPowerTest_EndLoad, Default_CurrentExtPowerTest_EndLoad).toInt();
-        m_testPoints = s.value(Key_CurrentExtPowerTest_TestPoints, Default_CurrentExtPowerTest_TestPoints).toInt();
         break;
     default:
         qCWarning(lcMeasurement) << "MeasurementBoardController: unknown test section" << m_section;
