@@ -56,8 +56,9 @@ void tst_PowerTestSettings::loadGridFollowsTheStoredIncrement()
     if (stored.isValid())
         settings.setValue(Key_LoadIncrement, stored);
     if (warns)
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("PowerTestSettings: LoadIncrement %1 refused; using 10")
-                                                          .arg(stored.toInt())));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            qPrintable(QStringLiteral("PowerTestSettings: LoadIncrement %1 refused; using 10").arg(stored.toInt())));
 
     const int read = PowerTestSettings::loadIncrement(PowerTestSettings::Report(report));
     QCOMPARE(read, increment);
