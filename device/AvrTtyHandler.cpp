@@ -2,13 +2,15 @@
 
 #include "DeviceLog.h"
 #include "GpioPinController.h"
+#include "MeasurementBoardController.h"
+#include "ReturnElectrodeMonitoringControllerImpl.h"
 
 AvrTtyHandler::AvrTtyHandler(const QString &path, TtyHandler::TTY_BAUDRATE baudRate, QObject *parent)
     : QObject(parent)
 {
     // The port lives as long as the program and has no Qt parent.
     m_port = new TtyHandler(path, baudRate, true, 0, nullptr);
-    connect(m_port, SIGNAL(readyRead()), this, SLOT(AvrDataReceived()));
+    connect(m_port, &QIODevice::readyRead, this, &AvrTtyHandler::AvrDataReceived);
     m_selectLine = new GpioPinController(QStringLiteral("138"), this);
     sendAvrByteArray(IoAvr, QByteArray("a"));
     sendAvrByteArray(MeasurementAvr, QByteArray("a"));
@@ -22,6 +24,26 @@ void AvrTtyHandler::sendAvrByteArray(AVR_ID id, QByteArray data)
         m_selectLine->setValue(QString::number(int(id)));
     m_lastSelected = int(id);
     m_port->sendByteArray(data);
+}
+
+void AvrTtyHandler::connectControllers(MeasurementBoardController *measurement,
+                                       ReturnElectrodeMonitoringControllerImpl *rem)
+{
+    if (m_passingThrough)
+        return;
+    m_toMeasurementController = connect(this, &AvrTtyHandler::MeasurementAvrDataReceived, measurement,
+                                        &MeasurementBoardController::AvrDataReceived);
+    m_toRemController = connect(this, &AvrTtyHandler::ioAvrDataReceived, rem,
+                                &ReturnElectrodeMonitoringControllerImpl::AvrDataReceived);
+}
+
+void AvrTtyHandler::passThrough()
+{
+    // By the handles of the registry's own connections: nothing here names a
+    // signal or slot that a rename could leave behind.
+    disconnect(m_toMeasurementController);
+    disconnect(m_toRemController);
+    m_passingThrough = true;
 }
 
 void AvrTtyHandler::AvrDataReceived()

@@ -20,7 +20,8 @@ BackendPrivate::BackendPrivate()
     m_bluetoothFavourites = new BluetoothFavourites(this);
 
     // 2. REM controller.
-    m_remController = new ReturnElectrodeMonitoringControllerImpl(nullptr);
+    auto *remController = new ReturnElectrodeMonitoringControllerImpl(nullptr);
+    m_remController = remController;
 
     // 3. The shared serial line: sends "a" to the IO and then to the measurement microcontroller.
     m_avrTty = new AvrTtyHandler(QStringLiteral("/dev/ttyAPP1"), TtyHandler::Baud115200, nullptr);
@@ -28,13 +29,9 @@ BackendPrivate::BackendPrivate()
     // 4. Measurement controller (switches both relay lines off).
     m_measurementController = new MeasurementBoardController(nullptr);
 
-    // 5. Chunks from the measurement microcontroller go to the measurement controller.
-    QObject::connect(m_avrTty, SIGNAL(MeasurementAvrDataReceived(QByteArray)), m_measurementController,
-                     SLOT(AvrDataReceived(QByteArray)));
-
-    // 6. Chunks from the IO microcontroller go to the REM controller.
-    QObject::connect(m_avrTty, SIGNAL(ioAvrDataReceived(QByteArray)), m_remController,
-                     SLOT(AvrDataReceived(QByteArray)));
+    // 5, 6. Chunks from the measurement microcontroller go to the measurement
+    //    controller, those from the IO microcontroller to the REM controller.
+    m_avrTty->connectControllers(m_measurementController, remController);
 
     // 7. Language settings, initialised (installs the stored translation).
     LanguageSettingsImpl *languageSettings = new LanguageSettingsImpl;

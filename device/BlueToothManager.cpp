@@ -21,13 +21,13 @@ BlueToothManager::BlueToothManager(QString path, bool rtsCts, int interByteDelay
     : QObject(parent)
 {
     m_port = new TtyHandler(path, TtyHandler::Baud115200, rtsCts, interByteDelayUs, this);
-    connect(m_port, SIGNAL(readyRead()), this, SLOT(processRxData()));
+    connect(m_port, &QIODevice::readyRead, this, &BlueToothManager::processRxData);
 
     m_packetTimer = new QTimer(this);
     m_packetTimer->setObjectName(QStringLiteral("packetTimer"));
     m_packetTimer->setInterval(1);
     m_packetTimer->setSingleShot(true);
-    connect(m_packetTimer, SIGNAL(timeout()), this, SLOT(sendNextFilePacket()));
+    connect(m_packetTimer, &QTimer::timeout, this, &BlueToothManager::sendNextFilePacket);
 
     // Line 22 is the one line the program exports itself. Its direction and
     // value files appear only once the export has been written, so they are
@@ -42,13 +42,13 @@ BlueToothManager::BlueToothManager(QString path, bool rtsCts, int interByteDelay
     m_resetTimer->setObjectName(QStringLiteral("resetTimer"));
     m_resetTimer->setInterval(m_timeouts.resetPulseMs);
     m_resetTimer->setSingleShot(true);
-    connect(m_resetTimer, SIGNAL(timeout()), this, SLOT(btModuleResetTimeout()));
+    connect(m_resetTimer, &QTimer::timeout, this, &BlueToothManager::btModuleResetTimeout);
 
     m_callTimer = new QTimer(this);
     m_callTimer->setObjectName(QStringLiteral("callTimeoutTimer"));
     m_callTimer->setInterval(m_timeouts.callMs);
     m_callTimer->setSingleShot(true);
-    connect(m_callTimer, SIGNAL(timeout()), this, SLOT(callTimedOut()));
+    connect(m_callTimer, &QTimer::timeout, this, &BlueToothManager::callTimedOut);
 }
 
 void BlueToothManager::setTimeouts(const Timeouts &timeouts)

@@ -40,8 +40,8 @@ BluetoothFavourites::BluetoothFavourites(QObject *parent)
     : QObject(parent)
 {
     m_manager = new BlueToothManager(QStringLiteral("/dev/ttyAPP3"), true, 0, this);
-    connect(m_manager, SIGNAL(packetReceived(QByteArray)), this, SLOT(processRxPacket(QByteArray)));
-    connect(m_manager, SIGNAL(btModuleHasReset()), this, SLOT(btReset()));
+    connect(m_manager, &BlueToothManager::packetReceived, this, &BluetoothFavourites::processRxPacket);
+    connect(m_manager, &BlueToothManager::btModuleHasReset, this, &BluetoothFavourites::btReset);
 
     // Set up before the event loop runs, so every answer is cut as frames.
     m_manager->setMuxModeActive(true);
@@ -51,7 +51,7 @@ BluetoothFavourites::BluetoothFavourites(QObject *parent)
     m_searchTimer = new QTimer(this);
     m_searchTimer->setObjectName(QStringLiteral("searchTimer"));
     m_searchTimer->setSingleShot(false);
-    connect(m_searchTimer, SIGNAL(timeout()), this, SLOT(btTimerTimeout()));
+    connect(m_searchTimer, &QTimer::timeout, this, &BluetoothFavourites::btTimerTimeout);
     m_nameIndex = 0;
 }
 

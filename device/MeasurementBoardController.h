@@ -1,6 +1,5 @@
 #pragma once
 
-#include "GraphLoadSweep.h"
 #include "MeasurementPacketIds.h"
 
 #include <QByteArray>
@@ -8,8 +7,10 @@
 #include <QString>
 #include <QVector>
 
-class GpioPinController;
-class QTimer;
+#include <memory>
+
+class MeasurementLink;
+class MeasurementTestCycle;
 
 // Drives the measurement microcontroller, which sets the instrument's load
 // resistance and measures the ESU's output, and runs a test's on/off cycle.
@@ -26,8 +27,10 @@ class QTimer;
 // for the off time, the load is set again (in a graph test the next point of
 // the sweep) and the cycle repeats until a screen stops it.
 //
-// Every byte goes out through the registry's shared serial line to the
-// measurement microcontroller; the registry connects the line's
+// The link and the test cycle are the private parts MeasurementLink and
+// MeasurementTestCycle; the controller holds the commands and the answers
+// between them. Every byte goes out through the registry's shared serial line
+// to the measurement microcontroller; the registry connects the line's
 // MeasurementAvrDataReceived(QByteArray) to AvrDataReceived(QByteArray).
 class MeasurementBoardController : public QObject
 {
@@ -39,6 +42,7 @@ public:
     enum TestPhase { PhaseSettingLoad = 0, PhaseStartDelay = 1, PhaseMeasuring = 2, PhaseOff = 3, PhaseStopped = 4 };
 
     explicit MeasurementBoardController(QObject *parent = nullptr);
+    ~MeasurementBoardController() override;
 
     // How long the link waits for the board. The instrument runs with the
     // defaults; a test shortens one to get past a time-out quickly, or
@@ -49,7 +53,7 @@ public:
         int acknowledgementMs = 1000; // from sending a command to its "Y"
         int answerMs = 2000;          // from the "Y" to the answer
     };
-    void setTimeouts(const Timeouts &timeouts) { m_timeouts = timeouts; }
+    void setTimeouts(const Timeouts &timeouts);
     Timeouts timeouts() const { return m_timeouts; }
 
     // Requests; each does nothing while the link has failed.
@@ -83,23 +87,23 @@ public:
     void sendGetHardwareStatusCommand();
     void sendGetCrestFactorCommand();
 
-    int testPhase() const { return m_testPhase; }
-    int section() const { return m_section; }
-    bool isOnHold() const { return m_hold; }
+    int testPhase() const;
+    int section() const;
+    bool isOnHold() const;
     // The load of the running test: the start load, in a graph test the load
     // of the point being measured (or, after its peak reading, the next one).
-    double currentLoad() const { return m_currentLoad; }
+    double currentLoad() const;
     // The load the board last confirmed, exactly as it was sent. A graph
     // screen stores this with each point's readings: it is the load they
     // were measured at, whatever the screen's own bookkeeping says.
-    float appliedLoad() const { return m_appliedLoad; }
+    float appliedLoad() const;
     // Points of the graph sweep measured since the test started.
-    int graphPointIndex() const { return m_sweep.pointIndex(); }
+    int graphPointIndex() const;
     // Commands waiting; the head is the one in flight.
-    QVector<QByteArray> queuedCommands() const { return m_commandQueue; }
+    QVector<QByteArray> queuedCommands() const;
     // Received bytes kept for an answer not yet complete (at most one answer's
     // worth once a chunk has been parsed, whatever the line delivers).
-    int pendingInputBytes() const { return m_rxBuffer.size(); }
+    int pendingInputBytes() const;
 
 signals:
     void txFailed();
@@ -126,60 +130,23 @@ private slots:
     void onOffTimerTimeout();
 
 private:
+    friend class MeasurementLink;
+    friend class MeasurementTestCycle;
+
     void queueCommand(char id, char b2 = 0, char b3 = 0, char b4 = 0, char b5 = 0);
-    void commandComplete();
-    void processRxBuffer();
-    QByteArray getPacketFromRxBuffer(char id);
-    int versionPacketEnd(char id) const;
-    static int getPacketSize(char id);
-    static bool checkPacket(const QByteArray &packet, int expectedLength, char id);
-    static char calcByteArrayChecksum(const QByteArray &bytes);
-    char calcTxBufferChecksum() const;
-    void handleAnswer(const QByteArray &packet);
-    void handleVersionAnswer(const QByteArray &packet);
-    void responseAckReceived(char id);
     bool beginTest(SECTION section);
-    void getTestSettings();
-    void setLoadStepValue(float startLoad, float endLoad, int testPoints);
-    int loadIncrement() const;
-    // The on-time command of the running test: its section, and the relay
-    // configuration and load flag of its test code.
-    void sendOnTimeCommandOfTest();
-    void endOnPeriod();
-    void setCutCoagRelays(const QString &cut, const QString &coag);
-    void stopTimers();
     void sendToBoard(const QByteArray &bytes);
 
-    QByteArray m_commandBuffer;
-    QByteArray m_rxBuffer;
-    char m_commandIdInFlight = 0;
-    int m_commsState = CommsIdle;
-    QTimer *m_answerTimer = nullptr;
-    Timeouts m_timeouts;
-    int m_retryCount = 0;
-    QVector<QByteArray> m_commandQueue;
-    GpioPinController *m_cutRelay = nullptr;
-    GpioPinController *m_coagRelay = nullptr;
-    QTimer *m_commandTimer = nullptr;
-    // Counts resets of the link: a slot that stops the test (or resets the
-    // link) while the parser emits an answer has replaced the command in
-    // flight, and the parser must not complete or follow up the old one.
-    unsigned m_linkGeneration = 0;
+    // What the link reports.
+    void commandConfirmed(char id);
+    void loadConfirmed(float load);
+    void handleAnswer(const QByteArray &packet);
+    void handleVersionAnswer(const QByteArray &packet);
+    // The fourth failure of a command: the link stays down.
+    void linkDown();
 
-    int m_testCode = 0;
-    double m_currentLoad = 0.0;
-    int m_endLoad = 0;
-    int m_testPoints = 0;
-    int m_testLimit = 0;
-    int m_onTime = 0;
-    int m_offTime = 0;
-    int m_startDelay = 0;
-    QTimer *m_startDelayTimer = nullptr;
-    QTimer *m_onOffTimer = nullptr;
+    Timeouts m_timeouts;
+    std::unique_ptr<MeasurementLink> m_link;
+    std::unique_ptr<MeasurementTestCycle> m_cycle;
     bool m_onOffTimerEnabled = false;
-    int m_testPhase = PhaseSettingLoad;
-    bool m_hold = false;
-    int m_section = HFLeakageTest;
-    GraphLoadSweep m_sweep;
-    float m_appliedLoad = 0.f;
 };

@@ -8,11 +8,16 @@ ReturnElectrodeMonitoringControllerImpl::ReturnElectrodeMonitoringControllerImpl
 {
     // First connection of ioAvrDataReceived: the dialer parses a chunk before
     // any other listener of the signal runs.
-    connect(this, SIGNAL(ioAvrDataReceived(QByteArray)), d, SLOT(ioAvrDataReceived(QByteArray)));
-    connect(d, SIGNAL(calibrationStarted()), this, SIGNAL(calibrationStarted()));
-    connect(d, SIGNAL(calibrationFinished(int)), this, SIGNAL(calibrationFinished(int)));
-    connect(d, SIGNAL(dialingStarted()), this, SIGNAL(dialingStarted()));
-    connect(d, SIGNAL(dialingFinished()), this, SIGNAL(dialingFinished()));
+    connect(this, &ReturnElectrodeMonitoringControllerImpl::ioAvrDataReceived, d,
+            &ReturnElectrodeMonitoringControllerImplPrivate::ioAvrDataReceived);
+    connect(d, &ReturnElectrodeMonitoringControllerImplPrivate::calibrationStarted, this,
+            &ReturnElectrodeMonitoringController::calibrationStarted);
+    connect(d, &ReturnElectrodeMonitoringControllerImplPrivate::calibrationFinished, this,
+            &ReturnElectrodeMonitoringController::calibrationFinished);
+    connect(d, &ReturnElectrodeMonitoringControllerImplPrivate::dialingStarted, this,
+            &ReturnElectrodeMonitoringController::dialingStarted);
+    connect(d, &ReturnElectrodeMonitoringControllerImplPrivate::dialingFinished, this,
+            &ReturnElectrodeMonitoringController::dialingFinished);
 }
 
 ReturnElectrodeMonitoringControllerImpl::~ReturnElectrodeMonitoringControllerImpl() = default;

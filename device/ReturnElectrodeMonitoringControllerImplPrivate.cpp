@@ -36,7 +36,7 @@ ReturnElectrodeMonitoringControllerImplPrivate::ReturnElectrodeMonitoringControl
     m_timer.setSingleShot(true);
     // A coarse timer may run 5 % over: the calibration must end within its time.
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, SIGNAL(timeout()), this, SLOT(timeout()));
+    connect(&m_timer, &QTimer::timeout, this, &ReturnElectrodeMonitoringControllerImplPrivate::timeout);
 }
 
 ReturnElectrodeMonitoringControllerImplPrivate::~ReturnElectrodeMonitoringControllerImplPrivate() = default;

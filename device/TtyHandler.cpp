@@ -52,7 +52,10 @@ TtyHandler::TtyHandler(const QString &path, TTY_BAUDRATE baudRate, bool rtsCts, 
         tcflush(m_fd, TCIFLUSH);
         tcsetattr(m_fd, TCSANOW, &m_settings);
         m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
-        connect(m_notifier, SIGNAL(activated(int)), this, SLOT(notify(int)));
+        // Only the descriptor overload is visible to the compiler (the int one
+        // exists for string connects alone).
+        connect(m_notifier, &QSocketNotifier::activated, this,
+                [this](QSocketDescriptor socket) { notify(int(socket)); });
     }
     // Open in every case, so users can call readAll() without checking.
     QIODevice::open(QIODevice::ReadWrite | QIODevice::Unbuffered);

@@ -46,7 +46,7 @@ StdinNotifier::~StdinNotifier()
 void StdinNotifier::run()
 {
     QTimer timer;
-    connect(&timer, SIGNAL(timeout()), this, SLOT(checkStdin()), Qt::DirectConnection);
+    connect(&timer, &QTimer::timeout, this, &StdinNotifier::checkStdin, Qt::DirectConnection);
     timer.start(m_interval);
     exec();
 }

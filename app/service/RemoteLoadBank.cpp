@@ -12,7 +12,8 @@ RemoteLoadBank::RemoteLoadBank(MeasurementBoardController *controller)
     : QObject(nullptr)
     , m_controller(controller)
 {
-    connect(m_controller, SIGNAL(hardwareStatusDataReceived(char)), this, SLOT(hardwareStatusDataReceived(char)));
+    connect(m_controller, &MeasurementBoardController::hardwareStatusDataReceived, this,
+            &RemoteLoadBank::hardwareStatusDataReceived);
 }
 
 void RemoteLoadBank::setStopDelay(int ms)

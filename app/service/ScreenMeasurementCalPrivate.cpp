@@ -2,8 +2,6 @@
 
 #include "AvrTtyHandler.h"
 #include "Backend.h"
-#include "MeasurementBoardController.h"
-#include "ReturnElectrodeMonitoringController.h"
 #include "TtyHandler.h"
 
 ScreenMeasurementCalPrivate::ScreenMeasurementCalPrivate(QWidget *parent)
@@ -13,17 +11,13 @@ ScreenMeasurementCalPrivate::ScreenMeasurementCalPrivate(QWidget *parent)
 
     // From now on the PC alone talks to the measurement microcontroller: the
     // controllers would take its answers for their own and answer them.
-    Backend *backend = Backend::instance();
-    AvrTtyHandler *line = backend->avrTty();
-    disconnect(line, SIGNAL(MeasurementAvrDataReceived(QByteArray)), backend->measurementController(),
-               SLOT(AvrDataReceived(QByteArray)));
-    disconnect(line, SIGNAL(ioAvrDataReceived(QByteArray)), backend->remController(),
-               SLOT(AvrDataReceived(QByteArray)));
-    connect(line, SIGNAL(MeasurementAvrDataReceived(QByteArray)), this, SLOT(AvrDataReceived(QByteArray)));
+    AvrTtyHandler *line = Backend::instance()->avrTty();
+    line->passThrough();
+    connect(line, &AvrTtyHandler::MeasurementAvrDataReceived, this, &ScreenMeasurementCalPrivate::AvrDataReceived);
 
     m_port.reset(UsbSerialBringUp::run(m_bringUp));
     if (m_port)
-        connect(m_port.get(), SIGNAL(readyRead()), this, SLOT(usbDataReceived()));
+        connect(m_port.get(), &QIODevice::readyRead, this, &ScreenMeasurementCalPrivate::usbDataReceived);
     else
         showBringUpFailure();
 }

@@ -28,16 +28,16 @@ ScreenRemoteControlPrivate::ScreenRemoteControlPrivate(QWidget *parent)
     ui.lblLimit->clear();
 
     m_controller = Backend::instance()->measurementController();
-    connect(m_controller, SIGNAL(rmsDataReceived(float, float, float)), this,
-            SLOT(rmsDataReceived(float, float, float)));
-    connect(m_controller, SIGNAL(peakDataReceived(float, float, float, float)), this,
-            SLOT(peakDataReceived(float, float, float, float)));
+    connect(m_controller, &MeasurementBoardController::rmsDataReceived, this,
+            &ScreenRemoteControlPrivate::rmsDataReceived);
+    connect(m_controller, &MeasurementBoardController::peakDataReceived, this,
+            &ScreenRemoteControlPrivate::peakDataReceived);
     m_loadBank = new RemoteLoadBank(m_controller);
-    connect(m_loadBank.data(), SIGNAL(loadStopped()), this, SLOT(loadStopped()));
+    connect(m_loadBank.data(), &RemoteLoadBank::loadStopped, this, &ScreenRemoteControlPrivate::loadStopped);
 
     m_port.reset(UsbSerialBringUp::run(m_bringUp));
     if (m_port)
-        connect(m_port.get(), SIGNAL(readyRead()), this, SLOT(usbDataReceived()));
+        connect(m_port.get(), &QIODevice::readyRead, this, &ScreenRemoteControlPrivate::usbDataReceived);
     else
         showBringUpFailure();
 }

@@ -3,6 +3,7 @@
 #include "Backend.h"
 #include "HFLeakageTestDetails.h"
 #include "MeasurementBoardController.h"
+#include "PowerTestSettings.h"
 #include "RunningPowerScreen.h"
 #include "ScreenGraphPowerTestRunningPrivate.h"
 #include "ScreenHFLeakageTestSettingsPage2.h"
@@ -18,11 +19,10 @@ namespace {
 // A stored graph test counts its points in one byte.
 const int MaxPoints = 255;
 
+// The grid the controller sweeps on; it reports a refused value itself.
 int loadIncrement()
 {
-    const int increment = QSettings().value(Key_LoadIncrement, Default_LoadIncrement).toInt();
-    // The controller refuses the same values and steps by the default.
-    return increment > 0 ? increment : Default_LoadIncrement;
+    return PowerTestSettings::loadIncrement(PowerTestSettings::Quietly);
 }
 
 } // namespace

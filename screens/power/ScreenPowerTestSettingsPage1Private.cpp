@@ -1,11 +1,11 @@
 #include "ScreenPowerTestSettingsPage1Private.h"
 
 #include "Backend.h"
+#include "PowerTestSettings.h"
 #include "PowerTestSettingsKeys.h"
 #include "SharedDefaults.h"
 
 #include <QSettings>
-#include <QtDebug>
 
 namespace {
 
@@ -20,25 +20,6 @@ const int MinimumTestPoints = 3;
 const int FormEndLoadMaximum = 5115;
 
 const char RedText[] = "color: red;";
-
-// The grid of the internal load from "LoadIncrement". The measurement
-// controller refuses the same values, so the form and the loads it sets
-// never go by different grids.
-int loadIncrement()
-{
-    const int increment = QSettings().value(Key_LoadIncrement, Default_LoadIncrement).toInt();
-    if (increment <= 0) {
-        qWarning() << "ScreenPowerTestSettingsPage1Private: LoadIncrement" << increment << "refused; using"
-                   << Default_LoadIncrement;
-        return Default_LoadIncrement;
-    }
-    return increment;
-}
-
-double maximumLoad(int increment)
-{
-    return increment == 5 ? maxOstVarneLoad : max218Load;
-}
 
 } // namespace
 
@@ -73,13 +54,13 @@ void ScreenPowerTestSettingsPage1Private::setTestType(MeasurementBoardController
 {
     section = newSection;
     QSettings settings;
-    const int increment = loadIncrement();
+    const int increment = PowerTestSettings::loadIncrement();
     const bool highDutyCycleEnable = settings.value(Key_HighDutyCycleEnable, Default_HighDutyCycleEnable).toBool();
 
     // The fields pass through other settings' values while they load: the
     // verdict is that of the loaded settings, reported once at the end.
     loading = true;
-    configureSection(increment, maximumLoad(increment));
+    configureSection(increment, PowerTestSettings::maximumLoad(increment));
     loadSettings(highDutyCycleEnable);
 
     if (section == Graph)
@@ -292,7 +273,7 @@ void ScreenPowerTestSettingsPage1Private::applyHighDutyCycle(bool checked)
         ui.loadSpin->setMaximum(maxHighDutyCycleLoad);
     } else {
         ui.onTimeSpin->setMaximum(maxInternalLoadOnTime);
-        ui.loadSpin->setMaximum(maximumLoad(loadIncrement()));
+        ui.loadSpin->setMaximum(PowerTestSettings::maximumLoad(PowerTestSettings::loadIncrement()));
     }
     ui.onTimeSpin->setValue(Default_CurrentContPowerTest_OnTime);
     ui.offTimeSpin->setValue(Default_CurrentContPowerTest_OffTime);

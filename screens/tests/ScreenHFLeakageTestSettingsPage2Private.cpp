@@ -1,6 +1,7 @@
 #include "ScreenHFLeakageTestSettingsPage2Private.h"
 
 #include "Backend.h"
+#include "PowerTestSettings.h"
 #include "ScreensLog.h"
 #include "SharedDefaults.h"
 
@@ -24,14 +25,9 @@ ScreenHFLeakageTestSettingsPage2Private::ScreenHFLeakageTestSettingsPage2Private
 
     QSettings settings;
     // The load field follows the load grid of the measurement firmware.
-    int increment = settings.value(Key_LoadIncrement, Default_LoadIncrement).toInt();
-    if (increment <= 0) {
-        qCWarning(lcScreens) << "ScreenHFLeakageTestSettingsPage2: LoadIncrement" << increment << "refused; using"
-                             << Default_LoadIncrement;
-        increment = Default_LoadIncrement;
-    }
+    const int increment = PowerTestSettings::loadIncrement();
     ui.loadSpin->setSingleStep(increment);
-    ui.loadSpin->setMaximum(int(increment == 5 ? maxOstVarneLoad : max218Load));
+    ui.loadSpin->setMaximum(int(PowerTestSettings::maximumLoad(increment)));
     ui.loadSpin->setMinimum(5);
 
     testCode = settings.value(Key_CurrentHFTest_TestCode, Default_CurrentHFTest_TestCode).toInt();

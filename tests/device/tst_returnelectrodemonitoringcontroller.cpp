@@ -121,8 +121,8 @@ void tst_ReturnElectrodeMonitoringController::init()
     m_line = std::make_unique<QSignalSpy>(Backend::instance()->avrTty(), SIGNAL(ioAvrDataReceived(QByteArray)));
     m_rem = std::make_unique<ReturnElectrodeMonitoringControllerImpl>();
     m_rem->setTimeouts(longTimeouts());
-    QObject::connect(Backend::instance()->avrTty(), SIGNAL(ioAvrDataReceived(QByteArray)), m_rem.get(),
-                     SLOT(AvrDataReceived(QByteArray)));
+    QObject::connect(Backend::instance()->avrTty(), &AvrTtyHandler::ioAvrDataReceived, m_rem.get(),
+                     &ReturnElectrodeMonitoringControllerImpl::AvrDataReceived);
 }
 
 void tst_ReturnElectrodeMonitoringController::cleanup()
@@ -165,8 +165,8 @@ void tst_ReturnElectrodeMonitoringController::eachCommandArmsTheInstrumentsTimeo
 {
     // A dialer as the registry builds it, with the instrument's time-outs.
     ReturnElectrodeMonitoringControllerImpl rem;
-    QObject::connect(Backend::instance()->avrTty(), SIGNAL(ioAvrDataReceived(QByteArray)), &rem,
-                     SLOT(AvrDataReceived(QByteArray)));
+    QObject::connect(Backend::instance()->avrTty(), &AvrTtyHandler::ioAvrDataReceived, &rem,
+                     &ReturnElectrodeMonitoringControllerImpl::AvrDataReceived);
     const Timeouts t = rem.timeouts();
     QCOMPARE(t.calibrationMs, 60000);
     QCOMPARE(t.endStopMs, 30000);

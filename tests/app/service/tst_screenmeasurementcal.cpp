@@ -4,7 +4,8 @@
 #include "ServiceRig.h"
 
 #include "AvrTtyHandler.h"
-#include "ReturnElectrodeMonitoringController.h"
+#include "MeasurementBoardController.h"
+#include "ReturnElectrodeMonitoringControllerImpl.h"
 #include "ScreenMeasurementCal.h"
 #include "ScreenMeasurementCalPrivate.h"
 #include "SimulatedIoMicrocontroller.h"
@@ -43,6 +44,7 @@ private slots:
     void everyByteValuePassesUnchangedBothWays_data();
     void everyByteValuePassesUnchangedBothWays();
     void controllerAndDialerReceiveNothing();
+    void noSingleByteReachesAController();
     void keysChangeNothing();
     void failedBringUpStepShowsItsTextAndRelaysNothing_data();
     void failedBringUpStepShowsItsTextAndRelaysNothing();
@@ -115,9 +117,10 @@ void tst_ScreenMeasurementCal::controllerAndDialerReceiveNothing()
 {
     open();
     AvrTtyHandler *line = m_rig.backend->avrTty();
-    QSignalSpy versions(m_rig.controller, SIGNAL(versionDataReceived(float, QString, QString)));
-    QSignalSpy dialer(m_rig.backend->remController(), SIGNAL(ioAvrDataReceived(QByteArray)));
-    QSignalSpy fromIo(line, SIGNAL(ioAvrDataReceived(QByteArray)));
+    QSignalSpy versions(m_rig.controller, &MeasurementBoardController::versionDataReceived);
+    QSignalSpy dialer(static_cast<ReturnElectrodeMonitoringControllerImpl *>(m_rig.backend->remController()),
+                      &ReturnElectrodeMonitoringControllerImpl::ioAvrDataReceived);
+    QSignalSpy fromIo(line, &AvrTtyHandler::ioAvrDataReceived);
 
     // The controller's own request reaches the board; its well-formed answer
     // goes to the PC, not to the controller.
@@ -138,6 +141,31 @@ void tst_ScreenMeasurementCal::controllerAndDialerReceiveNothing()
     QTRY_COMPARE(m_rig.mcu->received().right(1), QByteArray("?"));
     m_rig.mcu->reply("!");
     QTRY_COMPARE(m_rig.usbPc->received(), QByteArray("!"));
+}
+
+// One byte is enough to tell: an acknowledgement would move the waiting
+// controller on, and the dialer passes on every chunk it is given.
+void tst_ScreenMeasurementCal::noSingleByteReachesAController()
+{
+    open();
+    AvrTtyHandler *line = m_rig.backend->avrTty();
+    QVERIFY(line->isPassingThrough());
+    QSignalSpy dialer(static_cast<ReturnElectrodeMonitoringControllerImpl *>(m_rig.backend->remController()),
+                      &ReturnElectrodeMonitoringControllerImpl::ioAvrDataReceived);
+    QSignalSpy fromIo(line, &AvrTtyHandler::ioAvrDataReceived);
+
+    m_rig.controller->getHardwareStatus();
+    QTRY_COMPARE(m_rig.mcu->received(), SimulatedMeasurementMicrocontroller::command('H'));
+    QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsWaitingForAck));
+    m_rig.mcu->reply("Y");
+    QTRY_COMPARE(m_rig.usbPc->received(), QByteArray("Y"));
+    QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsWaitingForAck));
+    QCOMPARE(m_rig.controller->pendingInputBytes(), 0);
+
+    line->sendAvrByteArray(AvrTtyHandler::IoAvr, QByteArray());
+    m_rig.instrument()->ioMicrocontroller()->reply("?");
+    QTRY_COMPARE(carried(fromIo), QByteArray("?"));
+    QCOMPARE(dialer.count(), 0);
 }
 
 void tst_ScreenMeasurementCal::keysChangeNothing()
@@ -182,8 +210,8 @@ void tst_ScreenMeasurementCal::failedBringUpStepShowsItsTextAndRelaysNothing()
     QVERIFY(!m_rig.usbPc->isPresent());
 
     // The cut-off is in force all the same: the board's bytes are dropped.
-    QSignalSpy versions(m_rig.controller, SIGNAL(versionDataReceived(float, QString, QString)));
-    QSignalSpy fromBoard(m_rig.backend->avrTty(), SIGNAL(MeasurementAvrDataReceived(QByteArray)));
+    QSignalSpy versions(m_rig.controller, &MeasurementBoardController::versionDataReceived);
+    QSignalSpy fromBoard(m_rig.backend->avrTty(), &AvrTtyHandler::MeasurementAvrDataReceived);
     m_rig.controller->getFirmwareVersion();
     QTRY_COMPARE(m_rig.mcu->received(), SimulatedMeasurementMicrocontroller::command('V'));
     const QByteArray answer = "Y" + m_rig.mcu->answerPacket('V');
