@@ -267,7 +267,9 @@ void tst_ScreenHFLeakageTestRunning::offPeriodBlanksTheVerdictUntilTheNextReadin
     // Connected after the screen: sees the line as the screen left it at the
     // end of the off period, before the cycle's next reading.
     QStringList atOffEnd;
-    connect(m_rig.controller, &MeasurementBoardController::offTimerTimeout, this,
+    // Ends these connections before the locals they write: the sender outlives the case.
+    QObject scope;
+    connect(m_rig.controller, &MeasurementBoardController::offTimerTimeout, &scope,
             [&] { atOffEnd << ::verdict(&screen) + "/" + markStyle(&screen) + "/" + valueText(&screen, "leakage"); });
     ScreenDriver driver;
     driver.waitFor("a verdict", [&] { return ::verdict(&screen) == "Pass"; })
