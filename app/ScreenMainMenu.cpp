@@ -38,10 +38,11 @@ void ScreenMainMenu::softKeyPressed(ScreenBase::SoftKey key)
         done(0);
         break;
     case F2: {
-        // Without a parent: exec() puts it on the canvas all the same.
+        // Without a parent: exec() puts it on the canvas all the same. The
+        // focus stays where the canvas puts it back, as after the sequence
+        // list of the setup menu; only the other screens move it on.
         ScreenAutoModeAssetId autoMode;
         autoMode.exec();
-        focusNextChild();
         break;
     }
     case F3: {

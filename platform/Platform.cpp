@@ -2,6 +2,7 @@
 
 #include "PlatformLog.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
 
@@ -17,6 +18,8 @@
 #include <unistd.h>
 
 namespace {
+
+Platform::CommandTime spentInCommands;
 
 // A non-blocking descriptor whose buffer is full: sleep until the far end has
 // taken some bytes instead of retrying the write at full speed. False, with
@@ -123,6 +126,8 @@ int execute(const QString &commandLine)
     sigaddset(&defaults, SIGPIPE);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    QElapsedTimer waited;
+    waited.start();
     pid_t pid = -1;
     const int error = ::posix_spawnp(&pid, argv.front(), &actions, &attributes, argv.data(), environ);
     posix_spawnattr_destroy(&attributes);
@@ -139,7 +144,14 @@ int execute(const QString &commandLine)
             return -2;
         }
     }
+    ++spentInCommands.commands;
+    spentInCommands.nanoseconds += waited.nsecsElapsed();
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+CommandTime commandTime()
+{
+    return spentInCommands;
 }
 
 int system(const QString &commandLine)

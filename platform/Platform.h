@@ -37,6 +37,18 @@ bool writeAll(int fd, const char *data, qint64 size);
 // could not be started and -1 when it crashed.
 int execute(const QString &commandLine);
 
+// What execute() has cost this process so far: the commands run to their end
+// and the wall-clock time spent waiting for them, from the spawn of each.
+// The program's start runs its drive commands to their end before the first
+// screen; this lets a measurement tell the program's own share of the start
+// from the time those commands' processes take.
+struct CommandTime
+{
+    int commands = 0;
+    qint64 nanoseconds = 0;
+};
+CommandTime commandTime();
+
 // Runs a command line through /bin/sh (the way system() does) and returns its
 // exit status, or -1 when no shell could be started.
 int system(const QString &commandLine);

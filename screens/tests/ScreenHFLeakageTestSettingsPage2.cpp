@@ -139,17 +139,19 @@ void ScreenHFLeakageTestSettingsPage2::runTestAfterAnswer(std::function<void()> 
         Qt::QueuedConnection);
 }
 
-// The viewer answers none of the controller's signals nor its own messages:
-// a hardware-status answer to a request of the page the viewer was opened
-// from (START, then F3 before the answer came) must not make the viewer ask
-// to start a test, and a failed link is shown by the running screen under
-// the viewer. The settings page answers only the status it asked for.
+// A failed link is shown in both uses: the viewer covers the running screen
+// that stops its test on the same signal, and the operator must not have to
+// leave the diagram to learn of it. The red key closes the message and leaves
+// the viewer open.
 void ScreenHFLeakageTestSettingsPage2::txFailed()
 {
-    if (!viewOnly)
-        m_startCheck->linkFailed();
+    m_startCheck->linkFailed();
 }
 
+// The viewer answers neither hardware-status answers nor its own messages: an
+// answer to a request of the page the viewer was opened from (START, then F3
+// before the answer came) must not make the viewer ask to start a test. The
+// settings page answers only the status it asked for.
 void ScreenHFLeakageTestSettingsPage2::hardwareStatusDataReceived(char status)
 {
     if (!viewOnly)

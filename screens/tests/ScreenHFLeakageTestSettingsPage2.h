@@ -18,6 +18,7 @@ class TestStartCheck;
 //    power settings page open on F3. It shows one diagram, takes no input,
 //    ends with 0 on F1 or when the running test completes (testComplete())
 //    and with 1 on the red key, which makes the running screen stop its test.
+//    A failed link shows "Communication Failure" on it, as on the page.
 class ScreenHFLeakageTestSettingsPage2 : public ScreenBase
 {
     Q_OBJECT
@@ -48,6 +49,7 @@ public:
 public slots:
     // Closes the viewer: the test it was opened over has completed.
     void testComplete();
+    // Shows "Communication Failure", in both uses.
     void txFailed();
     void hardwareStatusDataReceived(char status);
     virtual void messageReturned(ScreenBase::MessageReturnCode code);

@@ -16,6 +16,7 @@
 #include "SimulatedUsbSerialGadget.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
@@ -39,6 +40,8 @@ private slots:
     void greenKeyAndPushOpenTheHighlightedItem();
     void setupRowsOpenTheirScreenOnce_data();
     void setupRowsOpenTheirScreenOnce();
+    void focusMovesOnOnlyAfterTheScreensThatAskForIt_data();
+    void focusMovesOnOnlyAfterTheScreensThatAskForIt();
     void aboutShowsTheVersionsAndSerialNumbers_data();
     void aboutShowsTheVersionsAndSerialNumbers();
     void aboutClosesOnlyWithTheBackArrow();
@@ -334,6 +337,60 @@ void tst_Menus::setupRowsOpenTheirScreenOnce()
         .softKey(ScreenBase::F1);
     QCOMPARE(driver.exec(menu), 0);
     QCOMPARE(opened, 1);
+}
+
+void tst_Menus::focusMovesOnOnlyAfterTheScreensThatAskForIt_data()
+{
+    QTest::addColumn<bool>("setup");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("moves");
+
+    QTest::newRow("main: Auto Mode, F2") << false << 0 << int(ScreenBase::F2) << "ScreenAutoModeAssetId" << false;
+    QTest::newRow("main: Data, F3") << false << 0 << int(ScreenBase::F3) << "ScreenDataMenu" << true;
+    QTest::newRow("main: Setup, F4") << false << 0 << int(ScreenBase::F4) << "ScreenSetupMenu" << true;
+    QTest::newRow("setup: Test Sequences, F2") << true << 0 << int(ScreenBase::F2) << "ScreenTestSequences" << false;
+    QTest::newRow("setup: Time / Date, F3") << true << 0 << int(ScreenBase::F3) << "ScreenTimeDate" << true;
+    QTest::newRow("setup: About, F4") << true << 0 << int(ScreenBase::F4) << "ScreenInfo" << true;
+    QTest::newRow("setup: Language, green key")
+        << true << int(ScreenSetupMenu::LanguageRow) << int(ScreenBase::F6) << "ScreenLanguage" << true;
+    QTest::newRow("setup: Factory Restore, green key")
+        << true << int(ScreenSetupMenu::FactoryRestoreRow) << int(ScreenBase::F6) << "ScreenMemoryUsage" << true;
+}
+
+void tst_Menus::focusMovesOnOnlyAfterTheScreensThatAskForIt()
+{
+    QFETCH(bool, setup);
+    QFETCH(int, row);
+    QFETCH(int, key);
+    QFETCH(QString, screen);
+    QFETCH(bool, moves);
+
+    std::unique_ptr<ScreenMenu> menu;
+    if (setup)
+        menu = std::make_unique<ScreenSetupMenu>(Canvas::instance());
+    else
+        menu = std::make_unique<ScreenMainMenu>(Canvas::instance());
+    // The list is a menu's only input, so a move of the focus from it would
+    // come back to it unseen: a second input after it shows where it went.
+    QWidget *next = new QLineEdit(menu.get());
+    QWidget *list = menu->findChild<QListWidget *>(QStringLiteral("listWidget"));
+    ScreenDriver driver;
+    driver.waitForTop(menu.get()).check([&] { QCOMPARE(menu->focusWidget(), list); });
+    for (int turn = 0; turn < row; ++turn)
+        driver.turn(120);
+    driver.softKey(ScreenBase::SoftKey(key))
+        .waitFor(QStringLiteral("a %1 on top").arg(screen),
+                 [screen] {
+                     const ScreenBase *top = ScreenDriver::topScreen();
+                     return top && screen == QLatin1String(top->metaObject()->className());
+                 })
+        .softKey(ScreenBase::F1)
+        .waitForTop(menu.get())
+        .check([&] { QCOMPARE(menu->focusWidget(), moves ? next : list); })
+        .softKey(ScreenBase::F7);
+    QCOMPARE(driver.exec(*menu), 0);
 }
 
 void tst_Menus::aboutShowsTheVersionsAndSerialNumbers_data()

@@ -64,8 +64,11 @@ private slots:
 
 private:
     void request(char id);
-    // Counts the bytes the controller has been handed from the line.
-    QMetaObject::Connection countDelivered(int *delivered);
+    // Counts the bytes the controller has been handed from the line into a
+    // local of the case, for as long as scope lives: a local declared after
+    // the count, so that the connection ends before it, also when a check
+    // returns early.
+    QMetaObject::Connection countDelivered(int *delivered, QObject *scope);
     MeasurementRig m_rig;
 };
 
@@ -111,11 +114,11 @@ void tst_MeasurementLink::request(char id)
     }
 }
 
-QMetaObject::Connection tst_MeasurementLink::countDelivered(int *delivered)
+QMetaObject::Connection tst_MeasurementLink::countDelivered(int *delivered, QObject *scope)
 {
     // Connected after the registry's connection to the controller: when it
     // runs, the controller has handled these bytes.
-    return connect(m_rig.backend->avrTty(), &AvrTtyHandler::MeasurementAvrDataReceived, this,
+    return connect(m_rig.backend->avrTty(), &AvrTtyHandler::MeasurementAvrDataReceived, scope,
                    [delivered](const QByteArray &bytes) { *delivered += bytes.size(); });
 }
 
@@ -240,7 +243,8 @@ void tst_MeasurementLink::silentBoardGetsThreeResendsThenTxFailedOnceAndTheLinkS
     QVERIFY(!m_rig.controller->reStartGraphTest());
     int delivered = 0;
     const QByteArray unsolicited = "Y" + m_rig.mcu->answerPacket('H');
-    auto counter = countDelivered(&delivered);
+    QObject scope;
+    auto counter = countDelivered(&delivered, &scope);
     m_rig.line->send(unsolicited);
     QTRY_COMPARE(delivered, unsolicited.size());
     disconnect(counter);
@@ -282,7 +286,9 @@ void tst_MeasurementLink::instrumentWaitsOneSecondForTheAcknowledgementAndTwoFor
 
     QElapsedTimer clock;
     QVector<qint64> sentAt;
-    auto c = connect(m_rig.mcu, &Mcu::commandReceived, this, [&] { sentAt << clock.elapsed(); });
+    // Ends these connections before the locals they write: the sender outlives the case.
+    QObject scope;
+    auto c = connect(m_rig.mcu, &Mcu::commandReceived, &scope, [&] { sentAt << clock.elapsed(); });
     QSignalSpy hardware(m_rig.controller, SIGNAL(hardwareStatusDataReceived(char)));
     m_rig.mcu->injectFailure(Mcu::Failure(failure), 1, 'H');
     clock.start();
@@ -349,7 +355,9 @@ void tst_MeasurementLink::refusalAfterTheStopIsAcknowledgedIsIgnoredUntilTheTime
     // the "Y" and cannot run out before the "N" is handled.
     m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, 3 * Rig::Short));
     QVector<int> statesAfterRefusal;
-    auto c = connect(m_rig.backend->avrTty(), &AvrTtyHandler::MeasurementAvrDataReceived, this,
+    // Ends these connections before the locals they write: the sender outlives the case.
+    QObject scope;
+    auto c = connect(m_rig.backend->avrTty(), &AvrTtyHandler::MeasurementAvrDataReceived, &scope,
                      [&](const QByteArray &bytes) {
                          if (bytes.contains('N'))
                              statesAfterRefusal << m_rig.controller->getComandState();
@@ -581,7 +589,9 @@ void tst_MeasurementLink::versionAnswerShorterThanItsFieldsIsRefused()
     // The board answers the resend soundly.
     auto c = connect(m_rig.mcu, &Mcu::hostVerdictReceived, this, [this] { m_rig.mcu->clearAnswerPayload('V'); });
     bool serialKeptAtRefusal = false;
-    auto c2 = connect(m_rig.mcu, &Mcu::hostVerdictReceived, this, [&](char verdict) {
+    // Ends these connections before the locals they write: the sender outlives the case.
+    QObject scope;
+    auto c2 = connect(m_rig.mcu, &Mcu::hostVerdictReceived, &scope, [&](char verdict) {
         if (verdict == 'N')
             serialKeptAtRefusal = QSettings().value(Key_Measurement_Serial_Number).toByteArray() == "KEPT-001";
     });
@@ -611,7 +621,8 @@ void tst_MeasurementLink::versionAnswerThatChecksNowhereIsRefusedOnceAllItsBytes
     m_rig.controller->getFirmwareVersion();
     QTRY_COMPARE(m_rig.mcu->commands().size(), 1);
     int delivered = 0;
-    auto counter = countDelivered(&delivered);
+    QObject scope;
+    auto counter = countDelivered(&delivered, &scope);
     m_rig.line->send("Y" + bad.left(5));
     QTRY_COMPARE(delivered, 6);
     // Five bytes cut at their "]" do not check, and a later "]" may follow.
@@ -633,8 +644,8 @@ void tst_MeasurementLink::receiveBufferStaysBoundedWhateverTheLineDelivers()
     QSignalSpy hardware(m_rig.controller, SIGNAL(hardwareStatusDataReceived(char)));
     QSignalSpy version(m_rig.controller, SIGNAL(versionDataReceived(float, QString, QString)));
     int delivered = 0;
-    QMetaObject::Connection counter = connect(m_rig.backend->avrTty(), &AvrTtyHandler::MeasurementAvrDataReceived, this,
-                                              [&delivered](const QByteArray &bytes) { delivered += bytes.size(); });
+    QObject scope;
+    QMetaObject::Connection counter = countDelivered(&delivered, &scope);
 
     // Idle: nothing is kept.
     m_rig.line->send(flood);

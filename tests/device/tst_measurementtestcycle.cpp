@@ -154,7 +154,9 @@ void tst_MeasurementTestCycle::eachSectionSendsItsExactCommandsFromTheSettings()
     QSignalSpy rms(m_rig.controller, SIGNAL(rmsDataReceived(float, float, float)));
     QSignalSpy offTimeOut(m_rig.controller, SIGNAL(offTimerTimeout()));
     QVector<int> phaseAtReadings;
-    auto c = connect(m_rig.controller, &MeasurementBoardController::rmsDataReceived, this,
+    // Ends these connections before the locals they write: the sender outlives the case.
+    QObject scope;
+    auto c = connect(m_rig.controller, &MeasurementBoardController::rmsDataReceived, &scope,
                      [&] { phaseAtReadings << m_rig.controller->testPhase(); });
     QVERIFY(m_rig.controller->startTest(Section(section)));
     QTRY_VERIFY(rms.count() >= 1);
@@ -206,16 +208,18 @@ void tst_MeasurementTestCycle::continuousTestSwitchesTheRelayOfItsCodeThroughThe
     bool stopped = false;
     QSignalSpy rms(m_rig.controller, SIGNAL(rmsDataReceived(float, float, float)));
     QSignalSpy offTimeOut(m_rig.controller, SIGNAL(offTimerTimeout()));
-    auto c1 = connect(m_rig.controller, &MeasurementBoardController::rmsDataReceived, this,
+    // Ends these connections before the locals they write: the sender outlives the case.
+    QObject scope;
+    auto c1 = connect(m_rig.controller, &MeasurementBoardController::rmsDataReceived, &scope,
                       [&] { relayDuringReadings.append(m_rig.fs->gpioValue(relay)); });
-    auto c2 = connect(m_rig.controller, &MeasurementBoardController::offTimerTimeout, this, [&] {
+    auto c2 = connect(m_rig.controller, &MeasurementBoardController::offTimerTimeout, &scope, [&] {
         relaysAtOffTimeOut.append(m_rig.fs->gpioValue(142));
         relaysAtOffTimeOut.append(m_rig.fs->gpioValue(17));
         readingsOfFirstPeriod = rms.count();
     });
     // Stopped as a screen would, at the first full reading of the second on
     // period, before its on time can end.
-    auto c3 = connect(m_rig.controller, &MeasurementBoardController::peakDataReceived, this, [&] {
+    auto c3 = connect(m_rig.controller, &MeasurementBoardController::peakDataReceived, &scope, [&] {
         if (readingsOfFirstPeriod >= 0 && !stopped) {
             stopped = true;
             m_rig.controller->stopTest();
@@ -277,7 +281,9 @@ void tst_MeasurementTestCycle::graphSweepSetsEachPointOfTheGridAndTellsTheLoadIt
     QVector<float> loadsOnBoard;
     QSignalSpy rms(m_rig.controller, SIGNAL(rmsDataReceived(float, float, float)));
     QSignalSpy applied(m_rig.controller, SIGNAL(loadApplied(float)));
-    auto c = connect(m_rig.controller, &MeasurementBoardController::peakDataReceived, this, [&] {
+    // Ends these connections before the locals they write: the sender outlives the case.
+    QObject scope;
+    auto c = connect(m_rig.controller, &MeasurementBoardController::peakDataReceived, &scope, [&] {
         loadsOfPoints << m_rig.controller->appliedLoad();
         loadsOnBoard << m_rig.mcu->load();
         // The graph screen stops the test when it has its points.
@@ -321,7 +327,9 @@ void tst_MeasurementTestCycle::releasedGraphTestGoesOnFromTheNextPointWithoutThe
     // has moved on), before its on time ends; stopped at the fifth point as
     // the graph screen would.
     QVector<float> loadsOfPoints;
-    auto c = connect(m_rig.controller, &MeasurementBoardController::peakDataReceived, this, [&] {
+    // Ends these connections before the locals they write: the sender outlives the case.
+    QObject scope;
+    auto c = connect(m_rig.controller, &MeasurementBoardController::peakDataReceived, &scope, [&] {
         loadsOfPoints << m_rig.controller->appliedLoad();
         if (loadsOfPoints.size() == 2)
             QMetaObject::invokeMethod(
@@ -410,10 +418,12 @@ void tst_MeasurementTestCycle::stopFromAReadingSlotIsSentAcknowledgedAndNothingF
             m_rig.controller->stopTest();
     };
     QMetaObject::Connection c;
+    // Ends these connections before the locals they write: the sender outlives the case.
+    QObject scope;
     if (onPeak)
-        c = connect(m_rig.controller, &MeasurementBoardController::peakDataReceived, this, act);
+        c = connect(m_rig.controller, &MeasurementBoardController::peakDataReceived, &scope, act);
     else
-        c = connect(m_rig.controller, &MeasurementBoardController::rmsDataReceived, this, act);
+        c = connect(m_rig.controller, &MeasurementBoardController::rmsDataReceived, &scope, act);
 
     QVERIFY(m_rig.controller->startTest(MeasurementBoardController::ContinuousPowerTest));
     QTRY_VERIFY(acted);
@@ -456,7 +466,9 @@ void tst_MeasurementTestCycle::startDelayNotShorterThanTheOnTimeStillEndsTheOnPe
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not shorter than on time"));
     QSignalSpy rms(m_rig.controller, SIGNAL(rmsDataReceived(float, float, float)));
     QVector<int> phaseAtOffCommand;
-    auto c = connect(m_rig.mcu, &Mcu::commandReceived, this, [&](const QByteArray &command) {
+    // Ends these connections before the locals they write: the sender outlives the case.
+    QObject scope;
+    auto c = connect(m_rig.mcu, &Mcu::commandReceived, &scope, [&](const QByteArray &command) {
         if (command.at(1) == 'F')
             phaseAtOffCommand << m_rig.controller->testPhase();
     });
@@ -486,7 +498,9 @@ void tst_MeasurementTestCycle::onOffTimerEnabledTwiceStepsTheCycleOnce()
     QSignalSpy applied(m_rig.controller, SIGNAL(loadApplied(float)));
     QByteArray commandsAtOffTimeOut;
     int loadsAtOffTimeOut = -1;
-    auto c = connect(m_rig.controller, &MeasurementBoardController::offTimerTimeout, this, [&] {
+    // Ends these connections before the locals they write: the sender outlives the case.
+    QObject scope;
+    auto c = connect(m_rig.controller, &MeasurementBoardController::offTimerTimeout, &scope, [&] {
         commandsAtOffTimeOut = m_rig.mcu->commandIds();
         loadsAtOffTimeOut = applied.count();
     });

@@ -143,6 +143,9 @@ void tst_Platform::executeFindsProgramsThroughPathAndReportsStatus()
     const QByteArray oldPath = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(bin.path()) + ':' + oldPath);
 
+    const Platform::CommandTime before = Platform::commandTime();
+    QElapsedTimer clock;
+    clock.start();
     QCOMPARE(Platform::execute("vxd-standin-probe 0"), 0);
     QCOMPARE(Platform::execute("vxd-standin-probe   3"), 3);
     QCOMPARE(Platform::execute("vxd-standin-probe crash"), -1);
@@ -150,7 +153,15 @@ void tst_Platform::executeFindsProgramsThroughPathAndReportsStatus()
     QTest::ignoreMessage(QtWarningMsg, "cannot start \"vxd-no-such-program-here\"");
     QCOMPARE(Platform::execute("vxd-no-such-program-here"), -2);
     QCOMPARE(Platform::execute(""), -2);
+    const qint64 elapsed = clock.nsecsElapsed();
     qputenv("PATH", oldPath);
+
+    // The time spent in execute()'s commands: the three that ran, within the
+    // time all of the calls took.
+    const Platform::CommandTime after = Platform::commandTime();
+    QCOMPARE(after.commands - before.commands, 3);
+    const qint64 waited = after.nanoseconds - before.nanoseconds;
+    QVERIFY2(waited > 0 && waited <= elapsed, qPrintable(QString("%1 of %2 ns").arg(waited).arg(elapsed)));
 }
 
 void tst_Platform::writeAllSleepsOnAFullBufferAndDeliversEveryByte()

@@ -388,8 +388,10 @@ void tst_ScreenRemoteControl::protectionSwitchesOffOnTheSecondReadingOverTheLimi
     // status query is on its way, so a reply could already speak of the next.
     QList<int> status;
     QStringList shown;
+    // Ends these connections before the locals they write: the sender outlives the case.
+    QObject scope;
     const QMetaObject::Connection taken
-        = connect(m_rig.controller, &MeasurementBoardController::rmsDataReceived, this, [&] {
+        = connect(m_rig.controller, &MeasurementBoardController::rmsDataReceived, &scope, [&] {
               status << d->statusWord();
               shown << label("lblCurrent")->text();
           });

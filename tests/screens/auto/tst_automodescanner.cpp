@@ -86,10 +86,14 @@ void tst_AutoModeScanner::scanBecomesTheAssetIdAfterTheSilence()
     const int link = openScreen(screen);
     QVERIFY(link >= 0);
     QElapsedTimer sinceLastPacket;
-    connect(m_rig.backend->bluetoothFavourties(), &BluetoothFavourites::btDataReceived, this,
-            [&sinceLastPacket] { sinceLastPacket.start(); });
     qint64 silence = -1;
-    connect(assetField(*screen), &QLineEdit::textChanged, this,
+    // The registry outlives the case: with this context, declared after the
+    // locals the lambdas write, the connections end before those locals do,
+    // and the next case's packets cannot write into this case's stack.
+    QObject scope;
+    connect(m_rig.backend->bluetoothFavourties(), &BluetoothFavourites::btDataReceived, &scope,
+            [&sinceLastPacket] { sinceLastPacket.start(); });
+    connect(assetField(*screen), &QLineEdit::textChanged, &scope,
             [&sinceLastPacket, &silence] { silence = sinceLastPacket.elapsed(); });
 
     m_rig.bluetooth->sendBarCode(link, "ESU-1234\r\n", 32, 0);

@@ -123,6 +123,7 @@ private slots:
     void silentBoardEndsInCommunicationFailure();
     void viewerShowsTheRunningCircuitAndClosesWhenTheTestTimeRunsOut();
     void redKeyInTheViewerStopsTheTest();
+    void linkFailureWhileTheViewerIsOpenShowsOnTheViewer();
     void linkThatFailedBeforeShowsNoTestUntilTheRedKey();
     void textsFitInEveryLanguage_data();
     void textsFitInEveryLanguage();
@@ -266,7 +267,9 @@ void tst_ScreenHFLeakageTestRunning::offPeriodBlanksTheVerdictUntilTheNextReadin
     // Connected after the screen: sees the line as the screen left it at the
     // end of the off period, before the cycle's next reading.
     QStringList atOffEnd;
-    connect(m_rig.controller, &MeasurementBoardController::offTimerTimeout, this,
+    // Ends these connections before the locals they write: the sender outlives the case.
+    QObject scope;
+    connect(m_rig.controller, &MeasurementBoardController::offTimerTimeout, &scope,
             [&] { atOffEnd << ::verdict(&screen) + "/" + markStyle(&screen) + "/" + valueText(&screen, "leakage"); });
     ScreenDriver driver;
     driver.waitFor("a verdict", [&] { return ::verdict(&screen) == "Pass"; })
@@ -461,6 +464,43 @@ void tst_ScreenHFLeakageTestRunning::redKeyInTheViewerStopsTheTest()
         .red();
     QCOMPARE(driver.exec(screen), int(ScreenHFLeakageTestRunning::Stopped));
     QTRY_VERIFY(m_rig.mcu->commandIds().endsWith('5'));
+}
+
+void tst_ScreenHFLeakageTestRunning::linkFailureWhileTheViewerIsOpenShowsOnTheViewer()
+{
+    storeTest(8, 200, 150, 100);
+    m_rig.controller->setTimeouts(MeasurementRig::timeouts(MeasurementRig::Short, MeasurementRig::Short));
+    Probe screen(Canvas::instance());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("failed four times"));
+    ScreenHFLeakageTestSettingsPage2 *viewer = nullptr;
+    ScreenDriver driver;
+    driver.waitFor("the cut relay on", [&] { return m_rig.fs->gpioValue(142) == '1'; })
+        .softKey(ScreenBase::F3)
+        .waitForTop<ScreenHFLeakageTestSettingsPage2>()
+        .check([&] {
+            viewer = dynamic_cast<ScreenHFLeakageTestSettingsPage2 *>(ScreenDriver::topScreen());
+            m_rig.mcu->injectFailure(Mcu::StaySilent, -1);
+        })
+        // The operator learns of it over the diagram, not only after F1.
+        .waitFor("Communication Failure on the viewer",
+                 [&] { return ScreenRig::messageText(viewer) == "Communication Failure"; })
+        .check([&] {
+            QCOMPARE(ScreenDriver::topScreen(), viewer);
+            QVERIFY(!screen.clock()->isActive());
+            QCOMPARE(m_rig.fs->gpioValue(142), '0');
+        })
+        // The red key closes the message; the viewer stays until F1.
+        .red()
+        .waitFor("the viewer's message closed", [&] { return ScreenRig::messageText(viewer).isEmpty(); })
+        .check([&] {
+            QCOMPARE(ScreenDriver::topScreen(), viewer);
+            QVERIFY(viewer->isRunning());
+        })
+        .softKey(ScreenBase::F1)
+        .waitForTop(&screen)
+        .waitFor("Communication Failure", [&] { return ScreenRig::messageText(&screen) == "Communication Failure"; })
+        .red();
+    QCOMPARE(driver.exec(screen), int(ScreenHFLeakageTestRunning::Stopped));
 }
 
 void tst_ScreenHFLeakageTestRunning::linkThatFailedBeforeShowsNoTestUntilTheRedKey()
