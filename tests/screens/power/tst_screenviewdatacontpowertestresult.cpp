@@ -381,10 +381,6 @@ void tst_ScreenViewDataContPowerTestResult::textsFitInEveryLanguage()
     fillView(view, element.get());
     m_stage.canvas->addScreen(&view);
     const auto misfits = TextFit::misfits(&view);
-    // Seven rows of 21 px and a status line of a 20 px text need more than
-    // the 160 px of the content area; the rows are squeezed to 19 px, which
-    // cuts the descenders of their titles.
-    QEXPECT_FAIL("", "the rows' titles lose their descenders in the 160 px form", Continue);
     QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
 }
 
