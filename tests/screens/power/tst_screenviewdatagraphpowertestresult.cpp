@@ -432,10 +432,6 @@ void tst_ScreenViewDataGraphPowerTestResult::textsFitInEveryLanguage()
     if (table)
         view.softKey(ScreenBase::F4)->click();
     const auto misfits = TextFit::misfits(&view);
-    // Scrolled to its last row, the table aligns that row with its bottom
-    // edge, and its top row lies half under the header.
-    if (table)
-        QEXPECT_FAIL("", "the table's top row lies partly under its header", Continue);
     QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
 }
 
