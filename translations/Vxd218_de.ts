@@ -512,7 +512,7 @@ BILD</translation>
         <location filename="../ui/framework/ScreenComboMenu.cpp" line="+12"/>
         <source>SELECT</source>
         <comment>Generic combo box select button text</comment>
-        <translation>AUSWÄHLEN</translation>
+        <translation>WÄHLEN</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1570,7 +1570,7 @@ BILD</translation>
         <location line="+14"/>
         <source>UPDATE</source>
         <comment>Soft key: save the step&apos;s settings</comment>
-        <translation>ÜBERNEHMEN</translation>
+        <translation>ÜBERN.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1920,7 +1920,7 @@ SETZEN</translation>
         <location line="+6"/>
         <source>SELECT</source>
         <comment>Soft key: take the highlighted graph</comment>
-        <translation>AUSWÄHLEN</translation>
+        <translation>WÄHLEN</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2061,7 +2061,7 @@ ABLEIT.</translation>
         <source>POWER
 TEST</source>
         <comment>Menu item</comment>
-        <translation>LEISTUNGS-
+        <translation>LEISTUNG
 TEST</translation>
     </message>
     <message>
@@ -2426,7 +2426,7 @@ OST-VARNE</translation>
         <location filename="../app/setup/ScreenTimeDate.cpp" line="+15"/>
         <source>SAVE</source>
         <comment>Saves the current date, time and their formats</comment>
-        <translation>SPEICHERN</translation>
+        <translation>SICHERN</translation>
     </message>
     <message>
         <location line="+8"/>

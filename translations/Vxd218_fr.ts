@@ -470,7 +470,7 @@ SCHÉMA</translation>
         <location filename="../screens/data/ScreenBluetoothFavourites.cpp" line="+16"/>
         <source>SEARCH</source>
         <comment>Text for SEARCH softkey</comment>
-        <translation>CHERCHER</translation>
+        <translation>TROUVER</translation>
     </message>
 </context>
 <context>
@@ -708,7 +708,7 @@ SCHÉMA</translation>
         <location line="+2"/>
         <source>START</source>
         <extracomment>Shortcut key for starting the transfer</extracomment>
-        <translation>DÉMARRER</translation>
+        <translation>LANCER</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -1576,7 +1576,7 @@ SCHÉMA</translation>
         <location line="+1"/>
         <source>START</source>
         <comment>Soft key: start the test</comment>
-        <translation>DÉMARRER</translation>
+        <translation>LANCER</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2369,7 +2369,7 @@ OST-VARNE</translation>
         <location line="+1"/>
         <source>RENAME</source>
         <comment>Shortcut key for the &apos;Rename&apos; menu item</comment>
-        <translation>RENOMMER</translation>
+        <translation>RENOM.</translation>
     </message>
     <message>
         <location line="+57"/>

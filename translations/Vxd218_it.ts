@@ -512,7 +512,7 @@ SCHEMA</translation>
         <location filename="../ui/framework/ScreenComboMenu.cpp" line="+12"/>
         <source>SELECT</source>
         <comment>Generic combo box select button text</comment>
-        <translation>SELEZIONA</translation>
+        <translation>SCEGLI</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1920,7 +1920,7 @@ LIMITI</translation>
         <location line="+6"/>
         <source>SELECT</source>
         <comment>Soft key: take the highlighted graph</comment>
-        <translation>SELEZIONA</translation>
+        <translation>SCEGLI</translation>
     </message>
     <message>
         <location line="+9"/>

@@ -7,6 +7,7 @@
 #include <QVector>
 
 class QLabel;
+class QSpacerItem;
 class QTableWidget;
 class QWheelEvent;
 class QwtPlot;
@@ -96,7 +97,16 @@ protected:
     // leaves the header items' font as the style sheet sets it.
     void setUpTableAndPlot(const FormWidgets &widgets, LimitRedraw limitRedraw, int headerPointSize);
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // Shortens the shown table by the part of a row its viewport would hold
+    // beyond whole rows, so that scrolled to its last row the table shows
+    // its top row whole under the header. The spare height goes to a gap
+    // below the table.
+    void fitTableToWholeRows();
+
+    QSpacerItem *m_tableSlack = nullptr;
     QLabel *m_axisUnit = nullptr;
     QLabel *m_testLoad = nullptr;
     QLabel *m_testLoadValue = nullptr;

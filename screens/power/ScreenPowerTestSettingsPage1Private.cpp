@@ -1,5 +1,8 @@
 #include "ScreenPowerTestSettingsPage1Private.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+
 #include "Backend.h"
 #include "PowerTestSettings.h"
 #include "PowerTestSettingsKeys.h"
@@ -68,7 +71,7 @@ void ScreenPowerTestSettingsPage1Private::setTestType(MeasurementBoardController
     if (section == Continuous) {
         ui.highDutyCycleLabel->setVisible(highDutyCycleEnable);
         ui.highDutyCycleButton->setVisible(highDutyCycleEnable);
-        ui.highDutyCycleButton->setEnabled(highDutyCycleEnable);
+        ui.highDutyCycleButton->setEnabled(highDutyCycleEnable && inputsEnabled);
         if (!highDutyCycleEnable)
             ui.highDutyCycleButton->setChecked(false);
     }
@@ -197,7 +200,14 @@ void ScreenPowerTestSettingsPage1Private::setMeasurementSuffix(const QString &su
 
 void ScreenPowerTestSettingsPage1Private::setInputEnable(bool enable)
 {
-    setEnabled(enable);
+    // Only the inputs are locked: a locked page still shows the step, so its
+    // labels stay enabled and read as on the manual page.
+    inputsEnabled = enable;
+    for (QAbstractSpinBox *field : findChildren<QAbstractSpinBox *>())
+        field->setEnabled(enable);
+    for (QAbstractButton *button : findChildren<QAbstractButton *>())
+        button->setEnabled(enable);
+    ui.highDutyCycleButton->setEnabled(enable && section == Continuous && !ui.highDutyCycleButton->isHidden());
 }
 
 HFLeakageTestDetails::TestCode ScreenPowerTestSettingsPage1Private::getTestCodeFromRadioButtons() const

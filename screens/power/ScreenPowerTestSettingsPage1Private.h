@@ -77,5 +77,7 @@ private:
     bool updating = false;
     bool loading = false;
     bool valid = true;
+    // False while the page shows a step it must not change.
+    bool inputsEnabled = true;
     int section = MeasurementBoardController::ContinuousPowerTest;
 };

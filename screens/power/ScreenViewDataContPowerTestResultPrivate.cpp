@@ -89,6 +89,8 @@ void ScreenViewDataContPowerTestResultPrivate::setPeak2PeakShown(bool shown)
     ui.p2p_voltage_title_label->setVisible(shown);
     ui.p2p_voltage_value_label->setVisible(shown);
     ui.p2p_voltage_unit_label->setVisible(shown);
+    m_compactStatus = shown;
+    showStatusLine();
 }
 
 void ScreenViewDataContPowerTestResultPrivate::setLoad(double load)
@@ -130,5 +132,13 @@ void ScreenViewDataContPowerTestResultPrivate::setCrestFactor(float crestFactor)
 
 void ScreenViewDataContPowerTestResultPrivate::setStatus(Zk::VqrResultStatusByte status)
 {
-    ResultStatusLine::show(ui.status_label, ui.tick_cross_label, status.getStatus());
+    m_verdict = status.getStatus();
+    showStatusLine();
+}
+
+void ScreenViewDataContPowerTestResultPrivate::showStatusLine()
+{
+    ResultStatusLine::show(ui.status_label, ui.tick_cross_label, m_verdict);
+    if (m_compactStatus)
+        ui.status_label->setStyleSheet(ui.status_label->styleSheet() + QStringLiteral(" font-size: 12px;"));
 }

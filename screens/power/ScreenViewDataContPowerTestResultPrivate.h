@@ -57,4 +57,10 @@ private:
     template<class Element>
     void showWithPeak2Peak(const Element *element, quint8 id);
     void setPeak2PeakShown(bool shown);
+    void showStatusLine();
+
+    int m_verdict = 255;
+    // With the peak-to-peak row the seven rows leave the status line only
+    // the bottom 13 px, too little for the form's font: its text is smaller.
+    bool m_compactStatus = false;
 };

@@ -1,5 +1,8 @@
 #include "ScreenHFLeakageTestSettingsPage1.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+
 #include "Canvas.h"
 #include "ScreenExitCode.h"
 #include "ScreenHFLeakageTestSettingsPage1Private.h"
@@ -43,7 +46,12 @@ void ScreenHFLeakageTestSettingsPage1::showPowerSettings(bool show)
 
 void ScreenHFLeakageTestSettingsPage1::setInputEnable(bool enable)
 {
-    d->setEnabled(enable);
+    // Only the inputs are locked: the labels of a step shown on a locked
+    // page stay enabled and read as on the manual page.
+    for (QAbstractSpinBox *field : d->findChildren<QAbstractSpinBox *>())
+        field->setEnabled(enable);
+    for (QAbstractButton *button : d->findChildren<QAbstractButton *>())
+        button->setEnabled(enable);
 }
 
 int ScreenHFLeakageTestSettingsPage1::getTestTime() const

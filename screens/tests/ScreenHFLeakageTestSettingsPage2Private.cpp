@@ -1,5 +1,9 @@
 #include "ScreenHFLeakageTestSettingsPage2Private.h"
 
+#include "SlideShowWidget.h"
+
+#include <QAbstractSpinBox>
+
 #include "Backend.h"
 #include "PowerTestSettings.h"
 #include "ScreensLog.h"
@@ -97,7 +101,12 @@ void ScreenHFLeakageTestSettingsPage2Private::setLoadWidgetsVisible()
 
 void ScreenHFLeakageTestSettingsPage2Private::setInputEnabled(bool enable)
 {
-    setEnabled(enable);
+    // Only the inputs are locked (the slide shows and the fields): their
+    // labels stay enabled and readable.
+    for (QAbstractSpinBox *field : findChildren<QAbstractSpinBox *>())
+        field->setEnabled(enable);
+    for (SlideShowWidget *slides : findChildren<SlideShowWidget *>())
+        slides->setEnabled(enable);
 }
 
 void ScreenHFLeakageTestSettingsPage2Private::setInputWidgetsVisible(bool visible)

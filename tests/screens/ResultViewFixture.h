@@ -7,6 +7,7 @@
 #include "ZkVqrTestResultElement.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <functional>
@@ -87,7 +88,9 @@ struct Verdict
         Verdict v;
         if (status->isVisible()) {
             v.text = status->text();
-            v.colour = status->styleSheet();
+            // Only the colour: a view may size the verdict's text too.
+            const QRegularExpression colour(QStringLiteral("color:[^;]*;"));
+            v.colour = colour.match(status->styleSheet()).captured();
         }
         // The image label keeps its place: only its image comes and goes.
         if (image->isVisible())

@@ -1,47 +1,121 @@
 #include "TextFitCheck.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTranslator>
 #include <QWidget>
+
+#include <cmath>
 
 namespace TextFit {
 
 namespace {
 
-// Room a soft key's border leaves on each side.
-const int ButtonFrame = 1;
+// A glyph may reach this far past its room: antialiasing draws less than half
+// a pixel so faintly that nothing looks cut. Upward and downward an accent
+// over a capital or a tail may reach a pixel out of the font's line box.
+const qreal Tolerance = 0.5;
+const qreal VerticalTolerance = 1.0;
 
 QString nameOf(const QWidget *w)
 {
     return QStringLiteral("%1 (%2)").arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()));
 }
 
-// Width of the widest line and the height of the lines' ink: the lines are
-// lineSpacing apart, and the last one needs only the height of its glyphs,
-// so a 20 px text in a 21 px value label fits while a second line would not.
-QSize plainTextSize(const QFontMetrics &fm, const QString &text)
+// The part of the widget that its parents leave visible, in its own coordinates.
+QRect visiblePart(const QWidget *w)
 {
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    int width = 0;
-    int ink = 0;
-    for (const QString &line : lines) {
-        width = qMax(width, fm.horizontalAdvance(line));
-        if (!line.isEmpty())
-            ink = qMax(ink, fm.tightBoundingRect(line).height());
+    QRect part = w->rect();
+    QPoint origin;
+    for (const QWidget *p = w; !p->isWindow() && p->parentWidget(); p = p->parentWidget()) {
+        origin += p->pos();
+        part &= p->parentWidget()->rect().translated(-origin);
     }
-    return QSize(width, (lines.size() - 1) * fm.lineSpacing() + ink);
+    return part;
 }
 
-// A label's text as it is laid out: rich text through a text document,
-// word-wrapped text at the label's width (each word must still fit).
-QSize labelTextSize(const QLabel *label, const QSize &room)
+// The box a plain text covers when laid out in rect with the flags: the line
+// boxes across, the ink of the glyphs above and below each line's baseline
+// down.
+QRectF drawnBox(const QFont &font, const QRectF &rect, int flags, const QString &text)
 {
-    const QFontMetrics fm = label->fontMetrics();
+    const QFontMetricsF fm(font);
+    const QRectF lines = fm.boundingRect(rect, flags, text);
+    const QStringList parts = text.split(QLatin1Char('\n'));
+    qreal top = lines.top() + fm.ascent();
+    qreal bottom = top;
+    const qreal firstBaseline = top;
+    for (int i = 0; i < parts.size(); ++i) {
+        if (parts.at(i).isEmpty())
+            continue;
+        const qreal baseline = firstBaseline + i * fm.lineSpacing();
+        const QRectF ink = fm.tightBoundingRect(parts.at(i));
+        top = qMin(top, baseline + ink.top());
+        bottom = qMax(bottom, baseline + ink.bottom());
+    }
+    return QRectF(QPointF(lines.left(), top), QPointF(lines.right(), bottom));
+}
+
+bool inside(const QRectF &drawn, const QRect &room)
+{
+    const QRectF r(room);
+    return drawn.left() >= r.left() - Tolerance && drawn.right() <= r.right() + Tolerance
+        && drawn.top() >= r.top() - VerticalTolerance && drawn.bottom() <= r.bottom() + VerticalTolerance;
+}
+
+QRect outer(const QRectF &r)
+{
+    return QRect(QPoint(int(std::floor(r.left())), int(std::floor(r.top()))),
+                 QPoint(int(std::ceil(r.right())) - 1, int(std::ceil(r.bottom())) - 1));
+}
+
+void report(const QWidget *w, const QString &text, const QRectF &drawn, const QRect &room, QList<Misfit> &out)
+{
+    if (!inside(drawn, room))
+        out << Misfit { nameOf(w), text, outer(drawn), room };
+}
+
+// A label draws its text in the contents rectangle less its margin, and an
+// indent on the side its text is aligned to.
+QRect labelTextRect(const QLabel *label, Qt::Alignment align)
+{
+    const int m = label->margin();
+    QRect cr = label->contentsRect().adjusted(m, m, -m, -m);
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth() > 0)
+        indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - m;
+    if (indent > 0) {
+        if (align & Qt::AlignLeft)
+            cr.setLeft(cr.left() + indent);
+        if (align & Qt::AlignRight)
+            cr.setRight(cr.right() - indent);
+        if (align & Qt::AlignTop)
+            cr.setTop(cr.top() + indent);
+        if (align & Qt::AlignBottom)
+            cr.setBottom(cr.bottom() - indent);
+    }
+    return cr;
+}
+
+void checkLabel(const QLabel *label, QList<Misfit> &out)
+{
     const QString text = label->text();
+    if (text.isEmpty())
+        return;
+    const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    const QRect textRect = labelTextRect(label, align);
+    const QRect room = label->contentsRect() & visiblePart(label);
     const bool rich
         = label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
     if (rich) {
@@ -50,17 +124,33 @@ QSize labelTextSize(const QLabel *label, const QSize &room)
         doc.setDocumentMargin(0);
         doc.setHtml(text);
         if (label->wordWrap())
-            doc.setTextWidth(room.width());
-        return QSize(int(doc.idealWidth() + 0.999), int(doc.size().height() + 0.999));
+            doc.setTextWidth(textRect.width());
+        const QSizeF size(doc.idealWidth(), doc.size().height());
+        qreal x = textRect.left();
+        if (align & Qt::AlignRight)
+            x = textRect.left() + textRect.width() - size.width();
+        else if (align & Qt::AlignHCenter)
+            x = textRect.left() + (textRect.width() - size.width()) / 2;
+        qreal y = textRect.top();
+        if (align & Qt::AlignBottom)
+            y = textRect.top() + textRect.height() - size.height();
+        else if (align & Qt::AlignVCenter)
+            y = textRect.top() + (textRect.height() - size.height()) / 2;
+        report(label, text, QRectF(QPointF(x, y), size), room, out);
+        return;
     }
-    if (!label->wordWrap())
-        return plainTextSize(fm, text);
-    int widestWord = 0;
-    for (const QString &word : text.split(QRegExp(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-        widestWord = qMax(widestWord, fm.horizontalAdvance(word));
-    const QRect wrapped = fm.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text);
-    const int lines = qMax(1, (wrapped.height() + fm.lineSpacing() - 1) / fm.lineSpacing());
-    return QSize(widestWord, (lines - 1) * fm.lineSpacing() + fm.ascent() + fm.descent() / 2);
+    int flags = int(align);
+    if (label->wordWrap()) {
+        flags |= Qt::TextWordWrap;
+        // A word wider than the label runs past its edge.
+        const QFontMetrics fm = label->fontMetrics();
+        for (const QString &word : text.split(QRegExp(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+            const int width = fm.horizontalAdvance(word);
+            if (width > textRect.width())
+                out << Misfit { nameOf(label), word, QRect(textRect.topLeft(), QSize(width, fm.height())), textRect };
+        }
+    }
+    report(label, text, drawnBox(label->font(), textRect, flags, text), room, out);
 }
 
 QString buttonText(const QAbstractButton *button)
@@ -73,29 +163,134 @@ QString buttonText(const QAbstractButton *button)
     return text;
 }
 
+// The key face of a push button as drawn: the pixels of its second row that
+// are not the black of a border (a neighbour's border may stand in for its
+// own right one), less the rows of the top and bottom borders.
+QRect keyFace(const QPushButton *button)
+{
+    const QImage image = const_cast<QPushButton *>(button)->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const int row = int(1 * ratio);
+    int left = -1;
+    int right = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        if (qGray(image.pixel(x, row)) > 64) {
+            if (left < 0)
+                left = x;
+            right = x;
+        }
+    }
+    if (left < 0)
+        return QRect();
+    return QRect(QPoint(int(left / ratio), 1), QPoint(int(right / ratio), button->height() - 2));
+}
+
+void checkPushButton(const QPushButton *button, QList<Misfit> &out)
+{
+    const QString text = buttonText(button);
+    if (text.isEmpty())
+        return;
+    QStyleOptionButton opt;
+    opt.initFrom(button);
+    opt.text = button->text();
+    opt.icon = button->icon();
+    opt.iconSize = button->iconSize();
+    QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
+    int flags = Qt::AlignCenter;
+    if (!button->icon().isNull()) {
+        // Icon and text are centred together, four pixels apart.
+        const int textWidth = button->fontMetrics().boundingRect(contents, flags, text).width();
+        const int labelWidth = button->iconSize().width() + 4 + textWidth;
+        contents.setLeft(contents.left() + (contents.width() - labelWidth) / 2 + button->iconSize().width() + 4);
+        flags = Qt::AlignLeft | Qt::AlignVCenter;
+    }
+    // Across, the text keeps clear of the borders; a two-line label fills
+    // the key's height, and an accent or a tail may touch the border.
+    const QRect face = keyFace(button);
+    const QRect room
+        = QRect(QPoint(face.left() + SoftKeyMargin, 0), QPoint(face.right() - SoftKeyMargin, button->height() - 1))
+        & visiblePart(button);
+    report(button, text, drawnBox(button->font(), contents, flags, text), room, out);
+}
+
+void checkButton(const QAbstractButton *button, QList<Misfit> &out)
+{
+    const QString text = buttonText(button);
+    if (text.isEmpty())
+        return;
+    report(button, text, drawnBox(button->font(), button->contentsRect(), Qt::AlignCenter, text),
+           button->contentsRect() & visiblePart(button), out);
+}
+
+// The value field of a spin box: a line edit that draws its text in its
+// contents less its text margins and two pixels on each side, and scrolls a
+// text wider than that.
+void checkSpinBoxField(const QLineEdit *edit, QList<Misfit> &out)
+{
+    const QString text = edit->displayText();
+    if (text.isEmpty())
+        return;
+    QStyleOptionFrame opt;
+    opt.initFrom(edit);
+    opt.rect = edit->rect();
+    opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    QRect r
+        = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit).marginsRemoved(edit->textMargins());
+    const int horizontalMargin = 2;
+    const QRect lineRect = r.adjusted(horizontalMargin, 0, -horizontalMargin, 0);
+    const QFontMetricsF fm(edit->font());
+    const qreal width = fm.horizontalAdvance(text);
+    const Qt::Alignment align = QStyle::visualAlignment(edit->layoutDirection(), edit->alignment());
+    qreal x = lineRect.left();
+    if (width <= lineRect.width()) {
+        if (align & Qt::AlignRight)
+            x = lineRect.left() + lineRect.width() - width;
+        else if (align & Qt::AlignHCenter)
+            x = lineRect.left() + (lineRect.width() - width) / 2;
+    }
+    qreal y = r.top();
+    const int lineHeight = QFontMetrics(edit->font()).height();
+    if (align & Qt::AlignBottom)
+        y = r.top() + r.height() - lineHeight;
+    else if (align & Qt::AlignVCenter)
+        y = r.top() + (r.height() - lineHeight + 1) / 2;
+    const QRectF box = drawnBox(edit->font(), QRectF(x, y, width, lineHeight), Qt::AlignLeft | Qt::AlignTop, text);
+    // A text a little wider than its line runs on into the field's margin.
+    report(edit, text, box, edit->rect() & visiblePart(edit), out);
+}
+
+// A table scrolled by whole rows shows its top row whole, under the header.
+void checkTable(const QTableView *table, QList<Misfit> &out)
+{
+    const int row = table->rowAt(0);
+    if (row < 0)
+        return;
+    const int top = table->rowViewportPosition(row);
+    if (top < 0) {
+        const QRect viewport = table->viewport()->rect();
+        out << Misfit { nameOf(table), QStringLiteral("row %1").arg(row + 1),
+                        QRect(0, top, viewport.width(), table->rowHeight(row)), viewport };
+    }
+}
+
 void check(const QWidget *w, QList<Misfit> &out)
 {
-    if (const auto *label = qobject_cast<const QLabel *>(w)) {
-        if (label->text().isEmpty())
-            return;
-        const int margin = label->margin() * 2 + qMax(0, label->indent());
-        const QSize room = label->contentsRect().size() - QSize(margin, margin);
-        const QSize needed = labelTextSize(label, room);
-        if (needed.width() > room.width() || needed.height() > room.height())
-            out << Misfit { nameOf(w), label->text(), needed, room };
-        return;
-    }
-    if (const auto *button = qobject_cast<const QAbstractButton *>(w)) {
-        const QString text = buttonText(button);
-        if (text.isEmpty())
-            return;
-        QSize room = button->contentsRect().size() - QSize(2 * ButtonFrame, 2 * ButtonFrame);
-        if (!button->icon().isNull())
-            room.rwidth() -= button->iconSize().width() + ButtonFrame;
-        const QSize needed = plainTextSize(button->fontMetrics(), text);
-        if (needed.width() > room.width() || needed.height() > room.height())
-            out << Misfit { nameOf(w), text, needed, room };
-    }
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        checkLabel(label, out);
+    else if (const auto *push = qobject_cast<const QPushButton *>(w))
+        checkPushButton(push, out);
+    else if (const auto *button = qobject_cast<const QAbstractButton *>(w)) {
+        // The encoder-aware radio buttons and check boxes draw only their
+        // indicator; a label beside them carries the text.
+        if (!w->inherits("RadioButton") && !w->inherits("CheckBox"))
+            checkButton(button, out);
+    } else if (const auto *edit = qobject_cast<const QLineEdit *>(w)) {
+        if (qobject_cast<const QAbstractSpinBox *>(w->parentWidget()))
+            checkSpinBoxField(edit, out);
+    } else if (const auto *table = qobject_cast<const QTableView *>(w))
+        checkTable(table, out);
 }
 
 } // namespace
@@ -120,13 +315,13 @@ QList<Misfit> misfits(const QWidget *root)
 QString describe(const QList<Misfit> &list)
 {
     QStringList lines;
+    const auto rect = [](const QRect &r) {
+        return QStringLiteral("(%1, %2) to (%3, %4)").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom());
+    };
     for (const Misfit &m : list)
-        lines << QStringLiteral("%1 \"%2\" needs %3 x %4, has %5 x %6")
-                     .arg(m.widget, QString(m.text).replace(QLatin1Char('\n'), QStringLiteral("\\n")))
-                     .arg(m.needed.width())
-                     .arg(m.needed.height())
-                     .arg(m.available.width())
-                     .arg(m.available.height());
+        lines << QStringLiteral("%1 \"%2\" is drawn at %3, room %4")
+                     .arg(m.widget, QString(m.text).replace(QLatin1Char('\n'), QStringLiteral("\\n")), rect(m.drawn),
+                          rect(m.room));
     return lines.join(QLatin1Char('\n'));
 }
 

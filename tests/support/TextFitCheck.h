@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QList>
-#include <QSize>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -10,23 +10,31 @@
 class QTranslator;
 class QWidget;
 
-// Checks that the texts of a shown screen fit their widgets on the 281 x 208
-// display: every visible label and button under a widget is measured with its
-// own font (style sheets applied) and compared with the room the widget gives
-// its text. A text that does not fit is shortened in the translation source,
-// never by shrinking the font.
+// Checks that the texts of a shown screen are drawn whole on the 281 x 208
+// display. For every visible label, button, line edit (the value fields of the
+// spin boxes included) and item view under a widget it works out where the
+// widget draws its text: the line boxes at the widget's alignment, indent,
+// margins and text margins, with the ink of the glyphs above and below the
+// baseline. That box must lie in the widget's contents rectangle and in the
+// part of the widget its parents leave visible. A soft key's text must in
+// addition keep a margin of key face to the key's border, and an item view's
+// top visible row must not lie partly under its header. A text that does not
+// fit is shortened in the translation source, never by shrinking the font.
 namespace TextFit {
 
 struct Misfit
 {
     QString widget; // object name and class
     QString text;
-    QSize needed;    // width of the widest line, height of the lines' ink
-    QSize available; // the widget's room for text
+    QRect drawn; // where the text is drawn, in the widget's coordinates
+    QRect room;  // where it may be drawn
 };
 
-// Every visible label and button under root (root included) whose text does
-// not fit.
+// Key face a soft key's text keeps free on its left and right.
+constexpr int SoftKeyMargin = 2;
+
+// Every visible widget under root (root included) whose text is not drawn
+// whole.
 QList<Misfit> misfits(const QWidget *root);
 
 // One line per misfit, for a failure message.

@@ -25,6 +25,18 @@ QString Theme::styleSheet()
                           "QFrame {\n"
                           "  background-color: rgb(255, 255, 255);\n"
                           "}\n"
+                          // A value field is a plain white box: the native frame
+                          // left a stray grey pixel in its corner. A locked field
+                          // keeps a dark text on a light grey face, so a step shown
+                          // but not changeable still reads well.
+                          "QAbstractSpinBox {\n"
+                          "  border: none;\n"
+                          "  background-color: rgb(255, 255, 255);\n"
+                          "}\n"
+                          "QAbstractSpinBox:disabled {\n"
+                          "  color: rgb(40, 40, 40);\n"
+                          "  background-color: rgb(235, 235, 235);\n"
+                          "}\n"
                           "QLabel#title {\n"
                           "  color: rgb(255, 255, 255);\n"
                           "  background-color: rgb(0, 100, 200);\n"

@@ -283,6 +283,12 @@ void tst_GraphTableAndPlotFrame::tableScrollsByRowsAndStopsAtItsEnds()
     QTRY_VERIFY(bar->maximum() > 4);
     const int last = bar->maximum();
     QCOMPARE(bar->value(), last);
+    // At its last row the table shows whole rows only: the top one starts
+    // right under the header, the last one ends at the bottom edge.
+    QTableWidget *table = frame->table();
+    QTRY_COMPARE(table->viewport()->height() % table->rowHeight(0), 0);
+    QCOMPARE(table->rowViewportPosition(table->rowAt(0)), 0);
+    QCOMPARE(table->rowViewportPosition(29) + table->rowHeight(29), table->viewport()->height());
 
     frame->scrollTable(2);
     QCOMPARE(bar->value(), last);

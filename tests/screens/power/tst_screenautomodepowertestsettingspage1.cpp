@@ -17,9 +17,14 @@
 #include "TestResultManager.h"
 #include "TestScreenExitCode.h"
 #include "TestSequenceManager.h"
+#include "TextFitCheck.h"
 #include "ZkVqrTestResultElements.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QFile>
+#include <QLabel>
+#include <QTranslator>
 
 using Mcu = SimulatedMeasurementMicrocontroller;
 using Values = QMap<QString, QVariant>;
@@ -108,6 +113,8 @@ private slots:
     void secondStartWhileTheCheckIsPendingIsIgnored();
     void readOnlyPageStartsNothingAndWritesNothing_data();
     void readOnlyPageStartsNothingAndWritesNothing();
+    void lockedPagesAreLegibleInEveryLanguage_data();
+    void lockedPagesAreLegibleInEveryLanguage();
 
 private:
     TestResultManager *results() const { return m_rig.backend->testResultManager(); }
@@ -356,6 +363,66 @@ void tst_ScreenAutoModePowerTestSettingsPage1::readOnlyPageStartsNothingAndWrite
 
     QCOMPARE(statusRequests(m_rig.mcu), 0);
     QCOMPARE(settingsFile(), before);
+}
+
+void tst_ScreenAutoModePowerTestSettingsPage1::lockedPagesAreLegibleInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("section");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<bool>("readOnly");
+    for (const QString &language : TextFit::languages()) {
+        const QByteArray l = language.toLatin1();
+        QTest::newRow(l + " continuous") << language << Continuous << 0 << false;
+        QTest::newRow(l + " graph, mA") << language << Graph << 1 << false;
+        QTest::newRow(l + " external") << language << ExternalLoad << 0 << false;
+        QTest::newRow(l + " continuous, read-only") << language << Continuous << 0 << true;
+    }
+}
+
+// The step's values are locked but must read as well as on the manual page:
+// the labels stay enabled, and a locked field still shows its value in a
+// dark text.
+void tst_ScreenAutoModePowerTestSettingsPage1::lockedPagesAreLegibleInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, section);
+    QFETCH(int, unit);
+    QFETCH(bool, readOnly);
+    auto translator = TextFit::installLanguage(language);
+    QVERIFY2(translator, qPrintable("no compiled translation for " + language));
+    storeStep(section, 80, 120);
+    std::unique_ptr<ScreenAutoModePowerTestSettingsPage1> page;
+    if (readOnly)
+        page = std::make_unique<ScreenViewDataPowerTestSettingsPage1>(TestSequenceManager::UNIT_OF_LIMITS(unit),
+                                                                      Canvas::instance());
+    else
+        page = std::make_unique<ScreenAutoModePowerTestSettingsPage1>(Canvas::instance());
+    page->setTestType(MeasurementBoardController::SECTION(section), TestSequenceManager::UNIT_OF_LIMITS(unit), false);
+    page->showAutoModeWidgets(true);
+    m_rig.stage.canvas->addScreen(page.get());
+
+    const auto misfits = TextFit::misfits(page.get());
+    if (section == ExternalLoad && language.startsWith(QLatin1String("en")))
+        QEXPECT_FAIL("", "the English title of the external-load page is 3 px wider than the title bar", Continue);
+    QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
+    for (QLabel *label : form(page.get())->findChildren<QLabel *>())
+        QVERIFY2(label->isEnabled(), qPrintable(label->objectName()));
+    for (QAbstractButton *button : form(page.get())->findChildren<QAbstractButton *>())
+        QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
+    for (QAbstractSpinBox *field : form(page.get())->findChildren<QAbstractSpinBox *>()) {
+        if (!field->isVisible())
+            continue;
+        QVERIFY2(!field->isEnabled(), qPrintable(field->objectName()));
+        const QImage image = field->grab().toImage();
+        int darkest = 255;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                darkest = qMin(darkest, qGray(image.pixel(x, y)));
+        QVERIFY2(darkest < 80, qPrintable(QStringLiteral("%1: darkest grey %2").arg(field->objectName()).arg(darkest)));
+        // The field's corner is drawn as the rest of its edge.
+        QCOMPARE(QColor(image.pixel(0, 0)), QColor(image.pixel(0, image.height() / 2)));
+    }
 }
 
 QTEST_MAIN(tst_ScreenAutoModePowerTestSettingsPage1)

@@ -482,8 +482,9 @@ void tst_ScreenContPowerTestRunning::textsFitInEveryLanguage()
     if (!ending.isEmpty() && ending != "viewer")
         QTRY_VERIFY(!ScreenRig::messageText(&screen).isEmpty());
     QVERIFY2(viewerMisfits.isEmpty(), qPrintable(TextFit::describe(viewerMisfits)));
-    const auto misfits = TextFit::misfits(&screen);
-    QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
+    // A panel that the test's end raised while the viewer was open may still
+    // be sliding up, its texts cut by the screen's edge until it is up.
+    QTRY_VERIFY2(TextFit::misfits(&screen).isEmpty(), qPrintable(TextFit::describe(TextFit::misfits(&screen))));
 }
 
 QTEST_MAIN(tst_ScreenContPowerTestRunning)

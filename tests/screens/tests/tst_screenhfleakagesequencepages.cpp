@@ -16,8 +16,13 @@
 #include "SpinBox.h"
 #include "TestResultManager.h"
 #include "TestScreenExitCode.h"
+#include "TextFitCheck.h"
 #include "VqrTestElementId.h"
 #include "ZkVqrTestResultElements.h"
+
+#include <QAbstractSpinBox>
+#include <QLabel>
+#include <QTranslator>
 
 #include <memory>
 
@@ -66,6 +71,8 @@ private slots:
     void page2KeysPerVariant();
     void lockedPagesChangeNothingAndShowTheStepAgain();
     void outOfRangeDutyCycleBlocksTheRunButNotTheView();
+    void lockedPagesAreLegibleInEveryLanguage_data();
+    void lockedPagesAreLegibleInEveryLanguage();
 
 private:
     ScreenRig m_rig;
@@ -304,6 +311,35 @@ void tst_ScreenHFLeakageSequencePages::outOfRangeDutyCycleBlocksTheRunButNotTheV
         .softKey(ScreenBase::F1);
     QCOMPARE(driver.exec(view), 0);
     QVERIFY(m_rig.mcu->commandIds().isEmpty());
+}
+
+void tst_ScreenHFLeakageSequencePages::lockedPagesAreLegibleInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : TextFit::languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// A locked page shows the step as the manual page would: its labels stay
+// enabled, only the fields are locked, and every text fits.
+void tst_ScreenHFLeakageSequencePages::lockedPagesAreLegibleInEveryLanguage()
+{
+    QFETCH(QString, language);
+    auto translator = TextFit::installLanguage(language);
+    QVERIFY2(translator, qPrintable("no compiled translation for " + language));
+    writeStep(15, 30, 12, 200, 100);
+    ScreenAutoModeHFLeakageTestSettingsPage1 page1(Canvas::instance());
+    ScreenAutoModeHFLeakageTestSettingsPage2 page2(false, Canvas::instance());
+    for (ScreenBase *page : { static_cast<ScreenBase *>(&page1), static_cast<ScreenBase *>(&page2) }) {
+        m_rig.stage.canvas->addScreen(page);
+        const auto misfits = TextFit::misfits(page);
+        QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
+        for (QLabel *label : page->findChildren<QLabel *>())
+            QVERIFY2(label->isEnabled(), qPrintable(label->objectName()));
+        for (QAbstractSpinBox *field : page->findChildren<QAbstractSpinBox *>())
+            QVERIFY2(!field->isEnabled(), qPrintable(field->objectName()));
+        m_rig.stage.canvas->removeScreen(page);
+    }
 }
 
 QTEST_MAIN(tst_ScreenHFLeakageSequencePages)

@@ -2,6 +2,7 @@
 #include "ScreenBase.h"
 #include "ScreenTestSupport.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -36,6 +37,8 @@ private slots:
     void hideMessageReportsTheCurrentCode();
     void panelOpenedWhileThePreviousSlidesDownStaysOpen();
     void greenRedImagesFollowTheSize();
+    void greenRedImagesLeaveTheirEdgesClear_data();
+    void greenRedImagesLeaveTheirEdgesClear();
     void firstGreenRedPanelShowsItsImages_data();
     void firstGreenRedPanelShowsItsImages();
     void screenWithAPanelGrabsWithItsColours();
@@ -414,6 +417,29 @@ void tst_MessagePanel::greenRedImagesFollowTheSize()
     QTRY_VERIFY(panelIsUp());
     QCOMPARE(green->size(), QSize(75, 75));
     QCOMPARE(text->height(), 75);
+}
+
+void tst_MessagePanel::greenRedImagesLeaveTheirEdgesClear_data()
+{
+    QTest::addColumn<QString>("image");
+    for (const char *colour : { "start", "stop" })
+        for (const char *size : { "_tiny", "_small", "" })
+            QTest::newRow(QByteArray(colour) + size) << QStringLiteral(":/%1%2.png").arg(colour, size);
+}
+
+// The labels that show these images are a pixel larger than the images and
+// repeat them: any ink on an image's outermost pixels shows as a stub of the
+// next ball at the label's edge.
+void tst_MessagePanel::greenRedImagesLeaveTheirEdgesClear()
+{
+    QFETCH(QString, image);
+    const QImage ball(image);
+    QVERIFY(!ball.isNull());
+    const int last = ball.width() - 1;
+    for (int i = 0; i <= last; ++i) {
+        for (const QPoint &p : { QPoint(i, 0), QPoint(i, last), QPoint(0, i), QPoint(last, i) })
+            QVERIFY2(qAlpha(ball.pixel(p)) == 0, qPrintable(QStringLiteral("ink at %1, %2").arg(p.x()).arg(p.y())));
+    }
 }
 
 void tst_MessagePanel::firstGreenRedPanelShowsItsImages_data()
