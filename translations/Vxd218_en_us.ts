@@ -19,7 +19,7 @@
 <context>
     <name>GraphTableAndPlotFrame</name>
     <message>
-        <location filename="../screens/power/GraphTableAndPlotFrame.cpp" line="+51"/>
+        <location filename="../screens/power/GraphTableAndPlotFrame.cpp" line="+52"/>
         <source>Ohms</source>
         <comment>Table header: load column</comment>
         <translation>Ohms</translation>
@@ -71,7 +71,7 @@ P to P</translation>
         <translation>CF</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+27"/>
         <source>Ohms</source>
         <comment>Plot axis title: load</comment>
         <translation>Ohms</translation>
@@ -95,7 +95,7 @@ P to P</translation>
         <translation>Lower Limit</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+60"/>
         <source>SHOW
 DATA</source>
         <comment>Soft key: show the table of the points</comment>
@@ -224,7 +224,7 @@ GRAPH</translation>
         <translation>NEUTRAL ELECTRODE</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+182"/>
         <source>TEST CODE %1</source>
         <translation>TEST CODE %1</translation>
     </message>
@@ -323,12 +323,12 @@ SEQ</translation>
 <context>
     <name>ScreenAutoModeAssetId</name>
     <message>
-        <location filename="../screens/auto/ScreenAutoModeAssetId.ui" line="+10"/>
+        <location filename="../screens/auto/ScreenAutoModeAssetId.ui" line="+9"/>
         <source>Auto Mode</source>
         <translation>Auto Mode</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+5"/>
         <source>Asset ID:</source>
         <translation>Asset ID:</translation>
     </message>
@@ -361,7 +361,7 @@ SEQ</translation>
 <context>
     <name>ScreenAutoModeContPowerTestRunning</name>
     <message>
-        <location filename="../screens/power/ScreenAutoModeContPowerTestRunning.cpp" line="+59"/>
+        <location filename="../screens/power/ScreenAutoModeContPowerTestRunning.cpp" line="+60"/>
         <source>Continuous Current Test</source>
         <comment>Screen title</comment>
         <translation>Continuous Current Test</translation>
@@ -414,12 +414,12 @@ DIAGRAM</translation>
 <context>
     <name>ScreenAutoRemTestSettings</name>
     <message>
-        <location filename="../screens/tests/ScreenAutoRemTestSettings.ui" line="+40"/>
+        <location filename="../screens/tests/ScreenAutoRemTestSettings.ui" line="+35"/>
         <source>REM Test Settings</source>
         <translation>REM Test Settings</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+39"/>
         <source>SET UP LIMIT</source>
         <translation>SET UP LIMIT</translation>
     </message>
@@ -429,7 +429,7 @@ DIAGRAM</translation>
         <translation>SET DOWN LIMIT</translation>
     </message>
     <message>
-        <location filename="../screens/tests/ScreenAutoRemTestSettings.cpp" line="+14"/>
+        <location filename="../screens/tests/ScreenAutoRemTestSettings.cpp" line="+12"/>
         <source>UPDATE</source>
         <comment>Soft key: keep the limits in the sequence step</comment>
         <translation>UPDATE</translation>
@@ -438,36 +438,36 @@ DIAGRAM</translation>
 <context>
     <name>ScreenBase</name>
     <message>
-        <location filename="../ui/framework/ScreenBase.ui" line="+37"/>
+        <location filename="../ui/framework/ScreenBase.ui" line="+32"/>
         <source>Screen Base</source>
         <translation>Screen Base</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+138"/>
         <location filename="../ui/framework/ScreenBase.cpp" line="+129"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+42"/>
         <location filename="../ui/framework/ScreenBase.cpp" line="+3"/>
         <source>F2</source>
         <translation>F2</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+42"/>
         <location filename="../ui/framework/ScreenBase.cpp" line="+3"/>
         <source>F3</source>
         <translation>F3</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+45"/>
         <location filename="../ui/framework/ScreenBase.cpp" line="+3"/>
         <source>F4</source>
         <translation>F4</translation>
     </message>
     <message>
-        <location filename="../screens/data/ScreenBluetoothFavourites.cpp" line="+16"/>
+        <location filename="../screens/data/ScreenBluetoothFavourites.cpp" line="+15"/>
         <source>SEARCH</source>
         <comment>Text for SEARCH softkey</comment>
         <translation>SEARCH</translation>
@@ -476,12 +476,12 @@ DIAGRAM</translation>
 <context>
     <name>ScreenBluetoothFavourites</name>
     <message>
-        <location filename="../screens/data/ScreenBluetoothFavourites.ui" line="+10"/>
+        <location filename="../screens/data/ScreenBluetoothFavourites.ui" line="+9"/>
         <source>BT Favourites</source>
         <translation>BT Favorites</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+4"/>
         <source>Computer:</source>
         <translation>Computer:</translation>
     </message>
@@ -509,7 +509,7 @@ DIAGRAM</translation>
 <context>
     <name>ScreenComboMenu</name>
     <message>
-        <location filename="../ui/framework/ScreenComboMenu.cpp" line="+12"/>
+        <location filename="../ui/framework/ScreenComboMenu.cpp" line="+11"/>
         <source>SELECT</source>
         <comment>Generic combo box select button text</comment>
         <translation>SELECT</translation>
@@ -529,7 +529,7 @@ DIAGRAM</translation>
         <translation>CONTINUOUS POWER TEST</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+38"/>
         <source>Load</source>
         <translation>Load</translation>
     </message>
@@ -586,7 +586,7 @@ DIAGRAM</translation>
         <translation>Crest Factor</translation>
     </message>
     <message>
-        <location filename="../screens/power/ScreenContPowerTestRunning.cpp" line="+33"/>
+        <location filename="../screens/power/ScreenContPowerTestRunning.cpp" line="+31"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
         <translation>Hold</translation>
@@ -600,7 +600,7 @@ DIAGRAM</source>
 DIAGRAM</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Continuous Current Test</source>
         <comment>Screen title</comment>
         <translation>Continuous Current Test</translation>
@@ -612,8 +612,7 @@ DIAGRAM</translation>
         <translation>Continuous Power Test</translation>
     </message>
     <message>
-        <location line="+55"/>
-        <location line="+21"/>
+        <location line="-35"/>
         <source>Test Stopped</source>
         <comment>Message: the operator stopped the test</comment>
         <translation>Test Stopped</translation>
@@ -625,29 +624,73 @@ DIAGRAM</translation>
         <translation>Power Test Settings</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+22"/>
+        <location line="+2"/>
         <source>OK</source>
         <comment>Message key</comment>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="+85"/>
         <source>Communication Failure</source>
         <comment>Message: the measurement link failed</comment>
         <translation>Communication Failure</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>Test Complete</source>
         <comment>Message: the test time has run out</comment>
         <translation>Test Complete</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>Excess Current</source>
         <comment>Message: the ESU&apos;s current exceeded the load&apos;s limit</comment>
         <translation>Excess Current</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenDataMenu</name>
+    <message>
+        <location filename="../screens/data/ScreenDataMenu.cpp" line="+25"/>
+        <source>Data</source>
+        <comment>Title for the Data menu</comment>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>View Data</source>
+        <comment>Menu item</comment>
+        <translation>View Data</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Transfer Data</source>
+        <comment>Menu item</comment>
+        <translation>Transfer Data</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>BT Favourites</source>
+        <comment>Menu item</comment>
+        <translation>BT Favorites</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VIEW</source>
+        <comment>Shortcut key for &apos;View Data&apos; menu item</comment>
+        <translation>VIEW</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TRANSFER</source>
+        <comment>Shortcut key for &apos;Transfer Data&apos; menu item</comment>
+        <translation>TRANSFER</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BT</source>
+        <comment>Shortcut key for &apos;BT Favourites&apos; menu item</comment>
+        <translation>BT</translation>
     </message>
 </context>
 <context>
@@ -780,27 +823,27 @@ Attach the unit to a Pc via a USB cable and copy the results file from the remov
         <translation>The results have been successfully copied to the USB memory device</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+94"/>
         <source>Error reading file</source>
         <translation>Error reading file</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Error importing graphs</source>
         <translation>Error importing graphs</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Results import completed.</source>
         <translation>Results import completed.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Sequences import completed.</source>
         <translation>Sequences import completed.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Reference Graph import completed.</source>
         <translation>Reference Graph import completed.</translation>
     </message>
@@ -810,12 +853,12 @@ Attach the unit to a Pc via a USB cable and copy the results file from the remov
         <translation>Reference Graphs import completed.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-64"/>
         <source>Import Complete</source>
         <translation>Import Complete</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+81"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -871,12 +914,12 @@ Attach the unit to a Pc via a USB cable and copy the results file from the remov
 <context>
     <name>ScreenGraphPowerTestRunning</name>
     <message>
-        <location filename="../screens/power/ScreenGraphPowerTestRunning.ui" line="+84"/>
+        <location filename="../screens/power/ScreenGraphPowerTestRunning.ui" line="+68"/>
         <source>Test Load:</source>
         <translation>Test Load:</translation>
     </message>
     <message>
-        <location filename="../screens/power/ScreenGraphPowerTestRunning.cpp" line="+48"/>
+        <location filename="../screens/power/ScreenGraphPowerTestRunning.cpp" line="+46"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
         <translation>Hold</translation>
@@ -902,8 +945,7 @@ DIAGRAM</translation>
         <translation>Graph Power Test</translation>
     </message>
     <message>
-        <location line="+85"/>
-        <location line="+32"/>
+        <location line="-14"/>
         <source>Test Stopped</source>
         <comment>Message: the operator stopped the test</comment>
         <translation>Test Stopped</translation>
@@ -915,14 +957,13 @@ DIAGRAM</translation>
         <translation>Power Test Settings</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+70"/>
+        <location line="+2"/>
         <source>OK</source>
         <comment>Message key</comment>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="+123"/>
         <source>Communication Failure</source>
         <comment>Message: the measurement link failed</comment>
         <translation>Communication Failure</translation>
@@ -934,7 +975,7 @@ DIAGRAM</translation>
         <translation>Excess Current</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>Test Complete</source>
         <comment>Message: the sweep has reached its last point</comment>
         <translation>Test Complete</translation>
@@ -943,7 +984,7 @@ DIAGRAM</translation>
 <context>
     <name>ScreenHFLeakageTestRunning</name>
     <message>
-        <location filename="../screens/tests/ScreenHFLeakageTestRunning.ui" line="+81"/>
+        <location filename="../screens/tests/ScreenHFLeakageTestRunning.ui" line="+67"/>
         <source>Load</source>
         <translation>Load</translation>
     </message>
@@ -974,7 +1015,7 @@ DIAGRAM</translation>
         <translation>Fail</translation>
     </message>
     <message>
-        <location filename="../screens/tests/ScreenHFLeakageTestRunning.cpp" line="+38"/>
+        <location filename="../screens/tests/ScreenHFLeakageTestRunning.cpp" line="+31"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
         <translation>Hold</translation>
@@ -988,33 +1029,31 @@ DIAGRAM</source>
 DIAGRAM</translation>
     </message>
     <message>
-        <location line="+63"/>
-        <location line="+38"/>
+        <location line="-7"/>
         <source>Test Stopped</source>
         <comment>Message: the operator stopped the test</comment>
         <translation>Test Stopped</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+23"/>
+        <location line="+0"/>
         <source>OK</source>
         <comment>Message key</comment>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="+72"/>
         <source>Communication Failure</source>
         <comment>Message: the measurement link failed</comment>
         <translation>Communication Failure</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Test Complete</source>
         <comment>Message: the test time has run out</comment>
         <translation>Test Complete</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Excess Current</source>
         <comment>Message: the ESU&apos;s current exceeded the load&apos;s limit</comment>
         <translation>Excess Current</translation>
@@ -1028,7 +1067,7 @@ DIAGRAM</translation>
         <translation>HF Leakage Test Settings</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+35"/>
         <source>ESA SETTINGS</source>
         <translation>ESA SETTINGS</translation>
     </message>
@@ -1068,7 +1107,7 @@ DIAGRAM</translation>
         <translation>POWER</translation>
     </message>
     <message>
-        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage1.cpp" line="+26"/>
+        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage1.cpp" line="+29"/>
         <source>NEXT</source>
         <comment>Soft key: go on to the next settings page</comment>
         <translation>NEXT</translation>
@@ -1082,7 +1121,7 @@ DIAGRAM</translation>
         <translation>HF Leakage Test Settings</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+92"/>
         <source>SET
 LOAD</source>
         <translation>SET
@@ -1096,7 +1135,7 @@ LIMIT</source>
 LIMIT</translation>
     </message>
     <message>
-        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage2.cpp" line="+42"/>
+        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage2.cpp" line="+41"/>
         <source>NEXT
 CIRCUIT</source>
         <comment>Soft key: step to the next circuit</comment>
@@ -1113,7 +1152,7 @@ DETAIL</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>RUN</source>
         <comment>Soft key: start the test</comment>
         <translation>RUN</translation>
@@ -1125,7 +1164,7 @@ DETAIL</translation>
         <translation>UPDATE</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="-79"/>
         <source>Communication Failure</source>
         <comment>Message: the measurement link failed</comment>
         <translation>Communication Failure</translation>
@@ -1137,14 +1176,13 @@ DETAIL</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-3"/>
         <source>Measurement system hardware failure - DAC</source>
         <comment>Message: the measurement board reported a fault</comment>
         <translation>Measurement system hardware failure - DAC</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Ok</source>
         <comment>Message key</comment>
         <translation>Ok</translation>
@@ -1159,12 +1197,12 @@ DETAIL</translation>
 <context>
     <name>ScreenInfo</name>
     <message>
-        <location filename="../ui/framework/ScreenInfo.ui" line="+37"/>
+        <location filename="../ui/framework/ScreenInfo.ui" line="+32"/>
         <source>Info</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../ui/framework/ScreenInfo.cpp" line="+13"/>
+        <location filename="../ui/framework/ScreenInfo.cpp" line="+12"/>
         <source>Message</source>
         <translation>Message</translation>
     </message>
@@ -1190,7 +1228,7 @@ DETAIL</translation>
 <context>
     <name>ScreenKeyboard</name>
     <message>
-        <location filename="../ui/widgets/ScreenKeyboard.ui" line="+37"/>
+        <location filename="../ui/widgets/ScreenKeyboard.ui" line="+32"/>
         <source>Insert Text</source>
         <translation>Insert Text</translation>
     </message>
@@ -1232,7 +1270,7 @@ DETAIL</translation>
 <context>
     <name>ScreenLanguage</name>
     <message>
-        <location filename="../app/setup/ScreenLanguage.cpp" line="+52"/>
+        <location filename="../app/setup/ScreenLanguage.cpp" line="+48"/>
         <source>Language</source>
         <comment>Title of the language screen</comment>
         <translation>Language</translation>
@@ -1247,7 +1285,7 @@ DETAIL</translation>
 <context>
     <name>ScreenMainMenu</name>
     <message>
-        <location filename="../app/ScreenMainMenu.cpp" line="+18"/>
+        <location filename="../app/ScreenMainMenu.cpp" line="+19"/>
         <source>Menu</source>
         <comment>Title for the main menu</comment>
         <translation>Menu</translation>
@@ -1292,7 +1330,7 @@ DETAIL</translation>
 <context>
     <name>ScreenMeasurementCal</name>
     <message>
-        <location filename="../app/service/ScreenMeasurementCal.ui" line="+29"/>
+        <location filename="../app/service/ScreenMeasurementCal.ui" line="+21"/>
         <source>Measurement Calibration</source>
         <translation>Measurement Calibration</translation>
     </message>
@@ -1305,7 +1343,7 @@ DETAIL</translation>
 <context>
     <name>ScreenMeasurementCalPrivate</name>
     <message>
-        <location filename="../app/service/ScreenMeasurementCalPrivate.cpp" line="+44"/>
+        <location filename="../app/service/ScreenMeasurementCalPrivate.cpp" line="+39"/>
         <source>&lt;p style=&quot;color:red&quot;&gt;Failed to reset internal drive, please restart unit&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color:red&quot;&gt;Failed to reset internal drive, please restart unit&lt;/p&gt;</translation>
     </message>
@@ -1348,7 +1386,7 @@ DETAIL</translation>
         <translation>Total Memory Used: </translation>
     </message>
     <message>
-        <location filename="../screens/store/ScreenMemoryUsage.cpp" line="+30"/>
+        <location filename="../screens/store/ScreenMemoryUsage.cpp" line="+29"/>
         <source>NEXT</source>
         <translation>NEXT</translation>
     </message>
@@ -1359,7 +1397,7 @@ DETAIL</translation>
         <translation>Memory Usage Warning</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Warning - Memory Usage greater than %1%, data may not be saved correctly</source>
         <translation>Warning - Memory Usage greater than %1%, data may not be saved correctly</translation>
     </message>
@@ -1375,7 +1413,7 @@ DETAIL</translation>
 <context>
     <name>ScreenMenu</name>
     <message>
-        <location filename="../ui/framework/ScreenMenu.ui" line="+37"/>
+        <location filename="../ui/framework/ScreenMenu.ui" line="+32"/>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
@@ -1433,7 +1471,7 @@ DETAIL</translation>
         <translation>Graph Mode Power Test</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+39"/>
         <source>ESA SETTINGS</source>
         <translation>ESA SETTINGS</translation>
     </message>
@@ -1531,7 +1569,7 @@ DIAGRAM</source>
 DIAGRAM</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>GRAPH MODE CURRENT TEST SETTINGS</source>
         <comment>Screen title</comment>
         <translation>GRAPH MODE CURRENT TEST SETTINGS</translation>
@@ -1567,13 +1605,13 @@ DIAGRAM</translation>
         <translation>CONTINUOUS MODE POWER TEST SETTINGS</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>UPDATE</source>
         <comment>Soft key: save the step&apos;s settings</comment>
         <translation>UPDATE</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>START</source>
         <comment>Soft key: start the test</comment>
         <translation>START</translation>
@@ -1599,26 +1637,31 @@ GRAPH</translation>
         <translation>POWER TEST SETTINGS</translation>
     </message>
     <message>
+        <location line="-182"/>
         <source>Measurement system hardware failure - DAC</source>
         <comment>Message: the measurement board reported a fault</comment>
         <translation>Measurement system hardware failure - DAC</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Ok</source>
         <comment>Message key</comment>
         <translation>Ok</translation>
     </message>
     <message>
+        <location line="-1"/>
         <source>Measurement system hardware failure - ADC</source>
         <comment>Message: the measurement board reported a fault</comment>
         <translation>Measurement system hardware failure - ADC</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Communication Failure</source>
         <comment>Message: the measurement link failed</comment>
         <translation>Communication Failure</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>OK</source>
         <comment>Message key</comment>
         <translation>OK</translation>
@@ -1627,7 +1670,7 @@ GRAPH</translation>
 <context>
     <name>ScreenPowerTestSettingsPage1Private</name>
     <message>
-        <location filename="../screens/power/ScreenPowerTestSettingsPage1Private.cpp" line="+106"/>
+        <location filename="../screens/power/ScreenPowerTestSettingsPage1Private.cpp" line="+90"/>
         <source>START LOAD</source>
         <comment>Label: first load of the sweep</comment>
         <translation>START LOAD</translation>
@@ -1648,7 +1691,7 @@ GRAPH</translation>
 <context>
     <name>ScreenRemoteControl</name>
     <message>
-        <location filename="../app/service/ScreenRemoteControl.ui" line="+29"/>
+        <location filename="../app/service/ScreenRemoteControl.ui" line="+21"/>
         <source>Remote Control</source>
         <translation>Remote Control</translation>
     </message>
@@ -1658,7 +1701,7 @@ GRAPH</translation>
         <translation>Attach the unit to the PC via the USB device port to continue.  </translation>
     </message>
     <message>
-        <location filename="../app/service/ScreenRemoteControl.cpp" line="+24"/>
+        <location filename="../app/service/ScreenRemoteControl.cpp" line="+23"/>
         <source>Remote Control</source>
         <comment>Title of the Remote Control screen</comment>
         <translation>Remote Control</translation>
@@ -1668,7 +1711,7 @@ GRAPH</translation>
     <name>ScreenRemoteControlPrivate</name>
     <message>
         <location filename="../app/service/ScreenRemoteControlPrivate.cpp" line="+25"/>
-        <location line="+28"/>
+        <location line="+29"/>
         <location line="+285"/>
         <source>Last Command:</source>
         <translation>Last Command:</translation>
@@ -1818,12 +1861,12 @@ GRAPH</translation>
 <context>
     <name>ScreenRunRemTest</name>
     <message>
-        <location filename="../screens/tests/ScreenRunRemTest.ui" line="+37"/>
+        <location filename="../screens/tests/ScreenRunRemTest.ui" line="+32"/>
         <source>Run Return Electrode Monitoring Test</source>
         <translation>Run Return Electrode Monitoring Test</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>AUTO UP</source>
         <translation>AUTO UP</translation>
     </message>
@@ -1833,7 +1876,7 @@ GRAPH</translation>
         <translation>UP ALARM</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+41"/>
         <source>MANUAL UP</source>
         <translation>MANUAL UP</translation>
     </message>
@@ -1843,7 +1886,7 @@ GRAPH</translation>
         <translation>SET UP LIMIT</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+38"/>
         <source>AUTO DOWN</source>
         <translation>AUTO DOWN</translation>
     </message>
@@ -1853,7 +1896,7 @@ GRAPH</translation>
         <translation>SET DOWN LIMIT</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+38"/>
         <source>MANUAL DOWN</source>
         <translation>MANUAL DOWN</translation>
     </message>
@@ -1887,13 +1930,13 @@ LIMITS</source>
 LIMITS</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+102"/>
         <source>REM calibration failed</source>
         <comment>Message: the REM resistance could not be calibrated</comment>
         <translation>REM calibration failed</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>OK</source>
         <comment>Message key</comment>
         <translation>OK</translation>
@@ -1911,7 +1954,7 @@ LIMITS</translation>
 <context>
     <name>ScreenSelectRefGraph</name>
     <message>
-        <location filename="../screens/power/ScreenSelectRefGraph.cpp" line="+11"/>
+        <location filename="../screens/power/ScreenSelectRefGraph.cpp" line="+10"/>
         <source>Test Sequences</source>
         <comment>Title for the test sequences screen</comment>
         <translation>Test Sequences</translation>
@@ -1932,7 +1975,7 @@ LIMITS</translation>
 <context>
     <name>ScreenSetupMenu</name>
     <message>
-        <location filename="../app/ScreenSetupMenu.cpp" line="+34"/>
+        <location filename="../app/ScreenSetupMenu.cpp" line="+35"/>
         <source>Setup</source>
         <comment>Title for the setup menu</comment>
         <translation>Setup</translation>
@@ -1986,7 +2029,7 @@ LIMITS</translation>
         <translation>ABOUT</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+69"/>
         <source>Display Version: %2
 REM Controller Version: %3
 Measurement Controller Version: %4
@@ -2020,7 +2063,7 @@ This Software is based in part on the work of the Qwt project (https://qwt.sourc
 <context>
     <name>ScreenStartup</name>
     <message>
-        <location filename="../app/ScreenStartup.ui" line="+72"/>
+        <location filename="../app/ScreenStartup.ui" line="+57"/>
         <source>ZELVO
 VXD218</source>
         <translation>ZELVO
@@ -2037,7 +2080,7 @@ VXD218</translation>
         <translation>TIME:</translation>
     </message>
     <message>
-        <location filename="../app/ScreenStartup.cpp" line="+91"/>
+        <location filename="../app/ScreenStartup.cpp" line="+94"/>
         <source>MENU</source>
         <comment>Menu item</comment>
         <translation>MENU</translation>
@@ -2065,7 +2108,7 @@ TEST</source>
 TEST</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+55"/>
         <source>ZELVO
 OST-VARNE</source>
         <comment>Product label</comment>
@@ -2109,7 +2152,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequenceEditRefGraph</name>
     <message>
-        <location filename="../screens/power/ScreenTestSequenceEditRefGraph.cpp" line="+29"/>
+        <location filename="../screens/power/ScreenTestSequenceEditRefGraph.cpp" line="+30"/>
         <source>UPPER</source>
         <comment>Soft key: choose the upper reference graph</comment>
         <translation>UPPER</translation>
@@ -2162,7 +2205,7 @@ OST-VARNE</translation>
     <message>
         <location line="+53"/>
         <location line="+14"/>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+123"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+119"/>
         <source>Failed to create test sequence: %1</source>
         <translation>Failed to create test sequence: %1</translation>
     </message>
@@ -2175,7 +2218,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequencesEdit</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequencesEdit.cpp" line="+51"/>
+        <location filename="../screens/auto/ScreenTestSequencesEdit.cpp" line="+48"/>
         <source>Edit Test Sequence</source>
         <comment>Title for the edit test sequence screen</comment>
         <translation>Edit Test Sequence</translation>
@@ -2199,7 +2242,7 @@ OST-VARNE</translation>
         <translation>OPTIONS</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>Sequence Name: </source>
         <comment>Label of the sequence name above the list</comment>
         <translation>Sequence Name: </translation>
@@ -2211,7 +2254,7 @@ OST-VARNE</translation>
         <translation>Sequence Name:   %1</translation>
     </message>
     <message>
-        <location line="+217"/>
+        <location line="+218"/>
         <source>Save changes?</source>
         <translation>Save changes?</translation>
     </message>
@@ -2231,7 +2274,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequencesEditAdd</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequencesEditAdd.cpp" line="+22"/>
+        <location filename="../screens/auto/ScreenTestSequencesEditAdd.cpp" line="+23"/>
         <source>Select Test to Add</source>
         <comment>Title for the add test menu</comment>
         <translation>Select Test to Add</translation>
@@ -2285,7 +2328,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequencesEditOptions</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequencesEditOptions.cpp" line="+36"/>
+        <location filename="../screens/auto/ScreenTestSequencesEditOptions.cpp" line="+32"/>
         <source>Test Options</source>
         <comment>Title for the test options menu</comment>
         <translation>Test Options</translation>
@@ -2403,12 +2446,12 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTimeDate</name>
     <message>
-        <location filename="../app/setup/ScreenTimeDate.ui" line="+10"/>
+        <location filename="../app/setup/ScreenTimeDate.ui" line="+9"/>
         <source>Screen</source>
         <translation>Screen</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+8"/>
         <source>Time:</source>
         <translation>Time:</translation>
     </message>
@@ -2423,7 +2466,7 @@ OST-VARNE</translation>
         <translation>Date Format:</translation>
     </message>
     <message>
-        <location filename="../app/setup/ScreenTimeDate.cpp" line="+15"/>
+        <location filename="../app/setup/ScreenTimeDate.cpp" line="+13"/>
         <source>SAVE</source>
         <comment>Saves the current date, time and their formats</comment>
         <translation>SAVE</translation>
@@ -2456,14 +2499,115 @@ OST-VARNE</translation>
 <context>
     <name>ScreenUserTestEdit</name>
     <message>
-        <location filename="../screens/tests/ScreenUserTestEdit.ui" line="+37"/>
+        <location filename="../screens/tests/ScreenUserTestEdit.ui" line="+32"/>
         <source>User Test</source>
         <translation>User Test</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+46"/>
         <source>Unit:</source>
         <translation>Unit:</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewData</name>
+    <message>
+        <location filename="../screens/data/ScreenViewData.ui" line="+9"/>
+        <source>View Data</source>
+        <translation>View Data</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Asset</source>
+        <translation>Asset</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../screens/data/ScreenViewData.cpp" line="+27"/>
+        <source>VIEW</source>
+        <translation>VIEW</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TRANSFER</source>
+        <translation>TRANSFER</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SORT</source>
+        <translation>SORT</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewDataAssetDetails</name>
+    <message>
+        <location filename="../screens/data/ScreenViewDataAssetDetails.ui" line="+8"/>
+        <source>Asset Details</source>
+        <translation>Asset Details</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Asset ID:</source>
+        <translation>Asset ID:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Tested On:</source>
+        <translation>Tested On:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Test
+Sequence:</source>
+        <translation>Test
+Sequence:</translation>
+    </message>
+    <message>
+        <location filename="../screens/data/ScreenViewDataAssetDetails.cpp" line="+28"/>
+        <source>Results</source>
+        <comment>results softkey</comment>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test
+Seq</source>
+        <comment>test seq softkey</comment>
+        <translation>Test
+Seq</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <comment>Delete softkey</comment>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Delete Test Result?</source>
+        <comment>Title of the delete test result screen</comment>
+        <translation>Delete Test Result?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Are you sure?</source>
+        <comment>Main message shown when about to delete a test result</comment>
+        <translation>Are you sure?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This will delete the current test result</source>
+        <comment>Informative message shown when about to delete a test result</comment>
+        <translation>This will delete the current test result</translation>
     </message>
 </context>
 <context>
@@ -2474,7 +2618,7 @@ OST-VARNE</translation>
         <translation>CONTINUOUS POWER TEST</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+38"/>
         <source>Load</source>
         <translation>Load</translation>
     </message>
@@ -2531,7 +2675,7 @@ OST-VARNE</translation>
         <translation>Crest Factor</translation>
     </message>
     <message>
-        <location filename="../screens/power/ScreenViewDataContPowerTestResult.cpp" line="+21"/>
+        <location filename="../screens/power/ScreenViewDataContPowerTestResult.cpp" line="+20"/>
         <location line="+12"/>
         <source>Continuous Power Test</source>
         <comment>Screen title</comment>
@@ -2560,12 +2704,12 @@ OST-VARNE</translation>
 <context>
     <name>ScreenViewDataGraphPowerTestResult</name>
     <message>
-        <location filename="../screens/power/ScreenViewDataGraphPowerTestResult.ui" line="+84"/>
+        <location filename="../screens/power/ScreenViewDataGraphPowerTestResult.ui" line="+68"/>
         <source>Test Load:</source>
         <translation>Test Load:</translation>
     </message>
     <message>
-        <location filename="../screens/power/ScreenViewDataGraphPowerTestResult.cpp" line="+72"/>
+        <location filename="../screens/power/ScreenViewDataGraphPowerTestResult.cpp" line="+71"/>
         <source>Graph Current Test</source>
         <comment>Screen title</comment>
         <translation>Graph Current Test</translation>
@@ -2580,7 +2724,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenViewDataGraphPowerTestResultPrivate</name>
     <message>
-        <location filename="../screens/power/ScreenViewDataGraphPowerTestResultPrivate.cpp" line="+18"/>
+        <location filename="../screens/power/ScreenViewDataGraphPowerTestResultPrivate.cpp" line="+19"/>
         <source>ESU Power</source>
         <comment>Label: the power setting of the stored test</comment>
         <translation>ESU Power</translation>
@@ -2589,7 +2733,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenViewDataHFLeakageTestResult</name>
     <message>
-        <location filename="../screens/tests/ScreenViewDataHFLeakageTestResult.ui" line="+54"/>
+        <location filename="../screens/tests/ScreenViewDataHFLeakageTestResult.ui" line="+46"/>
         <source>Load</source>
         <translation>Load</translation>
     </message>
@@ -2610,6 +2754,29 @@ OST-VARNE</translation>
     </message>
 </context>
 <context>
+    <name>ScreenViewDataPrivate</name>
+    <message>
+        <location filename="../screens/data/ScreenViewDataPrivate.cpp" line="+44"/>
+        <source>Pass</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fail</source>
+        <translation>Fail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Uploaded</source>
+        <translation>Uploaded</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+</context>
+<context>
     <name>ScreenViewDataRemTestResult</name>
     <message>
         <location filename="../screens/tests/ScreenViewDataRemTestResult.ui" line="+32"/>
@@ -2617,7 +2784,7 @@ OST-VARNE</translation>
         <translation>REM Test Result</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+14"/>
         <source>UP RESULT</source>
         <translation>UP RESULT</translation>
     </message>
@@ -2625,6 +2792,46 @@ OST-VARNE</translation>
         <location line="+20"/>
         <source>DOWN RESULT</source>
         <translation>DOWN RESULT</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewDataTestResults</name>
+    <message>
+        <location filename="../screens/data/ScreenViewDataTestResults.cpp" line="+71"/>
+        <source>Test Results</source>
+        <translation>Test Results</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VIEW</source>
+        <translation>VIEW</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+18"/>
+        <source>Sequence Name:   %1</source>
+        <translation>Sequence Name:   %1</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Sequence Name: </source>
+        <translation>Sequence Name: </translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Skipped</source>
+        <translation>Skipped</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pass</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+9"/>
+        <source>Fail</source>
+        <translation>Fail</translation>
     </message>
 </context>
 <context>
@@ -2644,7 +2851,7 @@ OST-VARNE</translation>
         <translation>User Test</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+42"/>
         <source>Unit:</source>
         <translation>Unit:</translation>
     </message>
@@ -2652,7 +2859,7 @@ OST-VARNE</translation>
 <context>
     <name>TestResultManager</name>
     <message>
-        <location filename="../store/TestResultManager.cpp" line="+511"/>
+        <location filename="../store/ApplianceCsvExport.cpp" line="+60"/>
         <source>Pass</source>
         <translation>Pass</translation>
     </message>
@@ -2710,7 +2917,7 @@ OST-VARNE</translation>
 <context>
     <name>VirtualKeyboardPrivate</name>
     <message>
-        <location filename="../ui/widgets/VirtualKeyboardPrivate.cpp" line="+12"/>
+        <location filename="../ui/widgets/VirtualKeyboardPrivate.cpp" line="+13"/>
         <source>0 1 2 3 4 5 6 7 8 9
 Q W E R T Y U I O P
  A S D F G H J K L
@@ -2724,7 +2931,7 @@ Q W E R T Y U I O P
       Space</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>0 1 2 3 4 5 6 7 8 9
 q w e r t y u i o p
  a s d f g h j k l
@@ -2752,7 +2959,7 @@ U V W X Y Z , . - _
       Space</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>0 1 2 3 4 5 6 7 8 9
 a b c d e f g h i j
 k l m n o p q r s t
@@ -2802,7 +3009,7 @@ u v w x y z , . - _
 <context>
     <name>Zk::InstrumentTypeString</name>
     <message>
-        <location line="+120"/>
+        <location line="+119"/>
         <source>Zelvo 410/74018</source>
         <comment>Name for the Zelvo tester</comment>
         <translation>Zelvo 410/74018</translation>
@@ -2835,7 +3042,7 @@ u v w x y z , . - _
 <context>
     <name>Zk::MainsPolarityString</name>
     <message>
-        <location line="-122"/>
+        <location line="-121"/>
         <source>Reversed</source>
         <comment>Reversed mains polarity</comment>
         <translation>Reversed</translation>
@@ -2850,7 +3057,7 @@ u v w x y z , . - _
 <context>
     <name>Zk::PatientConnectionTypeString</name>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>B</source>
         <comment>A short string for type B type patient connections</comment>
         <translation>B</translation>
@@ -2895,13 +3102,13 @@ u v w x y z , . - _
 <context>
     <name>Zk::ResultACDCString</name>
     <message>
-        <location line="-25"/>
+        <location line="-24"/>
         <source>AC/DC combined</source>
         <comment>Both AC and DC tests performed or the tests AC/DC has no meaning in this context</comment>
         <translation>AC/DC combined</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>AC</source>
         <comment>AC tests performed</comment>
         <translation>AC</translation>
@@ -2922,7 +3129,7 @@ u v w x y z , . - _
 <context>
     <name>Zk::SingleFaultConditionString</name>
     <message>
-        <location line="-22"/>
+        <location line="-21"/>
         <source>Earth O/C</source>
         <comment>Earth open circuit single fault condition</comment>
         <translation>Earth O/C</translation>
@@ -2949,7 +3156,7 @@ u v w x y z , . - _
 <context>
     <name>Zk::StatusString</name>
     <message>
-        <location line="+61"/>
+        <location line="+60"/>
         <source>Deleted</source>
         <comment>The result has been deleted</comment>
         <translation>Deleted</translation>
@@ -3153,7 +3360,7 @@ u v w x y z , . - _
         <translation>Applied Part Leakage (Alternative)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Patient Leakage (60601)</source>
         <translation>Patient Leakage (60601)</translation>
     </message>
@@ -3168,12 +3375,12 @@ u v w x y z , . - _
         <translation>Equipment Leakage (Differential)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Applied Part Leakage (AS/NZS 3551)</source>
         <translation>Applied Part Leakage (AS/NZS 3551)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Patient Leakage (AS / NZS 3200)</source>
         <translation>Patient Leakage (AS / NZS 3200)</translation>
     </message>
@@ -3193,12 +3400,12 @@ u v w x y z , . - _
         <translation>Mains Contact Current (AS/NZS 3551)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Patient Leakage F Type (AS / NZS 3200)</source>
         <translation>Patient Leakage F Type (AS / NZS 3200)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Patient Auxiliary Leakage (60601)</source>
         <translation>Patient Auxiliary Leakage (60601)</translation>
     </message>
@@ -3213,12 +3420,12 @@ u v w x y z , . - _
         <translation>Patient Auxiliary Applied Part to All Leakage</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Patient Auxiliary Leakage (AS/NZS 3200)</source>
         <translation>Patient Auxiliary Leakage (AS/NZS 3200)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Load Test</source>
         <translation>Load Test</translation>
     </message>
@@ -3375,215 +3582,6 @@ u v w x y z , . - _
         <location line="+1"/>
         <source>User Test</source>
         <translation>User Test</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenDataMenu</name>
-    <message>
-        <location filename="../screens/data/ScreenDataMenu.cpp" line="+25"/>
-        <source>Data</source>
-        <comment>Title for the Data menu</comment>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>View Data</source>
-        <comment>Menu item</comment>
-        <translation>View Data</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Transfer Data</source>
-        <comment>Menu item</comment>
-        <translation>Transfer Data</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>BT Favourites</source>
-        <comment>Menu item</comment>
-        <translation>BT Favorites</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>VIEW</source>
-        <comment>Shortcut key for &apos;View Data&apos; menu item</comment>
-        <translation>VIEW</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>TRANSFER</source>
-        <comment>Shortcut key for &apos;Transfer Data&apos; menu item</comment>
-        <translation>TRANSFER</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>BT</source>
-        <comment>Shortcut key for &apos;BT Favourites&apos; menu item</comment>
-        <translation>BT</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenViewData</name>
-    <message>
-        <location filename="../screens/data/ScreenViewData.ui" line="+9"/>
-        <source>View Data</source>
-        <translation>View Data</translation>
-    </message>
-    <message>
-        <location line="+43"/>
-        <source>Asset</source>
-        <translation>Asset</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Date</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <location filename="../screens/data/ScreenViewData.cpp" line="+27"/>
-        <source>VIEW</source>
-        <translation>VIEW</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>TRANSFER</source>
-        <translation>TRANSFER</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>SORT</source>
-        <translation>SORT</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenViewDataAssetDetails</name>
-    <message>
-        <location filename="../screens/data/ScreenViewDataAssetDetails.ui" line="+8"/>
-        <source>Asset Details</source>
-        <translation>Asset Details</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Asset ID:</source>
-        <translation>Asset ID:</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Tested On:</source>
-        <translation>Tested On:</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Test
-Sequence:</source>
-        <translation>Test
-Sequence:</translation>
-    </message>
-    <message>
-        <location filename="../screens/data/ScreenViewDataAssetDetails.cpp" line="+34"/>
-        <source>Results</source>
-        <comment>results softkey</comment>
-        <translation>Results</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Test
-Seq</source>
-        <comment>test seq softkey</comment>
-        <translation>Test
-Seq</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete</source>
-        <comment>Delete softkey</comment>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <location line="+87"/>
-        <source>Delete Test Result?</source>
-        <comment>Title of the delete test result screen</comment>
-        <translation>Delete Test Result?</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Are you sure?</source>
-        <comment>Main message shown when about to delete a test result</comment>
-        <translation>Are you sure?</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>This will delete the current test result</source>
-        <comment>Informative message shown when about to delete a test result</comment>
-        <translation>This will delete the current test result</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenViewDataPrivate</name>
-    <message>
-        <location filename="../screens/data/ScreenViewDataPrivate.cpp" line="+44"/>
-        <source>Pass</source>
-        <translation>Pass</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Fail</source>
-        <translation>Fail</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Uploaded</source>
-        <translation>Uploaded</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Unknown</source>
-        <translation>Unknown</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenViewDataTestResults</name>
-    <message>
-        <location filename="../screens/data/ScreenViewDataTestResults.cpp" line="+55"/>
-        <source>Test Results</source>
-        <translation>Test Results</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>VIEW</source>
-        <translation>VIEW</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+18"/>
-        <source>Sequence Name:   %1</source>
-        <translation>Sequence Name:   %1</translation>
-    </message>
-    <message>
-        <location line="-18"/>
-        <source>Sequence Name: </source>
-        <translation>Sequence Name: </translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Skipped</source>
-        <translation>Skipped</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Pass</source>
-        <translation>Pass</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+9"/>
-        <source>Fail</source>
-        <translation>Fail</translation>
     </message>
 </context>
 </TS>

@@ -19,7 +19,7 @@
 <context>
     <name>GraphTableAndPlotFrame</name>
     <message>
-        <location filename="../screens/power/GraphTableAndPlotFrame.cpp" line="+51"/>
+        <location filename="../screens/power/GraphTableAndPlotFrame.cpp" line="+52"/>
         <source>Ohms</source>
         <comment>Table header: load column</comment>
         <translation>Omy</translation>
@@ -71,7 +71,7 @@ p-p</translation>
         <translation>WS</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+27"/>
         <source>Ohms</source>
         <comment>Plot axis title: load</comment>
         <translation>Omy</translation>
@@ -95,7 +95,7 @@ p-p</translation>
         <translation>Dolny limit</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+60"/>
         <source>SHOW
 DATA</source>
         <comment>Soft key: show the table of the points</comment>
@@ -224,7 +224,7 @@ WYKRES</translation>
         <translation>ELEKTRODA NEUTRALNA</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+182"/>
         <source>TEST CODE %1</source>
         <translation>KOD TESTU %1</translation>
     </message>
@@ -323,12 +323,12 @@ SEKW.</translation>
 <context>
     <name>ScreenAutoModeAssetId</name>
     <message>
-        <location filename="../screens/auto/ScreenAutoModeAssetId.ui" line="+10"/>
+        <location filename="../screens/auto/ScreenAutoModeAssetId.ui" line="+9"/>
         <source>Auto Mode</source>
         <translation>Tryb automatyczny</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+5"/>
         <source>Asset ID:</source>
         <translation>ID urządzenia:</translation>
     </message>
@@ -361,7 +361,7 @@ SEKW.</translation>
 <context>
     <name>ScreenAutoModeContPowerTestRunning</name>
     <message>
-        <location filename="../screens/power/ScreenAutoModeContPowerTestRunning.cpp" line="+59"/>
+        <location filename="../screens/power/ScreenAutoModeContPowerTestRunning.cpp" line="+60"/>
         <source>Continuous Current Test</source>
         <comment>Screen title</comment>
         <translation>Test prądu ciągłego</translation>
@@ -414,12 +414,12 @@ SCHEMAT</translation>
 <context>
     <name>ScreenAutoRemTestSettings</name>
     <message>
-        <location filename="../screens/tests/ScreenAutoRemTestSettings.ui" line="+40"/>
+        <location filename="../screens/tests/ScreenAutoRemTestSettings.ui" line="+35"/>
         <source>REM Test Settings</source>
         <translation>Ustawienia testu REM</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+39"/>
         <source>SET UP LIMIT</source>
         <translation>GÓRNY LIMIT</translation>
     </message>
@@ -429,7 +429,7 @@ SCHEMAT</translation>
         <translation>DOLNY LIMIT</translation>
     </message>
     <message>
-        <location filename="../screens/tests/ScreenAutoRemTestSettings.cpp" line="+14"/>
+        <location filename="../screens/tests/ScreenAutoRemTestSettings.cpp" line="+12"/>
         <source>UPDATE</source>
         <comment>Soft key: keep the limits in the sequence step</comment>
         <translation>ZAPISZ</translation>
@@ -438,36 +438,36 @@ SCHEMAT</translation>
 <context>
     <name>ScreenBase</name>
     <message>
-        <location filename="../ui/framework/ScreenBase.ui" line="+37"/>
+        <location filename="../ui/framework/ScreenBase.ui" line="+32"/>
         <source>Screen Base</source>
         <translation>Ekran bazowy</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+138"/>
         <location filename="../ui/framework/ScreenBase.cpp" line="+129"/>
         <source>F1</source>
         <translation>F1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+42"/>
         <location filename="../ui/framework/ScreenBase.cpp" line="+3"/>
         <source>F2</source>
         <translation>F2</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+42"/>
         <location filename="../ui/framework/ScreenBase.cpp" line="+3"/>
         <source>F3</source>
         <translation>F3</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+45"/>
         <location filename="../ui/framework/ScreenBase.cpp" line="+3"/>
         <source>F4</source>
         <translation>F4</translation>
     </message>
     <message>
-        <location filename="../screens/data/ScreenBluetoothFavourites.cpp" line="+16"/>
+        <location filename="../screens/data/ScreenBluetoothFavourites.cpp" line="+15"/>
         <source>SEARCH</source>
         <comment>Text for SEARCH softkey</comment>
         <translation>SZUKAJ</translation>
@@ -476,12 +476,12 @@ SCHEMAT</translation>
 <context>
     <name>ScreenBluetoothFavourites</name>
     <message>
-        <location filename="../screens/data/ScreenBluetoothFavourites.ui" line="+10"/>
+        <location filename="../screens/data/ScreenBluetoothFavourites.ui" line="+9"/>
         <source>BT Favourites</source>
         <translation>Ulubione BT</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+4"/>
         <source>Computer:</source>
         <translation>Komputer:</translation>
     </message>
@@ -509,7 +509,7 @@ SCHEMAT</translation>
 <context>
     <name>ScreenComboMenu</name>
     <message>
-        <location filename="../ui/framework/ScreenComboMenu.cpp" line="+12"/>
+        <location filename="../ui/framework/ScreenComboMenu.cpp" line="+11"/>
         <source>SELECT</source>
         <comment>Generic combo box select button text</comment>
         <translation>WYBIERZ</translation>
@@ -529,7 +529,7 @@ SCHEMAT</translation>
         <translation>TEST MOCY CIĄGŁEJ</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+38"/>
         <source>Load</source>
         <translation>Obciąż.</translation>
     </message>
@@ -586,7 +586,7 @@ SCHEMAT</translation>
         <translation>Wsp. szczytu</translation>
     </message>
     <message>
-        <location filename="../screens/power/ScreenContPowerTestRunning.cpp" line="+33"/>
+        <location filename="../screens/power/ScreenContPowerTestRunning.cpp" line="+31"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
         <translation>Wstrzymaj</translation>
@@ -600,7 +600,7 @@ DIAGRAM</source>
 SCHEMAT</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Continuous Current Test</source>
         <comment>Screen title</comment>
         <translation>Test prądu ciągłego</translation>
@@ -612,8 +612,7 @@ SCHEMAT</translation>
         <translation>Test mocy ciągłej</translation>
     </message>
     <message>
-        <location line="+55"/>
-        <location line="+21"/>
+        <location line="-35"/>
         <source>Test Stopped</source>
         <comment>Message: the operator stopped the test</comment>
         <translation>Test zatrzymany</translation>
@@ -625,29 +624,73 @@ SCHEMAT</translation>
         <translation>Ustawienia testu mocy</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+22"/>
+        <location line="+2"/>
         <source>OK</source>
         <comment>Message key</comment>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="+85"/>
         <source>Communication Failure</source>
         <comment>Message: the measurement link failed</comment>
         <translation>Błąd komunikacji</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>Test Complete</source>
         <comment>Message: the test time has run out</comment>
         <translation>Test zakończony</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>Excess Current</source>
         <comment>Message: the ESU&apos;s current exceeded the load&apos;s limit</comment>
         <translation>Zbyt duży prąd</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenDataMenu</name>
+    <message>
+        <location filename="../screens/data/ScreenDataMenu.cpp" line="+25"/>
+        <source>Data</source>
+        <comment>Title for the Data menu</comment>
+        <translation>Dane</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>View Data</source>
+        <comment>Menu item</comment>
+        <translation>Przeglądaj dane</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Transfer Data</source>
+        <comment>Menu item</comment>
+        <translation>Przesyłanie danych</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>BT Favourites</source>
+        <comment>Menu item</comment>
+        <translation>Ulubione BT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VIEW</source>
+        <comment>Shortcut key for &apos;View Data&apos; menu item</comment>
+        <translation>POKAŻ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TRANSFER</source>
+        <comment>Shortcut key for &apos;Transfer Data&apos; menu item</comment>
+        <translation>PRZESYŁ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BT</source>
+        <comment>Shortcut key for &apos;BT Favourites&apos; menu item</comment>
+        <translation>BT</translation>
     </message>
 </context>
 <context>
@@ -780,27 +823,27 @@ Podłącz urządzenie do komputera kablem USB i skopiuj plik wyników z wyświet
         <translation>Wyniki zostały skopiowane do pamięci USB</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+94"/>
         <source>Error reading file</source>
         <translation>Błąd odczytu pliku</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Error importing graphs</source>
         <translation>Błąd importu wykresów</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Results import completed.</source>
         <translation>Import wyników zakończony.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Sequences import completed.</source>
         <translation>Import sekwencji zakończony.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Reference Graph import completed.</source>
         <translation>Import wykresu referencyjnego zakończony.</translation>
     </message>
@@ -810,12 +853,12 @@ Podłącz urządzenie do komputera kablem USB i skopiuj plik wyników z wyświet
         <translation>Import wykresów referencyjnych zakończony.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-64"/>
         <source>Import Complete</source>
         <translation>Import zakończony</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+81"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -871,12 +914,12 @@ Podłącz urządzenie do komputera kablem USB i skopiuj plik wyników z wyświet
 <context>
     <name>ScreenGraphPowerTestRunning</name>
     <message>
-        <location filename="../screens/power/ScreenGraphPowerTestRunning.ui" line="+84"/>
+        <location filename="../screens/power/ScreenGraphPowerTestRunning.ui" line="+68"/>
         <source>Test Load:</source>
         <translation>Obciąż.:</translation>
     </message>
     <message>
-        <location filename="../screens/power/ScreenGraphPowerTestRunning.cpp" line="+48"/>
+        <location filename="../screens/power/ScreenGraphPowerTestRunning.cpp" line="+46"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
         <translation>Wstrzymaj</translation>
@@ -902,8 +945,7 @@ SCHEMAT</translation>
         <translation>Test mocy z wykresem</translation>
     </message>
     <message>
-        <location line="+85"/>
-        <location line="+32"/>
+        <location line="-14"/>
         <source>Test Stopped</source>
         <comment>Message: the operator stopped the test</comment>
         <translation>Test zatrzymany</translation>
@@ -915,14 +957,13 @@ SCHEMAT</translation>
         <translation>Ustawienia testu mocy</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+70"/>
+        <location line="+2"/>
         <source>OK</source>
         <comment>Message key</comment>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="+123"/>
         <source>Communication Failure</source>
         <comment>Message: the measurement link failed</comment>
         <translation>Błąd komunikacji</translation>
@@ -934,7 +975,7 @@ SCHEMAT</translation>
         <translation>Zbyt duży prąd</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>Test Complete</source>
         <comment>Message: the sweep has reached its last point</comment>
         <translation>Test zakończony</translation>
@@ -943,7 +984,7 @@ SCHEMAT</translation>
 <context>
     <name>ScreenHFLeakageTestRunning</name>
     <message>
-        <location filename="../screens/tests/ScreenHFLeakageTestRunning.ui" line="+81"/>
+        <location filename="../screens/tests/ScreenHFLeakageTestRunning.ui" line="+67"/>
         <source>Load</source>
         <translation>Obciąż.</translation>
     </message>
@@ -974,7 +1015,7 @@ SCHEMAT</translation>
         <translation>Niezaliczony</translation>
     </message>
     <message>
-        <location filename="../screens/tests/ScreenHFLeakageTestRunning.cpp" line="+38"/>
+        <location filename="../screens/tests/ScreenHFLeakageTestRunning.cpp" line="+31"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
         <translation>Wstrzymaj</translation>
@@ -988,33 +1029,31 @@ DIAGRAM</source>
 SCHEMAT</translation>
     </message>
     <message>
-        <location line="+63"/>
-        <location line="+38"/>
+        <location line="-7"/>
         <source>Test Stopped</source>
         <comment>Message: the operator stopped the test</comment>
         <translation>Test zatrzymany</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+23"/>
+        <location line="+0"/>
         <source>OK</source>
         <comment>Message key</comment>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="+72"/>
         <source>Communication Failure</source>
         <comment>Message: the measurement link failed</comment>
         <translation>Błąd komunikacji</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Test Complete</source>
         <comment>Message: the test time has run out</comment>
         <translation>Test zakończony</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Excess Current</source>
         <comment>Message: the ESU&apos;s current exceeded the load&apos;s limit</comment>
         <translation>Nadmierny prąd</translation>
@@ -1028,7 +1067,7 @@ SCHEMAT</translation>
         <translation>Ustawienia upływu HF</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+35"/>
         <source>ESA SETTINGS</source>
         <translation>USTAWIENIA ESA</translation>
     </message>
@@ -1068,7 +1107,7 @@ SCHEMAT</translation>
         <translation>MOC</translation>
     </message>
     <message>
-        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage1.cpp" line="+26"/>
+        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage1.cpp" line="+29"/>
         <source>NEXT</source>
         <comment>Soft key: go on to the next settings page</comment>
         <translation>DALEJ</translation>
@@ -1082,7 +1121,7 @@ SCHEMAT</translation>
         <translation>Ustawienia testu upływu HF</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+92"/>
         <source>SET
 LOAD</source>
         <translation>USTAW
@@ -1096,7 +1135,7 @@ LIMIT</source>
 UPŁYWU</translation>
     </message>
     <message>
-        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage2.cpp" line="+42"/>
+        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage2.cpp" line="+41"/>
         <source>NEXT
 CIRCUIT</source>
         <comment>Soft key: step to the next circuit</comment>
@@ -1113,7 +1152,7 @@ DETALE</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>RUN</source>
         <comment>Soft key: start the test</comment>
         <translation>START</translation>
@@ -1125,7 +1164,7 @@ DETALE</translation>
         <translation>ZAPISZ</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="-79"/>
         <source>Communication Failure</source>
         <comment>Message: the measurement link failed</comment>
         <translation>Błąd komunikacji</translation>
@@ -1137,14 +1176,13 @@ DETALE</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-3"/>
         <source>Measurement system hardware failure - DAC</source>
         <comment>Message: the measurement board reported a fault</comment>
         <translation>Awaria sprzętu układu pomiarowego - DAC</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+6"/>
+        <location line="+2"/>
         <source>Ok</source>
         <comment>Message key</comment>
         <translation>Ok</translation>
@@ -1159,12 +1197,12 @@ DETALE</translation>
 <context>
     <name>ScreenInfo</name>
     <message>
-        <location filename="../ui/framework/ScreenInfo.ui" line="+37"/>
+        <location filename="../ui/framework/ScreenInfo.ui" line="+32"/>
         <source>Info</source>
         <translation>Informacja</translation>
     </message>
     <message>
-        <location filename="../ui/framework/ScreenInfo.cpp" line="+13"/>
+        <location filename="../ui/framework/ScreenInfo.cpp" line="+12"/>
         <source>Message</source>
         <translation>Komunikat</translation>
     </message>
@@ -1190,7 +1228,7 @@ DETALE</translation>
 <context>
     <name>ScreenKeyboard</name>
     <message>
-        <location filename="../ui/widgets/ScreenKeyboard.ui" line="+37"/>
+        <location filename="../ui/widgets/ScreenKeyboard.ui" line="+32"/>
         <source>Insert Text</source>
         <translation>Wprowadź tekst</translation>
     </message>
@@ -1232,7 +1270,7 @@ DETALE</translation>
 <context>
     <name>ScreenLanguage</name>
     <message>
-        <location filename="../app/setup/ScreenLanguage.cpp" line="+52"/>
+        <location filename="../app/setup/ScreenLanguage.cpp" line="+48"/>
         <source>Language</source>
         <comment>Title of the language screen</comment>
         <translation>Język</translation>
@@ -1247,7 +1285,7 @@ DETALE</translation>
 <context>
     <name>ScreenMainMenu</name>
     <message>
-        <location filename="../app/ScreenMainMenu.cpp" line="+18"/>
+        <location filename="../app/ScreenMainMenu.cpp" line="+19"/>
         <source>Menu</source>
         <comment>Title for the main menu</comment>
         <translation>Menu</translation>
@@ -1292,7 +1330,7 @@ DETALE</translation>
 <context>
     <name>ScreenMeasurementCal</name>
     <message>
-        <location filename="../app/service/ScreenMeasurementCal.ui" line="+29"/>
+        <location filename="../app/service/ScreenMeasurementCal.ui" line="+21"/>
         <source>Measurement Calibration</source>
         <translation>Kalibracja pomiarów</translation>
     </message>
@@ -1305,7 +1343,7 @@ DETALE</translation>
 <context>
     <name>ScreenMeasurementCalPrivate</name>
     <message>
-        <location filename="../app/service/ScreenMeasurementCalPrivate.cpp" line="+44"/>
+        <location filename="../app/service/ScreenMeasurementCalPrivate.cpp" line="+39"/>
         <source>&lt;p style=&quot;color:red&quot;&gt;Failed to reset internal drive, please restart unit&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color:red&quot;&gt;Nie można zresetować dysku wewnętrznego, uruchom urządzenie ponownie&lt;/p&gt;</translation>
     </message>
@@ -1348,7 +1386,7 @@ DETALE</translation>
         <translation>Całkowite użycie pamięci: </translation>
     </message>
     <message>
-        <location filename="../screens/store/ScreenMemoryUsage.cpp" line="+30"/>
+        <location filename="../screens/store/ScreenMemoryUsage.cpp" line="+29"/>
         <source>NEXT</source>
         <translation>DALEJ</translation>
     </message>
@@ -1359,7 +1397,7 @@ DETALE</translation>
         <translation>Ostrzeżenie o pamięci</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Warning - Memory Usage greater than %1%, data may not be saved correctly</source>
         <translation>Ostrzeżenie - użycie pamięci powyżej %1%, dane mogą nie zostać poprawnie zapisane</translation>
     </message>
@@ -1375,7 +1413,7 @@ DETALE</translation>
 <context>
     <name>ScreenMenu</name>
     <message>
-        <location filename="../ui/framework/ScreenMenu.ui" line="+37"/>
+        <location filename="../ui/framework/ScreenMenu.ui" line="+32"/>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
@@ -1433,7 +1471,7 @@ DETALE</translation>
         <translation>Test mocy - wykres</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+39"/>
         <source>ESA SETTINGS</source>
         <translation>USTAW. ESA</translation>
     </message>
@@ -1531,7 +1569,7 @@ DIAGRAM</source>
 SCHEMAT</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>GRAPH MODE CURRENT TEST SETTINGS</source>
         <comment>Screen title</comment>
         <translation>USTAWIENIA TESTU PRĄDU - WYKRES</translation>
@@ -1567,13 +1605,13 @@ SCHEMAT</translation>
         <translation>USTAWIENIA TESTU MOCY CIĄGŁEGO</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>UPDATE</source>
         <comment>Soft key: save the step&apos;s settings</comment>
         <translation>ZAPISZ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>START</source>
         <comment>Soft key: start the test</comment>
         <translation>START</translation>
@@ -1599,26 +1637,31 @@ ODN.</translation>
         <translation>USTAWIENIA TESTU MOCY</translation>
     </message>
     <message>
+        <location line="-182"/>
         <source>Measurement system hardware failure - DAC</source>
         <comment>Message: the measurement board reported a fault</comment>
         <translation>Awaria sprzętu układu pomiarowego - DAC</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Ok</source>
         <comment>Message key</comment>
         <translation>OK</translation>
     </message>
     <message>
+        <location line="-1"/>
         <source>Measurement system hardware failure - ADC</source>
         <comment>Message: the measurement board reported a fault</comment>
         <translation>Awaria sprzętu układu pomiarowego - ADC</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Communication Failure</source>
         <comment>Message: the measurement link failed</comment>
         <translation>Błąd komunikacji</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>OK</source>
         <comment>Message key</comment>
         <translation>OK</translation>
@@ -1627,7 +1670,7 @@ ODN.</translation>
 <context>
     <name>ScreenPowerTestSettingsPage1Private</name>
     <message>
-        <location filename="../screens/power/ScreenPowerTestSettingsPage1Private.cpp" line="+106"/>
+        <location filename="../screens/power/ScreenPowerTestSettingsPage1Private.cpp" line="+90"/>
         <source>START LOAD</source>
         <comment>Label: first load of the sweep</comment>
         <translation>OBC. POCZ.</translation>
@@ -1648,7 +1691,7 @@ ODN.</translation>
 <context>
     <name>ScreenRemoteControl</name>
     <message>
-        <location filename="../app/service/ScreenRemoteControl.ui" line="+29"/>
+        <location filename="../app/service/ScreenRemoteControl.ui" line="+21"/>
         <source>Remote Control</source>
         <translation>Zdalne sterowanie</translation>
     </message>
@@ -1658,7 +1701,7 @@ ODN.</translation>
         <translation>Podłącz urządzenie do komputera przez port USB urządzenia, aby kontynuować.  </translation>
     </message>
     <message>
-        <location filename="../app/service/ScreenRemoteControl.cpp" line="+24"/>
+        <location filename="../app/service/ScreenRemoteControl.cpp" line="+23"/>
         <source>Remote Control</source>
         <comment>Title of the Remote Control screen</comment>
         <translation>Zdalne sterowanie</translation>
@@ -1668,7 +1711,7 @@ ODN.</translation>
     <name>ScreenRemoteControlPrivate</name>
     <message>
         <location filename="../app/service/ScreenRemoteControlPrivate.cpp" line="+25"/>
-        <location line="+28"/>
+        <location line="+29"/>
         <location line="+285"/>
         <source>Last Command:</source>
         <translation>Ostatnie polecenie:</translation>
@@ -1818,12 +1861,12 @@ ODN.</translation>
 <context>
     <name>ScreenRunRemTest</name>
     <message>
-        <location filename="../screens/tests/ScreenRunRemTest.ui" line="+37"/>
+        <location filename="../screens/tests/ScreenRunRemTest.ui" line="+32"/>
         <source>Run Return Electrode Monitoring Test</source>
         <translation>Test monitorowania elektrody biernej</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>AUTO UP</source>
         <translation>AUTO W GÓRĘ</translation>
     </message>
@@ -1833,7 +1876,7 @@ ODN.</translation>
         <translation>ALARM W GÓRĘ</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+41"/>
         <source>MANUAL UP</source>
         <translation>RĘCZNIE W GÓRĘ</translation>
     </message>
@@ -1843,7 +1886,7 @@ ODN.</translation>
         <translation>GÓRNY LIMIT</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+38"/>
         <source>AUTO DOWN</source>
         <translation>AUTO W DÓŁ</translation>
     </message>
@@ -1853,7 +1896,7 @@ ODN.</translation>
         <translation>DOLNY LIMIT</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+38"/>
         <source>MANUAL DOWN</source>
         <translation>RĘCZNIE W DÓŁ</translation>
     </message>
@@ -1887,13 +1930,13 @@ LIMITS</source>
 LIMITY</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+102"/>
         <source>REM calibration failed</source>
         <comment>Message: the REM resistance could not be calibrated</comment>
         <translation>Kalibracja REM nieudana</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>OK</source>
         <comment>Message key</comment>
         <translation>OK</translation>
@@ -1911,7 +1954,7 @@ LIMITY</translation>
 <context>
     <name>ScreenSelectRefGraph</name>
     <message>
-        <location filename="../screens/power/ScreenSelectRefGraph.cpp" line="+11"/>
+        <location filename="../screens/power/ScreenSelectRefGraph.cpp" line="+10"/>
         <source>Test Sequences</source>
         <comment>Title for the test sequences screen</comment>
         <translation>Sekwencje testowe</translation>
@@ -1932,7 +1975,7 @@ LIMITY</translation>
 <context>
     <name>ScreenSetupMenu</name>
     <message>
-        <location filename="../app/ScreenSetupMenu.cpp" line="+34"/>
+        <location filename="../app/ScreenSetupMenu.cpp" line="+35"/>
         <source>Setup</source>
         <comment>Title for the setup menu</comment>
         <translation>Ustawienia</translation>
@@ -1986,7 +2029,7 @@ LIMITY</translation>
         <translation>INFO</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+69"/>
         <source>Display Version: %2
 REM Controller Version: %3
 Measurement Controller Version: %4
@@ -2020,7 +2063,7 @@ To oprogramowanie jest częściowo oparte na pracy projektu Qwt (https://qwt.sou
 <context>
     <name>ScreenStartup</name>
     <message>
-        <location filename="../app/ScreenStartup.ui" line="+72"/>
+        <location filename="../app/ScreenStartup.ui" line="+57"/>
         <source>ZELVO
 VXD218</source>
         <translation>ZELVO
@@ -2037,7 +2080,7 @@ VXD218</translation>
         <translation>CZAS:</translation>
     </message>
     <message>
-        <location filename="../app/ScreenStartup.cpp" line="+91"/>
+        <location filename="../app/ScreenStartup.cpp" line="+94"/>
         <source>MENU</source>
         <comment>Menu item</comment>
         <translation>MENU</translation>
@@ -2065,7 +2108,7 @@ TEST</source>
 MOCY</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+55"/>
         <source>ZELVO
 OST-VARNE</source>
         <comment>Product label</comment>
@@ -2109,7 +2152,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequenceEditRefGraph</name>
     <message>
-        <location filename="../screens/power/ScreenTestSequenceEditRefGraph.cpp" line="+29"/>
+        <location filename="../screens/power/ScreenTestSequenceEditRefGraph.cpp" line="+30"/>
         <source>UPPER</source>
         <comment>Soft key: choose the upper reference graph</comment>
         <translation>GÓRNA</translation>
@@ -2162,7 +2205,7 @@ OST-VARNE</translation>
     <message>
         <location line="+53"/>
         <location line="+14"/>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+123"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+119"/>
         <source>Failed to create test sequence: %1</source>
         <translation>Nie można utworzyć sekwencji: %1</translation>
     </message>
@@ -2175,7 +2218,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequencesEdit</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequencesEdit.cpp" line="+51"/>
+        <location filename="../screens/auto/ScreenTestSequencesEdit.cpp" line="+48"/>
         <source>Edit Test Sequence</source>
         <comment>Title for the edit test sequence screen</comment>
         <translation>Edycja sekwencji</translation>
@@ -2199,7 +2242,7 @@ OST-VARNE</translation>
         <translation>OPCJE</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>Sequence Name: </source>
         <comment>Label of the sequence name above the list</comment>
         <translation>Nazwa sekwencji: </translation>
@@ -2211,7 +2254,7 @@ OST-VARNE</translation>
         <translation>Nazwa sekwencji:   %1</translation>
     </message>
     <message>
-        <location line="+217"/>
+        <location line="+218"/>
         <source>Save changes?</source>
         <translation>Zapisać zmiany?</translation>
     </message>
@@ -2231,7 +2274,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequencesEditAdd</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequencesEditAdd.cpp" line="+22"/>
+        <location filename="../screens/auto/ScreenTestSequencesEditAdd.cpp" line="+23"/>
         <source>Select Test to Add</source>
         <comment>Title for the add test menu</comment>
         <translation>Wybierz test do dodania</translation>
@@ -2285,7 +2328,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequencesEditOptions</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequencesEditOptions.cpp" line="+36"/>
+        <location filename="../screens/auto/ScreenTestSequencesEditOptions.cpp" line="+32"/>
         <source>Test Options</source>
         <comment>Title for the test options menu</comment>
         <translation>Opcje testu</translation>
@@ -2403,12 +2446,12 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTimeDate</name>
     <message>
-        <location filename="../app/setup/ScreenTimeDate.ui" line="+10"/>
+        <location filename="../app/setup/ScreenTimeDate.ui" line="+9"/>
         <source>Screen</source>
         <translation>Ekran</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+8"/>
         <source>Time:</source>
         <translation>Godzina:</translation>
     </message>
@@ -2423,7 +2466,7 @@ OST-VARNE</translation>
         <translation>Format daty:</translation>
     </message>
     <message>
-        <location filename="../app/setup/ScreenTimeDate.cpp" line="+15"/>
+        <location filename="../app/setup/ScreenTimeDate.cpp" line="+13"/>
         <source>SAVE</source>
         <comment>Saves the current date, time and their formats</comment>
         <translation>ZAPISZ</translation>
@@ -2456,14 +2499,115 @@ OST-VARNE</translation>
 <context>
     <name>ScreenUserTestEdit</name>
     <message>
-        <location filename="../screens/tests/ScreenUserTestEdit.ui" line="+37"/>
+        <location filename="../screens/tests/ScreenUserTestEdit.ui" line="+32"/>
         <source>User Test</source>
         <translation>Test użytkownika</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+46"/>
         <source>Unit:</source>
         <translation>Jednostka:</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewData</name>
+    <message>
+        <location filename="../screens/data/ScreenViewData.ui" line="+9"/>
+        <source>View Data</source>
+        <translation>Przeglądaj dane</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Asset</source>
+        <translation>Urządzenie</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../screens/data/ScreenViewData.cpp" line="+27"/>
+        <source>VIEW</source>
+        <translation>POKAŻ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TRANSFER</source>
+        <translation>PRZESYŁ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SORT</source>
+        <translation>SORTUJ</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewDataAssetDetails</name>
+    <message>
+        <location filename="../screens/data/ScreenViewDataAssetDetails.ui" line="+8"/>
+        <source>Asset Details</source>
+        <translation>Szczegóły urządzenia</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Asset ID:</source>
+        <translation>ID urządzenia:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Tested On:</source>
+        <translation>Data testu:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Test
+Sequence:</source>
+        <translation>Sekwencja
+testu:</translation>
+    </message>
+    <message>
+        <location filename="../screens/data/ScreenViewDataAssetDetails.cpp" line="+28"/>
+        <source>Results</source>
+        <comment>results softkey</comment>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test
+Seq</source>
+        <comment>test seq softkey</comment>
+        <translation>Sekw.
+testu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <comment>Delete softkey</comment>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Delete Test Result?</source>
+        <comment>Title of the delete test result screen</comment>
+        <translation>Usunąć wynik testu?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Are you sure?</source>
+        <comment>Main message shown when about to delete a test result</comment>
+        <translation>Czy na pewno?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This will delete the current test result</source>
+        <comment>Informative message shown when about to delete a test result</comment>
+        <translation>Bieżący wynik testu zostanie usunięty</translation>
     </message>
 </context>
 <context>
@@ -2474,7 +2618,7 @@ OST-VARNE</translation>
         <translation>TEST MOCY CIĄGŁEJ</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+38"/>
         <source>Load</source>
         <translation>Obciąż.</translation>
     </message>
@@ -2531,7 +2675,7 @@ OST-VARNE</translation>
         <translation>Wsp. szczytu</translation>
     </message>
     <message>
-        <location filename="../screens/power/ScreenViewDataContPowerTestResult.cpp" line="+21"/>
+        <location filename="../screens/power/ScreenViewDataContPowerTestResult.cpp" line="+20"/>
         <location line="+12"/>
         <source>Continuous Power Test</source>
         <comment>Screen title</comment>
@@ -2560,12 +2704,12 @@ OST-VARNE</translation>
 <context>
     <name>ScreenViewDataGraphPowerTestResult</name>
     <message>
-        <location filename="../screens/power/ScreenViewDataGraphPowerTestResult.ui" line="+84"/>
+        <location filename="../screens/power/ScreenViewDataGraphPowerTestResult.ui" line="+68"/>
         <source>Test Load:</source>
         <translation>Obciąż.:</translation>
     </message>
     <message>
-        <location filename="../screens/power/ScreenViewDataGraphPowerTestResult.cpp" line="+72"/>
+        <location filename="../screens/power/ScreenViewDataGraphPowerTestResult.cpp" line="+71"/>
         <source>Graph Current Test</source>
         <comment>Screen title</comment>
         <translation>Test prądu z wykresem</translation>
@@ -2580,7 +2724,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenViewDataGraphPowerTestResultPrivate</name>
     <message>
-        <location filename="../screens/power/ScreenViewDataGraphPowerTestResultPrivate.cpp" line="+18"/>
+        <location filename="../screens/power/ScreenViewDataGraphPowerTestResultPrivate.cpp" line="+19"/>
         <source>ESU Power</source>
         <comment>Label: the power setting of the stored test</comment>
         <translation>Moc ESU</translation>
@@ -2589,7 +2733,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenViewDataHFLeakageTestResult</name>
     <message>
-        <location filename="../screens/tests/ScreenViewDataHFLeakageTestResult.ui" line="+54"/>
+        <location filename="../screens/tests/ScreenViewDataHFLeakageTestResult.ui" line="+46"/>
         <source>Load</source>
         <translation>Obciąż.</translation>
     </message>
@@ -2610,6 +2754,29 @@ OST-VARNE</translation>
     </message>
 </context>
 <context>
+    <name>ScreenViewDataPrivate</name>
+    <message>
+        <location filename="../screens/data/ScreenViewDataPrivate.cpp" line="+44"/>
+        <source>Pass</source>
+        <translation>Zaliczony</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fail</source>
+        <translation>Niezaliczony</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Uploaded</source>
+        <translation>Przesłany</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unknown</source>
+        <translation>Nieznany</translation>
+    </message>
+</context>
+<context>
     <name>ScreenViewDataRemTestResult</name>
     <message>
         <location filename="../screens/tests/ScreenViewDataRemTestResult.ui" line="+32"/>
@@ -2617,7 +2784,7 @@ OST-VARNE</translation>
         <translation>Wynik testu REM</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+14"/>
         <source>UP RESULT</source>
         <translation>WYNIK W GÓRĘ</translation>
     </message>
@@ -2625,6 +2792,46 @@ OST-VARNE</translation>
         <location line="+20"/>
         <source>DOWN RESULT</source>
         <translation>WYNIK W DÓŁ</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenViewDataTestResults</name>
+    <message>
+        <location filename="../screens/data/ScreenViewDataTestResults.cpp" line="+71"/>
+        <source>Test Results</source>
+        <translation>Wyniki testów</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VIEW</source>
+        <translation>POKAŻ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+18"/>
+        <source>Sequence Name:   %1</source>
+        <translation>Nazwa sekwencji:   %1</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Sequence Name: </source>
+        <translation>Nazwa sekwencji: </translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Skipped</source>
+        <translation>Pominięty</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pass</source>
+        <translation>Zaliczony</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+9"/>
+        <source>Fail</source>
+        <translation>Niezaliczony</translation>
     </message>
 </context>
 <context>
@@ -2644,7 +2851,7 @@ OST-VARNE</translation>
         <translation>Test użytkownika</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+42"/>
         <source>Unit:</source>
         <translation>Jednostka:</translation>
     </message>
@@ -2652,7 +2859,7 @@ OST-VARNE</translation>
 <context>
     <name>TestResultManager</name>
     <message>
-        <location filename="../store/TestResultManager.cpp" line="+511"/>
+        <location filename="../store/ApplianceCsvExport.cpp" line="+60"/>
         <source>Pass</source>
         <translation>Zaliczony</translation>
     </message>
@@ -2710,7 +2917,7 @@ OST-VARNE</translation>
 <context>
     <name>VirtualKeyboardPrivate</name>
     <message>
-        <location filename="../ui/widgets/VirtualKeyboardPrivate.cpp" line="+12"/>
+        <location filename="../ui/widgets/VirtualKeyboardPrivate.cpp" line="+13"/>
         <source>0 1 2 3 4 5 6 7 8 9
 Q W E R T Y U I O P
  A S D F G H J K L
@@ -2724,7 +2931,7 @@ Q W E R T Y U I O P
       Spacja</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>0 1 2 3 4 5 6 7 8 9
 q w e r t y u i o p
  a s d f g h j k l
@@ -2752,7 +2959,7 @@ U V W X Y Z , . - _
       Spacja</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>0 1 2 3 4 5 6 7 8 9
 a b c d e f g h i j
 k l m n o p q r s t
@@ -2802,7 +3009,7 @@ u v w x y z , . - _
 <context>
     <name>Zk::InstrumentTypeString</name>
     <message>
-        <location line="+120"/>
+        <location line="+119"/>
         <source>Zelvo 410/74018</source>
         <comment>Name for the Zelvo tester</comment>
         <translation>Zelvo 410/74018</translation>
@@ -2835,7 +3042,7 @@ u v w x y z , . - _
 <context>
     <name>Zk::MainsPolarityString</name>
     <message>
-        <location line="-122"/>
+        <location line="-121"/>
         <source>Reversed</source>
         <comment>Reversed mains polarity</comment>
         <translation>Odwrócona</translation>
@@ -2850,7 +3057,7 @@ u v w x y z , . - _
 <context>
     <name>Zk::PatientConnectionTypeString</name>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>B</source>
         <comment>A short string for type B type patient connections</comment>
         <translation>B</translation>
@@ -2895,13 +3102,13 @@ u v w x y z , . - _
 <context>
     <name>Zk::ResultACDCString</name>
     <message>
-        <location line="-25"/>
+        <location line="-24"/>
         <source>AC/DC combined</source>
         <comment>Both AC and DC tests performed or the tests AC/DC has no meaning in this context</comment>
         <translation>AC/DC łącznie</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>AC</source>
         <comment>AC tests performed</comment>
         <translation>AC</translation>
@@ -2922,7 +3129,7 @@ u v w x y z , . - _
 <context>
     <name>Zk::SingleFaultConditionString</name>
     <message>
-        <location line="-22"/>
+        <location line="-21"/>
         <source>Earth O/C</source>
         <comment>Earth open circuit single fault condition</comment>
         <translation>Przerwa PE</translation>
@@ -2949,7 +3156,7 @@ u v w x y z , . - _
 <context>
     <name>Zk::StatusString</name>
     <message>
-        <location line="+61"/>
+        <location line="+60"/>
         <source>Deleted</source>
         <comment>The result has been deleted</comment>
         <translation>Usunięty</translation>
@@ -3153,7 +3360,7 @@ u v w x y z , . - _
         <translation>Prąd upływu części aplikacyjnej (zastępcza)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Patient Leakage (60601)</source>
         <translation>Prąd upływu pacjenta (60601)</translation>
     </message>
@@ -3168,12 +3375,12 @@ u v w x y z , . - _
         <translation>Prąd upływu urządzenia (różnicowa)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Applied Part Leakage (AS/NZS 3551)</source>
         <translation>Prąd upływu części aplikacyjnej (AS/NZS 3551)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Patient Leakage (AS / NZS 3200)</source>
         <translation>Prąd upływu pacjenta (AS / NZS 3200)</translation>
     </message>
@@ -3193,12 +3400,12 @@ u v w x y z , . - _
         <translation>Prąd kontaktu z siecią (AS/NZS 3551)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Patient Leakage F Type (AS / NZS 3200)</source>
         <translation>Prąd upływu pacjenta typ F (AS / NZS 3200)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Patient Auxiliary Leakage (60601)</source>
         <translation>Pomocniczy prąd pacjenta (60601)</translation>
     </message>
@@ -3213,12 +3420,12 @@ u v w x y z , . - _
         <translation>Pomocniczy prąd pacjenta część aplikacyjna do wszystkich</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Patient Auxiliary Leakage (AS/NZS 3200)</source>
         <translation>Pomocniczy prąd pacjenta (AS/NZS 3200)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Load Test</source>
         <translation>Test obciążenia</translation>
     </message>
@@ -3375,215 +3582,6 @@ u v w x y z , . - _
         <location line="+1"/>
         <source>User Test</source>
         <translation>Test użytkownika</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenDataMenu</name>
-    <message>
-        <location filename="../screens/data/ScreenDataMenu.cpp" line="+25"/>
-        <source>Data</source>
-        <comment>Title for the Data menu</comment>
-        <translation>Dane</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>View Data</source>
-        <comment>Menu item</comment>
-        <translation>Przeglądaj dane</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Transfer Data</source>
-        <comment>Menu item</comment>
-        <translation>Przesyłanie danych</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>BT Favourites</source>
-        <comment>Menu item</comment>
-        <translation>Ulubione BT</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>VIEW</source>
-        <comment>Shortcut key for &apos;View Data&apos; menu item</comment>
-        <translation>POKAŻ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>TRANSFER</source>
-        <comment>Shortcut key for &apos;Transfer Data&apos; menu item</comment>
-        <translation>PRZESYŁ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>BT</source>
-        <comment>Shortcut key for &apos;BT Favourites&apos; menu item</comment>
-        <translation>BT</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenViewData</name>
-    <message>
-        <location filename="../screens/data/ScreenViewData.ui" line="+9"/>
-        <source>View Data</source>
-        <translation>Przeglądaj dane</translation>
-    </message>
-    <message>
-        <location line="+43"/>
-        <source>Asset</source>
-        <translation>Urządzenie</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Date</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <location filename="../screens/data/ScreenViewData.cpp" line="+27"/>
-        <source>VIEW</source>
-        <translation>POKAŻ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>TRANSFER</source>
-        <translation>PRZESYŁ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>SORT</source>
-        <translation>SORTUJ</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenViewDataAssetDetails</name>
-    <message>
-        <location filename="../screens/data/ScreenViewDataAssetDetails.ui" line="+8"/>
-        <source>Asset Details</source>
-        <translation>Szczegóły urządzenia</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Asset ID:</source>
-        <translation>ID urządzenia:</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Tested On:</source>
-        <translation>Data testu:</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Test
-Sequence:</source>
-        <translation>Sekwencja
-testu:</translation>
-    </message>
-    <message>
-        <location filename="../screens/data/ScreenViewDataAssetDetails.cpp" line="+34"/>
-        <source>Results</source>
-        <comment>results softkey</comment>
-        <translation>Wyniki</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Test
-Seq</source>
-        <comment>test seq softkey</comment>
-        <translation>Sekw.
-testu</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete</source>
-        <comment>Delete softkey</comment>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <location line="+87"/>
-        <source>Delete Test Result?</source>
-        <comment>Title of the delete test result screen</comment>
-        <translation>Usunąć wynik testu?</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Are you sure?</source>
-        <comment>Main message shown when about to delete a test result</comment>
-        <translation>Czy na pewno?</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>This will delete the current test result</source>
-        <comment>Informative message shown when about to delete a test result</comment>
-        <translation>Bieżący wynik testu zostanie usunięty</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenViewDataPrivate</name>
-    <message>
-        <location filename="../screens/data/ScreenViewDataPrivate.cpp" line="+44"/>
-        <source>Pass</source>
-        <translation>Zaliczony</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Fail</source>
-        <translation>Niezaliczony</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Uploaded</source>
-        <translation>Przesłany</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Unknown</source>
-        <translation>Nieznany</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenViewDataTestResults</name>
-    <message>
-        <location filename="../screens/data/ScreenViewDataTestResults.cpp" line="+55"/>
-        <source>Test Results</source>
-        <translation>Wyniki testów</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>VIEW</source>
-        <translation>POKAŻ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+18"/>
-        <source>Sequence Name:   %1</source>
-        <translation>Nazwa sekwencji:   %1</translation>
-    </message>
-    <message>
-        <location line="-18"/>
-        <source>Sequence Name: </source>
-        <translation>Nazwa sekwencji: </translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Skipped</source>
-        <translation>Pominięty</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Pass</source>
-        <translation>Zaliczony</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+9"/>
-        <source>Fail</source>
-        <translation>Niezaliczony</translation>
     </message>
 </context>
 </TS>
