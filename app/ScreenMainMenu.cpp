@@ -1,4 +1,5 @@
 #include "ScreenMainMenu.h"
+#include "ScreenExitCode.h"
 
 #include "Canvas.h"
 #include "ScreenAutoModeAssetId.h"
@@ -35,7 +36,7 @@ void ScreenMainMenu::softKeyPressed(ScreenBase::SoftKey key)
     switch (key) {
     case F1:
     case F7:
-        done(0);
+        done(ScreenExitCode::Closed);
         break;
     case F2: {
         // Without a parent: exec() puts it on the canvas all the same. The

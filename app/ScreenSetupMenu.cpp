@@ -1,4 +1,5 @@
 #include "ScreenSetupMenu.h"
+#include "ScreenExitCode.h"
 
 #include "Canvas.h"
 #include "ScreenInfo.h"
@@ -53,7 +54,7 @@ void ScreenSetupMenu::softKeyPressed(ScreenBase::SoftKey key)
     switch (key) {
     case F1:
     case F7:
-        done(0);
+        done(ScreenExitCode::Closed);
         break;
     case F2: {
         ScreenTestSequences sequences(Canvas::instance());

@@ -1,4 +1,5 @@
 #include "ScreenRemoteControl.h"
+#include "ScreenExitCode.h"
 
 #include "ScreenRemoteControlPrivate.h"
 
@@ -39,5 +40,5 @@ void ScreenRemoteControl::softKeyPressed(ScreenBase::SoftKey key)
     // The load never stays applied behind the closed screen: the load-off
     // runs to its end without it.
     d->ProcessOFF();
-    done(0);
+    done(ScreenExitCode::Closed);
 }

@@ -1,4 +1,5 @@
 #include "ScreenLanguage.h"
+#include "ScreenExitCode.h"
 
 #include "Backend.h"
 #include "LanguageSettings.h"
@@ -68,12 +69,12 @@ void ScreenLanguage::softKeyPressed(ScreenBase::SoftKey key)
             break;
         Backend::instance()->languageSettings()->setCurrentLanguage(QString::fromLatin1(languages[row].file));
         qCDebug(lcScreens) << "Language" << row;
-        done(0);
+        done(ScreenExitCode::Closed);
         break;
     }
     case F1:
     case F7:
-        done(0);
+        done(ScreenExitCode::Closed);
         break;
     default:
         break;

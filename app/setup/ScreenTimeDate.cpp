@@ -1,4 +1,5 @@
 #include "ScreenTimeDate.h"
+#include "ScreenExitCode.h"
 
 #include "ScreenTimeDatePrivate.h"
 
@@ -31,7 +32,7 @@ void ScreenTimeDate::softKeyPressed(ScreenBase::SoftKey key)
 {
     switch (key) {
     case F1:
-        done(0);
+        done(ScreenExitCode::Closed);
         break;
     case F2:
         d->toggleTimeFormat();

@@ -4,6 +4,7 @@
 // reference graphs and the stored results of every kind.
 #include "EntrySupport.h"
 #include "GalleryData.h"
+#include "RunningShot.h"
 
 #include "ScreenAutoModeContPowerTestRunning.h"
 #include "ScreenAutoModeGraphPowerTestRunning.h"
@@ -118,8 +119,6 @@ void settingsPage(Shot &shot, Variant variant, Section section, Unit unit, Ask a
     shot.exec(*page);
 }
 
-enum class Run { Readings, Complete, Stopped, Held, Diagram, ExcessCurrent, LinkFailure };
-
 template<class T>
 void contRunning(Shot &shot, Section section, Run run)
 {
@@ -137,29 +136,7 @@ void contRunning(Shot &shot, Section section, Run run)
     ScreenDriver &driver = shot.driver();
     driver.waitFor(QStringLiteral("the first readings"),
                    [&] { return readings.rms.count() > 0 && readings.peak.count() > 0; });
-    switch (run) {
-    case Run::Readings:
-        break;
-    case Run::Complete:
-        driver.check([&] { clock.release(); }).waitFor(QStringLiteral("Test Complete"), &Shot::messageShown);
-        break;
-    case Run::Stopped:
-        driver.red().waitFor(QStringLiteral("Test Stopped"), &Shot::messageShown);
-        break;
-    case Run::Held:
-        driver.softKey(ScreenBase::F2);
-        break;
-    case Run::Diagram:
-        driver.softKey(ScreenBase::F3).waitForTop<ScreenHFLeakageTestSettingsPage2>();
-        break;
-    case Run::ExcessCurrent:
-        driver.waitFor(QStringLiteral("Excess Current"), &Shot::messageShown);
-        break;
-    case Run::LinkFailure:
-        driver.check([&] { rig.mcu->injectFailure(Mcu::StaySilent, -1); })
-            .waitFor(QStringLiteral("Communication Failure"), &Shot::messageShown);
-        break;
-    }
+    driveRunning(shot, clock, run);
     shot.exec(screen);
 }
 

@@ -3,6 +3,7 @@
 // panels.
 #include "EntrySupport.h"
 #include "GalleryData.h"
+#include "RunningShot.h"
 
 #include "LimitBarWidget.h"
 #include "ScreenAutoModeHFLeakageTestRunning.h"
@@ -76,8 +77,6 @@ void hfPages(Shot &shot, Page page)
 }
 
 // What a running screen is driven to.
-enum class Run { Readings, Complete, Stopped, Held, Diagram, ExcessCurrent, LinkFailure };
-
 // A running screen of any test: T is built after the settings are stored,
 // the test clock is held so the elapsed time stays at nought, and the screen
 // is shown once the first readings are in (rms, and peak when asked). For
@@ -95,29 +94,7 @@ void running(Shot &shot, Run run, bool peak, Args... args)
     ScreenDriver &driver = shot.driver();
     driver.waitFor(QStringLiteral("the first readings"),
                    [&] { return readings.rms.count() > 0 && (!peak || readings.peak.count() > 0); });
-    switch (run) {
-    case Run::Readings:
-        break;
-    case Run::Complete:
-        driver.check([&] { clock.release(); }).waitFor(QStringLiteral("Test Complete"), &Shot::messageShown);
-        break;
-    case Run::Stopped:
-        driver.red().waitFor(QStringLiteral("Test Stopped"), &Shot::messageShown);
-        break;
-    case Run::Held:
-        driver.softKey(ScreenBase::F2);
-        break;
-    case Run::Diagram:
-        driver.softKey(ScreenBase::F3).waitForTop<ScreenHFLeakageTestSettingsPage2>();
-        break;
-    case Run::ExcessCurrent:
-        driver.waitFor(QStringLiteral("Excess Current"), &Shot::messageShown);
-        break;
-    case Run::LinkFailure:
-        driver.check([&] { rig.mcu->injectFailure(Mcu::StaySilent, -1); })
-            .waitFor(QStringLiteral("Communication Failure"), &Shot::messageShown);
-        break;
-    }
+    driveRunning(shot, clock, run);
     shot.exec(screen);
 }
 

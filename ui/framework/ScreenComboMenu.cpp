@@ -34,11 +34,11 @@ void ScreenComboMenu::softKeyPressed(ScreenBase::SoftKey key)
     case F2:
     case F6:
     case RotKey:
-        done(0);
+        done(Chosen);
         break;
     case F1:
     case F7:
-        done(6);
+        done(WentBack);
         break;
     default:
         break;

@@ -12,6 +12,9 @@ class ScreenComboMenu : public ScreenMenu
     Q_OBJECT
 
 public:
+    // What exec() returns.
+    enum Result { Chosen = 0, WentBack = 6 };
+
     ScreenComboMenu(QComboBox *comboBox, QWidget *parent = nullptr);
     ~ScreenComboMenu() override;
 

@@ -47,10 +47,10 @@ void ScreenKeyboard::softKeyPressed(ScreenBase::SoftKey key)
         d->toggleKeyboard();
         break;
     case F6:
-        done(0);
+        done(Accepted);
         break;
     case F7:
-        done(1);
+        done(Cancelled);
         break;
     default:
         break;

@@ -13,6 +13,9 @@ class ScreenKeyboard : public ScreenBase
     Q_OBJECT
 
 public:
+    // What exec() returns.
+    enum Result { Accepted = 0, Cancelled = 1 };
+
     explicit ScreenKeyboard(QWidget *parent = nullptr);
     ~ScreenKeyboard() override;
 
