@@ -180,7 +180,15 @@ void ScreenAutoModeAssetId::runSequence()
         } else if (choice == AbortFailChoice::NextTest) {
             recordStep(id, code, code == TestScreenExitCode::TestAborted);
         } else if (choice == AbortFailChoice::EndTestSequence) {
-            for (int later = i; later < m_sequences->getCurrentTestSequenceSize(); ++later)
+            // A failed unit must not be saved as passing: its failed result
+            // and readings are kept and the asset fails. An aborted step has
+            // no verdict and is skipped like the steps after it.
+            int firstSkipped = i;
+            if (code == TestScreenExitCode::TestFailed) {
+                recordStep(id, code, false);
+                ++firstSkipped;
+            }
+            for (int later = firstSkipped; later < m_sequences->getCurrentTestSequenceSize(); ++later)
                 m_results->addSkippedTest(m_sequences->getTestElementPtr(later)->id);
             break;
         } else {

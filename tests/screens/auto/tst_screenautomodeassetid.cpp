@@ -257,8 +257,12 @@ void tst_ScreenAutoModeAssetId::runRecordsWhatTheDecisionTableSays_data()
     QTest::newRow("restart sequence after a next test that set fail")
         << three << "fail next; abort restart-sequence; pass; pass; pass" << true
         << QStringList { "S1 pass", "S2 pass", "S3 pass" } << 1;
+    // Ending the sequence keeps a failed step's readings and makes the asset
+    // fail; an aborted step has none and leaves the status alone.
     QTest::newRow("first fails, end sequence")
-        << three << "fail end" << true << QStringList { "skipped 253", "skipped 253", "skipped 253" } << 1;
+        << three << "fail end" << true << QStringList { "S1 fail", "skipped 253", "skipped 253" } << 2;
+    QTest::newRow("first aborted, end sequence")
+        << three << "abort end" << true << QStringList { "skipped 253", "skipped 253", "skipped 253" } << 1;
     QTest::newRow("end sequence after a failed next test")
         << three << "pass; fail next; abort end" << true << QStringList { "S1 pass", "S2 fail", "skipped 253" } << 2;
     QTest::newRow("third fails, abort sequence")
