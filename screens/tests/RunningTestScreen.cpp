@@ -77,12 +77,13 @@ void RunningTestScreen::closeViewer()
 
 void RunningTestScreen::stopWithMessage(const QString &text)
 {
-    // Every message of a run comes after its test has stopped: an open one
-    // leaves nothing to stop.
+    // Every request stops the test, also one that comes while a message of
+    // the run is open (a late link failure, the viewer's red key): the board
+    // may never have taken the stop sent before.
+    m_stopTest();
     if (m_messageOpen)
         return;
     m_messageOpen = true;
-    m_stopTest();
     m_screen->showGreenRedMessage(text, QString(), m_texts.ok, MediumMessage, true);
 }
 

@@ -65,9 +65,9 @@ public:
     // underneath. A viewer left with the red key stops the test.
     void showDiagram();
 
-    // Stops the test and shows the red-key message that ends the run, unless
-    // a message of the run is open (or, for a screen that closes on the
-    // answer, has ever been shown).
+    // Stops the test, every time it is called, and shows the red-key message
+    // that ends the run, unless a message of the run is open (or, for a
+    // screen that closes on the answer, has ever been shown).
     void stopWithMessage(const QString &text);
     // The run has completed: stops the test. True when its message may open;
     // the screen then announces the completion and shows the message with
