@@ -31,6 +31,10 @@ void AvrTtyHandler::connectControllers(MeasurementBoardController *measurement,
 {
     if (m_passingThrough)
         return;
+    // A second wiring replaces the first: the line feeds one pair, and
+    // passThrough() can only cut the connections whose handles it holds.
+    disconnect(m_toMeasurementController);
+    disconnect(m_toRemController);
     m_toMeasurementController = connect(this, &AvrTtyHandler::MeasurementAvrDataReceived, measurement,
                                         &MeasurementBoardController::AvrDataReceived);
     m_toRemController = connect(this, &AvrTtyHandler::ioAvrDataReceived, rem,

@@ -26,6 +26,7 @@ public:
     // The registry's wiring of the line to its two consumers: chunks credited
     // to the measurement microcontroller go to the measurement controller,
     // those of the IO microcontroller to the REM dialer (direct connections).
+    // A later call replaces the pair connected before.
     void connectControllers(MeasurementBoardController *measurement, ReturnElectrodeMonitoringControllerImpl *rem);
     // The calibration pass-through: from now on neither controller receives a
     // byte from the line, until the unit is switched off; the line's signals

@@ -43,10 +43,11 @@ MeasurementBoardController::MeasurementBoardController(QObject *parent)
     answerTimer->setSingleShot(true);
     auto *commandTimer = new QTimer(this);
     commandTimer->setSingleShot(true);
-    m_link = std::make_unique<MeasurementLink>(*this, answerTimer, commandTimer);
-    m_link->setTimes(m_timeouts.acknowledgementMs, m_timeouts.answerMs);
+    MeasurementLinkOwner &linkOwner = *this;
+    m_link = std::make_unique<MeasurementLink>(linkOwner, answerTimer, commandTimer);
     // Switches both relay lines off.
-    m_cycle = std::make_unique<MeasurementTestCycle>(*this, *m_link);
+    MeasurementTestCycleOwner &cycleOwner = *this;
+    m_cycle = std::make_unique<MeasurementTestCycle>(cycleOwner, this);
 
     connect(commandTimer, &QTimer::timeout, this, &MeasurementBoardController::sendNextCommand);
     connect(this, &MeasurementBoardController::sendNextCommand, this, &MeasurementBoardController::sendCommand);
@@ -60,27 +61,31 @@ MeasurementBoardController::~MeasurementBoardController() = default;
 
 void MeasurementBoardController::setTimeouts(const Timeouts &timeouts)
 {
-    m_timeouts = timeouts;
-    m_link->setTimes(timeouts.acknowledgementMs, timeouts.answerMs);
+    m_link->setTimeouts(timeouts);
+}
+
+MeasurementBoardController::Timeouts MeasurementBoardController::timeouts() const
+{
+    return m_link->timeouts();
 }
 
 // ---- Requests -----------------------------------------------------------------
 
 void MeasurementBoardController::getFirmwareVersion()
 {
-    if (m_link->state() != MeasurementLink::Failed)
+    if (m_link->state() != CommsFailed)
         sendGetFirmwareVersionCommand();
 }
 
 void MeasurementBoardController::getCalStatus()
 {
-    if (m_link->state() != MeasurementLink::Failed)
+    if (m_link->state() != CommsFailed)
         sendGetCalStatusCommand();
 }
 
 void MeasurementBoardController::getHardwareStatus()
 {
-    if (m_link->state() != MeasurementLink::Failed)
+    if (m_link->state() != CommsFailed)
         sendGetHardwareStatusCommand();
 }
 
@@ -163,6 +168,11 @@ void MeasurementBoardController::sendToBoard(const QByteArray &bytes)
     Backend::instance()->avrTty()->sendAvrByteArray(AvrTtyHandler::MeasurementAvr, bytes);
 }
 
+void MeasurementBoardController::nextCommandDue()
+{
+    emit sendNextCommand();
+}
+
 void MeasurementBoardController::sendCommand()
 {
     m_link->sendHead();
@@ -230,7 +240,12 @@ void MeasurementBoardController::loadConfirmed(float load)
     emit loadApplied(load);
 }
 
-void MeasurementBoardController::handleAnswer(const QByteArray &packet)
+void MeasurementBoardController::loadSettled()
+{
+    emit loadSet();
+}
+
+void MeasurementBoardController::answerReceived(const QByteArray &packet)
 {
     switch (packet.at(1)) {
     case Rms_Packet_Id:
@@ -304,7 +319,7 @@ void MeasurementBoardController::handleVersionAnswer(const QByteArray &packet)
 
 bool MeasurementBoardController::startTest(MeasurementBoardController::SECTION section)
 {
-    if (m_link->state() == MeasurementLink::Failed)
+    if (m_link->state() == CommsFailed)
         return false;
     if (section < GraphPowerTest || section > ExternalLoadPowerTest) {
         qCWarning(lcMeasurement) << "MeasurementBoardController: no test of section" << int(section);
@@ -316,7 +331,7 @@ bool MeasurementBoardController::startTest(MeasurementBoardController::SECTION s
 
 bool MeasurementBoardController::beginTest(SECTION section)
 {
-    if (m_link->state() == MeasurementLink::Failed)
+    if (m_link->state() == CommsFailed)
         return false;
     m_cycle->begin(section);
     return true;
@@ -324,7 +339,7 @@ bool MeasurementBoardController::beginTest(SECTION section)
 
 bool MeasurementBoardController::reStartGraphTest()
 {
-    if (m_link->state() == MeasurementLink::Failed)
+    if (m_link->state() == CommsFailed)
         return false;
     m_cycle->restartGraph();
     return true;
@@ -332,7 +347,7 @@ bool MeasurementBoardController::reStartGraphTest()
 
 void MeasurementBoardController::stopTest()
 {
-    if (m_link->state() == MeasurementLink::Failed)
+    if (m_link->state() == CommsFailed)
         return;
     m_cycle->relaysOff();
     reset();
@@ -392,6 +407,44 @@ void MeasurementBoardController::startDelayTimerTimeout()
 void MeasurementBoardController::onOffTimerTimeout()
 {
     m_cycle->onOffTimeout();
+}
+
+// ---- What the test cycle asks for -------------------------------------------------
+
+void MeasurementBoardController::requestLoad(float load)
+{
+    sendSetLoadCommand(load);
+}
+
+void MeasurementBoardController::requestOnTime(int section, char configId, char loadStatus)
+{
+    sendOnTimeCommand(SECTION(section), configId, loadStatus);
+}
+
+void MeasurementBoardController::requestReadings()
+{
+    getMeasurement();
+}
+
+void MeasurementBoardController::requestOffTime()
+{
+    clearCommandList();
+    sendOffTimeCommand();
+}
+
+void MeasurementBoardController::offTimeEnded()
+{
+    emit offTimerTimeout();
+}
+
+bool MeasurementBoardController::rmsReading(float rms, float current, float power)
+{
+    return m_link->survives([&] { emit rmsDataReceived(rms, current, power); });
+}
+
+void MeasurementBoardController::peakReading(float vPos, float vNeg, float crestFactor, float impedance)
+{
+    emit peakDataReceived(vPos, vNeg, crestFactor, impedance);
 }
 
 int MeasurementBoardController::testPhase() const

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "MeasurementLinkOwner.h"
 #include "MeasurementPacketIds.h"
+#include "MeasurementTestCycleOwner.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -16,10 +18,11 @@ class MeasurementTestCycle;
 // resistance and measures the ESU's output, and runs a test's on/off cycle.
 //
 // Link: fixed 8-byte commands in a FIFO with one command in flight; the board
-// acknowledges each ("Y", or "N" to refuse) within 1000 ms and then answers
-// within 2000 ms, either with a second "Y" or with an answer packet that the
-// host takes ("Y") or refuses ("N"). A command is sent at most four times; the
-// fourth failure resets the link and reports txFailed() once.
+// acknowledges each ("Y", or "N" to refuse) within the acknowledgement
+// time-out and then answers within the answer time-out (Timeouts), either
+// with a second "Y" or with an answer packet that the host takes ("Y") or
+// refuses ("N"). A command is sent at most four times; the fourth failure
+// resets the link and reports txFailed() once.
 //
 // Test cycle: the settings of the test are read when it starts; the load is
 // set, the relay of the test code switched on, and after a start delay the
@@ -28,11 +31,13 @@ class MeasurementTestCycle;
 // the sweep) and the cycle repeats until a screen stops it.
 //
 // The link and the test cycle are the private parts MeasurementLink and
-// MeasurementTestCycle; the controller holds the commands and the answers
-// between them. Every byte goes out through the registry's shared serial line
-// to the measurement microcontroller; the registry connects the line's
-// MeasurementAvrDataReceived(QByteArray) to AvrDataReceived(QByteArray).
-class MeasurementBoardController : public QObject
+// MeasurementTestCycle. Neither knows the other: each tells the controller
+// through its owner interface, and the controller turns that into the other
+// part's calls and into its own signals. Every byte goes out through the
+// registry's shared serial line to the measurement microcontroller; the
+// registry connects the line's MeasurementAvrDataReceived(QByteArray) to
+// AvrDataReceived(QByteArray).
+class MeasurementBoardController : public QObject, private MeasurementLinkOwner, private MeasurementTestCycleOwner
 {
     Q_OBJECT
 public:
@@ -54,7 +59,7 @@ public:
         int answerMs = 2000;          // from the "Y" to the answer
     };
     void setTimeouts(const Timeouts &timeouts);
-    Timeouts timeouts() const { return m_timeouts; }
+    Timeouts timeouts() const;
 
     // Requests; each does nothing while the link has failed.
     void getFirmwareVersion();
@@ -130,22 +135,28 @@ private slots:
     void onOffTimerTimeout();
 
 private:
-    friend class MeasurementLink;
-    friend class MeasurementTestCycle;
-
     void queueCommand(char id, char b2 = 0, char b3 = 0, char b4 = 0, char b5 = 0);
     bool beginTest(SECTION section);
-    void sendToBoard(const QByteArray &bytes);
+    void handleVersionAnswer(const QByteArray &packet);
 
     // What the link reports.
-    void commandConfirmed(char id);
-    void loadConfirmed(float load);
-    void handleAnswer(const QByteArray &packet);
-    void handleVersionAnswer(const QByteArray &packet);
-    // The fourth failure of a command: the link stays down.
-    void linkDown();
+    void sendToBoard(const QByteArray &bytes) override;
+    void nextCommandDue() override;
+    void commandConfirmed(char id) override;
+    void loadConfirmed(float load) override;
+    void loadSettled() override;
+    void answerReceived(const QByteArray &packet) override;
+    void linkDown() override;
 
-    Timeouts m_timeouts;
+    // What the test cycle asks for.
+    void requestLoad(float load) override;
+    void requestOnTime(int section, char configId, char loadStatus) override;
+    void requestReadings() override;
+    void requestOffTime() override;
+    void offTimeEnded() override;
+    bool rmsReading(float rms, float current, float power) override;
+    void peakReading(float vPos, float vNeg, float crestFactor, float impedance) override;
+
     std::unique_ptr<MeasurementLink> m_link;
     std::unique_ptr<MeasurementTestCycle> m_cycle;
     bool m_onOffTimerEnabled = false;

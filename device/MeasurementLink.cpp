@@ -1,12 +1,14 @@
 #include "MeasurementLink.h"
 
 #include "DeviceLog.h"
-#include "MeasurementBoardController.h"
+#include "MeasurementLinkOwner.h"
 
 #include <QTimer>
 #include <QtEndian>
 
 namespace {
+
+using Controller = MeasurementBoardController;
 
 // Framing of the link.
 const char StartPacket = '[';
@@ -48,8 +50,8 @@ bool isNak(char c)
 
 } // namespace
 
-MeasurementLink::MeasurementLink(MeasurementBoardController &controller, QTimer *answerTimer, QTimer *commandTimer)
-    : m_controller(controller)
+MeasurementLink::MeasurementLink(MeasurementLinkOwner &owner, QTimer *answerTimer, QTimer *commandTimer)
+    : m_owner(owner)
     , m_answerTimer(answerTimer)
     , m_commandTimer(commandTimer)
     , m_commandBuffer(emptyCommandBuffer())
@@ -75,8 +77,8 @@ void MeasurementLink::queue(char id, char b2, char b3, char b4, char b5)
     // with byte 6 taken out again), so that the XOR of all eight becomes 0.
     m_commandBuffer[6] = char(checksum(m_commandBuffer) ^ m_commandBuffer.at(6));
     m_queue.append(m_commandBuffer);
-    if (m_state == Idle)
-        emit m_controller.sendNextCommand();
+    if (m_state == Controller::CommsIdle)
+        m_owner.nextCommandDue();
 }
 
 char MeasurementLink::checksum(const QByteArray &bytes)
@@ -89,39 +91,39 @@ char MeasurementLink::checksum(const QByteArray &bytes)
 
 void MeasurementLink::send(const QByteArray &bytes)
 {
-    m_controller.sendToBoard(bytes);
+    m_owner.sendToBoard(bytes);
 }
 
 void MeasurementLink::sendHead()
 {
-    if (m_state == Failed || m_queue.isEmpty())
+    if (m_state == Controller::CommsFailed || m_queue.isEmpty())
         return;
     const QByteArray command = m_queue.first();
     m_idInFlight = command.at(1);
     m_retryCount = 0;
-    m_state = WaitingForAck;
+    m_state = Controller::CommsWaitingForAck;
     m_rxBuffer.clear();
     send(command);
-    m_answerTimer->start(m_acknowledgementMs);
+    m_answerTimer->start(m_timeouts.acknowledgementMs);
 }
 
 void MeasurementLink::retry()
 {
-    if (m_state == Failed)
+    if (m_state == Controller::CommsFailed)
         return;
     if (m_retryCount++ >= NumCommsRetries) {
         qCWarning(lcMeasurement) << "MeasurementBoardController: command" << QByteArray(1, m_idInFlight)
                                  << "failed four times; the measurement link is down";
-        m_controller.linkDown();
+        m_owner.linkDown();
         return;
     }
     qCDebug(lcMeasurement) << "MeasurementBoardController: resending command" << QByteArray(1, m_idInFlight)
                            << "attempt" << m_retryCount + 1;
     m_rxBuffer.clear();
-    m_state = WaitingForAck;
+    m_state = Controller::CommsWaitingForAck;
     if (!m_queue.isEmpty())
         send(m_queue.first());
-    m_answerTimer->start(m_acknowledgementMs);
+    m_answerTimer->start(m_timeouts.acknowledgementMs);
 }
 
 void MeasurementLink::complete()
@@ -133,9 +135,9 @@ void MeasurementLink::complete()
     // Whatever followed the answer belongs to no command.
     m_rxBuffer.clear();
     if (m_queue.isEmpty())
-        m_state = Idle;
+        m_state = Controller::CommsIdle;
     else
-        emit m_controller.sendNextCommand();
+        m_owner.nextCommandDue();
 }
 
 void MeasurementLink::reset()
@@ -144,7 +146,7 @@ void MeasurementLink::reset()
     m_queue.clear();
     m_rxBuffer.clear();
     m_commandBuffer = emptyCommandBuffer();
-    m_state = Idle;
+    m_state = Controller::CommsIdle;
     m_idInFlight = 0;
     m_retryCount = 0;
     m_answerTimer->stop();
@@ -157,7 +159,7 @@ void MeasurementLink::fail()
     m_rxBuffer.clear();
     m_answerTimer->stop();
     m_commandTimer->stop();
-    m_state = Failed;
+    m_state = Controller::CommsFailed;
 }
 
 void MeasurementLink::dropQueuedBehindHead()
@@ -177,9 +179,9 @@ void MeasurementLink::receive(const QByteArray &data)
 bool MeasurementLink::takeNext()
 {
     switch (m_state) {
-    case WaitingForAck:
+    case Controller::CommsWaitingForAck:
         return takeAcknowledgement();
-    case WaitingForAnswer:
+    case Controller::CommsWaitingForAnswer:
         switch (m_idInFlight) {
         case Stop_measurement_Id:
         case Offtime_Packet_Id:
@@ -199,8 +201,8 @@ bool MeasurementLink::takeNext()
             m_rxBuffer.clear();
             return false;
         }
-    case Idle:
-    case Failed:
+    case Controller::CommsIdle:
+    case Controller::CommsFailed:
         break;
     }
     // Nothing in flight: unsolicited bytes.
@@ -222,8 +224,8 @@ bool MeasurementLink::takeAcknowledgement()
     const char c = m_rxBuffer.at(0);
     m_rxBuffer.remove(0, 1);
     if (isAck(c)) {
-        m_state = WaitingForAnswer;
-        m_answerTimer->start(m_answerMs);
+        m_state = Controller::CommsWaitingForAnswer;
+        m_answerTimer->start(m_timeouts.answerMs);
         return true;
     }
     return survives([this] { retry(); });
@@ -238,7 +240,7 @@ bool MeasurementLink::takeSecondAcknowledgement()
     if (!isAck(c))
         return true;
     const char id = m_idInFlight;
-    return survives([&] { m_controller.commandConfirmed(id); }) && survives([this] { complete(); });
+    return survives([&] { m_owner.commandConfirmed(id); }) && survives([this] { complete(); });
 }
 
 bool MeasurementLink::takeLoadAcknowledgement()
@@ -250,7 +252,7 @@ bool MeasurementLink::takeLoadAcknowledgement()
     if (!isAck(c))
         return true;
     const float load = floatAt(m_queue.first(), 2);
-    return survives([&] { m_controller.loadConfirmed(load); }) && survives([this] { emit m_controller.loadSet(); })
+    return survives([&] { m_owner.loadConfirmed(load); }) && survives([this] { m_owner.loadSettled(); })
         && survives([this] { complete(); });
 }
 
@@ -280,7 +282,7 @@ bool MeasurementLink::takeAnswer()
         return true;
     }
     send(QByteArray(1, Ack));
-    return survives([&] { m_controller.handleAnswer(packet); }) && survives([this] { complete(); });
+    return survives([&] { m_owner.answerReceived(packet); }) && survives([this] { complete(); });
 }
 
 // ---- Packets --------------------------------------------------------------------

@@ -4,7 +4,7 @@
 #include "DeviceLog.h"
 #include "GpioPinController.h"
 #include "HFLeakageTestDetails.h"
-#include "MeasurementLink.h"
+#include "MeasurementTestCycleOwner.h"
 #include "PowerTestSettings.h"
 #include "PowerTestSettingsKeys.h"
 #include "SharedDefaults.h"
@@ -49,19 +49,18 @@ HFLeakageTestDetails *catalogue()
 
 } // namespace
 
-MeasurementTestCycle::MeasurementTestCycle(MeasurementBoardController &controller, const MeasurementLink &link)
-    : m_controller(controller)
-    , m_link(link)
+MeasurementTestCycle::MeasurementTestCycle(MeasurementTestCycleOwner &owner, QObject *parent)
+    : m_owner(owner)
 {
-    m_cutRelay = new GpioPinController(QStringLiteral("142"), &controller);
-    m_coagRelay = new GpioPinController(QStringLiteral("17"), &controller);
+    m_cutRelay = new GpioPinController(QStringLiteral("142"), parent);
+    m_coagRelay = new GpioPinController(QStringLiteral("17"), parent);
     relaysOff();
 
     // Precise: the on and off times are the duty cycle the ESU is tested at.
-    m_startDelayTimer = new QTimer(&controller);
+    m_startDelayTimer = new QTimer(parent);
     m_startDelayTimer->setSingleShot(true);
     m_startDelayTimer->setTimerType(Qt::PreciseTimer);
-    m_onOffTimer = new QTimer(&controller);
+    m_onOffTimer = new QTimer(parent);
     m_onOffTimer->setSingleShot(true);
     m_onOffTimer->setTimerType(Qt::PreciseTimer);
 }
@@ -82,13 +81,13 @@ void MeasurementTestCycle::begin(int section)
     readSettings();
     m_phase = Controller::PhaseSettingLoad;
     m_hold = false;
-    m_controller.sendSetLoadCommand(float(m_currentLoad));
+    m_owner.requestLoad(float(m_currentLoad));
 }
 
 void MeasurementTestCycle::restartGraph()
 {
     m_phase = Controller::PhaseSettingLoad;
-    m_controller.sendSetLoadCommand(float(m_currentLoad));
+    m_owner.requestLoad(float(m_currentLoad));
 }
 
 void MeasurementTestCycle::stop()
@@ -148,8 +147,8 @@ void MeasurementTestCycle::loadIsSet()
 void MeasurementTestCycle::sendOnTimeCommandOfTest()
 {
     const auto code = HFLeakageTestDetails::TestCode(m_testCode);
-    m_controller.sendOnTimeCommand(Controller::SECTION(m_section), char(catalogue()->testCodeToConfigId(code)),
-                                   char(catalogue()->testCodeToLoadStatus(code)));
+    m_owner.requestOnTime(m_section, char(catalogue()->testCodeToConfigId(code)),
+                          char(catalogue()->testCodeToLoadStatus(code)));
 }
 
 void MeasurementTestCycle::commandConfirmed(char id)
@@ -172,7 +171,7 @@ void MeasurementTestCycle::commandConfirmed(char id)
         m_onOffTimer->start(m_onTime);
         break;
     case Offtime_Packet_Id:
-        m_controller.sendSetLoadCommand(float(m_currentLoad));
+        m_owner.requestLoad(float(m_currentLoad));
         break;
     default:
         break;
@@ -181,7 +180,7 @@ void MeasurementTestCycle::commandConfirmed(char id)
 
 void MeasurementTestCycle::startDelayTimeout()
 {
-    m_controller.getMeasurement();
+    m_owner.requestReadings();
     m_phase = Controller::PhaseMeasuring;
 }
 
@@ -200,7 +199,7 @@ void MeasurementTestCycle::onOffTimeout()
         endOnPeriod();
         break;
     case Controller::PhaseOff:
-        emit m_controller.offTimerTimeout();
+        m_owner.offTimeEnded();
         // A slot may have stopped or held the test meanwhile; an on-time
         // command now would switch a relay on after the stop.
         if (m_phase == Controller::PhaseOff)
@@ -217,32 +216,28 @@ void MeasurementTestCycle::endOnPeriod()
     m_startDelayTimer->stop();
     m_phase = Controller::PhaseOff;
     m_onOffTimer->start(m_offTime);
-    m_controller.clearCommandList();
-    m_controller.sendOffTimeCommand();
+    m_owner.requestOffTime();
 }
 
 void MeasurementTestCycle::rmsAnswer(float first, float second, float third)
 {
     if (m_phase != Controller::PhaseMeasuring)
         return;
-    const unsigned generation = m_link.generation();
-    if (m_section == Controller::HFLeakageTest)
-        emit m_controller.rmsDataReceived(0.f, first, 0.f);
-    else
-        emit m_controller.rmsDataReceived(first, second, third);
+    const bool hf = m_section == Controller::HFLeakageTest;
+    const bool linkKept = hf ? m_owner.rmsReading(0.f, first, 0.f) : m_owner.rmsReading(first, second, third);
     // A slot that stopped or held the test has sent its stop command: no
     // request may follow it.
-    if (generation != m_link.generation() || m_phase != Controller::PhaseMeasuring)
+    if (!linkKept || m_phase != Controller::PhaseMeasuring)
         return;
     if (m_section != Controller::GraphPowerTest)
-        m_controller.getMeasurement();
+        m_owner.requestReadings();
 }
 
 void MeasurementTestCycle::peakAnswer(float vPos, float vNeg, float crestFactor, float impedance)
 {
     if (m_hold || m_phase != Controller::PhaseMeasuring)
         return;
-    emit m_controller.peakDataReceived(vPos, vNeg, crestFactor, impedance);
+    m_owner.peakReading(vPos, vNeg, crestFactor, impedance);
     // The point is measured: the sweep moves on, also when a slot stopped
     // or held the test meanwhile (a release goes on with the next point),
     // but not when a slot started a test afresh, which set its own load.

@@ -6,7 +6,8 @@
 #include <QString>
 
 class GpioPinController;
-class MeasurementLink;
+class MeasurementTestCycleOwner;
+class QObject;
 class QTimer;
 
 // The test side of the measurement controller: phases, timers and the graph
@@ -17,12 +18,15 @@ class QTimer;
 // are requested for the rest of the on time; then the relays go off for the
 // off time, the load is set again (in a graph test the next point of the
 // sweep) and the cycle repeats until a screen stops it.
+//
+// The cycle asks its owner for each command and hands it the readings to
+// pass on; it never sees the link.
 class MeasurementTestCycle
 {
 public:
-    // The relay lines and the two timers are created here, children of the
-    // controller, which connects the timers' time-outs to its slots.
-    MeasurementTestCycle(MeasurementBoardController &controller, const MeasurementLink &link);
+    // The relay lines and the two timers are created here, children of
+    // parent; the owner connects the timers' time-outs.
+    MeasurementTestCycle(MeasurementTestCycleOwner &owner, QObject *parent);
 
     // A new test of the section, from its settings; restart() first for a
     // test that judges and counts its points afresh.
@@ -62,8 +66,7 @@ private:
     void endOnPeriod();
     void setCutCoagRelays(const QString &cut, const QString &coag);
 
-    MeasurementBoardController &m_controller;
-    const MeasurementLink &m_link;
+    MeasurementTestCycleOwner &m_owner;
     GpioPinController *m_cutRelay = nullptr;
     GpioPinController *m_coagRelay = nullptr;
     QTimer *m_startDelayTimer = nullptr;

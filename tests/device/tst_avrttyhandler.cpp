@@ -1,4 +1,6 @@
 #include "AvrTtyHandler.h"
+#include "MeasurementBoardController.h"
+#include "ReturnElectrodeMonitoringControllerImpl.h"
 #include "SimulatedAvrLine.h"
 #include "SimulatedMicrocontroller.h"
 #include "TestRoot.h"
@@ -25,6 +27,7 @@ private slots:
     void sendToUnknownIdLeavesLineAndDropsInput();
     void chunksArePassedOnUnframed();
     void missingLineStillBuildsASilentHandler();
+    void secondWiringReplacesTheFirstAndPassThroughCutsIt();
 
 private:
     std::unique_ptr<TestRoot> m_root;
@@ -133,6 +136,36 @@ void tst_AvrTtyHandler::missingLineStillBuildsASilentHandler()
     QCOMPARE(m_root->root()->gpioTrace(138), QByteArray("01"));
     avr.sendAvrByteArray(AvrTtyHandler::IoAvr, "[1]");
     QCOMPARE(avr.lastSelected(), int(AvrTtyHandler::IoAvr));
+}
+
+// The dialer re-emits every chunk it is handed, so its signal shows which
+// dialer the line reaches.
+void tst_AvrTtyHandler::secondWiringReplacesTheFirstAndPassThroughCutsIt()
+{
+    AvrTtyHandler avr("/dev/ttyAPP1", TtyHandler::Baud115200);
+    const std::unique_ptr<TtyHandler> port(avr.port());
+    MeasurementBoardController measurement;
+    ReturnElectrodeMonitoringControllerImpl first;
+    ReturnElectrodeMonitoringControllerImpl second;
+    QSignalSpy toFirst(&first, &ReturnElectrodeMonitoringControllerImpl::ioAvrDataReceived);
+    QSignalSpy toSecond(&second, &ReturnElectrodeMonitoringControllerImpl::ioAvrDataReceived);
+    QSignalSpy fromIo(&avr, &AvrTtyHandler::ioAvrDataReceived);
+    avr.connectControllers(&measurement, &first);
+    avr.connectControllers(&measurement, &second);
+    SimulatedAvrLine *line = m_root->instrument()->avrLine();
+    avr.sendAvrByteArray(AvrTtyHandler::IoAvr, QByteArray());
+
+    line->send("?");
+    QTRY_COMPARE(fromIo.count(), 1);
+    QCOMPARE(toSecond.count(), 1);
+    QCOMPARE(toFirst.count(), 0);
+
+    // The line's own signal still carries the bytes: no dialer hears them.
+    avr.passThrough();
+    line->send("?");
+    QTRY_COMPARE(fromIo.count(), 2);
+    QCOMPARE(toSecond.count(), 1);
+    QCOMPARE(toFirst.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_AvrTtyHandler)
