@@ -116,9 +116,7 @@ TestResultManager::TestResultManager(QObject *parent, TestSequenceManager *seque
 
 TestResultManager::~TestResultManager()
 {
-    QList<Zk::VqrTestResultElement *> owned = m_testResults + m_currentGraphTestResults;
-    owned.append(m_currentTestResult);
-    DroppedElements::free(owned);
+    DroppedElements::free(heldElements());
 }
 
 void TestResultManager::createApplianceResultDirectory()
@@ -565,10 +563,14 @@ void TestResultManager::releaseDropped(const QList<Zk::VqrTestResultElement *> &
 {
     if (dropped.isEmpty())
         return;
-    QSet<const Zk::VqrTestResultElement *> kept = DroppedElements::held(m_testResults);
-    kept.unite(DroppedElements::held(m_currentGraphTestResults));
-    kept.insert(m_currentTestResult);
-    DroppedElements::free(dropped, kept);
+    DroppedElements::free(dropped, DroppedElements::held(heldElements()));
+}
+
+QList<Zk::VqrTestResultElement *> TestResultManager::heldElements() const
+{
+    QList<Zk::VqrTestResultElement *> held = m_testResults + m_currentGraphTestResults;
+    held.append(m_currentTestResult);
+    return held;
 }
 
 TestSequenceManager *TestResultManager::sequenceStore() const
