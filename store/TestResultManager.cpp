@@ -8,6 +8,7 @@
 #include "StoreLog.h"
 #include "TestSequenceManager.h"
 #include "TransferFile.h"
+#include "TransferRecords.h"
 #include "VqrTestElementId.h"
 #include "ZkVqrTestElementDetails.h"
 #include "ZkVqrTestResultElements.h"
@@ -500,53 +501,26 @@ int TestResultManager::exportApplianceResultsToFile(QFile &file)
 
 int TestResultManager::exportApplianceResultsToFile(QFile &file, const QStringList &fileNames)
 {
-    // The count comes first in the file, so the records are gathered before it is known.
-    QByteArray records;
-    int count = 0;
-    for (const QString &name : fileNames) {
-        if (!openApplianceResult(name))
-            continue;
-        const QByteArray bytes = currentRecordBytes();
-        if (bytes.isEmpty())
-            continue;
-        records.append(bytes);
-        ++count;
-    }
-    const bool written = appendStartOfTransferToFile(file, count) && TransferFile::write(file, records)
-        && appendEndOfTransferToFile(file);
-    return written ? count : -1;
+    return TransferRecords::exportTo(file, fileNames, [this](const QString &name) {
+        return openApplianceResult(name) ? currentRecordBytes() : QByteArray();
+    });
 }
 
 int TestResultManager::readApplianceResultsFromFile(QFile &file)
 {
-    int announced = 0;
-    if (!TransferFile::readStart(file, announced))
-        return 0;
-
-    Zk::VqrHeader header;
-    QByteArray payload;
-    int imported = 0;
-    // Each pass consumes a whole record or ends the import, so a count far
-    // beyond the file's records stops at its end.
-    for (int i = 0; i < announced; ++i) {
-        if (!TransferFile::readRecord(file, header, payload))
-            break;
+    return TransferRecords::importFrom(file, [this](const Zk::VqrHeader &header, QDataStream &in) {
         Zk::VqrMedicalApplianceResult record;
         record.header = header;
-        QDataStream in(payload);
-        in.setByteOrder(QDataStream::LittleEndian);
         in >> record;
         quint8 endLength = 0;
         quint8 endId = 0;
         in >> endLength >> endId;
         // A record whose blocks run past its own length is not stored.
         if (in.status() != QDataStream::Ok)
-            continue;
+            return false;
         m_applianceResult = record;
-        if (saveCurrentApplianceResult())
-            ++imported;
-    }
-    return imported;
+        return saveCurrentApplianceResult();
+    });
 }
 
 QByteArray TestResultManager::currentRecordBytes()
