@@ -4,7 +4,6 @@
 #include "ScreenBase.h"
 
 class MeasurementBoardController;
-class QTimer;
 class ScreenContPowerTestRunningPrivate;
 
 // Runs one continuous power test at a fixed load, with the instrument's own
@@ -36,6 +35,8 @@ signals:
 
 public slots:
     virtual void messageReturned(ScreenBase::MessageReturnCode code);
+    // The link failure and the test clock's second, both handled by the
+    // running part.
     void txFailed();
     void rmsDataReceived(float rms, float current, float power);
     void testTimerTimeout();
@@ -49,8 +50,6 @@ protected:
     double startLoad = 0.0;
     int testTime = 0;
     MeasurementBoardController *controller = nullptr;
-    QTimer *testTimer = nullptr;
-    int elapsedSeconds = 0;
     bool hold = false;
     float rmsPower = 0.f;
     float rmsCurrent = 0.f;
@@ -66,8 +65,7 @@ protected:
     bool rmsReceived = false;
     bool peakReceived = false;
 
-private:
-    // Hold, diagram, and the messages that end the run; once one is open,
-    // later events of the same run change nothing.
+    // Hold, diagram, link failure, the test clock and the messages that end
+    // the run; once one is open, later events of the same run change nothing.
     RunningTestScreen m_run;
 };

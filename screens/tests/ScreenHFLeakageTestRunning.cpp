@@ -10,19 +10,15 @@
 
 #include <QPushButton>
 #include <QSettings>
-#include <QTimer>
 
 ScreenHFLeakageTestRunning::ScreenHFLeakageTestRunning(QWidget *parent)
     : ScreenBase(parent)
     , d(new ScreenHFLeakageTestRunningPrivate(this))
-    , m_run(
-          this, RunningTestScreen::ClosesOnAnswer, hold, [this] { stopTest(); },
-          [this](ScreenHFLeakageTestSettingsPage2 &viewer) {
-              viewer.setTestCode(HFLeakageTestDetails::TestCode(testCode));
-              viewer.setLoad(load);
-              viewer.setLimit(limit);
-          },
-          { tr("Test Stopped", "Message: the operator stopped the test"), tr("OK", "Message key") })
+    , m_run(this, RunningTestScreen::ClosesOnAnswer, hold, [this](ScreenHFLeakageTestSettingsPage2 &viewer) {
+        viewer.setTestCode(HFLeakageTestDetails::TestCode(testCode));
+        viewer.setLoad(load);
+        viewer.setLimit(limit);
+    })
 {
     setScreenWidget(d);
     connect(this, &ScreenBase::messageReturned, this, &ScreenHFLeakageTestRunning::messageReturned);
@@ -41,33 +37,32 @@ ScreenHFLeakageTestRunning::ScreenHFLeakageTestRunning(QWidget *parent)
     d->setLimit(limit);
 
     controller = Backend::instance()->measurementController();
-    connect(controller, &MeasurementBoardController::txFailed, this, &ScreenHFLeakageTestRunning::txFailed);
     connect(controller, &MeasurementBoardController::rmsDataReceived, this,
             &ScreenHFLeakageTestRunning::rmsDataReceived);
 
-    testTimer = new QTimer(this);
-    elapsedSeconds = 0;
     hold = false;
     connect(controller, &MeasurementBoardController::offTimerTimeout, this,
             &ScreenHFLeakageTestRunning::offTimerTimeout);
-    connect(testTimer, &QTimer::timeout, this, &ScreenHFLeakageTestRunning::testTimerTimeout);
 
     if (controller->startTest(MeasurementBoardController::HFLeakageTest))
-        testTimer->start(1000);
+        m_run.startClock(testTime, [this] {
+            showVerdict();
+            emit testComplete();
+        });
 }
 
 ScreenHFLeakageTestRunning::~ScreenHFLeakageTestRunning()
 {
     // A screen closed the ordinary way has stopped its test already; one
     // destroyed while running must not leave the ESU switching.
-    if (testTimer->isActive())
+    if (m_run.clockRunning())
         stopTest();
 }
 
 void ScreenHFLeakageTestRunning::stopTest()
 {
     controller->stopTest();
-    testTimer->stop();
+    m_run.stopClock();
 }
 
 bool ScreenHFLeakageTestRunning::lastReadingPasses() const
@@ -93,23 +88,12 @@ void ScreenHFLeakageTestRunning::showVerdict()
 
 void ScreenHFLeakageTestRunning::txFailed()
 {
-    qCDebug(lcScreens) << "txFailed";
-    m_run.stopWithMessage(tr("Communication Failure", "Message: the measurement link failed"));
+    m_run.linkFailed();
 }
 
 void ScreenHFLeakageTestRunning::testTimerTimeout()
 {
-    if (hold)
-        return;
-    ++elapsedSeconds;
-    if (elapsedSeconds < testTime)
-        return;
-    elapsedSeconds = 0;
-    if (!m_run.completeRun())
-        return;
-    showVerdict();
-    emit testComplete();
-    m_run.showCompleteMessage(tr("Test Complete", "Message: the test time has run out"));
+    m_run.tick();
 }
 
 void ScreenHFLeakageTestRunning::offTimerTimeout()

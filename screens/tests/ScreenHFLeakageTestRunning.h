@@ -4,7 +4,6 @@
 #include "ScreenBase.h"
 
 class MeasurementBoardController;
-class QTimer;
 class ScreenHFLeakageTestRunningPrivate;
 
 // Runs one HF leakage test with the code, load, limit and test time the
@@ -37,6 +36,8 @@ signals:
 
 protected slots:
     virtual void messageReturned(ScreenBase::MessageReturnCode code);
+    // The link failure and the test clock's second, both handled by the
+    // running part.
     void txFailed();
     void rmsDataReceived(float rms, float current, float power);
     void testTimerTimeout();
@@ -54,8 +55,6 @@ protected:
     int limit = 0;
     int testTime = 0;
     MeasurementBoardController *controller = nullptr;
-    QTimer *testTimer = nullptr;
-    int elapsedSeconds = 0;
     bool hold = false;
     float rms = 0.f;
     float current = 0.f;
@@ -63,9 +62,10 @@ protected:
     // Whether a reading has arrived since the test started.
     bool readingReceived = false;
 
+    // Hold, diagram, link failure, the test clock and the messages that end
+    // the run; once one is open, later events of the same run change nothing.
+    RunningTestScreen m_run;
+
 private:
     void showVerdict();
-    // Hold, diagram, and the messages that end the run; once one is open,
-    // later events of the same run change nothing.
-    RunningTestScreen m_run;
 };

@@ -28,8 +28,8 @@ class Probe : public ScreenContPowerTestRunning
 public:
     using ScreenContPowerTestRunning::ScreenContPowerTestRunning;
     void press(ScreenBase::SoftKey key) { softKeyPressed(key); }
-    QTimer *clock() const { return testTimer; }
-    int elapsed() const { return elapsedSeconds; }
+    QTimer *clock() const { return m_run.clock(); }
+    int elapsed() const { return m_run.elapsedSeconds(); }
 };
 
 QString valueText(const QWidget *screen, const QString &row)

@@ -29,8 +29,8 @@ class Probe : public ScreenHFLeakageTestRunning
 public:
     using ScreenHFLeakageTestRunning::ScreenHFLeakageTestRunning;
     void press(ScreenBase::SoftKey key) { softKeyPressed(key); }
-    QTimer *clock() const { return testTimer; }
-    int elapsed() const { return elapsedSeconds; }
+    QTimer *clock() const { return m_run.clock(); }
+    int elapsed() const { return m_run.elapsedSeconds(); }
     void tick() { testTimerTimeout(); }
 };
 
