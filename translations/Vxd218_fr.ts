@@ -646,7 +646,7 @@ SCHÉMA</translation>
         <translation>Test de puissance en continu</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+65"/>
         <source>Excess Current</source>
         <comment>Message: the ESU&apos;s current exceeded the load&apos;s limit</comment>
         <translation>Courant excessif</translation>
@@ -949,7 +949,7 @@ SCHÉMA</translation>
         <translation>Test de puissance graphique</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+141"/>
         <source>Excess Current</source>
         <comment>Message: the ESU&apos;s current exceeded the load&apos;s limit</comment>
         <translation>Courant excessif</translation>
@@ -995,7 +995,7 @@ SCHÉMA</translation>
         <translation>Échoué</translation>
     </message>
     <message>
-        <location filename="../screens/tests/ScreenHFLeakageTestRunning.cpp" line="+27"/>
+        <location filename="../screens/tests/ScreenHFLeakageTestRunning.cpp" line="+35"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
         <translation>Pause</translation>
@@ -1009,7 +1009,7 @@ DIAGRAM</source>
 SCHÉMA</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+77"/>
         <source>Excess Current</source>
         <comment>Message: the ESU&apos;s current exceeded the load&apos;s limit</comment>
         <translation>Courant excessif</translation>

@@ -646,7 +646,7 @@ SCHEMA</translation>
         <translation>Prova potenza in continuo</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+65"/>
         <source>Excess Current</source>
         <comment>Message: the ESU&apos;s current exceeded the load&apos;s limit</comment>
         <translation>Corrente eccessiva</translation>
@@ -949,7 +949,7 @@ SCHEMA</translation>
         <translation>Prova potenza con grafico</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+141"/>
         <source>Excess Current</source>
         <comment>Message: the ESU&apos;s current exceeded the load&apos;s limit</comment>
         <translation>Corrente eccessiva</translation>
@@ -995,7 +995,7 @@ SCHEMA</translation>
         <translation>Fallito</translation>
     </message>
     <message>
-        <location filename="../screens/tests/ScreenHFLeakageTestRunning.cpp" line="+27"/>
+        <location filename="../screens/tests/ScreenHFLeakageTestRunning.cpp" line="+35"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
         <translation>Pausa</translation>
@@ -1009,7 +1009,7 @@ DIAGRAM</source>
 SCHEMA</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+77"/>
         <source>Excess Current</source>
         <comment>Message: the ESU&apos;s current exceeded the load&apos;s limit</comment>
         <translation>Corrente eccessiva</translation>

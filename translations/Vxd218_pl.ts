@@ -646,7 +646,7 @@ SCHEMAT</translation>
         <translation>Test mocy ciągłej</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+65"/>
         <source>Excess Current</source>
         <comment>Message: the ESU&apos;s current exceeded the load&apos;s limit</comment>
         <translation>Zbyt duży prąd</translation>
@@ -949,7 +949,7 @@ SCHEMAT</translation>
         <translation>Test mocy z wykresem</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+141"/>
         <source>Excess Current</source>
         <comment>Message: the ESU&apos;s current exceeded the load&apos;s limit</comment>
         <translation>Zbyt duży prąd</translation>
@@ -995,7 +995,7 @@ SCHEMAT</translation>
         <translation>Niezaliczony</translation>
     </message>
     <message>
-        <location filename="../screens/tests/ScreenHFLeakageTestRunning.cpp" line="+27"/>
+        <location filename="../screens/tests/ScreenHFLeakageTestRunning.cpp" line="+35"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
         <translation>Wstrzymaj</translation>
@@ -1009,7 +1009,7 @@ DIAGRAM</source>
 SCHEMAT</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+77"/>
         <source>Excess Current</source>
         <comment>Message: the ESU&apos;s current exceeded the load&apos;s limit</comment>
         <translation>Nadmierny prąd</translation>

@@ -92,16 +92,6 @@ void ScreenContPowerTestRunning::softKeyPressed(ScreenBase::SoftKey key)
     m_run.handleKey(key);
 }
 
-void ScreenContPowerTestRunning::txFailed()
-{
-    m_run.linkFailed();
-}
-
-void ScreenContPowerTestRunning::testTimerTimeout()
-{
-    m_run.tick();
-}
-
 void ScreenContPowerTestRunning::rmsDataReceived(float rms, float current, float power)
 {
     rmsReceived = true;

@@ -35,11 +35,7 @@ signals:
 
 public slots:
     virtual void messageReturned(ScreenBase::MessageReturnCode code);
-    // The link failure and the test clock's second, both handled by the
-    // running part.
-    void txFailed();
     void rmsDataReceived(float rms, float current, float power);
-    void testTimerTimeout();
     void peakDataReceived(float v_pos, float v_neg, float crest_factor, float impedance);
 
 protected:

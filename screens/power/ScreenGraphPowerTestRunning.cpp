@@ -149,11 +149,6 @@ void ScreenGraphPowerTestRunning::toggleView()
     setSoftKeyText(F4, d->viewKeyText());
 }
 
-void ScreenGraphPowerTestRunning::txFailed()
-{
-    m_run.linkFailed();
-}
-
 void ScreenGraphPowerTestRunning::loadApplied(float load)
 {
     m_appliedLoad = double(load);

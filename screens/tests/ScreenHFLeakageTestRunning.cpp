@@ -23,11 +23,6 @@ ScreenHFLeakageTestRunning::ScreenHFLeakageTestRunning(QWidget *parent)
     setScreenWidget(d);
     connect(this, &ScreenBase::messageReturned, this, &ScreenHFLeakageTestRunning::messageReturned);
 
-    setSoftKeyText(F1, QString());
-    setSoftKeyText(F2, tr("Hold", "Soft key: hold the running test"));
-    setSoftKeyText(F3, tr("SHOW\nDIAGRAM", "Soft key: show the circuit diagram"));
-    setSoftKeyText(F4, QString());
-
     QSettings settings;
     testCode = settings.value(Key_CurrentHFTest_TestCode, Default_CurrentHFTest_TestCode).toInt();
     load = settings.value(Key_CurrentHFTest_TestLoad, Default_CurrentHFTest_TestLoad).toInt();
@@ -35,6 +30,11 @@ ScreenHFLeakageTestRunning::ScreenHFLeakageTestRunning(QWidget *parent)
     testTime = settings.value(Key_CurrentHFTest_TestTime, Default_CurrentHFTest_TestTime).toInt();
     d->setLoad(load);
     d->setLimit(limit);
+
+    setSoftKeyText(F1, QString());
+    setSoftKeyText(F2, tr("Hold", "Soft key: hold the running test"));
+    setSoftKeyText(F3, tr("SHOW\nDIAGRAM", "Soft key: show the circuit diagram"));
+    setSoftKeyText(F4, QString());
 
     controller = Backend::instance()->measurementController();
     connect(controller, &MeasurementBoardController::rmsDataReceived, this,
@@ -84,16 +84,6 @@ void ScreenHFLeakageTestRunning::showVerdict()
 {
     d->setStatus(lastReadingPasses() ? ScreenHFLeakageTestRunningPrivate::HF_TEST_PASS
                                      : ScreenHFLeakageTestRunningPrivate::HF_TEST_FAIL);
-}
-
-void ScreenHFLeakageTestRunning::txFailed()
-{
-    m_run.linkFailed();
-}
-
-void ScreenHFLeakageTestRunning::testTimerTimeout()
-{
-    m_run.tick();
 }
 
 void ScreenHFLeakageTestRunning::offTimerTimeout()

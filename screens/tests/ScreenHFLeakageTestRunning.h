@@ -22,26 +22,24 @@ class ScreenHFLeakageTestRunning : public ScreenBase
 {
     Q_OBJECT
 public:
-    explicit ScreenHFLeakageTestRunning(QWidget *parent = nullptr);
-    ~ScreenHFLeakageTestRunning() override;
-
     // Exit codes of the manual screen.
     enum ExitCode { Stopped = RunningTestScreen::Stopped, Completed = RunningTestScreen::Completed };
 
-    void stopTest();
+    explicit ScreenHFLeakageTestRunning(QWidget *parent = nullptr);
+    ~ScreenHFLeakageTestRunning() override;
 
-signals:
-    // The test time has run out (emitted once, before "Test Complete" shows).
-    void testComplete();
+    void stopTest();
 
 protected slots:
     virtual void messageReturned(ScreenBase::MessageReturnCode code);
-    // The link failure and the test clock's second, both handled by the
-    // running part.
-    void txFailed();
     void rmsDataReceived(float rms, float current, float power);
-    void testTimerTimeout();
+    // An off period ended: the verdict line is blanked until the next reading.
     void offTimerTimeout();
+
+signals:
+    // The test time has run out; the verdict on the last reading is shown
+    // (emitted once, before "Test Complete" shows).
+    void testComplete();
 
 protected:
     void softKeyPressed(ScreenBase::SoftKey key) override;
@@ -50,12 +48,14 @@ protected:
     bool lastReadingPasses() const;
 
     ScreenHFLeakageTestRunningPrivate *d;
+    MeasurementBoardController *controller = nullptr;
+    // The test as the settings hold it.
     int testCode = 0;
     int load = 0;
     int limit = 0;
     int testTime = 0;
-    MeasurementBoardController *controller = nullptr;
     bool hold = false;
+    // The last reading.
     float rms = 0.f;
     float current = 0.f;
     float power = 0.f;

@@ -31,7 +31,7 @@ public:
     void press(ScreenBase::SoftKey key) { softKeyPressed(key); }
     QTimer *clock() const { return m_run.clock(); }
     int elapsed() const { return m_run.elapsedSeconds(); }
-    void tick() { testTimerTimeout(); }
+    void tick() { m_run.tick(); }
 };
 
 QLabel *label(const QWidget *screen, const QString &name)
