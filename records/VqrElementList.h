@@ -23,11 +23,11 @@
 // Ownership: a list is a QList of plain element pointers, and nothing in the
 // record library deletes an element held in one. The reader makes each
 // element with new and hands its pointer to the caller's list; the writer
-// only reads the elements. From then on the holder of the list decides: the
-// stores keep their elements for the life of the program, may hold the same
-// element in a list twice and drop pointers without deleting them (clearing
-// or replacing a list). A holder that does free elements must free each one
-// once, however often its lists hold it, and only when no list still holds it.
+// only reads the elements. From then on the holder of the list owns them: the
+// stores may hold the same element in a list twice, and they free each
+// element once, however often their lists hold it, and only when nothing they
+// hold still refers to it (clearing or replacing a list frees the elements
+// it dropped; their headers name every operation that does).
 class VqrElementList
 {
 public:

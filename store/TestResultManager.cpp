@@ -8,6 +8,7 @@
 #include "StoreLog.h"
 #include "TestSequenceManager.h"
 #include "TransferFile.h"
+#include "TransferRecords.h"
 #include "VqrTestElementId.h"
 #include "ZkVqrTestElementDetails.h"
 #include "ZkVqrTestResultElements.h"
@@ -116,9 +117,7 @@ TestResultManager::TestResultManager(QObject *parent, TestSequenceManager *seque
 
 TestResultManager::~TestResultManager()
 {
-    QList<Zk::VqrTestResultElement *> owned = m_testResults + m_currentGraphTestResults;
-    owned.append(m_currentTestResult);
-    DroppedElements::free(owned);
+    DroppedElements::free(heldElements());
 }
 
 void TestResultManager::createApplianceResultDirectory()
@@ -502,53 +501,26 @@ int TestResultManager::exportApplianceResultsToFile(QFile &file)
 
 int TestResultManager::exportApplianceResultsToFile(QFile &file, const QStringList &fileNames)
 {
-    // The count comes first in the file, so the records are gathered before it is known.
-    QByteArray records;
-    int count = 0;
-    for (const QString &name : fileNames) {
-        if (!openApplianceResult(name))
-            continue;
-        const QByteArray bytes = currentRecordBytes();
-        if (bytes.isEmpty())
-            continue;
-        records.append(bytes);
-        ++count;
-    }
-    const bool written = appendStartOfTransferToFile(file, count) && TransferFile::write(file, records)
-        && appendEndOfTransferToFile(file);
-    return written ? count : -1;
+    return TransferRecords::exportTo(file, fileNames, [this](const QString &name) {
+        return openApplianceResult(name) ? currentRecordBytes() : QByteArray();
+    });
 }
 
 int TestResultManager::readApplianceResultsFromFile(QFile &file)
 {
-    int announced = 0;
-    if (!TransferFile::readStart(file, announced))
-        return 0;
-
-    Zk::VqrHeader header;
-    QByteArray payload;
-    int imported = 0;
-    // Each pass consumes a whole record or ends the import, so a count far
-    // beyond the file's records stops at its end.
-    for (int i = 0; i < announced; ++i) {
-        if (!TransferFile::readRecord(file, header, payload))
-            break;
+    return TransferRecords::importFrom(file, [this](const Zk::VqrHeader &header, QDataStream &in) {
         Zk::VqrMedicalApplianceResult record;
         record.header = header;
-        QDataStream in(payload);
-        in.setByteOrder(QDataStream::LittleEndian);
         in >> record;
         quint8 endLength = 0;
         quint8 endId = 0;
         in >> endLength >> endId;
         // A record whose blocks run past its own length is not stored.
         if (in.status() != QDataStream::Ok)
-            continue;
+            return false;
         m_applianceResult = record;
-        if (saveCurrentApplianceResult())
-            ++imported;
-    }
-    return imported;
+        return saveCurrentApplianceResult();
+    });
 }
 
 QByteArray TestResultManager::currentRecordBytes()
@@ -565,10 +537,14 @@ void TestResultManager::releaseDropped(const QList<Zk::VqrTestResultElement *> &
 {
     if (dropped.isEmpty())
         return;
-    QSet<const Zk::VqrTestResultElement *> kept = DroppedElements::held(m_testResults);
-    kept.unite(DroppedElements::held(m_currentGraphTestResults));
-    kept.insert(m_currentTestResult);
-    DroppedElements::free(dropped, kept);
+    DroppedElements::free(dropped, DroppedElements::held(heldElements()));
+}
+
+QList<Zk::VqrTestResultElement *> TestResultManager::heldElements() const
+{
+    QList<Zk::VqrTestResultElement *> held = m_testResults + m_currentGraphTestResults;
+    held.append(m_currentTestResult);
+    return held;
 }
 
 TestSequenceManager *TestResultManager::sequenceStore() const

@@ -24,13 +24,22 @@ class TestSequenceManager;
 //
 // The elements are made by the result factory (by the test screens, by
 // addSkippedTest and by the list reader) and kept by pointer. The store owns
-// every element in its list and every element handed to it
-// (setCurrentTestResult, setCurrentGraphTestResults): it deletes one when
-// neither the list nor what was handed over refers to it any more, once
-// however often it stands in the list. A pointer from getTestResultPtr or
-// currentTestResults stays valid until the list is next changed (an open, a
-// listing or export, which open results, deleteAllTestResults); a screen that
-// shows a record across another open keeps its own copy or reads its file
+// every element in its list and every element handed to it: it deletes one
+// once, however often it stands in the list, when none of its holders (the
+// list, the current result, the current graph results) refers to it any
+// more. These operations can free elements:
+// - openApplianceResult, which replaces the list;
+// - getApplianceResultList, which opens results;
+// - exportApplianceResultsToFile (both), which open every result exported;
+// - deleteAllTestResults, which empties the list;
+// - setCurrentTestResult: the result handed over before, unless the list
+//   holds it;
+// - setCurrentGraphTestResults: the results handed over before, unless the
+//   list holds them;
+// - the destructor.
+// A pointer from getTestResultPtr or currentTestResults, or one a screen
+// handed over, is valid until one of the operations above; a screen that
+// shows a record across one of them keeps its own copy or reads its file
 // again.
 class TestResultManager : public QObject
 {
@@ -85,7 +94,7 @@ public:
     // The element details name of each element whose id has one.
     void getCurrentTestResultNames(QStringList &names) const;
     // The element at index, or null outside the list. The store's: valid
-    // until the list is next changed (see the class comment).
+    // until an operation that frees elements (see the class comment).
     Zk::VqrTestResultElement *getTestResultPtr(int index) const;
     // The tests in the list, the point elements of one graph test counting once.
     int getNumberOfUniqueTests() const;
@@ -154,9 +163,12 @@ public:
 private:
     // The record as stored, or empty when it is too long for its 16-bit length.
     QByteArray currentRecordBytes();
-    // Deletes the elements of dropped that neither the list nor what was
-    // handed over still refers to.
+    // Deletes the elements of dropped that no holder still refers to.
     void releaseDropped(const QList<Zk::VqrTestResultElement *> &dropped);
+    // What every holder of elements refers to: the list, the current result
+    // and the current graph results. The destructor frees exactly these and
+    // a release keeps them, so a new holder is named here and nowhere else.
+    QList<Zk::VqrTestResultElement *> heldElements() const;
     TestSequenceManager *sequenceStore() const;
 
     Zk::VqrMedicalApplianceResult m_applianceResult;

@@ -6,6 +6,7 @@
 #include "StoreFiles.h"
 #include "StoreLog.h"
 #include "TransferFile.h"
+#include "TransferRecords.h"
 #include "VqrTestElementId.h"
 #include "ZkInstrumentType.h"
 #include "ZkVqrTestElementDetails.h"
@@ -458,53 +459,27 @@ bool TestSequenceManager::appendEndOfTransferToFile(QFile &file)
 
 int TestSequenceManager::exportTestSequencesToFile(QFile &file)
 {
-    // The count comes first in the file, so the blocks are gathered before it is known.
-    QByteArray blocks;
-    int count = 0;
-    for (const QString &name : getTestSequenceList()) {
-        if (!openTestSequence(name))
-            continue;
-        const QByteArray block = currentSequenceBlock();
-        if (block.isEmpty())
-            continue;
-        blocks.append(block);
-        ++count;
-    }
-    const bool written = appendStartOfTransferToFile(file, count) && TransferFile::write(file, blocks)
-        && appendEndOfTransferToFile(file);
-    return written ? count : -1;
+    return TransferRecords::exportTo(file, getTestSequenceList(), [this](const QString &name) {
+        return openTestSequence(name) ? currentSequenceBlock() : QByteArray();
+    });
 }
 
 int TestSequenceManager::readTestSequencesFromFile(QFile &file)
 {
-    int announced = 0;
-    if (!TransferFile::readStart(file, announced))
-        return 0;
-
-    Zk::VqrHeader header;
-    QByteArray payload;
-    int imported = 0;
-    // Each pass consumes a whole record or ends the import, so a count far
-    // beyond the file's records stops at its end.
-    for (int i = 0; i < announced; ++i) {
-        if (!TransferFile::readRecord(file, header, payload))
-            break;
+    return TransferRecords::importFrom(file, [this](const Zk::VqrHeader &header, QDataStream &in) {
         Zk::VqrTestSequenceBlock block;
         block.header = header;
-        QDataStream in(payload);
-        in.setByteOrder(QDataStream::LittleEndian);
         in >> block;
         // A block whose bytes run past its record is not stored.
         if (in.status() != QDataStream::Ok)
-            continue;
+            return false;
         m_sequenceName = block.testSequenceName;
         m_equipmentClass = block.equipmentClass;
         setElementsFrom(block.testSequenceData);
-        if (saveCurrentTestSequence())
-            ++imported;
+        const bool saved = saveCurrentTestSequence();
         replaceElements({});
-    }
-    return imported;
+        return saved;
+    });
 }
 
 QStringList TestSequenceManager::getRefGraphList() const

@@ -24,11 +24,23 @@ class QFile;
 // element list, and the end-of-tests marker 02 FE.
 //
 // The steps are made by the sequence factory and kept by pointer. The store
-// owns them: a step leaves the list only to be deleted (an open, an import or
-// the CSV export replacing the list, deleteTestElement). A pointer from
-// getTestElementPtr or sequenceElements stays valid until the list is next
-// changed (open, insert, delete, copy, import); a screen that keeps a step
-// across another open keeps its own copy or reads the sequence again.
+// owns them: a step leaves the list only to be deleted, once, when nothing in
+// the list still holds it. These operations free steps, every one of the
+// current sequence unless the comment says otherwise:
+// - openTestSequence (both), which replace the steps;
+// - copyTestSequence and renameTestSequence, which open the sequence they
+//   copy or rename;
+// - exportTestSequencesToFile, which opens every stored sequence in turn;
+// - readTestSequencesFromFile, which replaces the steps for each block;
+// - deleteTestElement: the step it removes;
+// - TestResultManager::sendCurrentApplianceCSVToStream, which makes the
+//   result's stored sequence current;
+// - the destructor.
+// insertTestElement and copyTestElement free nothing, but move the steps
+// after the new one to the next index. A pointer from getTestElementPtr or
+// sequenceElements is valid until one of the operations above; a screen that
+// keeps a step across one of them keeps its own copy or reads the sequence
+// again.
 class TestSequenceManager : public QObject
 {
 public:
@@ -105,7 +117,7 @@ public:
     // Inserts a copy of the step at index right after it.
     void copyTestElement(int index);
     // The step at index, or null outside the list; the store's, valid until
-    // the list is next changed (see the class comment).
+    // an operation that frees steps (see the class comment).
     Zk::VqrTestSequenceElement *getTestElementPtr(int index) const;
 
     // The element-list bytes of the current steps.

@@ -258,6 +258,40 @@ ZEIGEN</translation>
     </message>
 </context>
 <context>
+    <name>RunningTestScreen</name>
+    <message>
+        <location filename="../screens/tests/RunningTestScreen.cpp" line="+23"/>
+        <source>OK</source>
+        <comment>Message key</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Power Test Settings</source>
+        <comment>Title of the circuit diagram viewer</comment>
+        <translation>Einstellungen Leistungsprüfung</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+27"/>
+        <source>Test Stopped</source>
+        <comment>Message: the operator stopped the test</comment>
+        <translation>Prüfung gestoppt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Communication Failure</source>
+        <comment>Message: the measurement link failed</comment>
+        <translation>Kommunikationsfehler</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Test Complete</source>
+        <comment>Message: the test time has run out</comment>
+        <translation>Prüfung abgeschlossen</translation>
+    </message>
+</context>
+<context>
     <name>ScreenAbortFailMenu</name>
     <message>
         <location filename="../screens/auto/ScreenAbortFailMenu.cpp" line="+22"/>
@@ -353,7 +387,7 @@ SEQ</translation>
         <translation>Ungültige Testsequenz</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+68"/>
         <source>Failed to save Test Results</source>
         <translation>Testergebnisse konnten nicht gespeichert werden</translation>
     </message>
@@ -586,7 +620,7 @@ BILD</translation>
         <translation>Crestfaktor</translation>
     </message>
     <message>
-        <location filename="../screens/power/ScreenContPowerTestRunning.cpp" line="+31"/>
+        <location filename="../screens/power/ScreenContPowerTestRunning.cpp" line="+23"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
         <translation>Halt</translation>
@@ -612,37 +646,7 @@ BILD</translation>
         <translation>Dauerleistungsprüfung</translation>
     </message>
     <message>
-        <location line="-35"/>
-        <source>Test Stopped</source>
-        <comment>Message: the operator stopped the test</comment>
-        <translation>Prüfung gestoppt</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>Power Test Settings</source>
-        <comment>Title of the circuit diagram viewer</comment>
-        <translation>Einstellungen Leistungsprüfung</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>OK</source>
-        <comment>Message key</comment>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+85"/>
-        <source>Communication Failure</source>
-        <comment>Message: the measurement link failed</comment>
-        <translation>Kommunikationsfehler</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Test Complete</source>
-        <comment>Message: the test time has run out</comment>
-        <translation>Prüfung abgeschlossen</translation>
-    </message>
-    <message>
-        <location line="+25"/>
+        <location line="+65"/>
         <source>Excess Current</source>
         <comment>Message: the ESU&apos;s current exceeded the load&apos;s limit</comment>
         <translation>Überstrom</translation>
@@ -919,7 +923,7 @@ Verbinden Sie das Gerät über ein USB-Kabel mit einem PC und kopieren Sie die E
         <translation>Prüflast:</translation>
     </message>
     <message>
-        <location filename="../screens/power/ScreenGraphPowerTestRunning.cpp" line="+46"/>
+        <location filename="../screens/power/ScreenGraphPowerTestRunning.cpp" line="+39"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
         <translation>Halt</translation>
@@ -945,31 +949,7 @@ BILD</translation>
         <translation>Leistungskennlinienprüfung</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <source>Test Stopped</source>
-        <comment>Message: the operator stopped the test</comment>
-        <translation>Prüfung gestoppt</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>Power Test Settings</source>
-        <comment>Title of the circuit diagram viewer</comment>
-        <translation>Einstellungen Leistungsprüfung</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>OK</source>
-        <comment>Message key</comment>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+123"/>
-        <source>Communication Failure</source>
-        <comment>Message: the measurement link failed</comment>
-        <translation>Kommunikationsfehler</translation>
-    </message>
-    <message>
-        <location line="+39"/>
+        <location line="+141"/>
         <source>Excess Current</source>
         <comment>Message: the ESU&apos;s current exceeded the load&apos;s limit</comment>
         <translation>Überstrom</translation>
@@ -1015,7 +995,7 @@ BILD</translation>
         <translation>Nicht bestanden</translation>
     </message>
     <message>
-        <location filename="../screens/tests/ScreenHFLeakageTestRunning.cpp" line="+31"/>
+        <location filename="../screens/tests/ScreenHFLeakageTestRunning.cpp" line="+35"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
         <translation>Halt</translation>
@@ -1029,31 +1009,7 @@ DIAGRAM</source>
 BILD</translation>
     </message>
     <message>
-        <location line="-7"/>
-        <source>Test Stopped</source>
-        <comment>Message: the operator stopped the test</comment>
-        <translation>Prüfung gestoppt</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>OK</source>
-        <comment>Message key</comment>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+72"/>
-        <source>Communication Failure</source>
-        <comment>Message: the measurement link failed</comment>
-        <translation>Kommunikationsfehler</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Test Complete</source>
-        <comment>Message: the test time has run out</comment>
-        <translation>Prüfung abgeschlossen</translation>
-    </message>
-    <message>
-        <location line="+27"/>
+        <location line="+77"/>
         <source>Excess Current</source>
         <comment>Message: the ESU&apos;s current exceeded the load&apos;s limit</comment>
         <translation>Überstrom</translation>
@@ -1270,7 +1226,7 @@ DETAILS</translation>
 <context>
     <name>ScreenLanguage</name>
     <message>
-        <location filename="../app/setup/ScreenLanguage.cpp" line="+48"/>
+        <location filename="../app/setup/ScreenLanguage.cpp" line="+49"/>
         <source>Language</source>
         <comment>Title of the language screen</comment>
         <translation>Sprache</translation>
@@ -1285,7 +1241,7 @@ DETAILS</translation>
 <context>
     <name>ScreenMainMenu</name>
     <message>
-        <location filename="../app/ScreenMainMenu.cpp" line="+19"/>
+        <location filename="../app/ScreenMainMenu.cpp" line="+20"/>
         <source>Menu</source>
         <comment>Title for the main menu</comment>
         <translation>Menü</translation>
@@ -1701,7 +1657,7 @@ KURVE</translation>
         <translation>Verbinden Sie das Gerät über den USB-Geräteanschluss mit dem PC, um fortzufahren.  </translation>
     </message>
     <message>
-        <location filename="../app/service/ScreenRemoteControl.cpp" line="+23"/>
+        <location filename="../app/service/ScreenRemoteControl.cpp" line="+24"/>
         <source>Remote Control</source>
         <comment>Title of the Remote Control screen</comment>
         <translation>Fernsteuerung</translation>
@@ -1975,7 +1931,7 @@ SETZEN</translation>
 <context>
     <name>ScreenSetupMenu</name>
     <message>
-        <location filename="../app/ScreenSetupMenu.cpp" line="+35"/>
+        <location filename="../app/ScreenSetupMenu.cpp" line="+36"/>
         <source>Setup</source>
         <comment>Title for the setup menu</comment>
         <translation>Einstellungen</translation>
@@ -2466,7 +2422,7 @@ OST-VARNE</translation>
         <translation>Datumsformat:</translation>
     </message>
     <message>
-        <location filename="../app/setup/ScreenTimeDate.cpp" line="+13"/>
+        <location filename="../app/setup/ScreenTimeDate.cpp" line="+14"/>
         <source>SAVE</source>
         <comment>Saves the current date, time and their formats</comment>
         <translation>SICHERN</translation>

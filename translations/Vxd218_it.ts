@@ -258,6 +258,40 @@ GRAFICO</translation>
     </message>
 </context>
 <context>
+    <name>RunningTestScreen</name>
+    <message>
+        <location filename="../screens/tests/RunningTestScreen.cpp" line="+23"/>
+        <source>OK</source>
+        <comment>Message key</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Power Test Settings</source>
+        <comment>Title of the circuit diagram viewer</comment>
+        <translation>Impostazioni prova potenza</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+27"/>
+        <source>Test Stopped</source>
+        <comment>Message: the operator stopped the test</comment>
+        <translation>Prova interrotta</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Communication Failure</source>
+        <comment>Message: the measurement link failed</comment>
+        <translation>Errore di comunicazione</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Test Complete</source>
+        <comment>Message: the test time has run out</comment>
+        <translation>Prova completata</translation>
+    </message>
+</context>
+<context>
     <name>ScreenAbortFailMenu</name>
     <message>
         <location filename="../screens/auto/ScreenAbortFailMenu.cpp" line="+22"/>
@@ -353,7 +387,7 @@ SEQ</translation>
         <translation>Sequenza di test non valida</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+68"/>
         <source>Failed to save Test Results</source>
         <translation>Impossibile salvare i risultati</translation>
     </message>
@@ -586,7 +620,7 @@ SCHEMA</translation>
         <translation>F. di cresta</translation>
     </message>
     <message>
-        <location filename="../screens/power/ScreenContPowerTestRunning.cpp" line="+31"/>
+        <location filename="../screens/power/ScreenContPowerTestRunning.cpp" line="+23"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
         <translation>Pausa</translation>
@@ -612,37 +646,7 @@ SCHEMA</translation>
         <translation>Prova potenza in continuo</translation>
     </message>
     <message>
-        <location line="-35"/>
-        <source>Test Stopped</source>
-        <comment>Message: the operator stopped the test</comment>
-        <translation>Prova interrotta</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>Power Test Settings</source>
-        <comment>Title of the circuit diagram viewer</comment>
-        <translation>Impostazioni prova potenza</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>OK</source>
-        <comment>Message key</comment>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+85"/>
-        <source>Communication Failure</source>
-        <comment>Message: the measurement link failed</comment>
-        <translation>Errore di comunicazione</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Test Complete</source>
-        <comment>Message: the test time has run out</comment>
-        <translation>Prova completata</translation>
-    </message>
-    <message>
-        <location line="+25"/>
+        <location line="+65"/>
         <source>Excess Current</source>
         <comment>Message: the ESU&apos;s current exceeded the load&apos;s limit</comment>
         <translation>Corrente eccessiva</translation>
@@ -919,7 +923,7 @@ Collegare l&apos;unità a un PC con un cavo USB e copiare il file dei risultati 
         <translation>Carico:</translation>
     </message>
     <message>
-        <location filename="../screens/power/ScreenGraphPowerTestRunning.cpp" line="+46"/>
+        <location filename="../screens/power/ScreenGraphPowerTestRunning.cpp" line="+39"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
         <translation>Pausa</translation>
@@ -945,31 +949,7 @@ SCHEMA</translation>
         <translation>Prova potenza con grafico</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <source>Test Stopped</source>
-        <comment>Message: the operator stopped the test</comment>
-        <translation>Prova interrotta</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>Power Test Settings</source>
-        <comment>Title of the circuit diagram viewer</comment>
-        <translation>Impostazioni prova potenza</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>OK</source>
-        <comment>Message key</comment>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+123"/>
-        <source>Communication Failure</source>
-        <comment>Message: the measurement link failed</comment>
-        <translation>Errore di comunicazione</translation>
-    </message>
-    <message>
-        <location line="+39"/>
+        <location line="+141"/>
         <source>Excess Current</source>
         <comment>Message: the ESU&apos;s current exceeded the load&apos;s limit</comment>
         <translation>Corrente eccessiva</translation>
@@ -1015,7 +995,7 @@ SCHEMA</translation>
         <translation>Fallito</translation>
     </message>
     <message>
-        <location filename="../screens/tests/ScreenHFLeakageTestRunning.cpp" line="+31"/>
+        <location filename="../screens/tests/ScreenHFLeakageTestRunning.cpp" line="+35"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
         <translation>Pausa</translation>
@@ -1029,31 +1009,7 @@ DIAGRAM</source>
 SCHEMA</translation>
     </message>
     <message>
-        <location line="-7"/>
-        <source>Test Stopped</source>
-        <comment>Message: the operator stopped the test</comment>
-        <translation>Prova interrotta</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>OK</source>
-        <comment>Message key</comment>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+72"/>
-        <source>Communication Failure</source>
-        <comment>Message: the measurement link failed</comment>
-        <translation>Errore di comunicazione</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Test Complete</source>
-        <comment>Message: the test time has run out</comment>
-        <translation>Prova completata</translation>
-    </message>
-    <message>
-        <location line="+27"/>
+        <location line="+77"/>
         <source>Excess Current</source>
         <comment>Message: the ESU&apos;s current exceeded the load&apos;s limit</comment>
         <translation>Corrente eccessiva</translation>
@@ -1270,7 +1226,7 @@ DETTAGLI</translation>
 <context>
     <name>ScreenLanguage</name>
     <message>
-        <location filename="../app/setup/ScreenLanguage.cpp" line="+48"/>
+        <location filename="../app/setup/ScreenLanguage.cpp" line="+49"/>
         <source>Language</source>
         <comment>Title of the language screen</comment>
         <translation>Lingua</translation>
@@ -1285,7 +1241,7 @@ DETTAGLI</translation>
 <context>
     <name>ScreenMainMenu</name>
     <message>
-        <location filename="../app/ScreenMainMenu.cpp" line="+19"/>
+        <location filename="../app/ScreenMainMenu.cpp" line="+20"/>
         <source>Menu</source>
         <comment>Title for the main menu</comment>
         <translation>Menu</translation>
@@ -1701,7 +1657,7 @@ RIF.</translation>
         <translation>Collegare l&apos;unità al PC tramite la porta USB del dispositivo per continuare.  </translation>
     </message>
     <message>
-        <location filename="../app/service/ScreenRemoteControl.cpp" line="+23"/>
+        <location filename="../app/service/ScreenRemoteControl.cpp" line="+24"/>
         <source>Remote Control</source>
         <comment>Title of the Remote Control screen</comment>
         <translation>Controllo remoto</translation>
@@ -1975,7 +1931,7 @@ LIMITI</translation>
 <context>
     <name>ScreenSetupMenu</name>
     <message>
-        <location filename="../app/ScreenSetupMenu.cpp" line="+35"/>
+        <location filename="../app/ScreenSetupMenu.cpp" line="+36"/>
         <source>Setup</source>
         <comment>Title for the setup menu</comment>
         <translation>Impostazioni</translation>
@@ -2467,7 +2423,7 @@ OST-VARNE</translation>
         <translation>Formato data:</translation>
     </message>
     <message>
-        <location filename="../app/setup/ScreenTimeDate.cpp" line="+13"/>
+        <location filename="../app/setup/ScreenTimeDate.cpp" line="+14"/>
         <source>SAVE</source>
         <comment>Saves the current date, time and their formats</comment>
         <translation>SALVA</translation>

@@ -25,6 +25,9 @@ public:
     ~ScreenAutoModeGraphPowerTestRunning() override;
 
     // The point elements handed over last (empty before "Test Complete").
+    // Once handed over, the result store owns them and may free them (see
+    // TestResultManager): the pointers are valid only as long as the store
+    // holds them, and nothing here deletes them.
     QList<Zk::VqrTestResultElement *> *getResultsPtr() { return &resultList; }
 
 public slots:
@@ -33,6 +36,7 @@ public slots:
 protected:
     void softKeyPressed(ScreenBase::SoftKey key) override;
 
+    // The store's once handed over, as above.
     QList<Zk::VqrTestResultElement *> resultList;
 
 private:

@@ -5,24 +5,16 @@
 #include "MeasurementBoardController.h"
 #include "RunningPowerScreen.h"
 #include "ScreenContPowerTestRunningPrivate.h"
-#include "ScreenHFLeakageTestSettingsPage2.h"
 #include "ScreensLog.h"
 #include "SharedDefaults.h"
 
 #include <QPushButton>
 #include <QSettings>
-#include <QTimer>
 
 ScreenContPowerTestRunning::ScreenContPowerTestRunning(QWidget *parent)
     : ScreenBase(parent)
     , d(new ScreenContPowerTestRunningPrivate(this))
-    , m_run(
-          this, RunningTestScreen::ClosesOnAnswer, hold, [this] { stopTest(); },
-          [this](ScreenHFLeakageTestSettingsPage2 &viewer) {
-              RunningPowerScreen::setUpViewer(viewer, testCode,
-                                              tr("Power Test Settings", "Title of the circuit diagram viewer"));
-          },
-          { tr("Test Stopped", "Message: the operator stopped the test"), tr("OK", "Message key") })
+    , m_run(this, RunningTestScreen::ClosesOnAnswer, hold, testCode)
 {
     setScreenWidget(d);
     connect(this, &ScreenBase::messageReturned, this, &ScreenContPowerTestRunning::messageReturned);
@@ -61,37 +53,33 @@ ScreenContPowerTestRunning::ScreenContPowerTestRunning(QWidget *parent)
     d->setLoad(startLoad);
 
     controller = Backend::instance()->measurementController();
-    connect(controller, &MeasurementBoardController::txFailed, this, &ScreenContPowerTestRunning::txFailed);
     connect(controller, &MeasurementBoardController::rmsDataReceived, this,
             &ScreenContPowerTestRunning::rmsDataReceived);
     connect(controller, &MeasurementBoardController::peakDataReceived, this,
             &ScreenContPowerTestRunning::peakDataReceived);
 
-    testTimer = new QTimer(this);
-    elapsedSeconds = 0;
     hold = false;
-    connect(testTimer, &QTimer::timeout, this, &ScreenContPowerTestRunning::testTimerTimeout);
 
     // Another test type would start a graph or HF leakage cycle under this
     // screen's readings.
     const bool continuous = section == MeasurementBoardController::ContinuousPowerTest
         || section == MeasurementBoardController::ExternalLoadPowerTest;
     if (continuous && controller->startTest(MeasurementBoardController::SECTION(section)))
-        testTimer->start(1000);
+        m_run.startClock(testTime, [this] { emit testComplete(); });
 }
 
 ScreenContPowerTestRunning::~ScreenContPowerTestRunning()
 {
     // A screen closed the ordinary way has stopped its test already; one
     // destroyed while running must not leave the ESU switching.
-    if (testTimer->isActive())
+    if (m_run.clockRunning())
         stopTest();
 }
 
 void ScreenContPowerTestRunning::stopTest()
 {
     controller->stopTest();
-    testTimer->stop();
+    m_run.stopClock();
 }
 
 void ScreenContPowerTestRunning::messageReturned(ScreenBase::MessageReturnCode code)
@@ -102,26 +90,6 @@ void ScreenContPowerTestRunning::messageReturned(ScreenBase::MessageReturnCode c
 void ScreenContPowerTestRunning::softKeyPressed(ScreenBase::SoftKey key)
 {
     m_run.handleKey(key);
-}
-
-void ScreenContPowerTestRunning::txFailed()
-{
-    qCDebug(lcScreens) << "txFailed";
-    m_run.stopWithMessage(tr("Communication Failure", "Message: the measurement link failed"));
-}
-
-void ScreenContPowerTestRunning::testTimerTimeout()
-{
-    if (hold)
-        return;
-    ++elapsedSeconds;
-    if (elapsedSeconds < testTime)
-        return;
-    elapsedSeconds = 0;
-    if (!m_run.completeRun())
-        return;
-    emit testComplete();
-    m_run.showCompleteMessage(tr("Test Complete", "Message: the test time has run out"));
 }
 
 void ScreenContPowerTestRunning::rmsDataReceived(float rms, float current, float power)

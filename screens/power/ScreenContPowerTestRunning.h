@@ -4,7 +4,6 @@
 #include "ScreenBase.h"
 
 class MeasurementBoardController;
-class QTimer;
 class ScreenContPowerTestRunningPrivate;
 
 // Runs one continuous power test at a fixed load, with the instrument's own
@@ -36,9 +35,7 @@ signals:
 
 public slots:
     virtual void messageReturned(ScreenBase::MessageReturnCode code);
-    void txFailed();
     void rmsDataReceived(float rms, float current, float power);
-    void testTimerTimeout();
     void peakDataReceived(float v_pos, float v_neg, float crest_factor, float impedance);
 
 protected:
@@ -49,8 +46,6 @@ protected:
     double startLoad = 0.0;
     int testTime = 0;
     MeasurementBoardController *controller = nullptr;
-    QTimer *testTimer = nullptr;
-    int elapsedSeconds = 0;
     bool hold = false;
     float rmsPower = 0.f;
     float rmsCurrent = 0.f;
@@ -66,8 +61,7 @@ protected:
     bool rmsReceived = false;
     bool peakReceived = false;
 
-private:
-    // Hold, diagram, and the messages that end the run; once one is open,
-    // later events of the same run change nothing.
+    // Hold, diagram, link failure, the test clock and the messages that end
+    // the run; once one is open, later events of the same run change nothing.
     RunningTestScreen m_run;
 };

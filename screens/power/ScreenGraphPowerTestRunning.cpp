@@ -6,7 +6,6 @@
 #include "PowerTestSettings.h"
 #include "RunningPowerScreen.h"
 #include "ScreenGraphPowerTestRunningPrivate.h"
-#include "ScreenHFLeakageTestSettingsPage2.h"
 #include "ScreensLog.h"
 #include "SharedDefaults.h"
 
@@ -31,13 +30,7 @@ ScreenGraphPowerTestRunning::ScreenGraphPowerTestRunning(TestSequenceManager::UN
     : ScreenBase(parent)
     , d(new ScreenGraphPowerTestRunningPrivate(this))
     , limitsUnit(unit)
-    , m_run(
-          this, RunningTestScreen::StaysOpen, hold, [this] { stopTest(); },
-          [this](ScreenHFLeakageTestSettingsPage2 &viewer) {
-              RunningPowerScreen::setUpViewer(viewer, testCode,
-                                              tr("Power Test Settings", "Title of the circuit diagram viewer"));
-          },
-          { tr("Test Stopped", "Message: the operator stopped the test"), tr("OK", "Message key") })
+    , m_run(this, RunningTestScreen::StaysOpen, hold, testCode)
 {
     setScreenWidget(d);
     connect(this, &ScreenBase::messageReturned, this, &ScreenGraphPowerTestRunning::messageReturned);
@@ -67,7 +60,6 @@ ScreenGraphPowerTestRunning::ScreenGraphPowerTestRunning(TestSequenceManager::UN
     d->setGraphTestLoad(int(currentLoad));
 
     controller = Backend::instance()->measurementController();
-    connect(controller, &MeasurementBoardController::txFailed, this, &ScreenGraphPowerTestRunning::txFailed);
     connect(controller, &MeasurementBoardController::rmsDataReceived, this,
             &ScreenGraphPowerTestRunning::rmsDataReceived);
     connect(controller, &MeasurementBoardController::peakDataReceived, this,
@@ -155,12 +147,6 @@ void ScreenGraphPowerTestRunning::toggleView()
     d->toggleView();
     viewMode = d->viewMode();
     setSoftKeyText(F4, d->viewKeyText());
-}
-
-void ScreenGraphPowerTestRunning::txFailed()
-{
-    qCDebug(lcScreens) << "txFailed";
-    m_run.stopWithMessage(tr("Communication Failure", "Message: the measurement link failed"));
 }
 
 void ScreenGraphPowerTestRunning::loadApplied(float load)

@@ -53,7 +53,6 @@ signals:
 
 public slots:
     virtual void messageReturned(ScreenBase::MessageReturnCode code);
-    void txFailed();
     void rmsDataReceived(float rms, float current, float power);
     void peakDataReceived(float v_pos, float v_neg, float crest_factor, float impedance);
     // The controller confirmed the load of the point it measures next.

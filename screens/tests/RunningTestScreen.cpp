@@ -2,11 +2,14 @@
 
 #include "Backend.h"
 #include "Canvas.h"
+#include "HFLeakageTestDetails.h"
 #include "MeasurementBoardController.h"
 #include "ScreenHFLeakageTestSettingsPage2.h"
+#include "ScreensLog.h"
 #include "Theme.h"
 
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -14,19 +17,37 @@ namespace {
 const int SmallMessage = 0;
 const int MediumMessage = 1;
 
+// The key of every message that ends a run.
+QString okKey()
+{
+    return RunningTestScreen::tr("OK", "Message key");
+}
+
 } // namespace
 
 RunningTestScreen::RunningTestScreen(ScreenBase *screen, EndOfRun endOfRun, bool &hold, std::function<void()> stopTest,
-                                     ViewerSetUp setUpViewer, Texts texts)
+                                     ViewerSetUp setUpViewer)
     : m_screen(screen)
     , m_endOfRun(endOfRun)
     , m_hold(hold)
     , m_stopTest(std::move(stopTest))
     , m_setUpViewer(std::move(setUpViewer))
-    , m_texts(std::move(texts))
+    , m_clock(new QTimer(screen))
 {
     if (m_endOfRun == StaysOpen)
         QObject::connect(m_screen, &ScreenBase::messageReturned, m_screen, [this] { m_messageOpen = false; });
+    QObject::connect(Backend::instance()->measurementController(), &MeasurementBoardController::txFailed, m_screen,
+                     [this] { linkFailed(); });
+    QObject::connect(m_clock, &QTimer::timeout, m_screen, [this] { tick(); });
+}
+
+RunningTestScreen::ViewerSetUp RunningTestScreen::powerViewer(const int &testCode)
+{
+    return [&testCode](ScreenHFLeakageTestSettingsPage2 &viewer) {
+        viewer.setTestCode(HFLeakageTestDetails::TestCode(testCode));
+        viewer.setInputWidgetsVisible(false);
+        viewer.setTitle(tr("Power Test Settings", "Title of the circuit diagram viewer"));
+    };
 }
 
 bool RunningTestScreen::handleKey(ScreenBase::SoftKey key)
@@ -39,7 +60,7 @@ bool RunningTestScreen::handleKey(ScreenBase::SoftKey key)
         showDiagram();
         return true;
     case ScreenBase::F7:
-        stopWithMessage(m_texts.stopped);
+        stopWithMessage(tr("Test Stopped", "Message: the operator stopped the test"));
         return true;
     default:
         return false;
@@ -66,7 +87,46 @@ void RunningTestScreen::showDiagram()
     // The test went on while the viewer was shown; the screen, and this part
     // of it, may even have been destroyed meanwhile.
     if (screen && code == ScreenHFLeakageTestSettingsPage2::ViewerRedKey)
-        stopWithMessage(m_texts.stopped);
+        stopWithMessage(tr("Test Stopped", "Message: the operator stopped the test"));
+}
+
+void RunningTestScreen::linkFailed()
+{
+    qCDebug(lcScreens) << "txFailed";
+    stopWithMessage(tr("Communication Failure", "Message: the measurement link failed"));
+}
+
+void RunningTestScreen::startClock(int testTime, std::function<void()> announce)
+{
+    m_testTime = testTime;
+    m_elapsedSeconds = 0;
+    m_announce = std::move(announce);
+    m_clock->start(1000);
+}
+
+void RunningTestScreen::stopClock()
+{
+    m_clock->stop();
+}
+
+bool RunningTestScreen::clockRunning() const
+{
+    return m_clock->isActive();
+}
+
+void RunningTestScreen::tick()
+{
+    if (m_hold)
+        return;
+    ++m_elapsedSeconds;
+    if (m_elapsedSeconds < m_testTime)
+        return;
+    m_elapsedSeconds = 0;
+    if (!completeRun())
+        return;
+    if (m_announce)
+        m_announce();
+    showCompleteMessage(tr("Test Complete", "Message: the test time has run out"));
 }
 
 void RunningTestScreen::closeViewer()
@@ -84,7 +144,7 @@ void RunningTestScreen::stopWithMessage(const QString &text)
     if (m_messageOpen)
         return;
     m_messageOpen = true;
-    m_screen->showGreenRedMessage(text, QString(), m_texts.ok, MediumMessage, true);
+    m_screen->showGreenRedMessage(text, QString(), okKey(), MediumMessage, true);
 }
 
 bool RunningTestScreen::completeRun()
@@ -99,7 +159,7 @@ bool RunningTestScreen::completeRun()
 void RunningTestScreen::showCompleteMessage(const QString &text)
 {
     // Small and unmasked, so that the last readings stay readable.
-    m_screen->showGreenRedMessage(text, m_texts.ok, QString(), SmallMessage, false);
+    m_screen->showGreenRedMessage(text, okKey(), QString(), SmallMessage, false);
 }
 
 void RunningTestScreen::closeOnAnswer(ScreenBase::MessageReturnCode code)

@@ -2,22 +2,26 @@
 
 #include "ScreenBase.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include <functional>
 
+class QTimer;
 class ScreenHFLeakageTestSettingsPage2;
 
 // What the three running screens (continuous power, graph power and HF
 // leakage, with their sequence-run variants) share; each is a ScreenBase of
 // its own and keeps one of these: the soft keys every running screen answers
 // alike (F2 hold, F3 circuit diagram, red key stop), the hold look, the
-// circuit-diagram viewer over the running test, and the messages that end a
-// run. The texts come from the screen, translated in its own context.
+// circuit-diagram viewer over the running test, the link failure, the
+// one-second test clock of the screens that run for a test time, and the
+// messages that end a run.
 class RunningTestScreen
 {
+    Q_DECLARE_TR_FUNCTIONS(RunningTestScreen)
 public:
     // What the screen does once the message that ends a run is answered.
     enum EndOfRun {
@@ -32,27 +36,28 @@ public:
     // The exit codes of the manual screens that close on the answer.
     enum ExitCode { Stopped = 0, Completed = 1 };
 
-    struct Texts
-    {
-        QString stopped; // the red key, or the viewer left with it
-        QString ok;      // the key of every message
-    };
-
     // Prepares the viewer (test code, title, what it shows) before it runs.
     using ViewerSetUp = std::function<void(ScreenHFLeakageTestSettingsPage2 &viewer)>;
 
-    // hold is the screen's own hold state, which F2 toggles; stopTest stops
-    // the screen's test (the controller and whatever the screen counts). The
-    // screen's testComplete() signal closes an open viewer. Made before the
-    // screen connects its own messageReturned, so that the screen's handlers
-    // of an answer see the message closed.
+    // hold is the screen's own hold state, which F2 toggles; the screen's
+    // stopTest() stops its test (the controller and the clock), and its
+    // testComplete() signal closes an open viewer. Made before the screen
+    // connects its own messageReturned, so that the screen's handlers of an
+    // answer see the message closed. A link failure of the measurement
+    // controller stops the test with "Communication Failure".
     template<class Screen>
-    RunningTestScreen(Screen *screen, EndOfRun endOfRun, bool &hold, std::function<void()> stopTest,
-                      ViewerSetUp setUpViewer, Texts texts)
-        : RunningTestScreen(static_cast<ScreenBase *>(screen), endOfRun, hold, std::move(stopTest),
-                            std::move(setUpViewer), std::move(texts))
+    RunningTestScreen(Screen *screen, EndOfRun endOfRun, bool &hold, ViewerSetUp setUpViewer)
+        : RunningTestScreen(
+            static_cast<ScreenBase *>(screen), endOfRun, hold, [screen] { screen->stopTest(); }, std::move(setUpViewer))
     {
         QObject::connect(screen, &Screen::testComplete, screen, [this] { closeViewer(); });
+    }
+    // A power screen's: the viewer shows the diagram of the power test code
+    // that testCode holds when it opens, without the HF leakage inputs.
+    template<class Screen>
+    RunningTestScreen(Screen *screen, EndOfRun endOfRun, bool &hold, const int &testCode)
+        : RunningTestScreen(screen, endOfRun, hold, powerViewer(testCode))
+    {
     }
 
     // F2 holds or resumes, F3 shows the circuit diagram, the red key stops
@@ -64,6 +69,22 @@ public:
     // Shows the circuit diagram over the running test; the test goes on
     // underneath. A viewer left with the red key stops the test.
     void showDiagram();
+
+    // The measurement link failed: stops the test with "Communication Failure".
+    void linkFailed();
+
+    // Starts the one-second test clock of a test that runs for testTime
+    // seconds; held seconds do not count. When the time has run out the run
+    // completes: announce() (the screen's last verdict and its testComplete()
+    // signal), then "Test Complete".
+    void startClock(int testTime, std::function<void()> announce);
+    void stopClock();
+    bool clockRunning() const;
+    // One second of the clock.
+    void tick();
+    // The clock's timer, a child of the screen, and the seconds it counted.
+    QTimer *clock() const { return m_clock; }
+    int elapsedSeconds() const { return m_elapsedSeconds; }
 
     // Stops the test, every time it is called, and shows the red-key message
     // that ends the run, unless a message of the run is open (or, for a
@@ -87,7 +108,8 @@ private:
     Q_DISABLE_COPY(RunningTestScreen)
 
     RunningTestScreen(ScreenBase *screen, EndOfRun endOfRun, bool &hold, std::function<void()> stopTest,
-                      ViewerSetUp setUpViewer, Texts texts);
+                      ViewerSetUp setUpViewer);
+    static ViewerSetUp powerViewer(const int &testCode);
     void closeViewer();
 
     ScreenBase *m_screen;
@@ -95,7 +117,10 @@ private:
     bool &m_hold;
     std::function<void()> m_stopTest;
     ViewerSetUp m_setUpViewer;
-    Texts m_texts;
     bool m_messageOpen = false;
     QPointer<ScreenHFLeakageTestSettingsPage2> m_viewer;
+    QTimer *m_clock;
+    int m_testTime = 0;
+    int m_elapsedSeconds = 0;
+    std::function<void()> m_announce;
 };

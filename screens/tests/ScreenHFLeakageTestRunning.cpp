@@ -10,27 +10,18 @@
 
 #include <QPushButton>
 #include <QSettings>
-#include <QTimer>
 
 ScreenHFLeakageTestRunning::ScreenHFLeakageTestRunning(QWidget *parent)
     : ScreenBase(parent)
     , d(new ScreenHFLeakageTestRunningPrivate(this))
-    , m_run(
-          this, RunningTestScreen::ClosesOnAnswer, hold, [this] { stopTest(); },
-          [this](ScreenHFLeakageTestSettingsPage2 &viewer) {
-              viewer.setTestCode(HFLeakageTestDetails::TestCode(testCode));
-              viewer.setLoad(load);
-              viewer.setLimit(limit);
-          },
-          { tr("Test Stopped", "Message: the operator stopped the test"), tr("OK", "Message key") })
+    , m_run(this, RunningTestScreen::ClosesOnAnswer, hold, [this](ScreenHFLeakageTestSettingsPage2 &viewer) {
+        viewer.setTestCode(HFLeakageTestDetails::TestCode(testCode));
+        viewer.setLoad(load);
+        viewer.setLimit(limit);
+    })
 {
     setScreenWidget(d);
     connect(this, &ScreenBase::messageReturned, this, &ScreenHFLeakageTestRunning::messageReturned);
-
-    setSoftKeyText(F1, QString());
-    setSoftKeyText(F2, tr("Hold", "Soft key: hold the running test"));
-    setSoftKeyText(F3, tr("SHOW\nDIAGRAM", "Soft key: show the circuit diagram"));
-    setSoftKeyText(F4, QString());
 
     QSettings settings;
     testCode = settings.value(Key_CurrentHFTest_TestCode, Default_CurrentHFTest_TestCode).toInt();
@@ -40,34 +31,38 @@ ScreenHFLeakageTestRunning::ScreenHFLeakageTestRunning(QWidget *parent)
     d->setLoad(load);
     d->setLimit(limit);
 
+    setSoftKeyText(F1, QString());
+    setSoftKeyText(F2, tr("Hold", "Soft key: hold the running test"));
+    setSoftKeyText(F3, tr("SHOW\nDIAGRAM", "Soft key: show the circuit diagram"));
+    setSoftKeyText(F4, QString());
+
     controller = Backend::instance()->measurementController();
-    connect(controller, &MeasurementBoardController::txFailed, this, &ScreenHFLeakageTestRunning::txFailed);
     connect(controller, &MeasurementBoardController::rmsDataReceived, this,
             &ScreenHFLeakageTestRunning::rmsDataReceived);
 
-    testTimer = new QTimer(this);
-    elapsedSeconds = 0;
     hold = false;
     connect(controller, &MeasurementBoardController::offTimerTimeout, this,
             &ScreenHFLeakageTestRunning::offTimerTimeout);
-    connect(testTimer, &QTimer::timeout, this, &ScreenHFLeakageTestRunning::testTimerTimeout);
 
     if (controller->startTest(MeasurementBoardController::HFLeakageTest))
-        testTimer->start(1000);
+        m_run.startClock(testTime, [this] {
+            showVerdict();
+            emit testComplete();
+        });
 }
 
 ScreenHFLeakageTestRunning::~ScreenHFLeakageTestRunning()
 {
     // A screen closed the ordinary way has stopped its test already; one
     // destroyed while running must not leave the ESU switching.
-    if (testTimer->isActive())
+    if (m_run.clockRunning())
         stopTest();
 }
 
 void ScreenHFLeakageTestRunning::stopTest()
 {
     controller->stopTest();
-    testTimer->stop();
+    m_run.stopClock();
 }
 
 bool ScreenHFLeakageTestRunning::lastReadingPasses() const
@@ -89,27 +84,6 @@ void ScreenHFLeakageTestRunning::showVerdict()
 {
     d->setStatus(lastReadingPasses() ? ScreenHFLeakageTestRunningPrivate::HF_TEST_PASS
                                      : ScreenHFLeakageTestRunningPrivate::HF_TEST_FAIL);
-}
-
-void ScreenHFLeakageTestRunning::txFailed()
-{
-    qCDebug(lcScreens) << "txFailed";
-    m_run.stopWithMessage(tr("Communication Failure", "Message: the measurement link failed"));
-}
-
-void ScreenHFLeakageTestRunning::testTimerTimeout()
-{
-    if (hold)
-        return;
-    ++elapsedSeconds;
-    if (elapsedSeconds < testTime)
-        return;
-    elapsedSeconds = 0;
-    if (!m_run.completeRun())
-        return;
-    showVerdict();
-    emit testComplete();
-    m_run.showCompleteMessage(tr("Test Complete", "Message: the test time has run out"));
 }
 
 void ScreenHFLeakageTestRunning::offTimerTimeout()

@@ -4,7 +4,6 @@
 #include "ScreenBase.h"
 
 class MeasurementBoardController;
-class QTimer;
 class ScreenHFLeakageTestRunningPrivate;
 
 // Runs one HF leakage test with the code, load, limit and test time the
@@ -23,24 +22,24 @@ class ScreenHFLeakageTestRunning : public ScreenBase
 {
     Q_OBJECT
 public:
-    explicit ScreenHFLeakageTestRunning(QWidget *parent = nullptr);
-    ~ScreenHFLeakageTestRunning() override;
-
     // Exit codes of the manual screen.
     enum ExitCode { Stopped = RunningTestScreen::Stopped, Completed = RunningTestScreen::Completed };
 
-    void stopTest();
+    explicit ScreenHFLeakageTestRunning(QWidget *parent = nullptr);
+    ~ScreenHFLeakageTestRunning() override;
 
-signals:
-    // The test time has run out (emitted once, before "Test Complete" shows).
-    void testComplete();
+    void stopTest();
 
 protected slots:
     virtual void messageReturned(ScreenBase::MessageReturnCode code);
-    void txFailed();
     void rmsDataReceived(float rms, float current, float power);
-    void testTimerTimeout();
+    // An off period ended: the verdict line is blanked until the next reading.
     void offTimerTimeout();
+
+signals:
+    // The test time has run out; the verdict on the last reading is shown
+    // (emitted once, before "Test Complete" shows).
+    void testComplete();
 
 protected:
     void softKeyPressed(ScreenBase::SoftKey key) override;
@@ -49,23 +48,24 @@ protected:
     bool lastReadingPasses() const;
 
     ScreenHFLeakageTestRunningPrivate *d;
+    MeasurementBoardController *controller = nullptr;
+    // The test as the settings hold it.
     int testCode = 0;
     int load = 0;
     int limit = 0;
     int testTime = 0;
-    MeasurementBoardController *controller = nullptr;
-    QTimer *testTimer = nullptr;
-    int elapsedSeconds = 0;
     bool hold = false;
+    // The last reading.
     float rms = 0.f;
     float current = 0.f;
     float power = 0.f;
     // Whether a reading has arrived since the test started.
     bool readingReceived = false;
 
+    // Hold, diagram, link failure, the test clock and the messages that end
+    // the run; once one is open, later events of the same run change nothing.
+    RunningTestScreen m_run;
+
 private:
     void showVerdict();
-    // Hold, diagram, and the messages that end the run; once one is open,
-    // later events of the same run change nothing.
-    RunningTestScreen m_run;
 };

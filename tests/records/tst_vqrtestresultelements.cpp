@@ -764,9 +764,10 @@ void tst_VqrTestResultElements::readingAppendsWithoutClearing()
     QCOMPARE(list.first(), first);
 }
 
-// The result store may hold one element twice and drops pointers without
-// freeing them: writing and reading a list never frees or replaces what the
-// list holds (a freed element would show here under the address sanitizer).
+// The result store may hold one element twice in its list and frees it once,
+// when it drops it: so writing and reading a list must never free or replace
+// what the list holds (a freed element would show here under the address
+// sanitizer).
 void tst_VqrTestResultElements::elementHeldTwiceStaysWithItsHolder()
 {
     auto *rem = make<Zk::VqrTestResultElementESAREMTest>(224);

@@ -6,8 +6,6 @@
 #include "ScreenInfo.h"
 #include "ScreenLanguage.h"
 #include "ScreenMainMenu.h"
-#include "ScreenMeasurementCal.h"
-#include "ScreenRemoteControl.h"
 #include "ScreenRig.h"
 #include "ScreenSetupMenu.h"
 #include "ScreenStartup.h"

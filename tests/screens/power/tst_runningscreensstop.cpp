@@ -17,30 +17,18 @@
 
 namespace {
 
-// The screen's test with a long on time and test time, so that nothing but
-// the requests of the test ends it.
+// The screen's test as a new instrument has it set, except for a sweep that
+// the script's readings cannot end and an HF leakage test time that leaves
+// the script time enough on a loaded machine.
 std::unique_ptr<ScreenBase> openScreen(const QString &screen)
 {
-    QSettings s;
-    if (screen == QLatin1String("continuous")) {
-        s.setValue(Key_CurrentPowerTest_TestType, int(MeasurementBoardController::ContinuousPowerTest));
-        s.setValue(Key_CurrentContPowerTest_TestCode, 2);
-        s.setValue(Key_CurrentContPowerTest_StartLoad, 200.0);
-        s.setValue(Key_CurrentContPowerTest_TestTime, 100);
-        s.setValue(Key_CurrentContPowerTest_OnTime, 30);
-        s.setValue(Key_CurrentContPowerTest_StartDelay, 0);
+    if (screen == QLatin1String("continuous"))
         return std::make_unique<ScreenContPowerTestRunning>(Canvas::instance());
-    }
     if (screen == QLatin1String("graph")) {
         GraphSweepTest::storeSweep(100.0, 1000, 5, 10, false);
         return std::make_unique<ScreenGraphPowerTestRunning>(TestSequenceManager::LIMITS_WATTS, Canvas::instance());
     }
-    s.setValue(Key_CurrentHFTest_TestCode, 8);
-    s.setValue(Key_CurrentHFTest_TestLoad, 200);
-    s.setValue(Key_CurrentHFTest_TestLimit, 200);
-    s.setValue(Key_CurrentHFTest_TestTime, 100);
-    s.setValue(Key_CurrentHFTest_OnTime, 30);
-    s.setValue(Key_CurrentHFTest_StartDelay, 0);
+    QSettings().setValue(Key_CurrentHFTest_TestTime, 100);
     return std::make_unique<ScreenHFLeakageTestRunning>(Canvas::instance());
 }
 
@@ -50,9 +38,9 @@ class tst_RunningScreensStop : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { m_rig.start(); }
+    void init() { m_rig.prepare(); }
+    void cleanup() { m_rig.finish(); }
 
     void everyStopRequestSendsTheStopCommand_data();
     void everyStopRequestSendsTheStopCommand();
@@ -62,21 +50,6 @@ private:
 
     ScreenRig m_rig;
 };
-
-void tst_RunningScreensStop::initTestCase()
-{
-    m_rig.start();
-}
-
-void tst_RunningScreensStop::init()
-{
-    m_rig.prepare();
-}
-
-void tst_RunningScreensStop::cleanup()
-{
-    m_rig.finish();
-}
 
 void tst_RunningScreensStop::everyStopRequestSendsTheStopCommand_data()
 {

@@ -28,8 +28,9 @@ class Probe : public ScreenContPowerTestRunning
 public:
     using ScreenContPowerTestRunning::ScreenContPowerTestRunning;
     void press(ScreenBase::SoftKey key) { softKeyPressed(key); }
-    QTimer *clock() const { return testTimer; }
-    int elapsed() const { return elapsedSeconds; }
+    QTimer *clock() const { return m_run.clock(); }
+    int elapsed() const { return m_run.elapsedSeconds(); }
+    void tick() { m_run.tick(); }
 };
 
 QString valueText(const QWidget *screen, const QString &row)
@@ -470,7 +471,7 @@ void tst_ScreenContPowerTestRunning::textsFitInEveryLanguage()
             .softKey(ScreenBase::F1);
         driver.run([&] { screen.press(ScreenBase::F3); });
     } else if (ending == "complete") {
-        screen.testTimerTimeout();
+        screen.tick();
     } else if (ending == "stopped") {
         screen.press(ScreenBase::F7);
     } else if (ending == "link") {

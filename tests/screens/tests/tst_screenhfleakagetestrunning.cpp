@@ -29,9 +29,9 @@ class Probe : public ScreenHFLeakageTestRunning
 public:
     using ScreenHFLeakageTestRunning::ScreenHFLeakageTestRunning;
     void press(ScreenBase::SoftKey key) { softKeyPressed(key); }
-    QTimer *clock() const { return testTimer; }
-    int elapsed() const { return elapsedSeconds; }
-    void tick() { testTimerTimeout(); }
+    QTimer *clock() const { return m_run.clock(); }
+    int elapsed() const { return m_run.elapsedSeconds(); }
+    void tick() { m_run.tick(); }
 };
 
 QLabel *label(const QWidget *screen, const QString &name)

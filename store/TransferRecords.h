@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ZkVqrHeader.h"
+
+#include <QByteArray>
+#include <QDataStream>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QIODevice;
+
+// Moves a store's records into and out of a transfer file. The start record
+// announces how many records follow, and a reader goes by that count: an
+// export therefore makes every record before it writes the start, and
+// announces exactly the records it writes. An import reads no further than
+// the count, nor past the last whole record of the file, whatever the count
+// says.
+class TransferRecords
+{
+public:
+    TransferRecords() = delete;
+
+    // The record of a name, or an empty one for a name left out.
+    using MakeRecord = std::function<QByteArray(const QString &name)>;
+    // Takes one record read: its header, and its payload on a little-endian
+    // stream; true when the record was kept.
+    using TakeRecord = std::function<bool(const Zk::VqrHeader &header, QDataStream &payload)>;
+
+    // Makes the record of each name in order, then writes the start record
+    // with their count, the records and the end record. Returns the count,
+    // or -1 when the file did not take every byte.
+    static int exportTo(QIODevice &file, const QStringList &names, const MakeRecord &makeRecord);
+    // Hands every whole record the start record announces to take; returns
+    // how many it kept (0 for a file without a whole start record).
+    static int importFrom(QIODevice &file, const TakeRecord &take);
+};
