@@ -223,7 +223,12 @@ QPixmap HFLeakageTestDetails::testCodeToDetail(TestCode code) const
     int h = 14;
 
     QFont font(QFont(QString::fromLatin1(DetailFontFamily)), &pixmap);
+    // Without antialiasing a glyph lands on whole pixels while fractional
+    // advances move the pen by parts of one, so letters crowd or drift apart
+    // and words run together; fully hinted glyphs advance by whole pixels and
+    // keep every letter and space its own width.
     font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
     font.setPixelSize(11);
     font.setWeight(QFont::Bold);
     painter.setFont(font);

@@ -117,7 +117,14 @@ void ScreenTestSequencesEdit::updateTestList()
         if (steps.at(i) && table->getDetails(steps.at(i)->id))
             m_rowSteps.append(i);
     }
-    setMenuItems(m_rows);
+    // A step's test code is what tells two steps of a kind apart: a long
+    // test name gives way to it.
+    QStringList codes;
+    for (const QString &row : qAsConst(m_rows)) {
+        const int code = row.lastIndexOf(QLatin1String(" - "));
+        codes << (code < 0 ? QString() : row.mid(code));
+    }
+    setMenuItems(m_rows, codes);
 }
 
 int ScreenTestSequencesEdit::stepOfRow(int row) const

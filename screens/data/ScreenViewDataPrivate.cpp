@@ -3,6 +3,7 @@
 #include "Backend.h"
 #include "DateTimeSettings.h"
 #include "TestResultManager.h"
+#include "WholeRowsFit.h"
 #include "ZkVqrEnumerations.h"
 
 #include <QHeaderView>
@@ -32,6 +33,7 @@ ScreenViewDataPrivate::ScreenViewDataPrivate(QWidget *parent)
     : QFrame(parent)
 {
     ui.setupUi(this);
+    new WholeRowsFit(ui.dataTable);
     updateResultsList();
 }
 

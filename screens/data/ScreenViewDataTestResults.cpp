@@ -109,6 +109,7 @@ void ScreenViewDataTestResults::updateResultList()
     // so the lines after it still open their own elements.
     const Zk::VqrTestElementDetails *details = Zk::VqrTestElementDetails::getInstance();
     const int size = results->currentTestResults().size();
+    QStringList verdicts;
     int index = 0;
     while (index < size) {
         const Zk::VqrTestResultElement *element = results->getTestResultPtr(index);
@@ -134,10 +135,13 @@ void ScreenViewDataTestResults::updateResultList()
         }
         m_resultIndexes.append(index);
         m_elementCounts.append(count);
-        m_lines.append(QStringLiteral("%1. %2 - %3").arg(m_lines.size() + 1).arg(entry->name, word));
+        const QString verdict = QStringLiteral(" - %1").arg(word);
+        m_lines.append(QStringLiteral("%1. %2%3").arg(m_lines.size() + 1).arg(entry->name, verdict));
+        verdicts.append(verdict);
         index += count;
     }
-    setMenuItems(m_lines);
+    // The verdict is what the list is read for: a long test name gives way.
+    setMenuItems(m_lines, verdicts);
 }
 
 void ScreenViewDataTestResults::softKeyPressed(ScreenBase::SoftKey key)

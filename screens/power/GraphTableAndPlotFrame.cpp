@@ -1,11 +1,12 @@
 #include "GraphTableAndPlotFrame.h"
 
-#include <QBoxLayout>
+#include "AxisScaleDraw.h"
+#include "WholeRowsFit.h"
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QPen>
 #include <QScrollBar>
-#include <QSpacerItem>
 #include <QTableWidget>
 #include <QWheelEvent>
 
@@ -69,17 +70,12 @@ void GraphTableAndPlotFrame::setUpTableAndPlot(const FormWidgets &widgets, Limit
         m_table->setHorizontalHeaderItem(column, item);
     }
     m_table->verticalHeader()->setMinimumWidth(20);
-    if (auto *box = qobject_cast<QBoxLayout *>(layout())) {
-        const int index = box->indexOf(m_table);
-        if (index >= 0) {
-            m_tableSlack = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
-            box->insertSpacerItem(index + 1, m_tableSlack);
-        }
-    }
     // Later changes of the form (the status line coming or going) resize
-    // the table again.
-    m_table->installEventFilter(this);
+    // the table and fit it again.
+    m_wholeRows = new WholeRowsFit(m_table);
 
+    m_plot->setAxisScaleDraw(QwtPlot::xBottom, new AxisScaleDraw);
+    m_plot->setAxisScaleDraw(QwtPlot::yLeft, new AxisScaleDraw);
     if (auto *canvas = qobject_cast<QwtPlotCanvas *>(m_plot->canvas()))
         canvas->setFrameStyle(QFrame::NoFrame | QFrame::Plain);
     QwtText axisTitle(tr("Ohms", "Plot axis title: load"));
@@ -111,43 +107,8 @@ void GraphTableAndPlotFrame::toggleView()
     m_axisUnit->setVisible(plot);
     m_testLoad->setVisible(plot);
     m_testLoadValue->setVisible(plot);
-    fitTableToWholeRows();
-}
-
-bool GraphTableAndPlotFrame::eventFilter(QObject *watched, QEvent *event)
-{
-    // The layout is busy resizing the table: fit it once the layout is done.
-    if (watched == m_table && event->type() == QEvent::Resize)
-        QMetaObject::invokeMethod(this, &GraphTableAndPlotFrame::fitTableToWholeRows, Qt::QueuedConnection);
-    return QFrame::eventFilter(watched, event);
-}
-
-void GraphTableAndPlotFrame::fitTableToWholeRows()
-{
-    if (!m_tableSlack || !layout())
-        return;
-    int slack = 0;
-    const QScrollBar *bar = m_table->verticalScrollBar();
-    const bool atLastRow = bar->value() == bar->maximum();
-    if (!m_table->isHidden()) {
-        // Lay the form out with the current gap first: the table and the gap
-        // share the height the form leaves them.
-        layout()->activate();
-        const QHeaderView *header = m_table->horizontalHeader();
-        const int headerHeight = header->isHidden() ? 0 : qMax(header->minimumHeight(), header->sizeHint().height());
-        const int rowHeight
-            = m_table->rowCount() > 0 ? m_table->rowHeight(0) : m_table->verticalHeader()->defaultSectionSize();
-        const int rows = m_table->contentsRect().height() + m_tableSlack->geometry().height() - headerHeight;
-        if (rowHeight > 0 && rows > 0)
-            slack = rows % rowHeight;
-    }
-    if (slack != m_tableSlack->sizeHint().height()) {
-        m_tableSlack->changeSize(0, slack, QSizePolicy::Minimum, QSizePolicy::Fixed);
-        layout()->invalidate();
-        layout()->activate();
-    }
-    if (atLastRow)
-        m_table->scrollToBottom();
+    if (m_wholeRows)
+        m_wholeRows->fit();
 }
 
 QString GraphTableAndPlotFrame::viewKeyText() const

@@ -7,8 +7,8 @@
 #include <QVector>
 
 class QLabel;
-class QSpacerItem;
 class QTableWidget;
+class WholeRowsFit;
 class QWheelEvent;
 class QwtPlot;
 class QwtPlotCurve;
@@ -97,16 +97,10 @@ protected:
     // leaves the header items' font as the style sheet sets it.
     void setUpTableAndPlot(const FormWidgets &widgets, LimitRedraw limitRedraw, int headerPointSize);
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    // Shortens the shown table by the part of a row its viewport would hold
-    // beyond whole rows, so that scrolled to its last row the table shows
-    // its top row whole under the header. The spare height goes to a gap
-    // below the table.
-    void fitTableToWholeRows();
-
-    QSpacerItem *m_tableSlack = nullptr;
+    // Keeps the shown table to whole rows, so that scrolled to its last row
+    // the table shows its top row whole under the header.
+    WholeRowsFit *m_wholeRows = nullptr;
     QLabel *m_axisUnit = nullptr;
     QLabel *m_testLoad = nullptr;
     QLabel *m_testLoadValue = nullptr;

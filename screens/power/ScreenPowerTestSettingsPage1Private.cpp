@@ -22,7 +22,9 @@ const int MinimumTestPoints = 3;
 // Limits of the end-load field where a section does not set its own.
 const int FormEndLoadMaximum = 5115;
 
-const char RedText[] = "color: red;";
+// A red that still reads on the light blue of the settings pages (4.2:1;
+// pure red is 2.8:1).
+const char RedText[] = "color: rgb(200, 0, 0);";
 
 } // namespace
 

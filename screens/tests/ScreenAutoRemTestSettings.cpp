@@ -36,7 +36,9 @@ int ScreenAutoRemTestSettings::getDownLimit() const
 
 void ScreenAutoRemTestSettings::disableInput()
 {
-    d->setEnabled(false);
+    // Only the fields lock: their labels keep reading as on the editable page.
+    d->ui.upLimitSpin->setEnabled(false);
+    d->ui.downLimitSpin->setEnabled(false);
 }
 
 void ScreenAutoRemTestSettings::softKeyPressed(ScreenBase::SoftKey key)

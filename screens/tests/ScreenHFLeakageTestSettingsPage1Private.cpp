@@ -69,7 +69,9 @@ void ScreenHFLeakageTestSettingsPage1Private::dutyCycleChanged(int value)
     if (nowValid == valid)
         return;
     valid = nowValid;
-    const QString style = valid ? QString() : QStringLiteral("color: red;");
+    // A red that still reads on the light blue of the page (4.2:1; pure red
+    // is 2.8:1).
+    const QString style = valid ? QString() : QStringLiteral("color: rgb(200, 0, 0);");
     ui.dutyCycleSpin->setStyleSheet(style);
     ui.dutyCycleLabel->setStyleSheet(style);
     emit validityChanged(valid);

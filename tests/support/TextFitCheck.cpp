@@ -1,16 +1,21 @@
 #include "TextFitCheck.h"
 
+#include "ListViewItemDelegate.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTextDocument>
 #include <QTranslator>
@@ -275,6 +280,215 @@ void checkTable(const QTableView *table, QList<Misfit> &out)
     }
 }
 
+// Lists, messages and legibility: a list shows whole rows and each row's
+// text whole (a row too long gives way only where its delegate elides it,
+// never at its end); the text of a list, a message or a boxed line keeps
+// InkMargin from the border or edge around it; every text stands out from
+// its face.
+
+// What the style draws a row's text in: the item's text rectangle less a
+// margin on each side.
+QRect rowTextLine(const QAbstractItemView *view, const QStyleOptionViewItem &option)
+{
+    const QStyle *style = view->style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    return style->subElementRect(QStyle::SE_ItemViewItemText, &option, view).adjusted(margin, 0, -margin, 0);
+}
+
+QStyleOptionViewItem rowOptionOf(const QListView *view, const QModelIndex &index)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.font = view->font();
+    option.fontMetrics = view->fontMetrics();
+    option.rect = view->visualRect(index);
+    option.widget = view;
+    option.textElideMode = view->textElideMode();
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    if (const auto *delegate = dynamic_cast<const ListViewItemDelegate *>(view->itemDelegate(index)))
+        return delegate->rowOption(option, index);
+    option.text = index.data(Qt::DisplayRole).toString();
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    const QVariant font = index.data(Qt::FontRole);
+    if (font.isValid())
+        option.font = font.value<QFont>();
+    const QVariant align = index.data(Qt::TextAlignmentRole);
+    if (align.isValid())
+        option.displayAlignment = Qt::Alignment(align.toInt());
+    return option;
+}
+
+// A row the viewport shows only a part of.
+void reportCutRow(const QAbstractItemView *view, int row, const QRect &rect, QList<Misfit> &out)
+{
+    const QRect viewport = view->viewport()->rect();
+    if (rect.intersects(viewport) && !viewport.contains(rect))
+        out << Misfit { nameOf(view), QStringLiteral("row %1 cut by the list's end").arg(row + 1), rect, viewport };
+}
+
+void checkListRows(const QListView *view, QList<Misfit> &out)
+{
+    const QAbstractItemModel *model = view->model();
+    if (!model)
+        return;
+    const QPoint viewportAt = view->viewport()->geometry().topLeft();
+    const int frame = view->frameWidth();
+    const QRect room = view->rect().adjusted(frame + InkMargin, 0, -frame - InkMargin, 0);
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+        const QModelIndex index = model->index(row, view->modelColumn(), view->rootIndex());
+        if (view->isRowHidden(row))
+            continue;
+        const QRect rect = view->visualRect(index);
+        if (!rect.intersects(view->viewport()->rect()))
+            continue;
+        reportCutRow(view, row, rect, out);
+        const QStyleOptionViewItem option = rowOptionOf(view, index);
+        if (option.text.isEmpty())
+            continue;
+        const QRect line = rowTextLine(view, option);
+        // The style cuts a text wider than its line at the end, where a
+        // row keeps what it is read for.
+        const qreal width = QFontMetricsF(option.font).horizontalAdvance(option.text);
+        if (width > line.width() + Tolerance) {
+            out << Misfit { nameOf(view), option.text,
+                            QRect(line.topLeft(), QSize(int(std::ceil(width)), line.height())), line };
+            continue;
+        }
+        const QRectF ink = drawnBox(option.font, line, int(option.displayAlignment), option.text);
+        const QRectF across(ink.left() + viewportAt.x(), room.top(), ink.width(), room.height());
+        report(view, option.text, across, room, out);
+    }
+}
+
+// A table shows whole rows at its end, and the numbers of its rows keep
+// clear of the borders of their header sections.
+void checkTableRows(const QTableView *table, QList<Misfit> &out)
+{
+    const int last = table->rowAt(table->viewport()->height() - 1);
+    if (last >= 0)
+        reportCutRow(table, last,
+                     QRect(0, table->rowViewportPosition(last), table->viewport()->width(), table->rowHeight(last)),
+                     out);
+    const QHeaderView *header = table->verticalHeader();
+    if (header->isHidden() || !table->model())
+        return;
+    const QFontMetricsF fm(header->font());
+    for (int row = qMax(0, table->rowAt(0)); row >= 0 && row <= last; ++row) {
+        const QString text = table->model()->headerData(row, Qt::Vertical).toString();
+        if (text.isEmpty())
+            continue;
+        // The section's border is a pixel of its own on each side.
+        const QRect section(0, header->sectionViewportPosition(row), header->width(), header->sectionSize(row));
+        const QRect room = section.adjusted(1 + InkMargin, 0, -1 - InkMargin, 0);
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.rect = section;
+        option.section = row;
+        option.orientation = Qt::Vertical;
+        option.text = text;
+        option.textAlignment = header->defaultAlignment();
+        const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+        const QRectF ink = drawnBox(header->font(), label, int(header->defaultAlignment()), text);
+        report(header, text, QRectF(ink.left(), room.top(), ink.width(), room.height()), room, out);
+    }
+}
+
+// The widget a label lies on that draws a border or edge around its text:
+// the message panel, or the label's own box.
+const QWidget *messagePanelOf(const QLabel *label)
+{
+    for (const QWidget *w = label->parentWidget(); w; w = w->parentWidget()) {
+        if (w->objectName() == QLatin1String("MessageWidget"))
+            return w;
+    }
+    return nullptr;
+}
+
+// The ink of a label's text, in the label's coordinates, plain text only.
+QRectF labelInk(const QLabel *label)
+{
+    const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    int flags = int(align);
+    if (label->wordWrap())
+        flags |= Qt::TextWordWrap;
+    return drawnBox(label->font(), labelTextRect(label, align), flags, label->text());
+}
+
+bool isPlain(const QLabel *label)
+{
+    return !(label->textFormat() == Qt::RichText
+             || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())));
+}
+
+void checkMessageMargins(const QLabel *label, QList<Misfit> &out)
+{
+    if (label->text().isEmpty() || !isPlain(label))
+        return;
+    const QRectF ink = labelInk(label);
+    const bool boxed = label->frameShape() != QFrame::NoFrame && label->frameWidth() > 0;
+    const QWidget *panel = messagePanelOf(label);
+    if (!boxed && !panel)
+        return;
+    QRect room
+        = label->rect().adjusted(label->frameWidth(), label->frameWidth(), -label->frameWidth(), -label->frameWidth());
+    if (panel)
+        room = QRect(panel->mapTo(label->window(), QPoint()), panel->size());
+    else
+        room.translate(label->mapTo(label->window(), QPoint()));
+    // The screen's edges are a border too.
+    room &= label->window()->rect();
+    // A boxed line is one line high: only its sides keep the margin.
+    room.adjust(InkMargin, panel ? InkMargin : -room.height(), -InkMargin, panel ? -InkMargin : room.height());
+    const QPoint at = label->mapTo(label->window(), QPoint());
+    const QRectF shown = ink.translated(at) & QRectF(visiblePart(label).translated(at));
+    if (shown.isEmpty())
+        return;
+    const QRectF r(room);
+    if (shown.left() < r.left() - Tolerance || shown.right() > r.right() + Tolerance
+        || shown.top() < r.top() - Tolerance || shown.bottom() > r.bottom() + Tolerance)
+        out << Misfit { nameOf(label), label->text(), outer(shown.translated(-at)), room.translated(-at) };
+}
+
+qreal luminance(const QColor &colour)
+{
+    const auto channel = [](qreal c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+// The text colour against the face it is drawn on, as the style has set
+// them in the widget's palette for its state (disabled included).
+void checkContrast(const QWidget *w, const QString &text, QList<Misfit> &out)
+{
+    // On an image (the green and red balls) the face is the image's own.
+    if (text.trimmed().isEmpty() || w->styleSheet().contains(QLatin1String("background-image")))
+        return;
+    const QPalette palette = w->palette();
+    const QColor ink = palette.color(w->foregroundRole());
+    const QColor face = palette.color(w->backgroundRole());
+    const qreal a = luminance(ink) + 0.05;
+    const qreal b = luminance(face) + 0.05;
+    const qreal ratio = qMax(a, b) / qMin(a, b);
+    if (ratio < MinimumContrast)
+        out << Misfit { nameOf(w),
+                        QStringLiteral("%1: %2 on %3, contrast %4:1")
+                            .arg(text, ink.name(), face.name(), QString::number(ratio, 'f', 1)),
+                        w->rect(), w->rect() };
+}
+
+void checkLegibility(const QWidget *w, QList<Misfit> &out)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(w)) {
+        checkMessageMargins(label, out);
+        checkContrast(label, label->text(), out);
+    } else if (const auto *button = qobject_cast<const QPushButton *>(w)) {
+        checkContrast(button, buttonText(button), out);
+    } else if (const auto *list = qobject_cast<const QListView *>(w)) {
+        checkListRows(list, out);
+    } else if (const auto *table = qobject_cast<const QTableView *>(w)) {
+        checkTableRows(table, out);
+    }
+}
+
 void check(const QWidget *w, QList<Misfit> &out)
 {
     if (const auto *label = qobject_cast<const QLabel *>(w))
@@ -308,6 +522,7 @@ QList<Misfit> misfits(const QWidget *root)
             continue;
         const_cast<QWidget *>(w)->ensurePolished();
         check(w, out);
+        checkLegibility(w, out);
     }
     return out;
 }

@@ -20,6 +20,12 @@ class QWidget;
 // addition keep a margin of key face to the key's border, and an item view's
 // top visible row must not lie partly under its header. A text that does not
 // fit is shortened in the translation source, never by shrinking the font.
+//
+// Lists show whole rows, and every row's text whole (what a row may give way
+// in, its delegate elides before its kept end). The text of a list, a message
+// panel or a boxed line keeps InkMargin clear of the border or screen edge
+// around it, and every label's and key's text keeps MinimumContrast against
+// its face.
 namespace TextFit {
 
 struct Misfit
@@ -32,6 +38,13 @@ struct Misfit
 
 // Key face a soft key's text keeps free on its left and right.
 constexpr int SoftKeyMargin = 2;
+
+// What the text of a list, a message or a boxed line keeps free between its
+// ink and the border or edge around it.
+constexpr int InkMargin = 3;
+
+// The least contrast ratio of a text against its face, disabled or not.
+constexpr double MinimumContrast = 3.0;
 
 // Every visible widget under root (root included) whose text is not drawn
 // whole.

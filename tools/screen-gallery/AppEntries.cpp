@@ -13,6 +13,7 @@
 #include "SharedDefaults.h"
 #include "SimulatedIoMicrocontroller.h"
 
+#include <QLabel>
 #include <QSettings>
 
 namespace {
@@ -22,11 +23,14 @@ const QString Area = QStringLiteral("Start-up, menus and setup");
 using Mcu = SimulatedMeasurementMicrocontroller;
 
 // The start-up screen pushed on the canvas as the program's bring-up pushes
-// it, shown once its handshake has reached the outcome.
+// it, shown once its handshake has reached the outcome and its clock has
+// ticked: the date and time stay empty until the clock's first tick.
 void startup(Shot &shot, const QString &outcome, const std::function<bool(ScreenStartup &)> &ready)
 {
     ScreenStartup screen(Canvas::instance());
-    shot.show(screen, outcome, [&] { return ready(screen); });
+    const auto *date = screen.findChild<QLabel *>(QStringLiteral("dateLabel"));
+    QVERIFY(date);
+    shot.show(screen, outcome, [&] { return ready(screen) && !date->text().isEmpty(); });
 }
 
 bool handshakeOver(ScreenStartup &screen)

@@ -48,6 +48,7 @@ void assetDetails(Shot &shot, bool deleteQuestion)
     QVERIFY(results()->openApplianceResult(GalleryData::fullResultFile()));
     ScreenViewDataAssetDetails details(Canvas::instance());
     details.setAssetId(results()->getCurrentAssetId());
+    details.setDateTime(results()->getCurrentAssetDateTime());
     details.setTestSequence(results()->getCurrentApplianceResultSequenceName());
     details.setFilename(GalleryData::fullResultFile());
     if (deleteQuestion)

@@ -7,7 +7,9 @@
 #include "ScreenMemoryUsage.h"
 #include "ScreenRig.h"
 #include "ScreenStartup.h"
+#include "SimulatedEsu.h"
 #include "SimulatedIoMicrocontroller.h"
+#include "SimulatedMeasurementMicrocontroller.h"
 #include "TestResultManager.h"
 #include "TestSequenceManager.h"
 #include "VqrTestElementId.h"
@@ -19,6 +21,8 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <cmath>
 
 namespace GalleryData {
 
@@ -32,26 +36,31 @@ QString g_fullResultFile;
 // The loads of a graph sweep and its reference curves.
 constexpr int GraphPoints = 10;
 
+// A stored power reading as an ESU gives it: watts into a load, the current
+// and voltage that make them (P = V * I = I^2 * R) and the peak of a
+// waveform of the simulated ESU's crest factor.
 template<class E>
-Zk::VqrTestResultElement *powerElement(quint8 id, quint8 status, double load, int watts, int milliamps)
+Zk::VqrTestResultElement *powerElement(quint8 id, quint8 status, double load, int watts)
 {
     auto *e = dynamic_cast<E *>(Zk::VqrTestResultFactory::createElement(id));
+    const double volts = std::sqrt(watts * load);
     e->EsuPowerSetting = 80;
     e->LoadResistance = decltype(e->LoadResistance)(load);
     e->WattResult = quint16(watts);
-    e->mARmsResult = quint16(milliamps);
-    e->RmsVoltsResult = quint16(200);
-    e->CFResult = 1.414f;
-    e->PeakVoltsResult = decltype(e->PeakVoltsResult)(350);
+    e->mARmsResult = quint16(std::lround(1000.0 * std::sqrt(watts / load)));
+    e->RmsVoltsResult = quint16(std::lround(volts));
+    e->CFResult = float(SimulatedEsu::DefaultCrestFactor);
+    e->PeakVoltsResult = decltype(e->PeakVoltsResult)(std::lround(SimulatedEsu::DefaultCrestFactor * volts));
     e->setStatusByte(status);
     return e;
 }
 
 template<class E>
-Zk::VqrTestResultElement *p2pElement(quint8 id, quint8 status, double load, int watts, int milliamps)
+Zk::VqrTestResultElement *p2pElement(quint8 id, quint8 status, double load, int watts)
 {
-    auto *e = dynamic_cast<E *>(powerElement<E>(id, status, load, watts, milliamps));
-    e->Peak2PeakVoltsResult = 700;
+    auto *e = dynamic_cast<E *>(powerElement<E>(id, status, load, watts));
+    // The simulated ESU's waveform is symmetric: peak to peak is twice the peak.
+    e->Peak2PeakVoltsResult = 2 * e->PeakVoltsResult;
     return e;
 }
 
@@ -67,9 +76,9 @@ QList<Zk::VqrTestResultElement *> graphElements(quint8 id)
         const quint8 status = i == GraphPoints - 1 ? 2 : 1;
         Zk::VqrTestResultElement *element;
         if constexpr (P2P)
-            element = p2pElement<E>(id, status, load, watts, watts * 4);
+            element = p2pElement<E>(id, status, load, watts);
         else
-            element = powerElement<E>(id, status, load, watts, watts * 4);
+            element = powerElement<E>(id, status, load, watts);
         auto *e = dynamic_cast<E *>(element);
         e->UpperLimit = quint16(watts + 40);
         e->LowerLimit = quint16(i == GraphPoints - 1 ? watts + 10 : watts - 40);
@@ -102,12 +111,12 @@ QList<Zk::VqrTestResultElement *> everyKind()
     user->Result = 12.5f;
     user->setStatusByte(1);
     elements << user;
-    elements << powerElement<VqrTestResultElementContPowerTest>(VqrIdContPowerTest, 1, 200, 100, 707);
-    elements << powerElement<VqrTestResultElementExtPowerTest>(VqrIdExtPowerTest, 2, 12.75, 45, 1879);
-    elements << p2pElement<VqrTestResultElementContPowerTestP2P>(VqrIdContPowerTestP2P, 1, 200, 100, 707);
-    elements << p2pElement<VqrTestResultElementExtPowerTestP2P>(VqrIdExtPowerTestP2P, 1, 12.75, 45, 1879);
-    elements << p2pElement<VqrTestResultElementContCurrentTestP2P>(VqrIdContCurrentTestP2P, 1, 200, 100, 707);
-    elements << p2pElement<VqrTestResultElementExtCurrentTestP2P>(VqrIdExtCurrentTestP2P, 2, 12.75, 45, 1879);
+    elements << powerElement<VqrTestResultElementContPowerTest>(VqrIdContPowerTest, 1, 200, 100);
+    elements << powerElement<VqrTestResultElementExtPowerTest>(VqrIdExtPowerTest, 2, 12.75, 45);
+    elements << p2pElement<VqrTestResultElementContPowerTestP2P>(VqrIdContPowerTestP2P, 1, 200, 100);
+    elements << p2pElement<VqrTestResultElementExtPowerTestP2P>(VqrIdExtPowerTestP2P, 1, 12.75, 45);
+    elements << p2pElement<VqrTestResultElementContCurrentTestP2P>(VqrIdContCurrentTestP2P, 1, 200, 100);
+    elements << p2pElement<VqrTestResultElementExtCurrentTestP2P>(VqrIdExtCurrentTestP2P, 2, 12.75, 45);
     elements << graphElements<VqrTestResultElementGraphPowerTest, false>(VqrIdGraphPowerTest);
     elements << graphElements<VqrTestResultElementGraphPowerTestP2P, true>(VqrIdGraphPowerTestP2P);
     elements << graphElements<VqrTestResultElementGraphCurrentTestP2P, true>(VqrIdGraphCurrentTestP2P);
@@ -172,7 +181,7 @@ void storeResults()
     QVERIFY(sequences->openTestSequence(QStringLiteral("Bipolar ESU")));
     for (int i = 2; i <= 14; ++i) {
         QList<Zk::VqrTestResultElement *> elements
-            = { powerElement<Zk::VqrTestResultElementContPowerTest>(VqrIdContPowerTest, i % 4 ? 1 : 2, 200, 100, 707) };
+            = { powerElement<Zk::VqrTestResultElementContPowerTest>(VqrIdContPowerTest, i % 4 ? 1 : 2, 200, 100) };
         const QString file
             = results.save(QStringLiteral("ESU-%1").arg(i, 4, 10, QLatin1Char('0')), first.addDays(i).addSecs(i * 600),
                            i % 4 ? 1 : 2, elements, QStringLiteral("Bipolar ESU"));
@@ -202,8 +211,11 @@ void calibrateRem()
 
 void setReadings(ScreenRig &rig)
 {
-    rig.mcu->setRms(100.f, 500.f, 50.f);
-    rig.mcu->setPeak(420.f, -380.f, 1.41f, 200.f);
+    // What the simulated ESU gives into the 200 ohms the running screens
+    // test at, held fixed so that the pictures do not follow the load.
+    const SimulatedEsu::Reading esu = rig.mcu->esu().reading(200.0, true);
+    rig.mcu->setRms(esu.rmsVolts, esu.rmsMilliamps, esu.powerWatts);
+    rig.mcu->setPeak(esu.peakPositiveVolts, esu.peakNegativeVolts, esu.crestFactor, esu.loadOhms);
     rig.mcu->setVersion(4.5f, "AB-12345", "CT777");
     rig.mcu->setEepromStatus(0);
 }

@@ -20,6 +20,7 @@
 #include "ScreenViewDataGraphPowerTestResult.h"
 #include "ScreenViewDataPowerTestSettingsPage1.h"
 #include "SharedDefaults.h"
+#include "SimulatedMeasurementMicrocontroller.h"
 #include "VqrTestElementId.h"
 #include "ZkVqrTestResultElements.h"
 
@@ -58,8 +59,9 @@ QString groupOf(Section section)
 
 // A power test as the settings page saves it: code 2 (monopolar cut) at
 // 200 ohms (12.75 with the external load), a duty cycle of a third, limits
-// of 80 to 120 W (or 400 to 600 mA); a graph sweeps 100 to 2000 ohms in
-// twenty points, more than its table shows at once.
+// of 80 to 120 W (or 400 to 600 mA) and the ESU set to 120 W, a power of
+// three digits; a graph sweeps 100 to 2000 ohms in twenty points, more than
+// its table shows at once.
 void storePowerTest(Section section, Unit unit, int testTime = 10)
 {
     QSettings s;
@@ -78,7 +80,7 @@ void storePowerTest(Section section, Unit unit, int testTime = 10)
     s.setValue(group + QStringLiteral("OnTime"), 10);
     s.setValue(group + QStringLiteral("OffTime"), 20);
     s.setValue(group + QStringLiteral("StartDelay"), 0);
-    s.setValue(group + QStringLiteral("Power"), 80);
+    s.setValue(group + QStringLiteral("Power"), 120);
 }
 
 void powerMenu(Shot &shot, bool externalLoad)
@@ -141,15 +143,16 @@ void contRunning(Shot &shot, Section section, Run run)
 }
 
 // A graph sweep whose points the gallery reports itself, as the board
-// would: the load it set, then the readings there. The board is kept from
-// measuring by a start delay that outlasts the picture.
-void reportPoint(MeasurementBoardController *controller, int index)
+// would: the load it set, then the simulated ESU's readings there. The board
+// is kept from measuring by a start delay that outlasts the picture.
+void reportPoint(MeasurementBoardController *controller, const SimulatedEsu &esu, int index)
 {
     const double load = 100 + 100 * index;
-    const float watts = index < 2 ? 120.f + 60.f * index : 240.f - 12.f * (index - 2);
+    const SimulatedEsu::Reading reading = esu.reading(load, true);
     emit controller->loadApplied(float(load));
-    emit controller->rmsDataReceived(std::sqrt(watts * float(load)), 1000.f * std::sqrt(watts / float(load)), watts);
-    emit controller->peakDataReceived(420.f, -380.f, 1.41f, 200.f);
+    emit controller->rmsDataReceived(reading.rmsVolts, reading.rmsMilliamps, reading.powerWatts);
+    emit controller->peakDataReceived(reading.peakPositiveVolts, reading.peakNegativeVolts, reading.crestFactor,
+                                      reading.loadOhms);
 }
 
 enum class GraphView { Plot, Table, TableScrolled, Complete };
@@ -161,13 +164,14 @@ void graphRunning(Shot &shot, Unit unit, GraphView view)
     QSettings().setValue(QLatin1String(Key_CurrentGraphPowerTest_OnTime), 60);
     QSettings().setValue(QLatin1String(Key_CurrentGraphPowerTest_StartDelay), 59000);
     MeasurementBoardController *controller = shot.rig().controller;
+    const SimulatedEsu &esu = shot.rig().mcu->esu();
     T screen(unit, Canvas::instance());
     TestClockHold clock(&screen);
     const int points = view == GraphView::Complete ? 20 : 12;
     ScreenDriver &driver = shot.driver();
-    driver.check([=] {
+    driver.check([=, &esu] {
         for (int i = 0; i < points; ++i)
-            reportPoint(controller, i);
+            reportPoint(controller, esu, i);
     });
     if (view == GraphView::Table || view == GraphView::TableScrolled) {
         // The table goes to its last row once its rows are laid out; the

@@ -39,8 +39,8 @@ const QString UserArea = QStringLiteral("User test");
 using Mcu = SimulatedMeasurementMicrocontroller;
 
 // An HF leakage test as the settings pages, the sequence runner or the
-// stored-sequence viewer leave it: code 1111 (8) at 200 ohms, limit 150 mA,
-// a duty cycle of a third, and an on time that outlasts the picture, so that
+// stored-sequence viewer leave it: code 1111 (8) at 200 ohms and 120 W,
+// limit 150 mA, a duty cycle of a third, and an on time that outlasts the picture, so that
 // no off period blanks the verdict.
 void storeHfTest(int testTime = 10)
 {
@@ -52,7 +52,7 @@ void storeHfTest(int testTime = 10)
     s.setValue(Key_CurrentHFTest_OnTime, 10);
     s.setValue(Key_CurrentHFTest_OffTime, 20);
     s.setValue(Key_CurrentHFTest_StartDelay, 0);
-    s.setValue(Key_CurrentHFTest_Power, 80);
+    s.setValue(Key_CurrentHFTest_Power, 120);
 }
 
 // What the manual settings pages are driven to.

@@ -14,6 +14,10 @@ MessageWidget::MessageWidget(QWidget *parent)
     m_ui->buttonF3->hide();
     m_ui->buttonF4->hide();
     m_ui->progressBar->hide();
+    // A message's text keeps clear of the panel's edges and the screen's.
+    constexpr int TextMargin = 3;
+    m_ui->messageLabel->setMargin(TextMargin);
+    m_ui->redGreenMessageLabel->setContentsMargins(TextMargin, 0, TextMargin, 0);
 }
 
 MessageWidget::~MessageWidget() = default;

@@ -14,7 +14,10 @@ const int SlideDuration = 200;
 // screen and just below it; the caller starts it.
 QPropertyAnimation *newSlide(QWidget *panel, const QSize &screen, bool up, QEasingCurve::Type curve)
 {
-    const int panelHeight = panel->sizeHint().height();
+    // A wrapped message takes the lines it needs at the screen's width, not
+    // at the width its size hint guesses.
+    const int panelHeight
+        = qMax(panel->sizeHint().height(), panel->hasHeightForWidth() ? panel->heightForWidth(screen.width()) : 0);
     const QRect shown(0, screen.height() - panelHeight, screen.width(), panelHeight);
     const QRect below(0, screen.height(), screen.width(), panelHeight);
     auto *slide = new QPropertyAnimation(panel, "geometry", panel);

@@ -15,7 +15,12 @@ ScreenMenu::~ScreenMenu() = default;
 
 void ScreenMenu::setMenuItems(const QStringList &items)
 {
-    d->setMenuItems(items);
+    d->setMenuItems(items, {});
+}
+
+void ScreenMenu::setMenuItems(const QStringList &items, const QStringList &keptEnds)
+{
+    d->setMenuItems(items, keptEnds);
 }
 
 void ScreenMenu::mapItemIndexToSoftKey(int row, const QString &label, ScreenBase::SoftKey key)

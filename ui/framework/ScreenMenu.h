@@ -16,6 +16,10 @@ public:
     ~ScreenMenu() override;
 
     void setMenuItems(const QStringList &items);
+    // Items whose ends (keptEnds, row by row, each the end of its item; empty
+    // for none) stay whole when a row is too long for the list: the text
+    // before the end gives way.
+    void setMenuItems(const QStringList &items, const QStringList &keptEnds);
     void mapItemIndexToSoftKey(int row, const QString &label, ScreenBase::SoftKey key);
     void setItemSize(const QSize &size, int spacing);
     void setCurrentIndex(int row);

@@ -1,6 +1,7 @@
 #include "ScreenMenuPrivate.h"
 
 #include "ListViewItemDelegate.h"
+#include "WholeRowsFit.h"
 
 #include <QWheelEvent>
 
@@ -11,18 +12,22 @@ ScreenMenuPrivate::ScreenMenuPrivate(QWidget *parent)
     ui.setupUi(this);
     ui.messageLabel->hide();
     ui.listWidget->setItemDelegate(m_delegate);
+    m_wholeRows = new WholeRowsFit(ui.listWidget);
     setItemSize(QSize(200, 20), 5);
 }
 
 ScreenMenuPrivate::~ScreenMenuPrivate() = default;
 
-void ScreenMenuPrivate::setMenuItems(const QStringList &items)
+void ScreenMenuPrivate::setMenuItems(const QStringList &items, const QStringList &keptEnds)
 {
     ui.listWidget->clear();
     if (items.isEmpty())
         return;
     ui.listWidget->addItems(items);
+    for (int row = 0; row < items.size() && row < keptEnds.size(); ++row)
+        ui.listWidget->item(row)->setData(ListViewItemDelegate::KeptEndRole, keptEnds.at(row));
     ui.listWidget->setCurrentRow(0);
+    m_wholeRows->fitLater();
 }
 
 void ScreenMenuPrivate::setItemSize(const QSize &size, int spacing)
@@ -34,6 +39,7 @@ void ScreenMenuPrivate::setItemSize(const QSize &size, int spacing)
         ui.listWidget->setStyleSheet(ui.listWidget->styleSheet()
                                      + QStringLiteral("font-size: %1px;").arg(size.height() - 5));
     ui.listWidget->doItemsLayout();
+    m_wholeRows->fitLater();
 }
 
 void ScreenMenuPrivate::setCurrentIndex(int row)

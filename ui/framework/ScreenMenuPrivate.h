@@ -7,6 +7,7 @@
 #include <QMap>
 
 class ListViewItemDelegate;
+class WholeRowsFit;
 
 // The content of a menu screen: the boxed message line, the list, and the
 // bindings of rows to soft keys. The bindings are independent of the list's
@@ -19,7 +20,7 @@ public:
     explicit ScreenMenuPrivate(QWidget *parent = nullptr);
     ~ScreenMenuPrivate() override;
 
-    void setMenuItems(const QStringList &items);
+    void setMenuItems(const QStringList &items, const QStringList &keptEnds);
     void setItemSize(const QSize &size, int spacing);
     void setCurrentIndex(int row);
     int currentIndex() const;
@@ -39,4 +40,5 @@ protected:
 private:
     QMap<int, ScreenBase::SoftKey> m_itemToKey;
     ListViewItemDelegate *m_delegate;
+    WholeRowsFit *m_wholeRows;
 };

@@ -22,6 +22,11 @@ QString Theme::styleSheet()
                           "QPushButton[held=\"true\"] {\n"
                           "  background-color: rgb(0, 255, 0);\n"
                           "}\n"
+                          // A key that does nothing now reads greyed, yet still
+                          // stands out from its face (3.7:1).
+                          "QPushButton:disabled {\n"
+                          "  color: rgb(100, 100, 100);\n"
+                          "}\n"
                           "QFrame {\n"
                           "  background-color: rgb(255, 255, 255);\n"
                           "}\n"
@@ -36,6 +41,11 @@ QString Theme::styleSheet()
                           "QAbstractSpinBox:disabled {\n"
                           "  color: rgb(40, 40, 40);\n"
                           "  background-color: rgb(235, 235, 235);\n"
+                          "}\n"
+                          // Row numbers keep clear of their section's border.
+                          "QHeaderView::section:vertical {\n"
+                          "  padding-left: 3px;\n"
+                          "  padding-right: 3px;\n"
                           "}\n"
                           "QLabel#title {\n"
                           "  color: rgb(255, 255, 255);\n"

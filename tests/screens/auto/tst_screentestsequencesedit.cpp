@@ -606,7 +606,12 @@ void tst_ScreenTestSequencesEdit::textsFitInEveryLanguage()
     QFETCH(QString, language);
     // The longest name a sequence can be given.
     const QString name = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY");
-    QVERIFY(m_rig.fs->writeFile(sequencePath(name), sequenceFile(name.toLatin1(), 1, joined(editMe))));
+    // More steps than the list shows at once, the longest name with a code
+    // among them.
+    const QByteArray externalPower = hex("11 e4 00 7800 5000 28 00 f4c1 c800 0a 1e 6400");
+    QVERIFY(m_rig.fs->writeFile(
+        sequencePath(name),
+        sequenceFile(name.toLatin1(), 1, joined(editMe + QList<QByteArray> { externalPower, contCoagBipolar, remB }))));
     auto translator = TextFit::installLanguage(language);
     QVERIFY2(translator, qPrintable("no compiled translation for " + language));
     ScreenTestSequencesEdit editor(Canvas::instance());

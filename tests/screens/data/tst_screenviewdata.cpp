@@ -497,12 +497,19 @@ void tst_ScreenViewData::textsFitInEveryLanguage()
     TestResultManager *store = m_rig.backend->testResultManager();
     // The translated texts around a typical asset ID and sequence name, every
     // status and outcome word.
+    // More tests than the list shows at once, the longest names among them
+    // failed, and more results than the table shows, so that both scroll.
     const QString name
         = files().save("ESU-2024-000123", QDateTime(QDate(2024, 12, 28), QTime(23, 58, 59)), 255,
                        { ResultFiles::element(VqrIdContCurrentTestP2P, 3), ResultFiles::element(VqrIdHfLeakageTest, 2),
-                         ResultFiles::element(VqrIdUserTest, 1) },
+                         ResultFiles::element(VqrIdUserTest, 1), ResultFiles::element(VqrIdContPowerTest, 1),
+                         ResultFiles::element(VqrIdExtPowerTest, 2), ResultFiles::element(VqrIdExtCurrentTestP2P, 2),
+                         ResultFiles::element(VqrIdExtPowerTestP2P, 2), ResultFiles::element(VqrIdRemTest, 1),
+                         ResultFiles::element(VqrIdContPowerTestP2P, 1) },
                        "Annual_ESU_Check");
     files().save("UNKNOWN", QDateTime(QDate(2024, 12, 29), QTime(8, 0, 0)), 7);
+    for (int i = 1; i <= 12; ++i)
+        files().save(QStringLiteral("ESU-%1").arg(i), QDateTime(QDate(2025, 1, i), QTime(9, 0, 0)), 1);
     QVERIFY(store->openApplianceResult(name));
 
     const auto check = [](ScreenBase *screen) {
@@ -514,6 +521,8 @@ void tst_ScreenViewData::textsFitInEveryLanguage()
     ScreenDataMenu menu(Canvas::instance());
     check(&menu);
     ScreenViewData list(Canvas::instance());
+    check(&list);
+    tableOf(&list)->scrollToBottom();
     check(&list);
     ScreenViewDataAssetDetails details(Canvas::instance());
     details.setAssetId(store->getCurrentAssetId());

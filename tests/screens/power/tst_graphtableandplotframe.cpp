@@ -17,6 +17,7 @@
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 #include <qwt_scale_div.h>
+#include <qwt_scale_draw.h>
 
 #include <memory>
 
@@ -79,6 +80,8 @@ private slots:
     void pointsFillOneRowEachInTheirFormatAndExtendThePowerCurve();
     void plottedQuantityFollowsTheUnit_data();
     void plottedQuantityFollowsTheUnit();
+    void axisLabelsAreWholeNumbersWithoutAGroupSeparator_data();
+    void axisLabelsAreWholeNumbersWithoutAGroupSeparator();
     void limitCurvesRunThroughTheirVectorsAndAppearWhenTheFrameRedraws_data();
     void limitCurvesRunThroughTheirVectorsAndAppearWhenTheFrameRedraws();
     void toggleSwapsTableAndPlotKeepingEveryPoint_data();
@@ -195,6 +198,40 @@ void tst_GraphTableAndPlotFrame::plottedQuantityFollowsTheUnit()
     frame->addResult(point(200, 80.f, 640.f), 0);
     QCOMPARE(samplesOf(frame->powerCurve()), QVector<QPointF> { QPointF(200, plotted) });
     QCOMPARE(frame->powerCurve()->title().text(), QString("Power"));
+}
+
+void tst_GraphTableAndPlotFrame::axisLabelsAreWholeNumbersWithoutAGroupSeparator_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("locale");
+    for (const char *locale : { "de_DE", "fr_FR", "it_IT", "pl_PL", "en_GB", "en_US" }) {
+        QTest::addRow("running, %s", locale) << int(Running) << QString::fromLatin1(locale);
+        QTest::addRow("result view, %s", locale) << int(ResultView) << QString::fromLatin1(locale);
+    }
+}
+
+void tst_GraphTableAndPlotFrame::axisLabelsAreWholeNumbersWithoutAGroupSeparator()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, locale);
+    // The labels are made when drawn, in the locale of that moment.
+    struct LocaleGuard
+    {
+        QLocale before;
+        ~LocaleGuard() { QLocale::setDefault(before); }
+    } guard;
+    QLocale::setDefault(QLocale(locale));
+    auto frame = makeFrame(kind);
+    const QwtPlot *plot = frame->findChild<QwtPlot *>();
+    QVERIFY(plot);
+    for (int axis : { int(QwtPlot::xBottom), int(QwtPlot::yLeft) }) {
+        const QwtScaleDraw *scale = plot->axisScaleDraw(axis);
+        QVERIFY(scale);
+        QCOMPARE(scale->label(1000).text(), QStringLiteral("1000"));
+        QCOMPARE(scale->label(1200).text(), QStringLiteral("1200"));
+        QCOMPARE(scale->label(20000).text(), QStringLiteral("20000"));
+        QCOMPARE(scale->label(0).text(), QStringLiteral("0"));
+    }
 }
 
 void tst_GraphTableAndPlotFrame::limitCurvesRunThroughTheirVectorsAndAppearWhenTheFrameRedraws_data()

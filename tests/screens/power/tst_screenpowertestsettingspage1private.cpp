@@ -314,8 +314,8 @@ void tst_ScreenPowerTestSettingsPage1Private::dutyCycleIsJudgedAgainstTheWindowO
     QCOMPARE(validity.count(), valid ? 0 : 1);
     if (!valid)
         QCOMPARE(validity.first().first().toBool(), false);
-    QCOMPARE(form.ui.dutyCycleSpin->styleSheet().contains("color: red;"), !valid);
-    QCOMPARE(form.ui.label_5->styleSheet().contains("color: red;"), !valid);
+    QCOMPARE(form.ui.dutyCycleSpin->styleSheet().contains("color: rgb(200, 0, 0);"), !valid);
+    QCOMPARE(form.ui.label_5->styleSheet().contains("color: rgb(200, 0, 0);"), !valid);
     // The duty cycle never moves the times.
     QCOMPARE(form.getOnTime(), onTime);
     QCOMPARE(form.getOffTime(), offTime);
@@ -340,7 +340,7 @@ void tst_ScreenPowerTestSettingsPage1Private::storedDutyCycleOutsideItsWindowIsR
     QCOMPARE(form.ui.dutyCycleSpin->value(), 75);
     QVERIFY(!form.isValid());
     QCOMPARE(validity.count(), 1);
-    QCOMPARE(form.ui.label_5->styleSheet(), QString("color: red;"));
+    QCOMPARE(form.ui.label_5->styleSheet(), QString("color: rgb(200, 0, 0);"));
 }
 
 void tst_ScreenPowerTestSettingsPage1Private::loadingAnotherSectionWithTheSameDutyCycleTakesItsWindow()
@@ -364,7 +364,7 @@ void tst_ScreenPowerTestSettingsPage1Private::loadingAnotherSectionWithTheSameDu
     QVERIFY(!form.isValid());
     QCOMPARE(validity.count(), 1);
     QCOMPARE(validity.last().first().toBool(), false);
-    QCOMPARE(form.ui.dutyCycleSpin->styleSheet(), QString("color: red;"));
+    QCOMPARE(form.ui.dutyCycleSpin->styleSheet(), QString("color: rgb(200, 0, 0);"));
 
     form.setTestType(MeasurementBoardController::SECTION(ExternalLoad));
     QVERIFY(form.isValid());

@@ -31,7 +31,7 @@ QLabel *label(const QWidget *page, const char *name)
 
 bool shownRed(const QWidget *page)
 {
-    const QString red = QStringLiteral("color: red;");
+    const QString red = QStringLiteral("color: rgb(200, 0, 0);");
     return field(page, "dutyCycleSpin")->styleSheet() == red && label(page, "dutyCycleLabel")->styleSheet() == red;
 }
 

@@ -1,6 +1,7 @@
 #include "Canvas.h"
 #include "ScreenBase.h"
 #include "ScreenTestSupport.h"
+#include "TextFitCheck.h"
 
 #include <QImage>
 #include <QLabel>
@@ -42,6 +43,8 @@ private slots:
     void firstGreenRedPanelShowsItsImages_data();
     void firstGreenRedPanelShowsItsImages();
     void screenWithAPanelGrabsWithItsColours();
+    void textsKeepClearOfThePanelsEdges_data();
+    void textsKeepClearOfThePanelsEdges();
 
 private:
     QWidget *panel() const { return m_screen->findChild<QWidget *>(QStringLiteral("MessageWidget")); }
@@ -516,6 +519,36 @@ void tst_MessagePanel::screenWithAPanelGrabsWithItsColours()
     // The panel covers the screen's own soft keys.
     QCOMPARE(panel()->geometry(), QRect(0, 208 - panel()->height(), 281, panel()->height()));
     QVERIFY(panel()->y() <= 179);
+}
+
+void tst_MessagePanel::textsKeepClearOfThePanelsEdges_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("size");
+    // A line as wide as the screen beside the balls, and three lines.
+    QTest::newRow("wide line beside a ball") << int(GreenRed) << "Impossibile aprire la sequenza di test" << 1;
+    QTest::newRow("three lines") << int(Standard)
+                                 << "Warning - Memory Usage greater than 96.3%, data may not be saved correctly, "
+                                    "transfer the results and delete them"
+                                 << 1;
+    QTest::newRow("beside a tiny ball") << int(GreenRed) << "Test Complete" << 0;
+}
+
+void tst_MessagePanel::textsKeepClearOfThePanelsEdges()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    QFETCH(int, size);
+    if (kind == GreenRed && size == 0)
+        m_screen->showGreenRedMessage(text, QStringLiteral("OK"), QString(), size, false);
+    else if (kind == GreenRed)
+        m_screen->showGreenRedMessage(text, QString(), QStringLiteral("OK"), size, true);
+    else
+        m_screen->showStandardMessage(ScreenBase::ExclamationIcon, text, QStringLiteral("OK"), true);
+    QTRY_VERIFY(panelIsUp());
+    const QList<TextFit::Misfit> misfits = TextFit::misfits(panel());
+    QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
 }
 
 QTEST_MAIN(tst_MessagePanel)

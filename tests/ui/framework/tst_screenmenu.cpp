@@ -1,4 +1,5 @@
 #include "Canvas.h"
+#include "ListViewItemDelegate.h"
 #include "ScreenDriver.h"
 #include "ScreenMenu.h"
 #include "ScreenTestSupport.h"
@@ -56,6 +57,8 @@ private slots:
     void itemSizeSetsRowsAndFontSize();
     void touchHighlightsWithoutChoosing();
     void rowOutsideTheListHighlightsNothing();
+    void longRowGivesWayBeforeItsKeptEnd_data();
+    void longRowGivesWayBeforeItsKeptEnd();
 
 private:
     Stage m_stage;
@@ -316,6 +319,57 @@ void tst_ScreenMenu::rowOutsideTheListHighlightsNothing()
     menu.setCurrentIndex(7);
     QCOMPARE(menu.currentIndex(), -1);
     QVERIFY(menu.list()->selectedItems().isEmpty());
+}
+
+void tst_ScreenMenu::longRowGivesWayBeforeItsKeptEnd_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<bool>("shortened");
+    const QString longRow = QStringLiteral("5. Leistungspr\u00fcfung mit externer Last - Nicht bestanden");
+    QTest::newRow("fits: whole") << "2. REM Test - Pass"
+                                 << " - Pass" << false;
+    QTest::newRow("too long: the name gives way") << longRow << " - Nicht bestanden" << true;
+    QTest::newRow("too long, no kept end: left to the style") << longRow << "" << false;
+}
+
+void tst_ScreenMenu::longRowGivesWayBeforeItsKeptEnd()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, end);
+    QFETCH(bool, shortened);
+    TestMenu menu;
+    menu.setItemSize(QSize(200, 18), 0);
+    menu.setMenuItems({ item }, { end });
+    QString text;
+    int room = 0;
+    QFont font;
+    ScreenDriver driver;
+    driver.check([&] {
+        QListWidget *list = menu.list();
+        const auto *delegate = dynamic_cast<const ListViewItemDelegate *>(list->itemDelegate());
+        QVERIFY(delegate);
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.font = list->font();
+        option.rect = list->visualItemRect(list->item(0));
+        option.widget = list;
+        const QStyleOptionViewItem row = delegate->rowOption(option, list->model()->index(0, 0));
+        text = row.text;
+        font = row.font;
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        room = list->style()->subElementRect(QStyle::SE_ItemViewItemText, &row, list).width() - 2 * margin;
+        menu.done(0);
+    });
+    QCOMPARE(driver.exec(menu), 0);
+    if (!shortened) {
+        QCOMPARE(text, item);
+        return;
+    }
+    // The row's number and its end stay whole, the name between them gives
+    // way, and the whole fits.
+    QVERIFY2(text.startsWith(item.left(5)) && text.endsWith(end) && text.contains(QChar(0x2026)), qPrintable(text));
+    QVERIFY2(QFontMetricsF(font).horizontalAdvance(text) <= room, qPrintable(text));
 }
 
 QTEST_MAIN(tst_ScreenMenu)
