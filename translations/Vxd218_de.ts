@@ -308,8 +308,7 @@ STARTEN</translation>
         <source>NEXT
 TEST</source>
         <comment>Shortcut key for the &apos;Next Test&apos; menu item</comment>
-        <translation>NÄCHST.
-TEST</translation>
+        <translation>WEITER</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1139,8 +1138,8 @@ GRENZE</translation>
         <source>NEXT
 CIRCUIT</source>
         <comment>Soft key: step to the next circuit</comment>
-        <translation>NÄCHSTER
-KREIS</translation>
+        <translation>KREIS
+WEITER</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1799,7 +1798,7 @@ KURVE</translation>
     <message>
         <location filename="../screens/store/ScreenRestoreFactorySettings.cpp" line="+24"/>
         <source>RESTORE</source>
-        <translation>WIEDERHERST.</translation>
+        <translation>WIEDERH.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -2582,8 +2581,7 @@ sequenz:</translation>
         <source>Test
 Seq</source>
         <comment>test seq softkey</comment>
-        <translation>Test-
-sequenz</translation>
+        <translation>Sequenz</translation>
     </message>
     <message>
         <location line="+1"/>

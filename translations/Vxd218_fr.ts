@@ -300,7 +300,7 @@ GRAPHE</translation>
         <source>RESTART
 TEST</source>
         <comment>Shortcut key for the &apos;Restart Test&apos; menu item</comment>
-        <translation>REDÉM.
+        <translation>RELANCER
 TEST</translation>
     </message>
     <message>
@@ -1147,8 +1147,8 @@ SUIVANT</translation>
         <source>DIAGRAM/
 DETAIL</source>
         <comment>Soft key: switch between circuit diagram and details</comment>
-        <translation>SCHÉMA/
-DÉTAILS</translation>
+        <translation>INFOS/
+SCHÉMA</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1799,7 +1799,7 @@ RÉF.</translation>
     <message>
         <location filename="../screens/store/ScreenRestoreFactorySettings.cpp" line="+24"/>
         <source>RESTORE</source>
-        <translation>RESTAURER</translation>
+        <translation>RESTAUR.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -1926,7 +1926,7 @@ ALARME</translation>
         <source>SET
 LIMITS</source>
         <comment>Soft key: edit the acceptance window of the alarm points</comment>
-        <translation>RÉGLER
+        <translation>FIXER
 LIMITES</translation>
     </message>
     <message>
@@ -2582,8 +2582,7 @@ de test :</translation>
         <source>Test
 Seq</source>
         <comment>test seq softkey</comment>
-        <translation>Séq.
-test</translation>
+        <translation>Séquence</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -1799,7 +1799,7 @@ RIF.</translation>
     <message>
         <location filename="../screens/store/ScreenRestoreFactorySettings.cpp" line="+24"/>
         <source>RESTORE</source>
-        <translation>RIPRISTINA</translation>
+        <translation>RIPRIST.</translation>
     </message>
     <message>
         <location line="+24"/>

@@ -99,16 +99,14 @@ p-p</translation>
         <source>SHOW
 DATA</source>
         <comment>Soft key: show the table of the points</comment>
-        <translation>POKAŻ
-DANE</translation>
+        <translation>DANE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SHOW
 GRAPH</source>
         <comment>Soft key: show the plot of the points</comment>
-        <translation>POKAŻ
-WYKRES</translation>
+        <translation>WYKRES</translation>
     </message>
 </context>
 <context>
@@ -300,8 +298,7 @@ WYKRES</translation>
         <source>RESTART
 TEST</source>
         <comment>Shortcut key for the &apos;Restart Test&apos; menu item</comment>
-        <translation>POWTÓRZ
-TEST</translation>
+        <translation>POWTÓRZ</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -398,8 +395,7 @@ SEKW.</translation>
         <source>SHOW
 DIAGRAM</source>
         <comment>Soft key: show the circuit diagram</comment>
-        <translation>POKAŻ
-SCHEMAT</translation>
+        <translation>SCHEMAT</translation>
     </message>
 </context>
 <context>
@@ -596,8 +592,7 @@ SCHEMAT</translation>
         <source>SHOW
 DIAGRAM</source>
         <comment>Soft key: show the circuit diagram</comment>
-        <translation>POKAŻ
-SCHEMAT</translation>
+        <translation>SCHEMAT</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -929,8 +924,7 @@ Podłącz urządzenie do komputera kablem USB i skopiuj plik wyników z wyświet
         <source>SHOW
 DIAGRAM</source>
         <comment>Soft key: show the circuit diagram</comment>
-        <translation>POKAŻ
-SCHEMAT</translation>
+        <translation>SCHEMAT</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1025,8 +1019,7 @@ SCHEMAT</translation>
         <source>SHOW
 DIAGRAM</source>
         <comment>Soft key: show the circuit diagram</comment>
-        <translation>POKAŻ
-SCHEMAT</translation>
+        <translation>SCHEMAT</translation>
     </message>
     <message>
         <location line="-7"/>
@@ -1565,8 +1558,7 @@ DETALE</translation>
         <source>SHOW
 DIAGRAM</source>
         <comment>Soft key: show the circuit diagram of the test code</comment>
-        <translation>POKAŻ
-SCHEMAT</translation>
+        <translation>SCHEMAT</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -1799,7 +1791,7 @@ ODN.</translation>
     <message>
         <location filename="../screens/store/ScreenRestoreFactorySettings.cpp" line="+24"/>
         <source>RESTORE</source>
-        <translation>PRZYWRÓĆ</translation>
+        <translation>PRZYWR.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -1911,7 +1903,7 @@ ODN.</translation>
 MAN</source>
         <comment>Soft key: the next ramp mode</comment>
         <translation>AUTO
-RĘCZN.</translation>
+MAN.</translation>
     </message>
     <message>
         <location line="+1"/>

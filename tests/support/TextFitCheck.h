@@ -20,6 +20,8 @@ class QWidget;
 // addition keep a margin of key face to the key's border, and an item view's
 // top visible row must not lie partly under its header. A text that does not
 // fit is shortened in the translation source, never by shrinking the font.
+// Soft keys are checked line by line against their face, and the keys of the
+// bar must stand where the main menu's do.
 namespace TextFit {
 
 struct Misfit
@@ -30,8 +32,19 @@ struct Misfit
     QRect room;  // where it may be drawn
 };
 
-// Key face a soft key's text keeps free on its left and right.
+// Key face a soft key's translated text keeps free on its left and right.
+// The instrument's own English texts need only lie inside the face.
 constexpr int SoftKeyMargin = 2;
+
+// Rows of key face that every line of a soft key's label, drawn as the font
+// draws it (accents and tails included), keeps free from the key's top and
+// bottom border.
+constexpr int SoftKeyInkClearance = 1;
+
+// Where the borders of the main menu's soft keys stand, from the left edge
+// of the screen: every key of the bar, on every screen and in every
+// language, has its borders there.
+constexpr int SoftKeyBorders[] = { 0, 70, 141, 211, 280 };
 
 // Every visible widget under root (root included) whose text is not drawn
 // whole.

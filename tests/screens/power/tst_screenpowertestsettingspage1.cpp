@@ -151,7 +151,7 @@ void tst_ScreenPowerTestSettingsPage1::titleAndLimitUnitFollowTheTestType_data()
                                    << "W" << 500;
     QTest::newRow("continuous, mA") << Continuous << 1 << "CONTINUOUS MODE CURRENT TEST SETTINGS"
                                     << "mA" << 8000;
-    QTest::newRow("external, W") << ExternalLoad << 0 << "EXTERNAL LOAD MODE POWER TEST SETTINGS"
+    QTest::newRow("external, W") << ExternalLoad << 0 << "EXT. LOAD MODE POWER TEST SETTINGS"
                                  << "W" << 500;
     QTest::newRow("external, mA") << ExternalLoad << 1 << "EXT. LOAD MODE CURRENT TEST SETTINGS"
                                   << "mA" << 8000;
