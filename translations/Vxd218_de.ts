@@ -269,19 +269,19 @@ ZEIGEN</translation>
         <location line="+1"/>
         <source>Restart Test</source>
         <comment>Menu item</comment>
-        <translation>Test neu starten</translation>
+        <translation>Prüfung neu starten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Restart Test Sequence</source>
         <comment>Menu item</comment>
-        <translation>Testsequenz neu starten</translation>
+        <translation>Prüfsequenz neu starten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next Test</source>
         <comment>Menu item</comment>
-        <translation>Nächster Test</translation>
+        <translation>Nächste Prüfung</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -334,7 +334,7 @@ SEQ</translation>
     <message>
         <location line="+19"/>
         <source>Test Sequence:</source>
-        <translation>Testsequenz:</translation>
+        <translation>Prüfsequenz:</translation>
     </message>
     <message>
         <location filename="../screens/auto/ScreenAutoModeAssetId.cpp" line="+83"/>
@@ -344,17 +344,17 @@ SEQ</translation>
     <message>
         <location line="+41"/>
         <source>Failed to open Test Sequence</source>
-        <translation>Testsequenz konnte nicht geöffnet werden</translation>
+        <translation>Prüfsequenz konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Invalid Test Sequence</source>
-        <translation>Ungültige Testsequenz</translation>
+        <translation>Ungültige Prüfsequenz</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Failed to save Test Results</source>
-        <translation>Testergebnisse konnten nicht gespeichert werden</translation>
+        <translation>Prüfergebnisse konnten nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
@@ -407,7 +407,7 @@ BILD</translation>
         <location filename="../screens/tests/ScreenAutoModeRunRemTest.cpp" line="+22"/>
         <source>Auto Mode REM Test</source>
         <comment>Screen title</comment>
-        <translation>REM-Test Automatik</translation>
+        <translation>REM-Prüfung Automatik</translation>
     </message>
 </context>
 <context>
@@ -995,7 +995,7 @@ BILD</translation>
     <message>
         <location line="+13"/>
         <source>Leakage</source>
-        <translation>Ableitung</translation>
+        <translation>Ableitstrom</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -1184,7 +1184,7 @@ DETAILS</translation>
         <location line="+2"/>
         <source>Ok</source>
         <comment>Message key</comment>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="-1"/>
@@ -1372,7 +1372,7 @@ DETAILS</translation>
     <message>
         <location line="+6"/>
         <source>Number of Test Sequences: </source>
-        <translation>Anzahl Prüfabläufe: </translation>
+        <translation>Anzahl Prüfsequenzen: </translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1639,7 +1639,7 @@ KURVE</translation>
         <location line="-182"/>
         <source>Measurement system hardware failure - DAC</source>
         <comment>Message: the measurement board reported a fault</comment>
-        <translation>Hardwarefehler im Messsystem - DAC</translation>
+        <translation>Hardwarefehler des Messsystems - DAC</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1651,7 +1651,7 @@ KURVE</translation>
         <location line="-1"/>
         <source>Measurement system hardware failure - ADC</source>
         <comment>Message: the measurement board reported a fault</comment>
-        <translation>Hardwarefehler im Messsystem - ADC</translation>
+        <translation>Hardwarefehler des Messsystems - ADC</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1783,7 +1783,7 @@ KURVE</translation>
     <message>
         <location line="+6"/>
         <source>Delete Test Sequences</source>
-        <translation>Prüfabläufe löschen</translation>
+        <translation>Prüfsequenzen löschen</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1827,7 +1827,7 @@ KURVE</translation>
     <message>
         <location line="+5"/>
         <source>Some test sequences could not be deleted.</source>
-        <translation>Einige Prüfabläufe konnten nicht gelöscht werden.</translation>
+        <translation>Einige Prüfsequenzen konnten nicht gelöscht werden.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1862,7 +1862,7 @@ KURVE</translation>
     <message>
         <location filename="../screens/tests/ScreenRunRemTest.ui" line="+32"/>
         <source>Run Return Electrode Monitoring Test</source>
-        <translation>Test Neutralelektrodenüberwachung</translation>
+        <translation>Prüfung Neutralelektrodenüberwachung</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -2104,7 +2104,7 @@ ABLEIT.</translation>
 TEST</source>
         <comment>Menu item</comment>
         <translation>LEISTUNG
-TEST</translation>
+PRÜFEN</translation>
     </message>
     <message>
         <location line="+55"/>
@@ -2276,7 +2276,7 @@ OST-VARNE</translation>
         <location filename="../screens/auto/ScreenTestSequencesEditAdd.cpp" line="+23"/>
         <source>Select Test to Add</source>
         <comment>Title for the add test menu</comment>
-        <translation>Test hinzufügen</translation>
+        <translation>Prüfung hinzufügen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2330,7 +2330,7 @@ OST-VARNE</translation>
         <location filename="../screens/auto/ScreenTestSequencesEditOptions.cpp" line="+32"/>
         <source>Test Options</source>
         <comment>Title for the test options menu</comment>
-        <translation>Testoptionen</translation>
+        <translation>Prüfungsoptionen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2360,7 +2360,7 @@ OST-VARNE</translation>
         <location line="+49"/>
         <source>Delete Test?</source>
         <comment>Title of the delete test sequence screen</comment>
-        <translation>Test löschen?</translation>
+        <translation>Prüfung löschen?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2372,7 +2372,7 @@ OST-VARNE</translation>
         <location line="+1"/>
         <source>This will delete the current test from the test sequence</source>
         <comment>Informative message shown when about to delete a test</comment>
-        <translation>Der aktuelle Test wird aus der Prüfsequenz gelöscht</translation>
+        <translation>Die aktuelle Prüfung wird aus der Prüfsequenz gelöscht</translation>
     </message>
 </context>
 <context>
@@ -2567,7 +2567,7 @@ OST-VARNE</translation>
         <location line="+14"/>
         <source>Test
 Sequence:</source>
-        <translation>Test-
+        <translation>Prüf-
 sequenz:</translation>
     </message>
     <message>
@@ -2593,7 +2593,7 @@ Seq</source>
         <location line="+98"/>
         <source>Delete Test Result?</source>
         <comment>Title of the delete test result screen</comment>
-        <translation>Testergebnis löschen?</translation>
+        <translation>Prüfergebnis löschen?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2605,7 +2605,7 @@ Seq</source>
         <location line="+1"/>
         <source>This will delete the current test result</source>
         <comment>Informative message shown when about to delete a test result</comment>
-        <translation>Das aktuelle Testergebnis wird gelöscht</translation>
+        <translation>Das aktuelle Prüfergebnis wird gelöscht</translation>
     </message>
 </context>
 <context>
@@ -2797,7 +2797,7 @@ Seq</source>
     <message>
         <location filename="../screens/data/ScreenViewDataTestResults.cpp" line="+71"/>
         <source>Test Results</source>
-        <translation>Testergebnisse</translation>
+        <translation>Prüfergebnisse</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -99,7 +99,7 @@ cc</translation>
         <source>SHOW
 DATA</source>
         <comment>Soft key: show the table of the points</comment>
-        <translation>AFFICHER
+        <translation>VOIR
 DONNÉES</translation>
     </message>
     <message>
@@ -107,7 +107,7 @@ DONNÉES</translation>
         <source>SHOW
 GRAPH</source>
         <comment>Soft key: show the plot of the points</comment>
-        <translation>AFFICHER
+        <translation>VOIR
 GRAPHE</translation>
     </message>
 </context>
@@ -269,13 +269,13 @@ GRAPHE</translation>
         <location line="+1"/>
         <source>Restart Test</source>
         <comment>Menu item</comment>
-        <translation>Redémarrer le test</translation>
+        <translation>Relancer le test</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Restart Test Sequence</source>
         <comment>Menu item</comment>
-        <translation>Redémarrer la séquence</translation>
+        <translation>Relancer la séquence</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -330,7 +330,7 @@ SEQ</translation>
     <message>
         <location line="+5"/>
         <source>Asset ID:</source>
-        <translation>ID de l&apos;appareil :</translation>
+        <translation>ID appareil :</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -596,7 +596,7 @@ SCHÉMA</translation>
         <source>SHOW
 DIAGRAM</source>
         <comment>Soft key: show the circuit diagram</comment>
-        <translation>AFFICHER
+        <translation>VOIR
 SCHÉMA</translation>
     </message>
     <message>
@@ -621,7 +621,7 @@ SCHÉMA</translation>
         <location line="-2"/>
         <source>Power Test Settings</source>
         <comment>Title of the circuit diagram viewer</comment>
-        <translation>Paramètres test de puissance</translation>
+        <translation>Réglages test de puissance</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -929,7 +929,7 @@ Reliez l&apos;appareil à un PC par un câble USB et copiez le fichier des résu
         <source>SHOW
 DIAGRAM</source>
         <comment>Soft key: show the circuit diagram</comment>
-        <translation>AFFICHER
+        <translation>VOIR
 SCHÉMA</translation>
     </message>
     <message>
@@ -954,7 +954,7 @@ SCHÉMA</translation>
         <location line="-2"/>
         <source>Power Test Settings</source>
         <comment>Title of the circuit diagram viewer</comment>
-        <translation>Paramètres test de puissance</translation>
+        <translation>Réglages test de puissance</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1012,7 +1012,7 @@ SCHÉMA</translation>
     <message>
         <location line="+58"/>
         <source>Fail</source>
-        <translation>Échoué</translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <location filename="../screens/tests/ScreenHFLeakageTestRunning.cpp" line="+31"/>
@@ -1064,7 +1064,7 @@ SCHÉMA</translation>
     <message>
         <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage1.ui" line="+26"/>
         <source>HF Leakage Test Settings</source>
-        <translation>Réglages fuite HF</translation>
+        <translation>Réglages test de fuite HF</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1118,7 +1118,7 @@ SCHÉMA</translation>
     <message>
         <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage2.ui" line="+26"/>
         <source>HF Leakage Test Settings</source>
-        <translation>Paramètres test de fuite HF</translation>
+        <translation>Réglages test de fuite HF</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -1185,7 +1185,7 @@ SCHÉMA</translation>
         <location line="+2"/>
         <source>Ok</source>
         <comment>Message key</comment>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="-1"/>
@@ -1468,12 +1468,12 @@ SCHÉMA</translation>
     <message>
         <location filename="../screens/power/ScreenPowerTestSettingsPage1.ui" line="+35"/>
         <source>Graph Mode Power Test</source>
-        <translation>Test de puissance graphe</translation>
+        <translation>Test de puissance graphique</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>ESA SETTINGS</source>
-        <translation>PARAM. ESA</translation>
+        <translation>RÉGLAGES ESA</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1523,7 +1523,7 @@ SCHÉMA</translation>
     <message>
         <location line="+75"/>
         <source>ESU CONTROL</source>
-        <translation>CONTRÔLE ESU</translation>
+        <translation>COMMANDE ESU</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1565,50 +1565,50 @@ SCHÉMA</translation>
         <source>SHOW
 DIAGRAM</source>
         <comment>Soft key: show the circuit diagram of the test code</comment>
-        <translation>AFFICHER
+        <translation>VOIR
 SCHÉMA</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>GRAPH MODE CURRENT TEST SETTINGS</source>
         <comment>Screen title</comment>
-        <translation>PARAM. TEST COURANT GRAPHE</translation>
+        <translation>RÉGL. TEST COURANT GRAPHE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>GRAPH MODE POWER TEST SETTINGS</source>
         <comment>Screen title</comment>
-        <translation>PARAM. TEST PUISSANCE GRAPHE</translation>
+        <translation>RÉGL. TEST PUISSANCE GRAPHE</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>EXTERNAL LOAD MODE CURRENT TEST SETTINGS</source>
         <comment>Screen title</comment>
-        <translation>PARAM. TEST COURANT CHARGE EXT.</translation>
+        <translation>RÉGL. TEST COURANT CHARGE EXT.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>EXTERNAL LOAD MODE POWER TEST SETTINGS</source>
         <comment>Screen title</comment>
-        <translation>PARAM. TEST PUISSANCE CHARGE EXT.</translation>
+        <translation>RÉGL. TEST PUISSANCE CHARGE EXT.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>CONTINUOUS MODE CURRENT TEST SETTINGS</source>
         <comment>Screen title</comment>
-        <translation>PARAM. TEST COURANT CONTINU</translation>
+        <translation>RÉGL. TEST COURANT CONTINU</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CONTINUOUS MODE POWER TEST SETTINGS</source>
         <comment>Screen title</comment>
-        <translation>PARAM. TEST PUISSANCE CONTINU</translation>
+        <translation>RÉGL. TEST PUISSANCE CONTINU</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>UPDATE</source>
         <comment>Soft key: save the step&apos;s settings</comment>
-        <translation>ENREG.</translation>
+        <translation>VALIDER</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1634,7 +1634,7 @@ RÉF.</translation>
         <location line="+22"/>
         <source>POWER TEST SETTINGS</source>
         <comment>Title of the circuit diagram viewer</comment>
-        <translation>PARAMÈTRES TEST DE PUISSANCE</translation>
+        <translation>RÉGLAGES TEST DE PUISSANCE</translation>
     </message>
     <message>
         <location line="-182"/>
@@ -2002,7 +2002,7 @@ LIMITES</translation>
         <location line="+1"/>
         <source>Factory Restore</source>
         <comment>Menu item</comment>
-        <translation>Réglages d&apos;usine</translation>
+        <translation>Restauration d&apos;usine</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2136,7 +2136,7 @@ OST-VARNE</translation>
     <message>
         <location line="+7"/>
         <source>Communication Failure</source>
-        <translation>Erreur de communication</translation>
+        <translation>Échec de communication</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2762,7 +2762,7 @@ Seq</source>
     <message>
         <location line="+2"/>
         <source>Fail</source>
-        <translation>Échoué</translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2830,7 +2830,7 @@ Seq</source>
         <location line="+0"/>
         <location line="+9"/>
         <source>Fail</source>
-        <translation>Échoué</translation>
+        <translation>Échec</translation>
     </message>
 </context>
 <context>
@@ -2865,7 +2865,7 @@ Seq</source>
     <message>
         <location line="+0"/>
         <source>Fail</source>
-        <translation>Échoué</translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <location line="+1"/>

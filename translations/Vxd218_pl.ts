@@ -985,7 +985,7 @@ DIAGRAM</source>
     <message>
         <location line="+29"/>
         <source>ohms</source>
-        <translation>om</translation>
+        <translation>omów</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1049,7 +1049,7 @@ DIAGRAM</source>
         <location line="+27"/>
         <source>Excess Current</source>
         <comment>Message: the ESU&apos;s current exceeded the load&apos;s limit</comment>
-        <translation>Nadmierny prąd</translation>
+        <translation>Zbyt duży prąd</translation>
     </message>
 </context>
 <context>
@@ -1057,7 +1057,7 @@ DIAGRAM</source>
     <message>
         <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage1.ui" line="+26"/>
         <source>HF Leakage Test Settings</source>
-        <translation>Ustawienia upływu HF</translation>
+        <translation>Ustawienia testu upływu HF</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1178,7 +1178,7 @@ DETALE</translation>
         <location line="+2"/>
         <source>Ok</source>
         <comment>Message key</comment>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="-1"/>
@@ -1366,7 +1366,7 @@ DETALE</translation>
     <message>
         <location line="+6"/>
         <source>Number of Test Sequences: </source>
-        <translation>Liczba sekwencji testowych: </translation>
+        <translation>Liczba sekwencji testów: </translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1776,7 +1776,7 @@ ODN.</translation>
     <message>
         <location line="+6"/>
         <source>Delete Test Sequences</source>
-        <translation>Usuń sekwencje testowe</translation>
+        <translation>Usuń sekwencje testów</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1820,7 +1820,7 @@ ODN.</translation>
     <message>
         <location line="+5"/>
         <source>Some test sequences could not be deleted.</source>
-        <translation>Nie można usunąć niektórych sekwencji testowych.</translation>
+        <translation>Nie można usunąć niektórych sekwencji testów.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1949,7 +1949,7 @@ LIMITY</translation>
         <location filename="../screens/power/ScreenSelectRefGraph.cpp" line="+10"/>
         <source>Test Sequences</source>
         <comment>Title for the test sequences screen</comment>
-        <translation>Sekwencje testowe</translation>
+        <translation>Sekwencje testów</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1976,7 +1976,7 @@ LIMITY</translation>
         <location line="+1"/>
         <source>Test Sequences</source>
         <comment>Menu item</comment>
-        <translation>Sekwencje testowe</translation>
+        <translation>Sekwencje testów</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1994,7 +1994,7 @@ LIMITY</translation>
         <location line="+1"/>
         <source>Factory Restore</source>
         <comment>Menu item</comment>
-        <translation>Ustawienia fabryczne</translation>
+        <translation>Przywracanie fabryczne</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2162,7 +2162,7 @@ OST-VARNE</translation>
         <location filename="../screens/auto/ScreenTestSequences.cpp" line="+37"/>
         <source>Test Sequences</source>
         <comment>Title for the test sequences screen</comment>
-        <translation>Sekwencje testowe</translation>
+        <translation>Sekwencje testów</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2260,7 +2260,7 @@ OST-VARNE</translation>
         <location line="+1"/>
         <source>Save changes to the current test sequence?</source>
         <comment>Informative message shown when about to exit editing a test sequence</comment>
-        <translation>Zapisać zmiany w bieżącej sekwencji testowej?</translation>
+        <translation>Zapisać zmiany w bieżącej sekwencji testów?</translation>
     </message>
 </context>
 <context>
@@ -2561,7 +2561,7 @@ OST-VARNE</translation>
         <source>Test
 Sequence:</source>
         <translation>Sekwencja
-testu:</translation>
+testów:</translation>
     </message>
     <message>
         <location filename="../screens/data/ScreenViewDataAssetDetails.cpp" line="+28"/>
@@ -2575,7 +2575,7 @@ testu:</translation>
 Seq</source>
         <comment>test seq softkey</comment>
         <translation>Sekw.
-testu</translation>
+testów</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3157,13 +3157,13 @@ u v w x y z , . - _
         <location line="+2"/>
         <source>Pass</source>
         <comment>The result is a pass</comment>
-        <translation>Pozytywny</translation>
+        <translation>Zaliczony</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fail</source>
         <comment>The result is a fail</comment>
-        <translation>Negatywny</translation>
+        <translation>Niezaliczony</translation>
     </message>
     <message>
         <location line="+2"/>

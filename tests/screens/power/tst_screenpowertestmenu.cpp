@@ -153,7 +153,7 @@ void tst_ScreenPowerTestMenu::eachChoiceOpensItsSettingsPageInWatts()
         QCOMPARE(page->testLimitsUnit(), int(TestSequenceManager::LIMITS_WATTS));
         QVERIFY(!page->isAutoModeEnabled());
         QCOMPARE(page->findChild<ScreenPowerTestSettingsPage1Private *>()->ui.upperLimitSpin->suffix(),
-                 QStringLiteral("W"));
+                 QStringLiteral(" W"));
     });
     driver.softKey(ScreenBase::F1).waitForTop(&menu).check([&] { QCOMPARE(menu.currentIndex(), highlighted); });
     driver.softKey(ScreenBase::F1);
