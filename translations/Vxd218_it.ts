@@ -432,7 +432,7 @@ SCHEMA</translation>
         <location filename="../screens/tests/ScreenAutoRemTestSettings.cpp" line="+12"/>
         <source>UPDATE</source>
         <comment>Soft key: keep the limits in the sequence step</comment>
-        <translation>AGGIORNA</translation>
+        <translation>AGGIORN.</translation>
     </message>
 </context>
 <context>
@@ -1161,7 +1161,7 @@ DETTAGLI</translation>
         <location line="-1"/>
         <source>UPDATE</source>
         <comment>Soft key: save the settings into the sequence step</comment>
-        <translation>AGGIORNA</translation>
+        <translation>AGGIORN.</translation>
     </message>
     <message>
         <location line="-79"/>
@@ -1608,7 +1608,7 @@ SCHEMA</translation>
         <location line="+15"/>
         <source>UPDATE</source>
         <comment>Soft key: save the step&apos;s settings</comment>
-        <translation>AGGIORNA</translation>
+        <translation>AGGIORN.</translation>
     </message>
     <message>
         <location line="+0"/>

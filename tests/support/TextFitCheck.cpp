@@ -218,24 +218,30 @@ QList<qreal> softKeyBaselines(const QPushButton *button, const QRect &contents, 
 
 // Each line's ink, the glyphs as the font draws them, keeps a row of face
 // free from the key's top and bottom border: an accent drawn over the border
-// is lost, and a tail touching it reads as part of it.
+// is lost, and a tail touching it reads as part of it. Across, the ink keeps
+// the margin from the side borders; the unantialiased glyphs start on the
+// pixel their pen position falls in.
 void checkSoftKeyLines(const QPushButton *button, const QRect &contents, int flags, const QString &text,
                        const QRect &face, QList<Misfit> &out)
 {
     const QFontMetricsF fm(button->font());
     const QStringList lines = text.split(QLatin1Char('\n'));
     const QList<qreal> baselines = softKeyBaselines(button, contents, flags, text);
-    const QRect room(QPoint(face.left(), face.top() + SoftKeyInkClearance),
-                     QPoint(face.right(), face.bottom() - SoftKeyInkClearance));
+    const int margin = softKeyMargin();
+    const QRect room(QPoint(face.left() + margin, face.top() + SoftKeyInkClearance),
+                     QPoint(face.right() - margin, face.bottom() - SoftKeyInkClearance));
+    const int across = (flags & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
     for (int i = 0; i < lines.size(); ++i) {
         if (lines.at(i).trimmed().isEmpty())
             continue;
+        const qreal pen = fm.boundingRect(QRectF(contents), across, lines.at(i)).left();
         // Hinted glyph boxes: whole pixels, as the unantialiased key draws them.
-        const QRectF ink = fm.tightBoundingRect(lines.at(i)).translated(0, baselines.at(i));
-        if (ink.top() < room.top() || ink.bottom() > room.bottom() + 1)
-            out << Misfit { nameOf(button), lines.at(i),
-                            outer(QRectF(QPointF(room.left(), ink.top()), QPointF(room.right() + 1, ink.bottom()))),
-                            room };
+        const QRectF glyphs = fm.tightBoundingRect(lines.at(i));
+        const QRect ink(
+            QPoint(int(std::floor(pen + glyphs.left())), int(std::floor(baselines.at(i) + glyphs.top()))),
+            QPoint(int(std::ceil(pen + glyphs.right())) - 1, int(std::ceil(baselines.at(i) + glyphs.bottom())) - 1));
+        if (!room.contains(ink))
+            out << Misfit { nameOf(button), lines.at(i), ink, room };
     }
 }
 
