@@ -303,19 +303,19 @@ ZEIGEN</translation>
         <location line="+1"/>
         <source>Restart Test</source>
         <comment>Menu item</comment>
-        <translation>Test neu starten</translation>
+        <translation>Prüfung neu starten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Restart Test Sequence</source>
         <comment>Menu item</comment>
-        <translation>Testsequenz neu starten</translation>
+        <translation>Prüfsequenz neu starten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next Test</source>
         <comment>Menu item</comment>
-        <translation>Nächster Test</translation>
+        <translation>Nächste Prüfung</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -342,8 +342,7 @@ STARTEN</translation>
         <source>NEXT
 TEST</source>
         <comment>Shortcut key for the &apos;Next Test&apos; menu item</comment>
-        <translation>NÄCHST.
-TEST</translation>
+        <translation>WEITER</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -369,7 +368,7 @@ SEQ</translation>
     <message>
         <location line="+19"/>
         <source>Test Sequence:</source>
-        <translation>Testsequenz:</translation>
+        <translation>Prüfsequenz:</translation>
     </message>
     <message>
         <location filename="../screens/auto/ScreenAutoModeAssetId.cpp" line="+83"/>
@@ -379,17 +378,17 @@ SEQ</translation>
     <message>
         <location line="+41"/>
         <source>Failed to open Test Sequence</source>
-        <translation>Testsequenz konnte nicht geöffnet werden</translation>
+        <translation>Prüfsequenz konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Invalid Test Sequence</source>
-        <translation>Ungültige Testsequenz</translation>
+        <translation>Ungültige Prüfsequenz</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Failed to save Test Results</source>
-        <translation>Testergebnisse konnten nicht gespeichert werden</translation>
+        <translation>Prüfergebnisse konnten nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
@@ -442,7 +441,7 @@ BILD</translation>
         <location filename="../screens/tests/ScreenAutoModeRunRemTest.cpp" line="+22"/>
         <source>Auto Mode REM Test</source>
         <comment>Screen title</comment>
-        <translation>REM-Test Automatik</translation>
+        <translation>REM-Prüfung Automatik</translation>
     </message>
 </context>
 <context>
@@ -976,7 +975,7 @@ BILD</translation>
     <message>
         <location line="+13"/>
         <source>Leakage</source>
-        <translation>Ableitung</translation>
+        <translation>Ableitstrom</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -1095,8 +1094,8 @@ GRENZE</translation>
         <source>NEXT
 CIRCUIT</source>
         <comment>Soft key: step to the next circuit</comment>
-        <translation>NÄCHSTER
-KREIS</translation>
+        <translation>KREIS
+WEITER</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1141,7 +1140,7 @@ DETAILS</translation>
         <location line="+2"/>
         <source>Ok</source>
         <comment>Message key</comment>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="-1"/>
@@ -1329,7 +1328,7 @@ DETAILS</translation>
     <message>
         <location line="+6"/>
         <source>Number of Test Sequences: </source>
-        <translation>Anzahl Prüfabläufe: </translation>
+        <translation>Anzahl Prüfsequenzen: </translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1596,7 +1595,7 @@ KURVE</translation>
         <location line="-182"/>
         <source>Measurement system hardware failure - DAC</source>
         <comment>Message: the measurement board reported a fault</comment>
-        <translation>Hardwarefehler im Messsystem - DAC</translation>
+        <translation>Hardwarefehler des Messsystems - DAC</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1608,7 +1607,7 @@ KURVE</translation>
         <location line="-1"/>
         <source>Measurement system hardware failure - ADC</source>
         <comment>Message: the measurement board reported a fault</comment>
-        <translation>Hardwarefehler im Messsystem - ADC</translation>
+        <translation>Hardwarefehler des Messsystems - ADC</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1740,7 +1739,7 @@ KURVE</translation>
     <message>
         <location line="+6"/>
         <source>Delete Test Sequences</source>
-        <translation>Prüfabläufe löschen</translation>
+        <translation>Prüfsequenzen löschen</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1755,7 +1754,7 @@ KURVE</translation>
     <message>
         <location filename="../screens/store/ScreenRestoreFactorySettings.cpp" line="+24"/>
         <source>RESTORE</source>
-        <translation>WIEDERHERST.</translation>
+        <translation>WIEDERH.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -1784,7 +1783,7 @@ KURVE</translation>
     <message>
         <location line="+5"/>
         <source>Some test sequences could not be deleted.</source>
-        <translation>Einige Prüfabläufe konnten nicht gelöscht werden.</translation>
+        <translation>Einige Prüfsequenzen konnten nicht gelöscht werden.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1819,7 +1818,7 @@ KURVE</translation>
     <message>
         <location filename="../screens/tests/ScreenRunRemTest.ui" line="+32"/>
         <source>Run Return Electrode Monitoring Test</source>
-        <translation>Test Neutralelektrodenüberwachung</translation>
+        <translation>Prüfung Neutralelektrodenüberwachung</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -2061,7 +2060,7 @@ ABLEIT.</translation>
 TEST</source>
         <comment>Menu item</comment>
         <translation>LEISTUNG
-TEST</translation>
+PRÜFEN</translation>
     </message>
     <message>
         <location line="+55"/>
@@ -2233,7 +2232,7 @@ OST-VARNE</translation>
         <location filename="../screens/auto/ScreenTestSequencesEditAdd.cpp" line="+23"/>
         <source>Select Test to Add</source>
         <comment>Title for the add test menu</comment>
-        <translation>Test hinzufügen</translation>
+        <translation>Prüfung hinzufügen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2287,7 +2286,7 @@ OST-VARNE</translation>
         <location filename="../screens/auto/ScreenTestSequencesEditOptions.cpp" line="+32"/>
         <source>Test Options</source>
         <comment>Title for the test options menu</comment>
-        <translation>Testoptionen</translation>
+        <translation>Prüfungsoptionen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2317,7 +2316,7 @@ OST-VARNE</translation>
         <location line="+49"/>
         <source>Delete Test?</source>
         <comment>Title of the delete test sequence screen</comment>
-        <translation>Test löschen?</translation>
+        <translation>Prüfung löschen?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2329,7 +2328,7 @@ OST-VARNE</translation>
         <location line="+1"/>
         <source>This will delete the current test from the test sequence</source>
         <comment>Informative message shown when about to delete a test</comment>
-        <translation>Der aktuelle Test wird aus der Prüfsequenz gelöscht</translation>
+        <translation>Die aktuelle Prüfung wird aus der Prüfsequenz gelöscht</translation>
     </message>
 </context>
 <context>
@@ -2524,7 +2523,7 @@ OST-VARNE</translation>
         <location line="+14"/>
         <source>Test
 Sequence:</source>
-        <translation>Test-
+        <translation>Prüf-
 sequenz:</translation>
     </message>
     <message>
@@ -2538,8 +2537,7 @@ sequenz:</translation>
         <source>Test
 Seq</source>
         <comment>test seq softkey</comment>
-        <translation>Test-
-sequenz</translation>
+        <translation>Sequenz</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2551,7 +2549,7 @@ sequenz</translation>
         <location line="+98"/>
         <source>Delete Test Result?</source>
         <comment>Title of the delete test result screen</comment>
-        <translation>Testergebnis löschen?</translation>
+        <translation>Prüfergebnis löschen?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2563,7 +2561,7 @@ sequenz</translation>
         <location line="+1"/>
         <source>This will delete the current test result</source>
         <comment>Informative message shown when about to delete a test result</comment>
-        <translation>Das aktuelle Testergebnis wird gelöscht</translation>
+        <translation>Das aktuelle Prüfergebnis wird gelöscht</translation>
     </message>
 </context>
 <context>
@@ -2755,7 +2753,7 @@ sequenz</translation>
     <message>
         <location filename="../screens/data/ScreenViewDataTestResults.cpp" line="+71"/>
         <source>Test Results</source>
-        <translation>Testergebnisse</translation>
+        <translation>Prüfergebnisse</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -1546,7 +1546,7 @@ DIAGRAM</translation>
         <location line="+1"/>
         <source>EXTERNAL LOAD MODE POWER TEST SETTINGS</source>
         <comment>Screen title</comment>
-        <translation>EXTERNAL LOAD MODE POWER TEST SETTINGS</translation>
+        <translation>EXT. LOAD MODE POWER TEST SETTINGS</translation>
     </message>
     <message>
         <location line="+3"/>

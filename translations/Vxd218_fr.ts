@@ -99,7 +99,7 @@ cc</translation>
         <source>SHOW
 DATA</source>
         <comment>Soft key: show the table of the points</comment>
-        <translation>AFFICHER
+        <translation>VOIR
 DONNÉES</translation>
     </message>
     <message>
@@ -107,7 +107,7 @@ DONNÉES</translation>
         <source>SHOW
 GRAPH</source>
         <comment>Soft key: show the plot of the points</comment>
-        <translation>AFFICHER
+        <translation>VOIR
 GRAPHE</translation>
     </message>
 </context>
@@ -269,7 +269,7 @@ GRAPHE</translation>
         <location line="+26"/>
         <source>Power Test Settings</source>
         <comment>Title of the circuit diagram viewer</comment>
-        <translation>Paramètres test de puissance</translation>
+        <translation>Réglages test de puissance</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -303,13 +303,13 @@ GRAPHE</translation>
         <location line="+1"/>
         <source>Restart Test</source>
         <comment>Menu item</comment>
-        <translation>Redémarrer le test</translation>
+        <translation>Relancer le test</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Restart Test Sequence</source>
         <comment>Menu item</comment>
-        <translation>Redémarrer la séquence</translation>
+        <translation>Relancer la séquence</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -334,7 +334,7 @@ GRAPHE</translation>
         <source>RESTART
 TEST</source>
         <comment>Shortcut key for the &apos;Restart Test&apos; menu item</comment>
-        <translation>REDÉM.
+        <translation>RELANCER
 TEST</translation>
     </message>
     <message>
@@ -364,7 +364,7 @@ SEQ</translation>
     <message>
         <location line="+5"/>
         <source>Asset ID:</source>
-        <translation>ID de l&apos;appareil :</translation>
+        <translation>ID appareil :</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -630,7 +630,7 @@ SCHÉMA</translation>
         <source>SHOW
 DIAGRAM</source>
         <comment>Soft key: show the circuit diagram</comment>
-        <translation>AFFICHER
+        <translation>VOIR
 SCHÉMA</translation>
     </message>
     <message>
@@ -933,7 +933,7 @@ Reliez l&apos;appareil à un PC par un câble USB et copiez le fichier des résu
         <source>SHOW
 DIAGRAM</source>
         <comment>Soft key: show the circuit diagram</comment>
-        <translation>AFFICHER
+        <translation>VOIR
 SCHÉMA</translation>
     </message>
     <message>
@@ -992,7 +992,7 @@ SCHÉMA</translation>
     <message>
         <location line="+58"/>
         <source>Fail</source>
-        <translation>Échoué</translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <location filename="../screens/tests/ScreenHFLeakageTestRunning.cpp" line="+35"/>
@@ -1020,7 +1020,7 @@ SCHÉMA</translation>
     <message>
         <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage1.ui" line="+26"/>
         <source>HF Leakage Test Settings</source>
-        <translation>Réglages fuite HF</translation>
+        <translation>Réglages test de fuite HF</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1074,7 +1074,7 @@ SCHÉMA</translation>
     <message>
         <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage2.ui" line="+26"/>
         <source>HF Leakage Test Settings</source>
-        <translation>Paramètres test de fuite HF</translation>
+        <translation>Réglages test de fuite HF</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -1103,8 +1103,8 @@ SUIVANT</translation>
         <source>DIAGRAM/
 DETAIL</source>
         <comment>Soft key: switch between circuit diagram and details</comment>
-        <translation>SCHÉMA/
-DÉTAILS</translation>
+        <translation>INFOS/
+SCHÉMA</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1141,7 +1141,7 @@ DÉTAILS</translation>
         <location line="+2"/>
         <source>Ok</source>
         <comment>Message key</comment>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="-1"/>
@@ -1424,12 +1424,12 @@ DÉTAILS</translation>
     <message>
         <location filename="../screens/power/ScreenPowerTestSettingsPage1.ui" line="+35"/>
         <source>Graph Mode Power Test</source>
-        <translation>Test de puissance graphe</translation>
+        <translation>Test de puissance graphique</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>ESA SETTINGS</source>
-        <translation>PARAM. ESA</translation>
+        <translation>RÉGLAGES ESA</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1479,7 +1479,7 @@ DÉTAILS</translation>
     <message>
         <location line="+75"/>
         <source>ESU CONTROL</source>
-        <translation>CONTRÔLE ESU</translation>
+        <translation>COMMANDE ESU</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1521,50 +1521,50 @@ DÉTAILS</translation>
         <source>SHOW
 DIAGRAM</source>
         <comment>Soft key: show the circuit diagram of the test code</comment>
-        <translation>AFFICHER
+        <translation>VOIR
 SCHÉMA</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>GRAPH MODE CURRENT TEST SETTINGS</source>
         <comment>Screen title</comment>
-        <translation>PARAM. TEST COURANT GRAPHE</translation>
+        <translation>RÉGL. TEST COURANT GRAPHE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>GRAPH MODE POWER TEST SETTINGS</source>
         <comment>Screen title</comment>
-        <translation>PARAM. TEST PUISSANCE GRAPHE</translation>
+        <translation>RÉGL. TEST PUISSANCE GRAPHE</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>EXTERNAL LOAD MODE CURRENT TEST SETTINGS</source>
         <comment>Screen title</comment>
-        <translation>PARAM. TEST COURANT CHARGE EXT.</translation>
+        <translation>RÉGL. TEST COURANT CHARGE EXT.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>EXTERNAL LOAD MODE POWER TEST SETTINGS</source>
         <comment>Screen title</comment>
-        <translation>PARAM. TEST PUISSANCE CHARGE EXT.</translation>
+        <translation>RÉGL. TEST PUISSANCE CHARGE EXT.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>CONTINUOUS MODE CURRENT TEST SETTINGS</source>
         <comment>Screen title</comment>
-        <translation>PARAM. TEST COURANT CONTINU</translation>
+        <translation>RÉGL. TEST COURANT CONTINU</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CONTINUOUS MODE POWER TEST SETTINGS</source>
         <comment>Screen title</comment>
-        <translation>PARAM. TEST PUISSANCE CONTINU</translation>
+        <translation>RÉGL. TEST PUISSANCE CONTINU</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>UPDATE</source>
         <comment>Soft key: save the step&apos;s settings</comment>
-        <translation>ENREG.</translation>
+        <translation>VALIDER</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1590,7 +1590,7 @@ RÉF.</translation>
         <location line="+22"/>
         <source>POWER TEST SETTINGS</source>
         <comment>Title of the circuit diagram viewer</comment>
-        <translation>PARAMÈTRES TEST DE PUISSANCE</translation>
+        <translation>RÉGLAGES TEST DE PUISSANCE</translation>
     </message>
     <message>
         <location line="-182"/>
@@ -1755,7 +1755,7 @@ RÉF.</translation>
     <message>
         <location filename="../screens/store/ScreenRestoreFactorySettings.cpp" line="+24"/>
         <source>RESTORE</source>
-        <translation>RESTAURER</translation>
+        <translation>RESTAUR.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -1882,7 +1882,7 @@ ALARME</translation>
         <source>SET
 LIMITS</source>
         <comment>Soft key: edit the acceptance window of the alarm points</comment>
-        <translation>RÉGLER
+        <translation>FIXER
 LIMITES</translation>
     </message>
     <message>
@@ -1958,7 +1958,7 @@ LIMITES</translation>
         <location line="+1"/>
         <source>Factory Restore</source>
         <comment>Menu item</comment>
-        <translation>Réglages d&apos;usine</translation>
+        <translation>Restauration d&apos;usine</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2092,7 +2092,7 @@ OST-VARNE</translation>
     <message>
         <location line="+7"/>
         <source>Communication Failure</source>
-        <translation>Erreur de communication</translation>
+        <translation>Échec de communication</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2538,8 +2538,7 @@ de test :</translation>
         <source>Test
 Seq</source>
         <comment>test seq softkey</comment>
-        <translation>Séq.
-test</translation>
+        <translation>Séquence</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2719,7 +2718,7 @@ test</translation>
     <message>
         <location line="+2"/>
         <source>Fail</source>
-        <translation>Échoué</translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2787,7 +2786,7 @@ test</translation>
         <location line="+0"/>
         <location line="+9"/>
         <source>Fail</source>
-        <translation>Échoué</translation>
+        <translation>Échec</translation>
     </message>
 </context>
 <context>
@@ -2822,7 +2821,7 @@ test</translation>
     <message>
         <location line="+0"/>
         <source>Fail</source>
-        <translation>Échoué</translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -303,7 +303,7 @@ GRAFICO</translation>
         <location line="+1"/>
         <source>Restart Test</source>
         <comment>Menu item</comment>
-        <translation>Riavvia test</translation>
+        <translation>Riavvia prova</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -315,7 +315,7 @@ GRAFICO</translation>
         <location line="+1"/>
         <source>Next Test</source>
         <comment>Menu item</comment>
-        <translation>Test successivo</translation>
+        <translation>Prova successiva</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -335,14 +335,14 @@ GRAFICO</translation>
 TEST</source>
         <comment>Shortcut key for the &apos;Restart Test&apos; menu item</comment>
         <translation>RIAVVIA
-TEST</translation>
+PROVA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NEXT
 TEST</source>
         <comment>Shortcut key for the &apos;Next Test&apos; menu item</comment>
-        <translation>TEST
+        <translation>PROVA
 SUCC.</translation>
     </message>
     <message>
@@ -369,7 +369,7 @@ SEQ</translation>
     <message>
         <location line="+19"/>
         <source>Test Sequence:</source>
-        <translation>Sequenza di test:</translation>
+        <translation>Sequenza di prova:</translation>
     </message>
     <message>
         <location filename="../screens/auto/ScreenAutoModeAssetId.cpp" line="+83"/>
@@ -379,12 +379,12 @@ SEQ</translation>
     <message>
         <location line="+41"/>
         <source>Failed to open Test Sequence</source>
-        <translation>Impossibile aprire la sequenza di test</translation>
+        <translation>Impossibile aprire la sequenza di prova</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Invalid Test Sequence</source>
-        <translation>Sequenza di test non valida</translation>
+        <translation>Sequenza di prova non valida</translation>
     </message>
     <message>
         <location line="+68"/>
@@ -442,7 +442,7 @@ SCHEMA</translation>
         <location filename="../screens/tests/ScreenAutoModeRunRemTest.cpp" line="+22"/>
         <source>Auto Mode REM Test</source>
         <comment>Screen title</comment>
-        <translation>Test REM automatico</translation>
+        <translation>Prova REM automatica</translation>
     </message>
 </context>
 <context>
@@ -450,7 +450,7 @@ SCHEMA</translation>
     <message>
         <location filename="../screens/tests/ScreenAutoRemTestSettings.ui" line="+35"/>
         <source>REM Test Settings</source>
-        <translation>Impostazioni test REM</translation>
+        <translation>Impostazioni prova REM</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -466,7 +466,7 @@ SCHEMA</translation>
         <location filename="../screens/tests/ScreenAutoRemTestSettings.cpp" line="+12"/>
         <source>UPDATE</source>
         <comment>Soft key: keep the limits in the sequence step</comment>
-        <translation>AGGIORNA</translation>
+        <translation>AGGIORN.</translation>
     </message>
 </context>
 <context>
@@ -892,7 +892,7 @@ Collegare l&apos;unità a un PC con un cavo USB e copiare il file dei risultati 
     <message>
         <location line="+3"/>
         <source>Export Test Sequences</source>
-        <translation>Esporta sequenze di test</translation>
+        <translation>Esporta sequenze di prova</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -907,7 +907,7 @@ Collegare l&apos;unità a un PC con un cavo USB e copiare il file dei risultati 
     <message>
         <location line="+3"/>
         <source>Import Test Sequences</source>
-        <translation>Importa sequenze di test</translation>
+        <translation>Importa sequenze di prova</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -992,7 +992,7 @@ SCHEMA</translation>
     <message>
         <location line="+58"/>
         <source>Fail</source>
-        <translation>Fallito</translation>
+        <translation>Non superato</translation>
     </message>
     <message>
         <location filename="../screens/tests/ScreenHFLeakageTestRunning.cpp" line="+35"/>
@@ -1020,7 +1020,7 @@ SCHEMA</translation>
     <message>
         <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage1.ui" line="+26"/>
         <source>HF Leakage Test Settings</source>
-        <translation>Impostazioni dispersione HF</translation>
+        <translation>Impostazioni prova dispersione HF</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1117,7 +1117,7 @@ DETTAGLI</translation>
         <location line="-1"/>
         <source>UPDATE</source>
         <comment>Soft key: save the settings into the sequence step</comment>
-        <translation>AGGIORNA</translation>
+        <translation>AGGIORN.</translation>
     </message>
     <message>
         <location line="-79"/>
@@ -1141,7 +1141,7 @@ DETTAGLI</translation>
         <location line="+2"/>
         <source>Ok</source>
         <comment>Message key</comment>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="-1"/>
@@ -1564,13 +1564,13 @@ SCHEMA</translation>
         <location line="+15"/>
         <source>UPDATE</source>
         <comment>Soft key: save the step&apos;s settings</comment>
-        <translation>AGGIORNA</translation>
+        <translation>AGGIORN.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>START</source>
         <comment>Soft key: start the test</comment>
-        <translation>AVVIO</translation>
+        <translation>AVVIA</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1602,7 +1602,7 @@ RIF.</translation>
         <location line="+2"/>
         <source>Ok</source>
         <comment>Message key</comment>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="-1"/>
@@ -1755,7 +1755,7 @@ RIF.</translation>
     <message>
         <location filename="../screens/store/ScreenRestoreFactorySettings.cpp" line="+24"/>
         <source>RESTORE</source>
-        <translation>RIPRISTINA</translation>
+        <translation>RIPRIST.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -1819,7 +1819,7 @@ RIF.</translation>
     <message>
         <location filename="../screens/tests/ScreenRunRemTest.ui" line="+32"/>
         <source>Run Return Electrode Monitoring Test</source>
-        <translation>Test monitoraggio elettrodo neutro</translation>
+        <translation>Prova monitoraggio elettrodo neutro</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -2458,7 +2458,7 @@ OST-VARNE</translation>
     <message>
         <location filename="../screens/tests/ScreenUserTestEdit.ui" line="+32"/>
         <source>User Test</source>
-        <translation>Test utente</translation>
+        <translation>Prova utente</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -2526,7 +2526,7 @@ OST-VARNE</translation>
         <source>Test
 Sequence:</source>
         <translation>Sequenza
-di test:</translation>
+di prova:</translation>
     </message>
     <message>
         <location filename="../screens/data/ScreenViewDataAssetDetails.cpp" line="+28"/>
@@ -2540,7 +2540,7 @@ di test:</translation>
 Seq</source>
         <comment>test seq softkey</comment>
         <translation>Seq.
-test</translation>
+prova</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2558,13 +2558,13 @@ test</translation>
         <location line="+2"/>
         <source>Are you sure?</source>
         <comment>Main message shown when about to delete a test result</comment>
-        <translation>Sei sicuro?</translation>
+        <translation>Confermare?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This will delete the current test result</source>
         <comment>Informative message shown when about to delete a test result</comment>
-        <translation>Il risultato del test corrente verrà eliminato</translation>
+        <translation>Il risultato della prova corrente verrà eliminato</translation>
     </message>
 </context>
 <context>
@@ -2720,7 +2720,7 @@ test</translation>
     <message>
         <location line="+2"/>
         <source>Fail</source>
-        <translation>Fallito</translation>
+        <translation>Non superato</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2756,7 +2756,7 @@ test</translation>
     <message>
         <location filename="../screens/data/ScreenViewDataTestResults.cpp" line="+71"/>
         <source>Test Results</source>
-        <translation>Risultati test</translation>
+        <translation>Risultati prove</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2788,7 +2788,7 @@ test</translation>
         <location line="+0"/>
         <location line="+9"/>
         <source>Fail</source>
-        <translation>Fallito</translation>
+        <translation>Non superato</translation>
     </message>
 </context>
 <context>
@@ -2823,7 +2823,7 @@ test</translation>
     <message>
         <location line="+0"/>
         <source>Fail</source>
-        <translation>Fallito</translation>
+        <translation>Non superato</translation>
     </message>
     <message>
         <location line="+1"/>

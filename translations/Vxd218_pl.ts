@@ -99,16 +99,14 @@ p-p</translation>
         <source>SHOW
 DATA</source>
         <comment>Soft key: show the table of the points</comment>
-        <translation>POKAŻ
-DANE</translation>
+        <translation>DANE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SHOW
 GRAPH</source>
         <comment>Soft key: show the plot of the points</comment>
-        <translation>POKAŻ
-WYKRES</translation>
+        <translation>WYKRES</translation>
     </message>
 </context>
 <context>
@@ -334,8 +332,7 @@ WYKRES</translation>
         <source>RESTART
 TEST</source>
         <comment>Shortcut key for the &apos;Restart Test&apos; menu item</comment>
-        <translation>POWTÓRZ
-TEST</translation>
+        <translation>POWTÓRZ</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -432,8 +429,7 @@ SEKW.</translation>
         <source>SHOW
 DIAGRAM</source>
         <comment>Soft key: show the circuit diagram</comment>
-        <translation>POKAŻ
-SCHEMAT</translation>
+        <translation>SCHEMAT</translation>
     </message>
 </context>
 <context>
@@ -630,8 +626,7 @@ SCHEMAT</translation>
         <source>SHOW
 DIAGRAM</source>
         <comment>Soft key: show the circuit diagram</comment>
-        <translation>POKAŻ
-SCHEMAT</translation>
+        <translation>SCHEMAT</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -933,8 +928,7 @@ Podłącz urządzenie do komputera kablem USB i skopiuj plik wyników z wyświet
         <source>SHOW
 DIAGRAM</source>
         <comment>Soft key: show the circuit diagram</comment>
-        <translation>POKAŻ
-SCHEMAT</translation>
+        <translation>SCHEMAT</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -971,7 +965,7 @@ SCHEMAT</translation>
     <message>
         <location line="+29"/>
         <source>ohms</source>
-        <translation>om</translation>
+        <translation>omów</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1005,14 +999,13 @@ SCHEMAT</translation>
         <source>SHOW
 DIAGRAM</source>
         <comment>Soft key: show the circuit diagram</comment>
-        <translation>POKAŻ
-SCHEMAT</translation>
+        <translation>SCHEMAT</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>Excess Current</source>
         <comment>Message: the ESU&apos;s current exceeded the load&apos;s limit</comment>
-        <translation>Nadmierny prąd</translation>
+        <translation>Zbyt duży prąd</translation>
     </message>
 </context>
 <context>
@@ -1020,7 +1013,7 @@ SCHEMAT</translation>
     <message>
         <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage1.ui" line="+26"/>
         <source>HF Leakage Test Settings</source>
-        <translation>Ustawienia upływu HF</translation>
+        <translation>Ustawienia testu upływu HF</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1141,7 +1134,7 @@ DETALE</translation>
         <location line="+2"/>
         <source>Ok</source>
         <comment>Message key</comment>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="-1"/>
@@ -1329,7 +1322,7 @@ DETALE</translation>
     <message>
         <location line="+6"/>
         <source>Number of Test Sequences: </source>
-        <translation>Liczba sekwencji testowych: </translation>
+        <translation>Liczba sekwencji testów: </translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1521,8 +1514,7 @@ DETALE</translation>
         <source>SHOW
 DIAGRAM</source>
         <comment>Soft key: show the circuit diagram of the test code</comment>
-        <translation>POKAŻ
-SCHEMAT</translation>
+        <translation>SCHEMAT</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -1740,7 +1732,7 @@ ODN.</translation>
     <message>
         <location line="+6"/>
         <source>Delete Test Sequences</source>
-        <translation>Usuń sekwencje testowe</translation>
+        <translation>Usuń sekwencje testów</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1755,7 +1747,7 @@ ODN.</translation>
     <message>
         <location filename="../screens/store/ScreenRestoreFactorySettings.cpp" line="+24"/>
         <source>RESTORE</source>
-        <translation>PRZYWRÓĆ</translation>
+        <translation>PRZYWR.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -1784,7 +1776,7 @@ ODN.</translation>
     <message>
         <location line="+5"/>
         <source>Some test sequences could not be deleted.</source>
-        <translation>Nie można usunąć niektórych sekwencji testowych.</translation>
+        <translation>Nie można usunąć niektórych sekwencji testów.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1867,7 +1859,7 @@ ODN.</translation>
 MAN</source>
         <comment>Soft key: the next ramp mode</comment>
         <translation>AUTO
-RĘCZN.</translation>
+MAN.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1913,7 +1905,7 @@ LIMITY</translation>
         <location filename="../screens/power/ScreenSelectRefGraph.cpp" line="+10"/>
         <source>Test Sequences</source>
         <comment>Title for the test sequences screen</comment>
-        <translation>Sekwencje testowe</translation>
+        <translation>Sekwencje testów</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1940,7 +1932,7 @@ LIMITY</translation>
         <location line="+1"/>
         <source>Test Sequences</source>
         <comment>Menu item</comment>
-        <translation>Sekwencje testowe</translation>
+        <translation>Sekwencje testów</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1958,7 +1950,7 @@ LIMITY</translation>
         <location line="+1"/>
         <source>Factory Restore</source>
         <comment>Menu item</comment>
-        <translation>Ustawienia fabryczne</translation>
+        <translation>Przywracanie fabryczne</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2126,7 +2118,7 @@ OST-VARNE</translation>
         <location filename="../screens/auto/ScreenTestSequences.cpp" line="+37"/>
         <source>Test Sequences</source>
         <comment>Title for the test sequences screen</comment>
-        <translation>Sekwencje testowe</translation>
+        <translation>Sekwencje testów</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2224,7 +2216,7 @@ OST-VARNE</translation>
         <location line="+1"/>
         <source>Save changes to the current test sequence?</source>
         <comment>Informative message shown when about to exit editing a test sequence</comment>
-        <translation>Zapisać zmiany w bieżącej sekwencji testowej?</translation>
+        <translation>Zapisać zmiany w bieżącej sekwencji testów?</translation>
     </message>
 </context>
 <context>
@@ -2525,7 +2517,7 @@ OST-VARNE</translation>
         <source>Test
 Sequence:</source>
         <translation>Sekwencja
-testu:</translation>
+testów:</translation>
     </message>
     <message>
         <location filename="../screens/data/ScreenViewDataAssetDetails.cpp" line="+28"/>
@@ -2539,7 +2531,7 @@ testu:</translation>
 Seq</source>
         <comment>test seq softkey</comment>
         <translation>Sekw.
-testu</translation>
+testów</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3121,13 +3113,13 @@ u v w x y z , . - _
         <location line="+2"/>
         <source>Pass</source>
         <comment>The result is a pass</comment>
-        <translation>Pozytywny</translation>
+        <translation>Zaliczony</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fail</source>
         <comment>The result is a fail</comment>
-        <translation>Negatywny</translation>
+        <translation>Niezaliczony</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -53,10 +53,11 @@ void ScreenPowerTestSettingsPage1::setTestType(MeasurementBoardController::SECTI
     section = newSection;
     limitsUnit = unit;
     const bool milliamps = unit != TestSequenceManager::LIMITS_WATTS;
+    // A blank between value and unit, as in every other field of the page.
     if (milliamps)
-        d->setMeasurementSuffix(QStringLiteral("mA"), MAXIMUM_MEASUREMENT_MILLIAMPS);
+        d->setMeasurementSuffix(QStringLiteral(" mA"), MAXIMUM_MEASUREMENT_MILLIAMPS);
     else
-        d->setMeasurementSuffix(QStringLiteral("W"), MAXIMUM_MEASUREMENT_WATTS);
+        d->setMeasurementSuffix(QStringLiteral(" W"), MAXIMUM_MEASUREMENT_WATTS);
 
     switch (section) {
     case MeasurementBoardController::GraphPowerTest:

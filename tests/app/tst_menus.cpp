@@ -1,4 +1,5 @@
 #include "Backend.h"
+#include "Canvas.h"
 #include "LanguageSettings.h"
 #include "ProgramFixture.h"
 #include "ReturnElectrodeMonitoringController.h"
@@ -14,6 +15,7 @@
 #include "SharedDefaults.h"
 #include "SimulatedInstrument.h"
 #include "SimulatedUsbSerialGadget.h"
+#include "TextFitCheck.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +23,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QtTest>
+
+#include <memory>
 
 // The main and setup menus of the program brought up in this process, reached
 // from its start-up screen through the instrument's keys.
@@ -46,6 +50,7 @@ private slots:
     void aboutShowsTheVersionsAndSerialNumbers();
     void aboutClosesOnlyWithTheBackArrow();
     void languageChangeRetranslatesTheMenus();
+    void menusFitInEveryLanguage();
 
 private:
     static QStringList items(const ScreenMenu *menu);
@@ -528,6 +533,23 @@ void tst_Menus::languageChangeRetranslatesTheMenus()
                  [] { return ProgramFixture::top<ScreenMainMenu>()->titleLabel()->text() == QLatin1String("Menu"); })
         .softKey(ScreenBase::F1);
     m_program.drive(driver);
+}
+
+// The main menu's key borders are where every other screen's stand.
+void tst_Menus::menusFitInEveryLanguage()
+{
+    for (const QString &language : TextFit::languages()) {
+        const auto translator = TextFit::installLanguage(language);
+        QVERIFY2(translator, qPrintable("no compiled translation for " + language));
+        const std::unique_ptr<ScreenBase> menus[] = { std::make_unique<ScreenMainMenu>(Canvas::instance()),
+                                                      std::make_unique<ScreenSetupMenu>(Canvas::instance()) };
+        for (const auto &menu : menus) {
+            Canvas::instance()->addScreen(menu.get());
+            const QString misfits = TextFit::describe(TextFit::misfits(menu.get()));
+            Canvas::instance()->removeScreen(menu.get());
+            QVERIFY2(misfits.isEmpty(), qPrintable(language + ": " + misfits));
+        }
+    }
 }
 
 QTEST_MAIN(tst_Menus)

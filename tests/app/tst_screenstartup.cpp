@@ -467,7 +467,7 @@ void tst_ScreenStartup::languageChangeRetranslatesTheCoveredScreen()
         .check([&] {
             QVERIFY(!first->isVisible());
             QCOMPARE(first->softKey(ScreenBase::F1)->text(), QStringLiteral("MENÜ"));
-            QCOMPARE(first->softKey(ScreenBase::F4)->text(), QStringLiteral("LEISTUNG\nTEST"));
+            QCOMPARE(first->softKey(ScreenBase::F4)->text(), QStringLiteral("LEISTUNG\nPRÜFEN"));
             QCOMPARE(first->productLabel(), QStringLiteral("ZELVO\nVXD218"));
             auto *date = first->findChild<QLabel *>(QStringLiteral("label_2"));
             QVERIFY(date);

@@ -21,7 +21,9 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace TextFit {
 
@@ -190,6 +192,87 @@ QRect keyFace(const QPushButton *button)
     return QRect(QPoint(int(left / ratio), 1), QPoint(int(right / ratio), button->height() - 2));
 }
 
+// The instrument's own English texts need only lie inside the key's face;
+// a translation keeps the margin. English is in force, through whatever
+// installed the translation, when the main menu's "Setup" reads as written:
+// every other language translates it.
+int softKeyMargin()
+{
+    const bool english = QCoreApplication::translate("ScreenMainMenu", "Setup") == QLatin1String("Setup");
+    return english ? 0 : SoftKeyMargin;
+}
+
+// The baselines of a key's label lines, in the key's coordinates: where the
+// key says it draws them, or else where the style lays out the text.
+QList<qreal> softKeyBaselines(const QPushButton *button, const QRect &contents, int flags, const QString &text)
+{
+    const int lineCount = text.count(QLatin1Char('\n')) + 1;
+    QList<qreal> baselines;
+    const QVariantList placed = button->property("labelBaselines").toList();
+    if (placed.size() == lineCount) {
+        for (const QVariant &baseline : placed)
+            baselines << baseline.toReal();
+        return baselines;
+    }
+    const QFontMetricsF fm(button->font());
+    const qreal top = fm.boundingRect(QRectF(contents), flags, text).top();
+    for (int i = 0; i < lineCount; ++i)
+        baselines << top + fm.ascent() + i * fm.height();
+    return baselines;
+}
+
+// Each line's ink, the glyphs as the font draws them, keeps a row of face
+// free from the key's top and bottom border: an accent drawn over the border
+// is lost, and a tail touching it reads as part of it. Across, the ink keeps
+// the margin from the side borders; the unantialiased glyphs start on the
+// pixel their pen position falls in.
+void checkSoftKeyLines(const QPushButton *button, const QRect &contents, int flags, const QString &text,
+                       const QRect &face, QList<Misfit> &out)
+{
+    const QFontMetricsF fm(button->font());
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const QList<qreal> baselines = softKeyBaselines(button, contents, flags, text);
+    const int margin = softKeyMargin();
+    const QRect room(QPoint(face.left() + margin, face.top() + SoftKeyInkClearance),
+                     QPoint(face.right() - margin, face.bottom() - SoftKeyInkClearance));
+    const int across = (flags & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).trimmed().isEmpty())
+            continue;
+        const qreal pen = fm.boundingRect(QRectF(contents), across, lines.at(i)).left();
+        // Hinted glyph boxes: whole pixels, as the unantialiased key draws them.
+        const QRectF glyphs = fm.tightBoundingRect(lines.at(i));
+        const QRect ink(
+            QPoint(int(std::floor(pen + glyphs.left())), int(std::floor(baselines.at(i) + glyphs.top()))),
+            QPoint(int(std::ceil(pen + glyphs.right())) - 1, int(std::ceil(baselines.at(i) + glyphs.bottom())) - 1));
+        if (!room.contains(ink))
+            out << Misfit { nameOf(button), lines.at(i), ink, room };
+    }
+}
+
+// A key of the bar has its left and right border where the main menu's keys
+// have theirs. The keys of a message panel follow the panel's own layout.
+void checkSoftKeyBorders(const QPushButton *button, const QRect &face, QList<Misfit> &out)
+{
+    for (const QWidget *p = button->parentWidget(); p; p = p->parentWidget()) {
+        if (p->objectName() == QLatin1String("MessageWidget"))
+            return;
+    }
+    if (face.isNull())
+        return;
+    const QWidget *window = button->window();
+    const int left = button->mapTo(window, QPoint(face.left() - 1, 0)).x();
+    const int right = button->mapTo(window, QPoint(face.right() + 1, 0)).x();
+    const auto isBorder = [](int x) {
+        return std::find(std::begin(SoftKeyBorders), std::end(SoftKeyBorders), x) != std::end(SoftKeyBorders);
+    };
+    if (!isBorder(left) || !isBorder(right))
+        out << Misfit { nameOf(button), QStringLiteral("key borders at x = %1 and %2").arg(left).arg(right),
+                        QRect(QPoint(left, 0), QPoint(right, button->height() - 1)),
+                        QRect(QPoint(SoftKeyBorders[0], 0),
+                              QPoint(SoftKeyBorders[std::size(SoftKeyBorders) - 1], button->height() - 1)) };
+}
+
 void checkPushButton(const QPushButton *button, QList<Misfit> &out)
 {
     const QString text = buttonText(button);
@@ -209,13 +292,14 @@ void checkPushButton(const QPushButton *button, QList<Misfit> &out)
         contents.setLeft(contents.left() + (contents.width() - labelWidth) / 2 + button->iconSize().width() + 4);
         flags = Qt::AlignLeft | Qt::AlignVCenter;
     }
-    // Across, the text keeps clear of the borders; a two-line label fills
-    // the key's height, and an accent or a tail may touch the border.
+    // Across, the text keeps clear of the borders; up and down, each line's
+    // ink keeps clear of them (checkSoftKeyLines).
     const QRect face = keyFace(button);
-    const QRect room
-        = QRect(QPoint(face.left() + SoftKeyMargin, 0), QPoint(face.right() - SoftKeyMargin, button->height() - 1))
+    const int margin = softKeyMargin();
+    const QRect room = QRect(QPoint(face.left() + margin, 0), QPoint(face.right() - margin, button->height() - 1))
         & visiblePart(button);
     report(button, text, drawnBox(button->font(), contents, flags, text), room, out);
+    checkSoftKeyLines(button, contents, flags, text, face, out);
 }
 
 void checkButton(const QAbstractButton *button, QList<Misfit> &out)
@@ -493,9 +577,10 @@ void check(const QWidget *w, QList<Misfit> &out)
 {
     if (const auto *label = qobject_cast<const QLabel *>(w))
         checkLabel(label, out);
-    else if (const auto *push = qobject_cast<const QPushButton *>(w))
+    else if (const auto *push = qobject_cast<const QPushButton *>(w)) {
         checkPushButton(push, out);
-    else if (const auto *button = qobject_cast<const QAbstractButton *>(w)) {
+        checkSoftKeyBorders(push, keyFace(push), out);
+    } else if (const auto *button = qobject_cast<const QAbstractButton *>(w)) {
         // The encoder-aware radio buttons and check boxes draw only their
         // indicator; a label beside them carries the text.
         if (!w->inherits("RadioButton") && !w->inherits("CheckBox"))

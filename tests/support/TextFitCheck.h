@@ -26,6 +26,9 @@ class QWidget;
 // panel or a boxed line keeps InkMargin clear of the border or screen edge
 // around it, and every label's and key's text keeps MinimumContrast against
 // its face.
+//
+// Soft keys are checked line by line against their face, and the keys of the
+// bar must stand where the main menu's do.
 namespace TextFit {
 
 struct Misfit
@@ -36,7 +39,8 @@ struct Misfit
     QRect room;  // where it may be drawn
 };
 
-// Key face a soft key's text keeps free on its left and right.
+// Key face a soft key's translated text keeps free on its left and right.
+// The instrument's own English texts need only lie inside the face.
 constexpr int SoftKeyMargin = 2;
 
 // What the text of a list, a message or a boxed line keeps free between its
@@ -45,6 +49,16 @@ constexpr int InkMargin = 3;
 
 // The least contrast ratio of a text against its face, disabled or not.
 constexpr double MinimumContrast = 3.0;
+
+// Rows of key face that every line of a soft key's label, drawn as the font
+// draws it (accents and tails included), keeps free from the key's top and
+// bottom border.
+constexpr int SoftKeyInkClearance = 1;
+
+// Where the borders of the main menu's soft keys stand, from the left edge
+// of the screen: every key of the bar, on every screen and in every
+// language, has its borders there.
+constexpr int SoftKeyBorders[] = { 0, 70, 141, 211, 280 };
 
 // Every visible widget under root (root included) whose text is not drawn
 // whole.

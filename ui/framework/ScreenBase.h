@@ -8,7 +8,9 @@ class QPushButton;
 class ScreenBasePrivate;
 
 // Base of every screen: a fixed 281 x 208 widget with a title bar, a content
-// area of 281 x 160 and four soft keys along the bottom. Every key the
+// area of 281 x 160 and four soft keys along the bottom. The keys share the
+// bar in equal parts whatever their labels, so that each stands over its key
+// under the display on every screen. Every key the
 // operator presses reaches a screen through softKeyPressed(); a message panel
 // can slide up over the lower part and then answers the keys itself.
 //

@@ -147,7 +147,7 @@ void tst_ScreenAutoModeAssetId::runTestOpensTheStepsScreenSetUp_data()
                                  << "section 0, unit 0, power shown";
     QTest::newRow("external-load power, peak-to-peak")
         << StepPtr(new Zk::VqrTestSequenceElementESAExtPowerTestP2P) << "ScreenAutoModePowerTestSettingsPage1"
-        << "EXTERNAL LOAD MODE POWER TEST SETTINGS"
+        << "EXT. LOAD MODE POWER TEST SETTINGS"
         << "START"
         << "section 3, unit 0, power and limits shown";
     auto *withUnit = new Zk::VqrTestSequenceElementUserTest;

@@ -1352,11 +1352,7 @@ void tst_ScreenDataTransfer::textsFollowTheLanguageAndFitInEveryLanguage()
     // Every port and operation label fits.
     for (int port = 0; port < 2; ++port) {
         for (int operation = 0; operation < 7; ++operation) {
-            auto misfits = TextFit::misfits(&screen);
-            // The instrument's own English label is a pixel wider than its key.
-            misfits.erase(std::remove_if(misfits.begin(), misfits.end(),
-                                         [](const TextFit::Misfit &m) { return m.text == QLatin1String("OPERATION"); }),
-                          misfits.end());
+            const auto misfits = TextFit::misfits(&screen);
             QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
             screen.softKey(ScreenBase::F2)->click();
         }

@@ -321,7 +321,7 @@ void tst_ScreenAutoModePowerTestSettingsPage1::readOnlyPageStartsNothingAndWrite
     QTest::newRow("graph current, red") << Graph << 1 << int(ScreenBase::F7) << "GRAPH MODE CURRENT TEST SETTINGS";
     // Stored out of the fields' ranges: shown clamped, never written back.
     QTest::newRow("external power, out of range, back")
-        << ExternalLoad << 0 << int(ScreenBase::F1) << "EXTERNAL LOAD MODE POWER TEST SETTINGS";
+        << ExternalLoad << 0 << int(ScreenBase::F1) << "EXT. LOAD MODE POWER TEST SETTINGS";
 }
 
 void tst_ScreenAutoModePowerTestSettingsPage1::readOnlyPageStartsNothingAndWritesNothing()
@@ -403,8 +403,6 @@ void tst_ScreenAutoModePowerTestSettingsPage1::lockedPagesAreLegibleInEveryLangu
     m_rig.stage.canvas->addScreen(page.get());
 
     const auto misfits = TextFit::misfits(page.get());
-    if (section == ExternalLoad && language.startsWith(QLatin1String("en")))
-        QEXPECT_FAIL("", "the English title of the external-load page is 3 px wider than the title bar", Continue);
     QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
     for (QLabel *label : form(page.get())->findChildren<QLabel *>())
         QVERIFY2(label->isEnabled(), qPrintable(label->objectName()));

@@ -123,10 +123,10 @@ void tst_ScreenPowerTestMenu::eachChoiceOpensItsSettingsPageInWatts_data()
     QTest::newRow("F3") << QList<int> { ScreenBase::F3 } << int(MeasurementBoardController::GraphPowerTest)
                         << "GRAPH MODE POWER TEST SETTINGS" << 1;
     QTest::newRow("F4") << QList<int> { ScreenBase::F4 } << int(MeasurementBoardController::ExternalLoadPowerTest)
-                        << "EXTERNAL LOAD MODE POWER TEST SETTINGS" << 2;
+                        << "EXT. LOAD MODE POWER TEST SETTINGS" << 2;
     QTest::newRow("wheel to External Load, green")
         << QList<int> { Detent, Detent, ScreenBase::F6 } << int(MeasurementBoardController::ExternalLoadPowerTest)
-        << "EXTERNAL LOAD MODE POWER TEST SETTINGS" << 2;
+        << "EXT. LOAD MODE POWER TEST SETTINGS" << 2;
     QTest::newRow("wheel to Graph, push")
         << QList<int> { Detent, ScreenBase::RotKey } << int(MeasurementBoardController::GraphPowerTest)
         << "GRAPH MODE POWER TEST SETTINGS" << 1;
@@ -153,7 +153,7 @@ void tst_ScreenPowerTestMenu::eachChoiceOpensItsSettingsPageInWatts()
         QCOMPARE(page->testLimitsUnit(), int(TestSequenceManager::LIMITS_WATTS));
         QVERIFY(!page->isAutoModeEnabled());
         QCOMPARE(page->findChild<ScreenPowerTestSettingsPage1Private *>()->ui.upperLimitSpin->suffix(),
-                 QStringLiteral("W"));
+                 QStringLiteral(" W"));
     });
     driver.softKey(ScreenBase::F1).waitForTop(&menu).check([&] { QCOMPARE(menu.currentIndex(), highlighted); });
     driver.softKey(ScreenBase::F1);

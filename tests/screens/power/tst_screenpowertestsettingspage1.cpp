@@ -144,17 +144,17 @@ void tst_ScreenPowerTestSettingsPage1::titleAndLimitUnitFollowTheTestType_data()
     QTest::addColumn<int>("maximum");
 
     QTest::newRow("graph, W") << Graph << 0 << "GRAPH MODE POWER TEST SETTINGS"
-                              << "W" << 500;
+                              << " W" << 500;
     QTest::newRow("graph, mA") << Graph << 1 << "GRAPH MODE CURRENT TEST SETTINGS"
-                               << "mA" << 8000;
+                               << " mA" << 8000;
     QTest::newRow("continuous, W") << Continuous << 0 << "CONTINUOUS MODE POWER TEST SETTINGS"
-                                   << "W" << 500;
+                                   << " W" << 500;
     QTest::newRow("continuous, mA") << Continuous << 1 << "CONTINUOUS MODE CURRENT TEST SETTINGS"
-                                    << "mA" << 8000;
-    QTest::newRow("external, W") << ExternalLoad << 0 << "EXTERNAL LOAD MODE POWER TEST SETTINGS"
-                                 << "W" << 500;
+                                    << " mA" << 8000;
+    QTest::newRow("external, W") << ExternalLoad << 0 << "EXT. LOAD MODE POWER TEST SETTINGS"
+                                 << " W" << 500;
     QTest::newRow("external, mA") << ExternalLoad << 1 << "EXT. LOAD MODE CURRENT TEST SETTINGS"
-                                  << "mA" << 8000;
+                                  << " mA" << 8000;
 }
 
 void tst_ScreenPowerTestSettingsPage1::titleAndLimitUnitFollowTheTestType()

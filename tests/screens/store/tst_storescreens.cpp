@@ -8,6 +8,7 @@
 #include "ScreenRestoreFactorySettings.h"
 #include "ScreenTestSupport.h"
 #include "TestRoot.h"
+#include "TextFitCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,6 +76,7 @@ private slots:
     void restoreEmptiesExactlyTheTickedParts();
     void noAtTheConfirmationChangesNothingAndEndsBothScreens();
     void failedDeletionAndSyncAreNamedOnTheNotice();
+    void restoreScreenFitsAndKeepsItsKeysInEveryLanguage();
 
 private:
     void fillPartition();
@@ -385,6 +387,21 @@ void tst_StoreScreens::failedDeletionAndSyncAreNamedOnTheNotice()
         .waitForTop(&restore)
         .softKey(ScreenBase::F1);
     QCOMPARE(driver.exec(restore), 1);
+}
+
+// Its F4 label is the longest of the bar in most languages: the key keeps
+// its place all the same.
+void tst_StoreScreens::restoreScreenFitsAndKeepsItsKeysInEveryLanguage()
+{
+    for (const QString &language : TextFit::languages()) {
+        const auto translator = TextFit::installLanguage(language);
+        QVERIFY2(translator, qPrintable("no compiled translation for " + language));
+        ScreenRestoreFactorySettings restore;
+        m_stage.canvas->addScreen(&restore);
+        const QString misfits = TextFit::describe(TextFit::misfits(&restore));
+        m_stage.canvas->removeScreen(&restore);
+        QVERIFY2(misfits.isEmpty(), qPrintable(language + ": " + misfits));
+    }
 }
 
 QTEST_MAIN(tst_StoreScreens)

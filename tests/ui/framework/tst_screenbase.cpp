@@ -57,6 +57,10 @@ private slots:
     void softKeyTextKeepsTheShortcutAndReplacesTheIcon();
     void disabledSoftKeyAnswersNeitherTouchNorKey();
     void softKeyIconIsShownAtItsOwnSize();
+    void softKeysKeepTheirPlacesWhateverTheirLabels_data();
+    void softKeysKeepTheirPlacesWhateverTheirLabels();
+    void twoLineLabelLeavesARowOfFaceAboveAndBelow_data();
+    void twoLineLabelLeavesARowOfFaceAboveAndBelow();
     void screenWithoutParentStaysFramelessOverTheCanvas();
 
 private:
@@ -468,6 +472,80 @@ void tst_ScreenBase::softKeyIconIsShownAtItsOwnSize()
     QCOMPARE(screen.softKey(ScreenBase::F2)->iconSize(), before);
     screen.setSoftKeyIcon(ScreenBase::F3, QIcon());
     QCOMPARE(screen.softKey(ScreenBase::F3)->iconSize(), before);
+}
+
+void tst_ScreenBase::softKeysKeepTheirPlacesWhateverTheirLabels_data()
+{
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("short") << QStringList { "AUTO", "DATA", "SETUP", "EDIT" };
+    QTest::newRow("long F4") << QStringList { "", "", "", "WIEDERHERST." };
+    QTest::newRow("long F2") << QStringList { "", "OPERATION", "", "" };
+    QTest::newRow("all long") << QStringList { "ABCDEFGHIJKLMN", "ABCDEFGHIJKLMN", "ABCDEFGHIJKLMN", "ABCDEFGHIJKLMN" };
+    QTest::newRow("icon and two lines") << QStringList { "<icon>", "NEXT\nCIRCUIT", "", "START" };
+}
+
+// Each key has its quarter of the bar, borders overlapping: at x = 0, 70,
+// 141, 211 and 280 on every screen, so that a label never moves its key or
+// its neighbours away from the key under the display.
+void tst_ScreenBase::softKeysKeepTheirPlacesWhateverTheirLabels()
+{
+    QFETCH(QStringList, labels);
+    RecordingScreen screen;
+    const ScreenBase::SoftKey keys[] = { ScreenBase::F1, ScreenBase::F2, ScreenBase::F3, ScreenBase::F4 };
+    for (int i = 0; i < 4; ++i) {
+        if (labels.at(i) == QLatin1String("<icon>"))
+            screen.setBackSoftKey();
+        else
+            screen.setSoftKeyText(keys[i], labels.at(i));
+    }
+    m_stage.canvas->addScreen(&screen);
+    // Left and right border of each key; a key's right border is drawn by
+    // its right neighbour as that one's left border.
+    const int borders[] = { 0, 70, 141, 211, 280 };
+    for (int i = 0; i < 4; ++i) {
+        const QPushButton *key = screen.softKey(keys[i]);
+        const int left = key->mapTo(&screen, QPoint(0, 0)).x();
+        const int right = left + key->width() - (i < 3 ? 0 : 1);
+        QCOMPARE(left, borders[i]);
+        QCOMPARE(right, borders[i + 1]);
+    }
+    m_stage.canvas->removeScreen(&screen);
+}
+
+void tst_ScreenBase::twoLineLabelLeavesARowOfFaceAboveAndBelow_data()
+{
+    QTest::addColumn<QString>("label");
+    // Capitals with a tail below the second line, and a small letter's tail.
+    QTest::newRow("capitals") << QStringLiteral("ABORT\nSEQ");
+    QTest::newRow("small letters") << QStringLiteral("Test\nSeq");
+    QTest::newRow("plain capitals") << QStringLiteral("SET\nLOAD");
+}
+
+// The key's face is 26 px high and two lines of the 12 px font 28: drawn at
+// the font's own spacing a tail runs into the bottom border. The text leaves
+// the face's first and last row empty.
+void tst_ScreenBase::twoLineLabelLeavesARowOfFaceAboveAndBelow()
+{
+    QFETCH(QString, label);
+    RecordingScreen screen;
+    screen.setSoftKeyText(ScreenBase::F3, label);
+    m_stage.canvas->addScreen(&screen);
+    QPushButton *key = screen.softKey(ScreenBase::F3);
+    const QImage image = key->grab().toImage();
+    m_stage.canvas->removeScreen(&screen);
+    const auto inkInRow = [&](int y) {
+        // Between the key's left border and its right neighbour's.
+        for (int x = 2; x < image.width() - 2; ++x) {
+            if (qGray(image.pixel(x, y)) < 128)
+                return true;
+        }
+        return false;
+    };
+    const int face = key->height() - 2;
+    QVERIFY(!inkInRow(1));
+    QVERIFY(!inkInRow(face));
+    QVERIFY(inkInRow(2) || inkInRow(3));
+    QVERIFY(inkInRow(face - 1) || inkInRow(face - 2) || inkInRow(face - 3));
 }
 
 void tst_ScreenBase::screenWithoutParentStaysFramelessOverTheCanvas()
