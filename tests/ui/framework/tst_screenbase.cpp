@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 #include <QtTest>
 
@@ -29,6 +30,32 @@ public:
         setScreenWidget(content);
     }
     QLineEdit *edit = nullptr;
+};
+
+// What a window system finds when a widget's window is shown: the window
+// type and the transient parent, which it reads at that moment.
+class ShowWatcher : public QObject
+{
+public:
+    explicit ShowWatcher(QWidget *widget) { widget->installEventFilter(this); }
+
+    struct Seen
+    {
+        Qt::WindowType type;
+        QWindow *transientParent;
+    };
+    QList<Seen> seen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *widget = static_cast<QWidget *>(watched);
+            QWindow *handle = widget->windowHandle();
+            seen.append({ widget->windowType(), handle ? handle->transientParent() : nullptr });
+        }
+        return QObject::eventFilter(watched, event);
+    }
 };
 } // namespace
 
@@ -57,6 +84,7 @@ private slots:
     void softKeyTextKeepsTheShortcutAndReplacesTheIcon();
     void disabledSoftKeyAnswersNeitherTouchNorKey();
     void softKeyIconIsShownAtItsOwnSize();
+    void screenWithoutParentStaysFramelessOverTheCanvas_data();
     void screenWithoutParentStaysFramelessOverTheCanvas();
 
 private:
@@ -470,12 +498,26 @@ void tst_ScreenBase::softKeyIconIsShownAtItsOwnSize()
     QCOMPARE(screen.softKey(ScreenBase::F3)->iconSize(), before);
 }
 
+void tst_ScreenBase::screenWithoutParentStaysFramelessOverTheCanvas_data()
+{
+    QTest::addColumn<bool>("windowManaged");
+    QTest::addColumn<int>("windowType");
+    QTest::newRow("instrument") << false << int(Qt::Window);
+    // A window manager keeps only a transient window type above its parent.
+    QTest::newRow("desktop, under a window manager") << true << int(Qt::Dialog);
+}
+
 void tst_ScreenBase::screenWithoutParentStaysFramelessOverTheCanvas()
 {
+    QFETCH(bool, windowManaged);
+    QFETCH(int, windowType);
+    m_stage.canvas->setWindowManaged(windowManaged);
+
     // As the main menu opens the automatic-mode screen, a window of its own,
     // and that screen runs a step on the canvas and comes back.
     EditScreen menu;
     RecordingScreen window(nullptr);
+    const ShowWatcher shows(&window);
     RecordingScreen step;
     window.exitCodes.insert(ScreenBase::F4, 1);
     step.exitCodes.insert(ScreenBase::F4, 2);
@@ -492,6 +534,12 @@ void tst_ScreenBase::screenWithoutParentStaysFramelessOverTheCanvas()
     };
     const auto overTheCanvas = [&] {
         QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(int(window.windowType()), windowType);
+        // Each show, the first and the one after the step, tells the window
+        // system whose window it stays above.
+        QVERIFY(!shows.seen.isEmpty());
+        QCOMPARE(int(shows.seen.last().type), windowType);
+        QCOMPARE(shows.seen.last().transientParent, m_stage.canvas->windowHandle());
         QCOMPARE(window.frameGeometry(), m_stage.canvas->frameGeometry());
         QCOMPARE(window.geometry(), m_stage.canvas->geometry());
     };
@@ -530,6 +578,7 @@ void tst_ScreenBase::screenWithoutParentStaysFramelessOverTheCanvas()
         .red();
     QCOMPARE(driver.exec(menu), 3);
     QCOMPARE(returned, (QList<int> { 2, 1 }));
+    QCOMPARE(shows.seen.size(), 2);
     QCOMPARE(menu.keys, (QList<ScreenBase::SoftKey> { ScreenBase::F1, ScreenBase::F7 }));
     QCOMPARE(window.keys, (QList<ScreenBase::SoftKey> { ScreenBase::F1, ScreenBase::F2, ScreenBase::F4 }));
     QVERIFY(m_stage.bottom->keys.isEmpty());
