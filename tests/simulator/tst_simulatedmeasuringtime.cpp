@@ -110,8 +110,7 @@ void tst_SimulatedMeasuringTime::programOptionSetsTheMeasuringTime_data()
     QTest::newRow("none: a board's pace") << QStringList() << QString() << 100;
     QTest::newRow("at once") << QStringList { "--measuring-time", "0" } << QString() << 0;
     QTest::newRow("slower") << QStringList { "--measuring-time", "400" } << QString() << 400;
-    QTest::newRow("past the program's time-out")
-        << QStringList { "--measuring-time", "10000" } << QString() << 10000;
+    QTest::newRow("past the program's time-out") << QStringList { "--measuring-time", "10000" } << QString() << 10000;
     QTest::newRow("negative") << QStringList { "--measuring-time", "-1" } << refused << 7;
     QTest::newRow("too long") << QStringList { "--measuring-time", "10001" } << refused << 7;
     QTest::newRow("not a whole number") << QStringList { "--measuring-time", "0.5" } << refused << 7;

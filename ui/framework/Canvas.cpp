@@ -138,6 +138,23 @@ void Canvas::activate(QWidget *target)
     topLevel->activateWindow();
 }
 
+void Canvas::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !m_windowManaged || !isActiveWindow())
+        return;
+    // Once the window system has finished the switch: activating another
+    // window from inside it would be undone by its own end.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isActiveWindow() && !m_screens.isEmpty() && m_screens.last()->isWindow()
+                && m_screens.last()->isVisible())
+                activate(m_screens.last());
+        },
+        Qt::QueuedConnection);
+}
+
 bool Canvas::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {

@@ -41,11 +41,14 @@ public:
     // Whether a window manager arranges the program's windows (a desktop).
     // Only a window of a transient type carries the hint that keeps it above
     // its parent: the X11 backend removes the hint from an ordinary window
-    // when it is shown. Set before the first screen window is shown.
+    // when it is shown. A window switch that activates the canvas's window
+    // under such a screen hands the activation on to the screen, which
+    // alone answers the keys. Set before the first screen window is shown.
     void setWindowManaged(bool managed) { m_windowManaged = managed; }
     bool isWindowManaged() const { return m_windowManaged; }
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -562,7 +562,13 @@ void tst_ScreenBase::screenWithoutParentStaysFramelessOverTheCanvas()
             QTest::keyClick(m_stage.canvas->windowHandle(), Qt::Key_F6);
             QTest::keyClick(m_stage.canvas->windowHandle(), Qt::Key_Escape);
             QTest::keyClick(m_stage.canvas->windowHandle(), Qt::Key_F1);
+            // A window manager's window switch (alt+Tab) activates the
+            // canvas's window under the screen.
+            if (windowManaged)
+                m_stage.canvas->activateWindow();
         })
+        .waitFor(QStringLiteral("the screen's window active, not the canvas's"),
+                 [&] { return window.isActiveWindow(); })
         .softKey(ScreenBase::F2)
         .waitForTop(&step)
         .softKey(ScreenBase::F4)
