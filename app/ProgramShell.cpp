@@ -9,6 +9,7 @@
 #include "ScreenMeasurementCal.h"
 #include "ScreenShotServer.h"
 #include "ScreenStartup.h"
+#include "WindowManagerClose.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -39,6 +40,7 @@ ProgramShell::ProgramShell() = default;
 ProgramShell::~ProgramShell()
 {
     m_screenshotServers.clear();
+    m_windowManagerClose.reset();
     m_firstScreen.reset();
     m_wheelRouter.reset();
     m_encoder.reset();
@@ -100,7 +102,9 @@ void ProgramShell::bringUp(const QStringList &arguments)
     m_backdrop->setGeometry(backdropGeometry());
     m_backdrop->show();
 
+    const bool desktop = !Platform::rootDirectory().isEmpty();
     m_canvas = std::make_unique<Canvas>(nullptr, Qt::CustomizeWindowHint | Qt::FramelessWindowHint);
+    m_canvas->setWindowManaged(desktop);
     m_canvas->setGeometry(canvasGeometry);
     m_canvas->show();
     m_canvas->activateWindow();
@@ -109,14 +113,25 @@ void ProgramShell::bringUp(const QStringList &arguments)
     // A desktop has a mouse wheel, which Qt would give to the widget under
     // the hidden pointer: there it turns the encoder instead. The instrument
     // has no wheel and keeps only the encoder's path.
-    if (!Platform::rootDirectory().isEmpty())
+    if (desktop)
         m_wheelRouter = std::make_unique<MouseWheelRouter>();
+
+    // The instrument has no window manager; on a desktop the program's
+    // windows are the only way to end it other than a signal.
+    if (desktop) {
+        m_windowManagerClose = std::make_unique<WindowManagerClose>();
+        m_windowManagerClose->watch(m_canvas.get());
+        m_windowManagerClose->watch(m_backdrop.get());
+    }
 
     m_options = scanArguments(arguments);
     // Each server listens and streams on its own from here; a second one
     // finds the port taken and never gets a client.
-    for (int i = 0; i < m_options.screenshotServers; ++i)
+    for (int i = 0; i < m_options.screenshotServers; ++i) {
         m_screenshotServers.push_back(std::make_unique<ScreenShotServer>());
+        if (desktop)
+            m_screenshotServers.back()->setDisplay(m_backdrop.get());
+    }
 
     // The first screen is only pushed: it stays at the bottom of the stack,
     // and every screen it opens runs above it.

@@ -12,19 +12,26 @@ class QWidget;
 class RotaryEncoderReader;
 class ScreenBase;
 class ScreenShotServer;
+class WindowManagerClose;
 
 // Brings the program up in its fixed order, after the application object
 // exists: names the settings store and puts it under "/mnt/data/settings",
 // creates the service registry (before any widget), blanks the cursor and
 // paints the display black behind the canvas, shows the canvas at 3, 31,
-// 281 x 208, starts reading the rotary encoder (on a desktop, where a root
-// is set, the mouse wheel turns it too), reads the command line and pushes
-// the first screen on the canvas without running it. The program's
+// 281 x 208, starts reading the rotary encoder, reads the command line and
+// pushes the first screen on the canvas without running it. The program's
 // entry, the tests and the start-up benchmark all come up through here.
 //
+// On a desktop, where a root is set, a window manager arranges the windows:
+// the mouse wheel turns the encoder too, the screens that are windows of
+// their own stay above the canvas, a close request to the canvas or the
+// backdrop ends the program, and the screenshot servers show the backdrop
+// with what is over it (the program's display) rather than the whole screen.
+//
 // The shell owns what it created; destroying it removes the screenshot
-// servers, the first screen, the mouse wheel's router, the encoder reader,
-// the canvas and the backdrop, in that order. The registry is never destroyed.
+// servers, the close requests' handler, the first screen, the mouse wheel's
+// router, the encoder reader, the canvas and the backdrop, in that order.
+// The registry is never destroyed.
 class ProgramShell
 {
 public:
@@ -72,12 +79,13 @@ private:
     static ScreenBase *createFirstScreen(const Options &options, QWidget *parent);
 
     Options m_options;
-    // Destroyed in reverse order: servers, first screen, wheel router,
-    // encoder reader, canvas, backdrop.
+    // Destroyed in reverse order: servers, close requests' handler, first
+    // screen, wheel router, encoder reader, canvas, backdrop.
     std::unique_ptr<QWidget> m_backdrop;
     std::unique_ptr<Canvas> m_canvas;
     std::unique_ptr<RotaryEncoderReader> m_encoder;
     std::unique_ptr<MouseWheelRouter> m_wheelRouter;
     std::unique_ptr<ScreenBase> m_firstScreen;
+    std::unique_ptr<WindowManagerClose> m_windowManagerClose;
     std::vector<std::unique_ptr<ScreenShotServer>> m_screenshotServers;
 };

@@ -14,6 +14,12 @@ const int kSplitGapMs = 15;
 // The first data byte of an RMS request of an HF leakage test.
 const char kHfLeakageMeasurement = 1;
 
+// The requests that make the board measure: RMS values, peaks, crest factor.
+bool isReading(char commandId)
+{
+    return commandId == '6' || commandId == 'A' || commandId == '9';
+}
+
 void appendFloat(QByteArray &bytes, float value)
 {
     char le[4];
@@ -298,7 +304,13 @@ void SimulatedMeasurementMicrocontroller::handleCommand(const QByteArray &frame)
     switch (takeFailure(id)) {
     case NoFailure:
         reply("Y");
-        reply(answer);
+        if (m_measuringTimeMs > 0 && isReading(id)) {
+            const char dataByte = frame.at(2);
+            QTimer::singleShot(m_measuringTimeMs, Qt::PreciseTimer, this,
+                               [this, id, dataByte] { reply(answerPacket(id, dataByte)); });
+        } else {
+            reply(answer);
+        }
         break;
     case StaySilent:
         break;

@@ -32,6 +32,10 @@
 // the negative peak, the crest factor and the load. setRms, setPeak and
 // setCrestFactor fix their answer to the values given instead, until
 // useEsuReadings(); a test that needs readings of 0 sets them so.
+// A reading request ("6", "A", "9") is acknowledged at once and answered
+// once the measuring time (setMeasuringTime) has passed, with the readings of
+// that moment, as a board that measures before it answers; the time is 0
+// unless set, so that tests get their answers at once.
 // A command whose framing or checksum is wrong is refused with "N". Single
 // bytes outside a command are the host's verdict on an answer ("Y" taken,
 // "N" refused) or the start byte "a".
@@ -120,6 +124,8 @@ public:
     void clearFailures();
     void setLateDelay(int milliseconds) { m_lateDelayMs = milliseconds; }
     int lateDelay() const { return m_lateDelayMs; }
+    void setMeasuringTime(int milliseconds) { m_measuringTimeMs = qMax(0, milliseconds); }
+    int measuringTime() const { return m_measuringTimeMs; }
     void setSplitChunks(int chunks) { m_splitChunks = qMax(2, chunks); }
     int splitChunks() const { return m_splitChunks; }
 
@@ -179,6 +185,7 @@ private:
 
     QVector<Injection> m_injections;
     int m_lateDelayMs = 300;
+    int m_measuringTimeMs = 0;
     int m_splitChunks = 3;
 
     float m_load = 0.f;

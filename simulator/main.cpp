@@ -5,6 +5,7 @@
 #include "SimulatedInstrument.h"
 #include "SimulatedIoMicrocontroller.h"
 #include "SimulatedMeasurementMicrocontroller.h"
+#include "SimulatedMeasurementOptions.h"
 #include "SimulatedRoot.h"
 #include "SimulatedUsbSerialGadget.h"
 
@@ -156,6 +157,8 @@ int main(int argc, char **argv)
     handshake.addTo(parser);
     const SimulatedEsuOptions esu;
     esu.addTo(parser);
+    const SimulatedMeasurementOptions measuring;
+    measuring.addTo(parser);
     parser.process(app);
 
     // Before the root exists, so that no stop can leave it behind.
@@ -167,7 +170,8 @@ int main(int argc, char **argv)
     SimulatedInstrument instrument(args.isEmpty() ? QString() : args.first());
     QString error;
     if (!handshake.apply(parser, instrument, error)
-        || !esu.apply(parser, instrument.measurementMicrocontroller()->esu(), error)) {
+        || !esu.apply(parser, instrument.measurementMicrocontroller()->esu(), error)
+        || !measuring.apply(parser, *instrument.measurementMicrocontroller(), error)) {
         QTextStream(stderr) << "vxd-simulator: " << error << "\n";
         return 1;
     }

@@ -38,15 +38,22 @@ int main(int argc, char **argv)
         parser.showHelp(1);
     }
     const QDir directory(args.at(1));
-    if (!QDir().mkpath(directory.path())) {
-        err << "vxd-screenshot-client: cannot make " << directory.path() << "\n";
-        return 1;
-    }
 
     QTcpSocket socket;
     ScreenShotStreamReader reader;
     int saved = 0;
     int status = 0;
+    bool connected = false;
+    // The folder is made once there is a unit to watch: a failed connection
+    // leaves nothing behind.
+    QObject::connect(&socket, &QTcpSocket::connected, &app, [&] {
+        connected = true;
+        if (!QDir().mkpath(directory.path())) {
+            err << "vxd-screenshot-client: cannot make " << directory.path() << "\n";
+            status = 1;
+            app.quit();
+        }
+    });
     QObject::connect(&socket, &QTcpSocket::readyRead, &app, [&] {
         for (const ScreenShotStreamReader::Frame &frame : reader.feed(socket.readAll())) {
             QFile file(directory.filePath(QStringLiteral("frame-%1.png").arg(saved + 1, 5, 10, QLatin1Char('0'))));
@@ -77,6 +84,7 @@ int main(int argc, char **argv)
     });
     socket.connectToHost(args.at(0), quint16(port));
     app.exec();
-    QTextStream(stdout) << saved << " frames saved in " << directory.path() << "\n";
+    if (connected)
+        QTextStream(stdout) << saved << " frames saved in " << directory.path() << "\n";
     return status;
 }

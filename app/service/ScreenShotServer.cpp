@@ -75,11 +75,16 @@ void ScreenShotServer::sendScreenshot()
     // once it has taken the last one.
     if (m_client->bytesToWrite() > 0)
         return;
-    m_client->write(encodeFrame(grabDisplay()));
+    m_client->write(encodeFrame(grabDisplay(m_display)));
 }
 
-QImage ScreenShotServer::grabDisplay()
+QImage ScreenShotServer::grabDisplay(QWidget *display)
 {
+    if (display) {
+        QImage image = display->grab().toImage();
+        paintProgramWindows(image, display->mapToGlobal(QPoint(0, 0)));
+        return image;
+    }
     QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return QImage();
@@ -91,9 +96,15 @@ QImage ScreenShotServer::grabDisplay()
 
     QImage image(screen->size(), QImage::Format_RGB32);
     image.fill(Qt::black);
+    paintProgramWindows(image, screen->geometry().topLeft());
+    return image;
+}
+
+void ScreenShotServer::paintProgramWindows(QImage &image, const QPoint &origin)
+{
     Canvas *canvas = Canvas::instance();
     if (!canvas)
-        return image;
+        return;
     QList<QWidget *> windows;
     windows << canvas;
     for (ScreenBase *s : canvas->screens())
@@ -102,8 +113,7 @@ QImage ScreenShotServer::grabDisplay()
     QPainter painter(&image);
     for (QWidget *window : windows)
         if (window->isVisible())
-            painter.drawPixmap(window->mapToGlobal(QPoint(0, 0)) - screen->geometry().topLeft(), window->grab());
-    return image;
+            painter.drawPixmap(window->mapToGlobal(QPoint(0, 0)) - origin, window->grab());
 }
 
 QByteArray ScreenShotServer::encodeFrame(const QImage &image)

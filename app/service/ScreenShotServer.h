@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QWidget>
 
 class QTimer;
 
@@ -39,12 +40,18 @@ public:
     // The client being served, or null.
     QTcpSocket *client() const { return m_client; }
 
-    // The whole display as the operator sees it. Where the platform cannot
-    // grab its whole screen (the offscreen platform gives no picture or one
-    // window's), it is
-    // composed from the program's visible windows, the canvas and the
-    // parentless screens above it in stack order, on black.
-    static QImage grabDisplay();
+    // On a desktop the program's display is a window among others: frames
+    // then show this widget (the backdrop) with the canvas and the screens
+    // over it, at its size, and nothing of the other windows on the screen.
+    // Unset (the instrument), frames show the whole screen.
+    void setDisplay(QWidget *display) { m_display = display; }
+
+    // The display as the operator sees it: the given display widget with the
+    // program's windows over it, or without one the whole screen. Where the
+    // platform cannot grab its whole screen (the offscreen platform gives no
+    // picture or one window's), the screen is composed from the program's
+    // windows on black.
+    static QImage grabDisplay(QWidget *display = nullptr);
     // One frame of the stream: length field and PNG.
     static QByteArray encodeFrame(const QImage &image);
 
@@ -54,7 +61,12 @@ private slots:
 
 private:
     void clientDisconnected(QTcpSocket *socket);
+    // Paints the program's visible windows, the canvas and the parentless
+    // screens above it in stack order, with origin (in screen coordinates)
+    // at the image's corner.
+    static void paintProgramWindows(QImage &image, const QPoint &origin);
 
     QTimer *m_frameTimer = nullptr;
     QPointer<QTcpSocket> m_client;
+    QPointer<QWidget> m_display;
 };

@@ -10,9 +10,7 @@
 #include "TestRoot.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
-#include <QScreen>
 #include <QSettings>
 #include <QTcpSocket>
 #include <QtTest>
@@ -401,13 +399,14 @@ void tst_ProgramProcess::screenshotServerStreamsTheDisplay()
         QCOMPARE(int(frame.lengthField), frame.png.size() % 65536);
         QVERIFY(frame.png.startsWith(ScreenShotStreamReader::pngSignature()));
     }
-    // The whole display of the same platform as this test's.
-    QCOMPARE(picture.size(), QGuiApplication::primaryScreen()->size());
+    // Run under a root, as on a desktop: the program's display is its black
+    // backdrop, not the screen it shares with other windows.
+    QCOMPARE(picture.size(), QSize(287, 242));
     // Black around the canvas at 3, 31, 281 x 208; inside, mostly the light
     // blue of both first screens' forms.
     QCOMPARE(QColor(picture.pixel(0, 0)), QColor(Qt::black));
-    QCOMPARE(QColor(picture.pixel(290, 100)), QColor(Qt::black));
-    QCOMPARE(QColor(picture.pixel(100, 245)), QColor(Qt::black));
+    QCOMPARE(QColor(picture.pixel(285, 100)), QColor(Qt::black));
+    QCOMPARE(QColor(picture.pixel(100, 240)), QColor(Qt::black));
 }
 
 QTEST_MAIN(tst_ProgramProcess)

@@ -102,15 +102,19 @@ void Canvas::showWindow(ScreenBase *screen)
     // screen and put its contents a title bar's height below the canvas.
     // The flags of the canvas itself: the title bar's buttons would bring
     // a frame back.
-    if (!screen->windowFlags().testFlag(Qt::FramelessWindowHint))
-        screen->setWindowFlags((screen->windowFlags() & Qt::WindowType_Mask) | Qt::CustomizeWindowHint
-                               | Qt::FramelessWindowHint);
+    const Qt::WindowFlags flags = screen->windowFlags();
+    const Qt::WindowType type = m_windowManaged ? Qt::Dialog : Qt::WindowType(int(flags & Qt::WindowType_Mask));
+    if (!flags.testFlag(Qt::FramelessWindowHint) || Qt::WindowType(int(flags & Qt::WindowType_Mask)) != type)
+        screen->setWindowFlags(type | Qt::CustomizeWindowHint | Qt::FramelessWindowHint);
     screen->setGeometry(QRect(mapToGlobal(QPoint(0, 0)), screen->size()));
     screen->installEventFilter(this);
-    screen->show();
-    // Kept above the canvas and out of the task bar by a window manager.
+    // Kept above the canvas and out of the task bar by a window manager. The
+    // window system reads the transient parent when the window is shown, so
+    // the platform window is made first.
+    screen->createWinId();
     if (QWindow *handle = screen->windowHandle())
         handle->setTransientParent(window()->windowHandle());
+    screen->show();
     activate(screen);
 }
 
@@ -132,6 +136,23 @@ void Canvas::activate(QWidget *target)
     }
     m_pendingActivation = nullptr;
     topLevel->activateWindow();
+}
+
+void Canvas::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !m_windowManaged || !isActiveWindow())
+        return;
+    // Once the window system has finished the switch: activating another
+    // window from inside it would be undone by its own end.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isActiveWindow() && !m_screens.isEmpty() && m_screens.last()->isWindow()
+                && m_screens.last()->isVisible())
+                activate(m_screens.last());
+        },
+        Qt::QueuedConnection);
 }
 
 bool Canvas::eventFilter(QObject *watched, QEvent *event)

@@ -16,7 +16,9 @@ class ScreenBase;
 // shown frameless exactly over the canvas, it stays there when a window
 // manager asks it to close (only done() ends a screen), and while it runs
 // the canvas's own window takes no keys, so that a key sent there cannot
-// reach a screen it covers.
+// reach a screen it covers. Under a window manager (setWindowManaged) such a
+// screen is a dialog transient for the canvas's window, so that the manager
+// keeps it above the canvas.
 // No meta-object of its own: it has no signals, slots or texts, and nothing
 // casts to it.
 class Canvas : public QFrame
@@ -36,7 +38,17 @@ public:
     // The stack, bottom screen first and the shown screen last.
     QList<ScreenBase *> screens() const { return m_screens; }
 
+    // Whether a window manager arranges the program's windows (a desktop).
+    // Only a window of a transient type carries the hint that keeps it above
+    // its parent: the X11 backend removes the hint from an ordinary window
+    // when it is shown. A window switch that activates the canvas's window
+    // under such a screen hands the activation on to the screen, which
+    // alone answers the keys. Set before the first screen window is shown.
+    void setWindowManaged(bool managed) { m_windowManaged = managed; }
+    bool isWindowManaged() const { return m_windowManaged; }
+
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -52,4 +64,5 @@ private:
     QHash<ScreenBase *, QPointer<QWidget>> m_coveredFocus;
     // The window to activate when its platform window is exposed.
     QPointer<QWidget> m_pendingActivation;
+    bool m_windowManaged = false;
 };

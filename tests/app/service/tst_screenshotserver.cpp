@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
@@ -17,6 +18,7 @@
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -83,6 +85,7 @@ private slots:
     void listensWhereTheDisplayMayBeWatched_data();
     void listensWhereTheDisplayMayBeWatched();
     void firstFrameComesAPeriodAfterConnectingThenOneEveryPeriod();
+    void frameIsAPngOfTheWholeDisplayAsShown_data();
     void frameIsAPngOfTheWholeDisplayAsShown();
     void lengthFieldHoldsTheLow16BitsOfALargePicture();
     void newClientReplacesAndClosesTheFirst();
@@ -90,6 +93,7 @@ private slots:
     void clientThatStopsReadingHoldsAtMostOneFrame();
     void clientLeavingStopsTheFrames();
     void clientProgramSavesTheFramesAsPngFiles();
+    void clientProgramReportsOnlyARefusedConnection();
 
 private:
     QTimer *frameTimer() const { return m_server->findChild<QTimer *>(); }
@@ -186,8 +190,33 @@ void tst_ScreenShotServer::firstFrameComesAPeriodAfterConnectingThenOneEveryPeri
     QVERIFY2(client.frames.first().arrivedMs < 5000, "the first frame is late beyond any load");
 }
 
+void tst_ScreenShotServer::frameIsAPngOfTheWholeDisplayAsShown_data()
+{
+    QTest::addColumn<bool>("desktop");
+    QTest::newRow("instrument: the whole screen") << false;
+    // The program's display is its black backdrop, a window among others.
+    QTest::newRow("desktop: the backdrop") << true;
+}
+
 void tst_ScreenShotServer::frameIsAPngOfTheWholeDisplayAsShown()
 {
+    QFETCH(bool, desktop);
+
+    // The black area behind the canvas, as the program shows it on a
+    // desktop, and a window of someone else's over its corner.
+    QWidget backdrop(nullptr, Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    backdrop.setStyleSheet(QStringLiteral("background-color: black;"));
+    backdrop.setGeometry(0, 0, 287, 242);
+    QWidget stranger(nullptr, Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    stranger.setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 0);"));
+    stranger.setGeometry(250, 200, 100, 100);
+    if (desktop) {
+        backdrop.show();
+        stranger.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stranger));
+        m_server->setDisplay(&backdrop);
+    }
+
     // A window of its own above the canvas, as the screens without a parent are.
     ScreenTest::RecordingScreen window(nullptr);
     auto *content = new QFrame;
@@ -204,11 +233,13 @@ void tst_ScreenShotServer::frameIsAPngOfTheWholeDisplayAsShown()
     QCOMPARE(int(frame.lengthField), frame.png.size() % 65536);
     const QImage image = QImage::fromData(frame.png, "PNG");
     QVERIFY(!image.isNull());
-    QCOMPARE(image.size(), QGuiApplication::primaryScreen()->size());
+    QCOMPARE(image.size(), desktop ? QSize(287, 242) : QGuiApplication::primaryScreen()->size());
 
     // Black around the canvas at (3, 31), 281 x 208, and the window over it
-    // (which this platform places a frame's width further in).
-    for (const QPoint &p : { QPoint(0, 0), QPoint(2, 100), QPoint(100, 30), QPoint(290, 100), QPoint(100, 245) })
+    // (which this platform places a frame's width further in); nothing of
+    // the other window.
+    for (const QPoint &p :
+         { QPoint(0, 0), QPoint(2, 100), QPoint(100, 30), QPoint(285, 100), QPoint(100, 240), QPoint(286, 241) })
         QCOMPARE(pixel(image, p.x(), p.y()), QColor(Qt::black));
     // The parentless screen covers the canvas.
     QCOMPARE(pixel(image, 3 + 140, 31 + 100), QColor(255, 0, 255));
@@ -326,6 +357,29 @@ void tst_ScreenShotServer::clientProgramSavesTheFramesAsPngFiles()
         QCOMPARE(image.size(), QGuiApplication::primaryScreen()->size());
         QCOMPARE(pixel(image, 3 + 1, 31 + 1), QColor(0, 100, 200));
     }
+}
+
+void tst_ScreenShotServer::clientProgramReportsOnlyARefusedConnection()
+{
+    // A port nothing listens on.
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const QString port = QString::number(closed.serverPort());
+    closed.close();
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    QProcess client;
+    client.start(QStringLiteral(VXD_SCREENSHOT_CLIENT), { "127.0.0.1", scratch.filePath("frames"), "--port", port });
+    QVERIFY2(client.waitForStarted(), qPrintable(client.errorString()));
+    QTRY_COMPARE_WITH_TIMEOUT(client.state(), QProcess::NotRunning, 30000);
+    QCOMPARE(client.exitStatus(), QProcess::NormalExit);
+    QVERIFY(client.exitCode() != 0);
+    QCOMPARE(QString::fromLocal8Bit(client.readAllStandardOutput()), QString());
+    const QString error = QString::fromLocal8Bit(client.readAllStandardError());
+    QVERIFY2(error.contains(QLatin1String("refused")), qPrintable(error));
+    QCOMPARE(error.count(QLatin1Char('\n')), 1);
+    QVERIFY(!QFileInfo::exists(scratch.filePath("frames")));
 }
 
 QTEST_MAIN(tst_ScreenShotServer)

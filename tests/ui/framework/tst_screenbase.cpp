@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 #include <QtTest>
 
@@ -29,6 +30,32 @@ public:
         setScreenWidget(content);
     }
     QLineEdit *edit = nullptr;
+};
+
+// What a window system finds when a widget's window is shown: the window
+// type and the transient parent, which it reads at that moment.
+class ShowWatcher : public QObject
+{
+public:
+    explicit ShowWatcher(QWidget *widget) { widget->installEventFilter(this); }
+
+    struct Seen
+    {
+        Qt::WindowType type;
+        QWindow *transientParent;
+    };
+    QList<Seen> seen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *widget = static_cast<QWidget *>(watched);
+            QWindow *handle = widget->windowHandle();
+            seen.append({ widget->windowType(), handle ? handle->transientParent() : nullptr });
+        }
+        return QObject::eventFilter(watched, event);
+    }
 };
 } // namespace
 
@@ -61,6 +88,7 @@ private slots:
     void softKeysKeepTheirPlacesWhateverTheirLabels();
     void twoLineLabelLeavesARowOfFaceAboveAndBelow_data();
     void twoLineLabelLeavesARowOfFaceAboveAndBelow();
+    void screenWithoutParentStaysFramelessOverTheCanvas_data();
     void screenWithoutParentStaysFramelessOverTheCanvas();
 
 private:
@@ -548,12 +576,26 @@ void tst_ScreenBase::twoLineLabelLeavesARowOfFaceAboveAndBelow()
     QVERIFY(inkInRow(face - 1) || inkInRow(face - 2) || inkInRow(face - 3));
 }
 
+void tst_ScreenBase::screenWithoutParentStaysFramelessOverTheCanvas_data()
+{
+    QTest::addColumn<bool>("windowManaged");
+    QTest::addColumn<int>("windowType");
+    QTest::newRow("instrument") << false << int(Qt::Window);
+    // A window manager keeps only a transient window type above its parent.
+    QTest::newRow("desktop, under a window manager") << true << int(Qt::Dialog);
+}
+
 void tst_ScreenBase::screenWithoutParentStaysFramelessOverTheCanvas()
 {
+    QFETCH(bool, windowManaged);
+    QFETCH(int, windowType);
+    m_stage.canvas->setWindowManaged(windowManaged);
+
     // As the main menu opens the automatic-mode screen, a window of its own,
     // and that screen runs a step on the canvas and comes back.
     EditScreen menu;
     RecordingScreen window(nullptr);
+    const ShowWatcher shows(&window);
     RecordingScreen step;
     window.exitCodes.insert(ScreenBase::F4, 1);
     step.exitCodes.insert(ScreenBase::F4, 2);
@@ -570,6 +612,12 @@ void tst_ScreenBase::screenWithoutParentStaysFramelessOverTheCanvas()
     };
     const auto overTheCanvas = [&] {
         QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(int(window.windowType()), windowType);
+        // Each show, the first and the one after the step, tells the window
+        // system whose window it stays above.
+        QVERIFY(!shows.seen.isEmpty());
+        QCOMPARE(int(shows.seen.last().type), windowType);
+        QCOMPARE(shows.seen.last().transientParent, m_stage.canvas->windowHandle());
         QCOMPARE(window.frameGeometry(), m_stage.canvas->frameGeometry());
         QCOMPARE(window.geometry(), m_stage.canvas->geometry());
     };
@@ -592,7 +640,13 @@ void tst_ScreenBase::screenWithoutParentStaysFramelessOverTheCanvas()
             QTest::keyClick(m_stage.canvas->windowHandle(), Qt::Key_F6);
             QTest::keyClick(m_stage.canvas->windowHandle(), Qt::Key_Escape);
             QTest::keyClick(m_stage.canvas->windowHandle(), Qt::Key_F1);
+            // A window manager's window switch (alt+Tab) activates the
+            // canvas's window under the screen.
+            if (windowManaged)
+                m_stage.canvas->activateWindow();
         })
+        .waitFor(QStringLiteral("the screen's window active, not the canvas's"),
+                 [&] { return window.isActiveWindow(); })
         .softKey(ScreenBase::F2)
         .waitForTop(&step)
         .softKey(ScreenBase::F4)
@@ -608,6 +662,7 @@ void tst_ScreenBase::screenWithoutParentStaysFramelessOverTheCanvas()
         .red();
     QCOMPARE(driver.exec(menu), 3);
     QCOMPARE(returned, (QList<int> { 2, 1 }));
+    QCOMPARE(shows.seen.size(), 2);
     QCOMPARE(menu.keys, (QList<ScreenBase::SoftKey> { ScreenBase::F1, ScreenBase::F7 }));
     QCOMPARE(window.keys, (QList<ScreenBase::SoftKey> { ScreenBase::F1, ScreenBase::F2, ScreenBase::F4 }));
     QVERIFY(m_stage.bottom->keys.isEmpty());

@@ -1,0 +1,37 @@
+#include "SimulatedMeasurementOptions.h"
+
+#include "SimulatedMeasurementMicrocontroller.h"
+
+#include <QCommandLineParser>
+
+SimulatedMeasurementOptions::SimulatedMeasurementOptions()
+    : m_measuringTime(QStringLiteral("measuring-time"),
+                      QStringLiteral("Time the measurement microcontroller takes to measure before it answers a "
+                                     "reading request, in ms; 0 answers at once, 2000 or more makes the "
+                                     "program's answer time-out expire (default %1)")
+                          .arg(DefaultMeasuringTimeMs),
+                      QStringLiteral("ms"))
+{
+}
+
+void SimulatedMeasurementOptions::addTo(QCommandLineParser &parser) const
+{
+    parser.addOption(m_measuringTime);
+}
+
+bool SimulatedMeasurementOptions::apply(const QCommandLineParser &parser,
+                                        SimulatedMeasurementMicrocontroller &measurement, QString &error) const
+{
+    int milliseconds = DefaultMeasuringTimeMs;
+    if (parser.isSet(m_measuringTime)) {
+        bool ok = false;
+        milliseconds = parser.value(m_measuringTime).toInt(&ok);
+        if (!ok || milliseconds < 0 || milliseconds > MaximumMeasuringTimeMs) {
+            error = QStringLiteral("--measuring-time needs a whole number of ms from 0 to %1")
+                        .arg(MaximumMeasuringTimeMs);
+            return false;
+        }
+    }
+    measurement.setMeasuringTime(milliseconds);
+    return true;
+}
