@@ -222,24 +222,13 @@ QPixmap HFLeakageTestDetails::testCodeToDetail(TestCode code) const
     int y = 4;
     int h = 14;
 
-    QFont font(QFont(QString::fromLatin1(DetailFontFamily)), &pixmap);
-    // Without antialiasing a glyph lands on whole pixels while fractional
-    // advances move the pen by parts of one, so letters crowd or drift apart
-    // and words run together; fully hinted glyphs advance by whole pixels and
-    // keep every letter and space its own width.
-    font.setStyleStrategy(QFont::NoAntialias);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    font.setPixelSize(11);
-    font.setWeight(QFont::Bold);
-    painter.setFont(font);
+    painter.setFont(detailFont(&pixmap, 11, QFont::Bold));
     painter.setPen(Qt::black);
     painter.drawText(QRect(x, y, width, h), Qt::AlignTop | Qt::AlignRight,
                      tr("TEST CODE %1").arg(testCodeToString(code)));
     y += h;
 
-    font.setPixelSize(10);
-    font.setWeight(QFont::Normal);
-    painter.setFont(font);
+    painter.setFont(detailFont(&pixmap, 10, QFont::Normal));
     h = 13;
     painter.drawText(QRect(x, y, width, h), Qt::AlignTop | Qt::AlignLeft,
                      tr("IEC 601-2-2 part 1 FIGURE %1").arg(testCodeIECFigureNumber(code)));
@@ -291,6 +280,20 @@ QPixmap HFLeakageTestDetails::testCodeToDetail(TestCode code) const
 
     painter.end();
     return pixmap;
+}
+
+QFont HFLeakageTestDetails::detailFont(QPaintDevice *device, int pixelSize, QFont::Weight weight)
+{
+    QFont font(QFont(QString::fromLatin1(DetailFontFamily)), device);
+    // Without antialiasing a glyph lands on whole pixels while fractional
+    // advances move the pen by parts of one, so letters crowd or drift apart
+    // and words run together; fully hinted glyphs advance by whole pixels and
+    // keep every letter and space its own width.
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    return font;
 }
 
 int HFLeakageTestDetails::overCurrentLimit(int load, TestCode code, bool highDutyCycle)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QPixmap>
 #include <QString>
@@ -55,6 +56,9 @@ public:
     int testCodeToLoadStatus(TestCode code) const;
     QPixmap testCodeToDiagram(TestCode code) const;
     QPixmap testCodeToDetail(TestCode code) const;
+    // The font the detail panel writes its texts in on a device: the heading
+    // bold at 11 px, the lines normal at 10 px.
+    static QFont detailFont(QPaintDevice *device, int pixelSize, QFont::Weight weight);
 
     // Whether a current reading (mA) at a load (ohms) counts as an excess
     // current: only the second and every further consecutive reading above the

@@ -1,8 +1,14 @@
 #include "HFLeakageTestDetails.h"
+#include "TextFitCheck.h"
 
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
+#include <QSet>
 #include <QTranslator>
 #include <QtTest>
+
+#include <climits>
 
 using TestCode = HFLeakageTestDetails::TestCode;
 
@@ -26,6 +32,8 @@ private slots:
     void detailPanelMarksCutYellowAndOtherwiseBlue_data();
     void detailPanelMarksCutYellowAndOtherwiseBlue();
     void detailPanelComparesTranslatedTexts();
+    void detailPanelSetsWordsApart_data();
+    void detailPanelSetsWordsApart();
 
 private:
     HFLeakageTestDetails m_details;
@@ -396,6 +404,141 @@ void tst_HFLeakageTestDetails::detailPanelComparesTranslatedTexts()
     QVERIFY(countColour(cut, box, qRgb(255, 255, 0)) > 30);
     QCOMPARE(countColour(cut, box, qRgb(0, 0, 255)), 0);
     QVERIFY(countColour(coag, box, qRgb(0, 0, 255)) > 30);
+}
+
+void tst_HFLeakageTestDetails::detailPanelSetsWordsApart_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : TextFit::languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+namespace {
+
+// How a line of the detail panel reads: the blank columns where its spaces
+// are, and the widest blank run inside a word.
+struct Spacing
+{
+    int narrowestSpace = INT_MAX;
+    int widestGapInWord = 0;
+};
+
+// Draws the text as the panel does (its font, no antialiasing, its place and
+// alignment) and measures the runs of blank columns between the first and
+// the last ink. A run is a space's when it overlaps the advance of a space
+// character; a space drawn with no blank column at all counts as width 0.
+Spacing spacingOf(const QString &text, int pixelSize, QFont::Weight weight, const QRect &place, Qt::Alignment align)
+{
+    QImage image(place.right() + 40, place.bottom() + 10, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QFont font = HFLeakageTestDetails::detailFont(&image, pixelSize, weight);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(place, int(Qt::AlignTop | align), text);
+    painter.end();
+
+    const QFontMetricsF fm(font, &image);
+    const qreal start
+        = (align & Qt::AlignRight) ? place.left() + place.width() - fm.horizontalAdvance(text) : place.left();
+    // Capitals that reach into a space at different heights on its two sides
+    // ("DA TERRA", "TERRA AD", "A W") leave fewer blank columns than the
+    // space reads as: such a space is not measured.
+    const auto reachesOver = [](QChar c) { return QStringLiteral("AVWYT").contains(c.toUpper()); };
+    QList<QPair<qreal, qreal>> spaces;
+    QList<bool> overlapped;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char(' '))
+            continue;
+        spaces << qMakePair(start + fm.horizontalAdvance(text.left(i)), start + fm.horizontalAdvance(text.left(i + 1)));
+        overlapped << (i > 0 && i + 1 < text.size() && reachesOver(text.at(i - 1)) && reachesOver(text.at(i + 1)));
+    }
+
+    QVector<bool> inked(image.width(), false);
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height() && !inked[x]; ++y)
+            inked[x] = image.pixel(x, y) != qRgb(255, 255, 255);
+    }
+    const int first = int(inked.indexOf(true));
+    const int last = int(inked.lastIndexOf(true));
+    QVector<int> spaceWidths(spaces.size(), 0);
+    Spacing spacing;
+    for (int x = first; x <= last; ++x) {
+        if (inked[x])
+            continue;
+        int end = x;
+        while (!inked[end + 1])
+            ++end;
+        const int width = end - x + 1;
+        bool isSpace = false;
+        for (int i = 0; i < spaces.size(); ++i) {
+            if (end + 1 > spaces.at(i).first && x < spaces.at(i).second) {
+                spaceWidths[i] = qMax(spaceWidths[i], width);
+                isSpace = true;
+            }
+        }
+        if (!isSpace)
+            spacing.widestGapInWord = qMax(spacing.widestGapInWord, width);
+        x = end;
+    }
+    for (int i = 0; i < spaces.size(); ++i) {
+        if (!overlapped.at(i))
+            spacing.narrowestSpace = qMin(spacing.narrowestSpace, spaceWidths.at(i));
+    }
+    return spacing;
+}
+
+} // namespace
+
+// The panel writes without antialiasing. Glyphs placed at fractional
+// advances but drawn on whole pixels crowd together or drift apart, so that
+// "TEST CODE" reads "TESTCODE" and "ELECTRODE" reads "ELEC TRODE": every
+// space must stay wider than any gap inside a word, in every language.
+void tst_HFLeakageTestDetails::detailPanelSetsWordsApart()
+{
+    QFETCH(QString, language);
+    const auto translator = TextFit::installLanguage(language);
+    QVERIFY(translator);
+    struct Line
+    {
+        QString text;
+        int pixelSize;
+        QFont::Weight weight;
+        QRect place;
+        Qt::Alignment align;
+    };
+    // Where the panel writes its heading and its lines; one line each, so
+    // that a long text is measured whole.
+    const QRect heading(4, 4, 273, 14);
+    const QRect line(22, 4, 2000, 13);
+    QList<Line> lines;
+    for (int code = HFLeakageTestDetails::FirstTestCode; code <= HFLeakageTestDetails::LastTestCode; ++code) {
+        const auto c = TestCode(code);
+        lines << Line {
+            QCoreApplication::translate("HFLeakageTestDetails", "TEST CODE %1").arg(m_details.testCodeToString(c)), 11,
+            QFont::Bold, heading, Qt::AlignRight
+        };
+        for (const QString &text :
+             { QCoreApplication::translate("HFLeakageTestDetails", "IEC 601-2-2 part 1 FIGURE %1")
+                   .arg(m_details.testCodeIECFigureNumber(c)),
+               m_details.testCodeDescriptionString(c), m_details.testCodeESUString(c), m_details.testCodeModeString(c),
+               m_details.testCodeCutCoagString(c), m_details.testCodeElectrodeString(c) })
+            lines << Line { text, 10, QFont::Normal, line, Qt::AlignLeft };
+    }
+    QStringList faults;
+    QSet<QString> seen;
+    for (const Line &l : lines) {
+        if (seen.contains(l.text))
+            continue;
+        seen.insert(l.text);
+        const Spacing s = spacingOf(l.text, l.pixelSize, l.weight, l.place, l.align);
+        if (s.narrowestSpace != INT_MAX && s.narrowestSpace <= s.widestGapInWord)
+            faults << QStringLiteral("\"%1\": space %2 px, gap in a word %3 px")
+                          .arg(l.text)
+                          .arg(s.narrowestSpace)
+                          .arg(s.widestGapInWord);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_HFLeakageTestDetails)
