@@ -1,6 +1,7 @@
 #include "TextFitCheck.h"
 
 #include "ListViewItemDelegate.h"
+#include "MessageWidget.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -10,8 +11,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineF>
 #include <QListView>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -533,6 +536,41 @@ void checkMessageMargins(const QLabel *label, QList<Misfit> &out)
         out << Misfit { nameOf(label), label->text(), outer(shown.translated(-at)), room.translated(-at) };
 }
 
+// The green and red keys' labels are written on a ball, the image the label
+// shows from its top left corner: the corners of their ink keep BallInkMargin
+// inside the ball's face, clear of its rim. The tiny ball of the smallest
+// panel is too small for that; its short word may cross the rim.
+void checkBallLabel(const QLabel *label, QList<Misfit> &out)
+{
+    const int smallestBallWithRoom = 40;
+    if (label->text().isEmpty() || !messagePanelOf(label))
+        return;
+    static const QRegularExpression imageUrl(QStringLiteral("background-image:\\s*url\\(([^)]+)\\)"));
+    const QRegularExpressionMatch match = imageUrl.match(label->styleSheet());
+    if (!match.hasMatch())
+        return;
+    const QImage ball(match.captured(1));
+    if (ball.isNull() || ball.width() < smallestBallWithRoom)
+        return;
+    const QPointF centre(ball.width() / 2.0, ball.height() / 2.0);
+    const qreal room = MessageWidget::BallFaceRadius * ball.width() - BallInkMargin;
+    // Across, the glyphs' own ink: the line box holds their bearings too.
+    QRectF ink = labelInk(label);
+    const QRectF glyphs = QFontMetricsF(label->font()).tightBoundingRect(label->text());
+    ink.setRight(ink.left() + glyphs.right());
+    ink.setLeft(ink.left() + glyphs.left());
+    for (const QPointF &corner : { ink.topLeft(), ink.topRight(), ink.bottomLeft(), ink.bottomRight() }) {
+        if (QLineF(centre, corner).length() > room) {
+            out << Misfit { nameOf(label),
+                            QStringLiteral("%1: ink %2 px from the ball's centre, face less margin %3 px")
+                                .arg(label->text(), QString::number(QLineF(centre, corner).length(), 'f', 1),
+                                     QString::number(room, 'f', 1)),
+                            outer(ink), outer(QRectF(centre - QPointF(room, room), centre + QPointF(room, room))) };
+            return;
+        }
+    }
+}
+
 qreal luminance(const QColor &colour)
 {
     const auto channel = [](qreal c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
@@ -563,6 +601,7 @@ void checkLegibility(const QWidget *w, QList<Misfit> &out)
 {
     if (const auto *label = qobject_cast<const QLabel *>(w)) {
         checkMessageMargins(label, out);
+        checkBallLabel(label, out);
         checkContrast(label, label->text(), out);
     } else if (const auto *button = qobject_cast<const QPushButton *>(w)) {
         checkContrast(button, buttonText(button), out);

@@ -25,7 +25,8 @@ class QWidget;
 // in, its delegate elides before its kept end). The text of a list, a message
 // panel or a boxed line keeps InkMargin clear of the border or screen edge
 // around it, and every label's and key's text keeps MinimumContrast against
-// its face.
+// its face. The label of a green or red key keeps BallInkMargin inside the
+// face of its ball.
 //
 // Soft keys are checked line by line against their face, and the keys of the
 // bar must stand where the main menu's do.
@@ -46,6 +47,14 @@ constexpr int SoftKeyMargin = 2;
 // What the text of a list, a message or a boxed line keeps free between its
 // ink and the border or edge around it.
 constexpr int InkMargin = 3;
+
+// What the label of a green or red key keeps free between its ink and the
+// rim of the ball it is written on. Less than InkMargin: "Cancel" in the 12 px
+// font is 38 x 9 px of ink, whose corners lie 19.5 px from the ball's centre
+// at best, while the face of the 49 px ball cannot pass 22.5 px (the
+// smallest ball, drawn from the same artwork, keeps its outermost pixel
+// clear).
+constexpr int BallInkMargin = 2;
 
 // The least contrast ratio of a text against its face, disabled or not.
 constexpr double MinimumContrast = 3.0;

@@ -18,6 +18,10 @@ MessageWidget::MessageWidget(QWidget *parent)
     constexpr int TextMargin = 3;
     m_ui->messageLabel->setMargin(TextMargin);
     m_ui->redGreenMessageLabel->setContentsMargins(TextMargin, 0, TextMargin, 0);
+    // The ball labels are a pixel larger than their images: the key's text
+    // is centred on the ball, not on the label.
+    m_ui->greenLabel->setContentsMargins(0, 0, 1, 1);
+    m_ui->redLabel->setContentsMargins(0, 0, 1, 1);
 }
 
 MessageWidget::~MessageWidget() = default;

@@ -14,6 +14,11 @@ class Ui_MessageWidget;
 class MessageWidget : public QWidget
 {
 public:
+    // The radius of the green and red balls' face, the lit part inside their
+    // dark rim, as a part of the image's side (the artwork start.svg and
+    // stop.svg draw it so): the key's label is written on the face.
+    static constexpr double BallFaceRadius = 34.3 / 76.0;
+
     explicit MessageWidget(QWidget *parent = nullptr);
     ~MessageWidget() override;
 

@@ -525,27 +525,38 @@ void tst_MessagePanel::textsKeepClearOfThePanelsEdges_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("green");
+    QTest::addColumn<QString>("red");
     QTest::addColumn<int>("size");
     // A line as wide as the screen beside the balls, and three lines.
-    QTest::newRow("wide line beside a ball") << int(GreenRed) << "Impossibile aprire la sequenza di test" << 1;
+    QTest::newRow("wide line beside a ball")
+        << int(GreenRed) << "Impossibile aprire la sequenza di test" << QString() << "OK" << 1;
     QTest::newRow("three lines") << int(Standard)
                                  << "Warning - Memory Usage greater than 96.3%, data may not be saved correctly, "
                                     "transfer the results and delete them"
-                                 << 1;
-    QTest::newRow("beside a tiny ball") << int(GreenRed) << "Test Complete" << 0;
+                                 << QString() << "OK" << 1;
+    QTest::newRow("beside a tiny ball") << int(GreenRed) << "Test Complete"
+                                        << "OK" << QString() << 0;
+    // The widest key labels keep clear of the balls' rims.
+    QTest::newRow("start question") << int(GreenRed) << "Start Test?"
+                                    << "Start"
+                                    << "Cancel" << 1;
+    QTest::newRow("start question on large balls") << int(GreenRed) << "Start Test?"
+                                                   << "Start"
+                                                   << "Cancel" << 2;
 }
 
 void tst_MessagePanel::textsKeepClearOfThePanelsEdges()
 {
     QFETCH(int, kind);
     QFETCH(QString, text);
+    QFETCH(QString, green);
+    QFETCH(QString, red);
     QFETCH(int, size);
-    if (kind == GreenRed && size == 0)
-        m_screen->showGreenRedMessage(text, QStringLiteral("OK"), QString(), size, false);
-    else if (kind == GreenRed)
-        m_screen->showGreenRedMessage(text, QString(), QStringLiteral("OK"), size, true);
+    if (kind == GreenRed)
+        m_screen->showGreenRedMessage(text, green, red, size, !red.isEmpty());
     else
-        m_screen->showStandardMessage(ScreenBase::ExclamationIcon, text, QStringLiteral("OK"), true);
+        m_screen->showStandardMessage(ScreenBase::ExclamationIcon, text, red, true);
     QTRY_VERIFY(panelIsUp());
     const QList<TextFit::Misfit> misfits = TextFit::misfits(panel());
     QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
