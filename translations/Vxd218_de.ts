@@ -19,7 +19,7 @@
 <context>
     <name>GraphTableAndPlotFrame</name>
     <message>
-        <location filename="../screens/power/GraphTableAndPlotFrame.cpp" line="+52"/>
+        <location filename="../screens/power/GraphTableAndPlotFrame.cpp" line="+53"/>
         <source>Ohms</source>
         <comment>Table header: load column</comment>
         <translation>Ohm</translation>
@@ -71,7 +71,7 @@ SS</translation>
         <translation>CF</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+22"/>
         <source>Ohms</source>
         <comment>Plot axis title: load</comment>
         <translation>Ohm</translation>
@@ -95,7 +95,7 @@ SS</translation>
         <translation>Untergrenze</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+25"/>
         <source>SHOW
 DATA</source>
         <comment>Soft key: show the table of the points</comment>
@@ -224,12 +224,12 @@ ZEIGEN</translation>
         <translation>NEUTRALELEKTRODE</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+178"/>
         <source>TEST CODE %1</source>
         <translation>PRÜFCODE %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>IEC 601-2-2 part 1 FIGURE %1</source>
         <translation>IEC 601-2-2 Teil 1 BILD %1</translation>
     </message>
@@ -1524,7 +1524,7 @@ DIAGRAM</source>
 BILD</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>GRAPH MODE CURRENT TEST SETTINGS</source>
         <comment>Screen title</comment>
         <translation>EINST. STROMPRÜFUNG GRAFIK</translation>
@@ -1592,7 +1592,7 @@ KURVE</translation>
         <translation>EINSTELLUNGEN LEISTUNGSPRÜFUNG</translation>
     </message>
     <message>
-        <location line="-182"/>
+        <location line="-183"/>
         <source>Measurement system hardware failure - DAC</source>
         <comment>Message: the measurement board reported a fault</comment>
         <translation>Hardwarefehler des Messsystems - DAC</translation>
@@ -1625,7 +1625,7 @@ KURVE</translation>
 <context>
     <name>ScreenPowerTestSettingsPage1Private</name>
     <message>
-        <location filename="../screens/power/ScreenPowerTestSettingsPage1Private.cpp" line="+90"/>
+        <location filename="../screens/power/ScreenPowerTestSettingsPage1Private.cpp" line="+92"/>
         <source>START LOAD</source>
         <comment>Label: first load of the sweep</comment>
         <translation>STARTLAST</translation>
@@ -2209,7 +2209,7 @@ OST-VARNE</translation>
         <translation>Sequenzname:   %1</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+225"/>
         <source>Save changes?</source>
         <translation>Änderungen speichern?</translation>
     </message>
@@ -2710,7 +2710,7 @@ Seq</source>
 <context>
     <name>ScreenViewDataPrivate</name>
     <message>
-        <location filename="../screens/data/ScreenViewDataPrivate.cpp" line="+44"/>
+        <location filename="../screens/data/ScreenViewDataPrivate.cpp" line="+46"/>
         <source>Pass</source>
         <translation>Bestanden</translation>
     </message>
@@ -2772,7 +2772,7 @@ Seq</source>
         <translation>Sequenzname: </translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Skipped</source>
         <translation>Übersprungen</translation>
     </message>

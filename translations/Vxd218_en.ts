@@ -19,7 +19,7 @@
 <context>
     <name>GraphTableAndPlotFrame</name>
     <message>
-        <location filename="../screens/power/GraphTableAndPlotFrame.cpp" line="+52"/>
+        <location filename="../screens/power/GraphTableAndPlotFrame.cpp" line="+53"/>
         <source>Ohms</source>
         <comment>Table header: load column</comment>
         <translation>Ohms</translation>
@@ -71,7 +71,7 @@ P to P</translation>
         <translation>CF</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+22"/>
         <source>Ohms</source>
         <comment>Plot axis title: load</comment>
         <translation>Ohms</translation>
@@ -95,7 +95,7 @@ P to P</translation>
         <translation>Lower Limit</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+25"/>
         <source>SHOW
 DATA</source>
         <comment>Soft key: show the table of the points</comment>
@@ -224,12 +224,12 @@ GRAPH</translation>
         <translation>NEUTRAL ELECTRODE</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+178"/>
         <source>TEST CODE %1</source>
         <translation>TEST CODE %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>IEC 601-2-2 part 1 FIGURE %1</source>
         <translation>IEC 601-2-2 part 1 FIGURE %1</translation>
     </message>
@@ -1525,7 +1525,7 @@ DIAGRAM</source>
 DIAGRAM</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>GRAPH MODE CURRENT TEST SETTINGS</source>
         <comment>Screen title</comment>
         <translation>GRAPH MODE CURRENT TEST SETTINGS</translation>
@@ -1593,7 +1593,7 @@ GRAPH</translation>
         <translation>POWER TEST SETTINGS</translation>
     </message>
     <message>
-        <location line="-182"/>
+        <location line="-183"/>
         <source>Measurement system hardware failure - DAC</source>
         <comment>Message: the measurement board reported a fault</comment>
         <translation>Measurement system hardware failure - DAC</translation>
@@ -1626,7 +1626,7 @@ GRAPH</translation>
 <context>
     <name>ScreenPowerTestSettingsPage1Private</name>
     <message>
-        <location filename="../screens/power/ScreenPowerTestSettingsPage1Private.cpp" line="+90"/>
+        <location filename="../screens/power/ScreenPowerTestSettingsPage1Private.cpp" line="+92"/>
         <source>START LOAD</source>
         <comment>Label: first load of the sweep</comment>
         <translation>START LOAD</translation>
@@ -2210,7 +2210,7 @@ OST-VARNE</translation>
         <translation>Sequence Name:   %1</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+225"/>
         <source>Save changes?</source>
         <translation>Save changes?</translation>
     </message>
@@ -2712,7 +2712,7 @@ Seq</translation>
 <context>
     <name>ScreenViewDataPrivate</name>
     <message>
-        <location filename="../screens/data/ScreenViewDataPrivate.cpp" line="+44"/>
+        <location filename="../screens/data/ScreenViewDataPrivate.cpp" line="+46"/>
         <source>Pass</source>
         <translation>Pass</translation>
     </message>
@@ -2774,7 +2774,7 @@ Seq</translation>
         <translation>Sequence Name: </translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Skipped</source>
         <translation>Skipped</translation>
     </message>

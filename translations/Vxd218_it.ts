@@ -19,7 +19,7 @@
 <context>
     <name>GraphTableAndPlotFrame</name>
     <message>
-        <location filename="../screens/power/GraphTableAndPlotFrame.cpp" line="+52"/>
+        <location filename="../screens/power/GraphTableAndPlotFrame.cpp" line="+53"/>
         <source>Ohms</source>
         <comment>Table header: load column</comment>
         <translation>Ohm</translation>
@@ -71,7 +71,7 @@ pp</translation>
         <translation>FC</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+22"/>
         <source>Ohms</source>
         <comment>Plot axis title: load</comment>
         <translation>Ohm</translation>
@@ -95,7 +95,7 @@ pp</translation>
         <translation>Limite inferiore</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+25"/>
         <source>SHOW
 DATA</source>
         <comment>Soft key: show the table of the points</comment>
@@ -224,12 +224,12 @@ GRAFICO</translation>
         <translation>ELETTRODO NEUTRO</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+178"/>
         <source>TEST CODE %1</source>
         <translation>CODICE PROVA %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>IEC 601-2-2 part 1 FIGURE %1</source>
         <translation>IEC 601-2-2 parte 1 FIGURA %1</translation>
     </message>
@@ -1525,7 +1525,7 @@ DIAGRAM</source>
 SCHEMA</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>GRAPH MODE CURRENT TEST SETTINGS</source>
         <comment>Screen title</comment>
         <translation>IMPOST. PROVA CORRENTE GRAFICO</translation>
@@ -1593,7 +1593,7 @@ RIF.</translation>
         <translation>IMPOSTAZIONI PROVA POTENZA</translation>
     </message>
     <message>
-        <location line="-182"/>
+        <location line="-183"/>
         <source>Measurement system hardware failure - DAC</source>
         <comment>Message: the measurement board reported a fault</comment>
         <translation>Guasto hardware del sistema di misura - DAC</translation>
@@ -1626,7 +1626,7 @@ RIF.</translation>
 <context>
     <name>ScreenPowerTestSettingsPage1Private</name>
     <message>
-        <location filename="../screens/power/ScreenPowerTestSettingsPage1Private.cpp" line="+90"/>
+        <location filename="../screens/power/ScreenPowerTestSettingsPage1Private.cpp" line="+92"/>
         <source>START LOAD</source>
         <comment>Label: first load of the sweep</comment>
         <translation>CAR. INIZ.</translation>
@@ -2211,7 +2211,7 @@ OST-VARNE</translation>
         <translation>Nome sequenza:   %1</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+225"/>
         <source>Save changes?</source>
         <translation>Salvare le modifiche?</translation>
     </message>
@@ -2713,7 +2713,7 @@ prova</translation>
 <context>
     <name>ScreenViewDataPrivate</name>
     <message>
-        <location filename="../screens/data/ScreenViewDataPrivate.cpp" line="+44"/>
+        <location filename="../screens/data/ScreenViewDataPrivate.cpp" line="+46"/>
         <source>Pass</source>
         <translation>Superato</translation>
     </message>
@@ -2775,7 +2775,7 @@ prova</translation>
         <translation>Nome sequenza: </translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Skipped</source>
         <translation>Saltato</translation>
     </message>

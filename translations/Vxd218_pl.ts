@@ -19,7 +19,7 @@
 <context>
     <name>GraphTableAndPlotFrame</name>
     <message>
-        <location filename="../screens/power/GraphTableAndPlotFrame.cpp" line="+52"/>
+        <location filename="../screens/power/GraphTableAndPlotFrame.cpp" line="+53"/>
         <source>Ohms</source>
         <comment>Table header: load column</comment>
         <translation>Omy</translation>
@@ -71,7 +71,7 @@ p-p</translation>
         <translation>WS</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+22"/>
         <source>Ohms</source>
         <comment>Plot axis title: load</comment>
         <translation>Omy</translation>
@@ -95,7 +95,7 @@ p-p</translation>
         <translation>Dolny limit</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+25"/>
         <source>SHOW
 DATA</source>
         <comment>Soft key: show the table of the points</comment>
@@ -222,12 +222,12 @@ GRAPH</source>
         <translation>ELEKTRODA NEUTRALNA</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+178"/>
         <source>TEST CODE %1</source>
         <translation>KOD TESTU %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>IEC 601-2-2 part 1 FIGURE %1</source>
         <translation>IEC 601-2-2 część 1 RYSUNEK %1</translation>
     </message>
@@ -1517,7 +1517,7 @@ DIAGRAM</source>
         <translation>SCHEMAT</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>GRAPH MODE CURRENT TEST SETTINGS</source>
         <comment>Screen title</comment>
         <translation>USTAWIENIA TESTU PRĄDU - WYKRES</translation>
@@ -1585,7 +1585,7 @@ ODN.</translation>
         <translation>USTAWIENIA TESTU MOCY</translation>
     </message>
     <message>
-        <location line="-182"/>
+        <location line="-183"/>
         <source>Measurement system hardware failure - DAC</source>
         <comment>Message: the measurement board reported a fault</comment>
         <translation>Awaria sprzętu układu pomiarowego - DAC</translation>
@@ -1618,7 +1618,7 @@ ODN.</translation>
 <context>
     <name>ScreenPowerTestSettingsPage1Private</name>
     <message>
-        <location filename="../screens/power/ScreenPowerTestSettingsPage1Private.cpp" line="+90"/>
+        <location filename="../screens/power/ScreenPowerTestSettingsPage1Private.cpp" line="+92"/>
         <source>START LOAD</source>
         <comment>Label: first load of the sweep</comment>
         <translation>OBC. POCZ.</translation>
@@ -2202,7 +2202,7 @@ OST-VARNE</translation>
         <translation>Nazwa sekwencji:   %1</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+225"/>
         <source>Save changes?</source>
         <translation>Zapisać zmiany?</translation>
     </message>
@@ -2704,7 +2704,7 @@ testów</translation>
 <context>
     <name>ScreenViewDataPrivate</name>
     <message>
-        <location filename="../screens/data/ScreenViewDataPrivate.cpp" line="+44"/>
+        <location filename="../screens/data/ScreenViewDataPrivate.cpp" line="+46"/>
         <source>Pass</source>
         <translation>Zaliczony</translation>
     </message>
@@ -2766,7 +2766,7 @@ testów</translation>
         <translation>Nazwa sekwencji: </translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Skipped</source>
         <translation>Pominięty</translation>
     </message>
