@@ -103,8 +103,9 @@ void Canvas::showWindow(ScreenBase *screen)
     // The flags of the canvas itself: the title bar's buttons would bring
     // a frame back.
     const Qt::WindowFlags flags = screen->windowFlags();
-    const Qt::WindowType type = m_windowManaged ? Qt::Dialog : Qt::WindowType(int(flags & Qt::WindowType_Mask));
-    if (!flags.testFlag(Qt::FramelessWindowHint) || Qt::WindowType(int(flags & Qt::WindowType_Mask)) != type)
+    const Qt::WindowType current = Qt::WindowType(int(flags & Qt::WindowType_Mask));
+    const Qt::WindowType type = m_windowManaged ? Qt::Dialog : current;
+    if (!flags.testFlag(Qt::FramelessWindowHint) || current != type)
         screen->setWindowFlags(type | Qt::CustomizeWindowHint | Qt::FramelessWindowHint);
     screen->setGeometry(QRect(mapToGlobal(QPoint(0, 0)), screen->size()));
     screen->installEventFilter(this);
