@@ -2,6 +2,7 @@
 #include "MeasurementBoardController.h"
 #include "ReturnElectrodeMonitoringControllerImpl.h"
 #include "SimulatedAvrLine.h"
+#include "SimulatedMeasurementMicrocontroller.h"
 #include "SimulatedMicrocontroller.h"
 #include "TestRoot.h"
 #include "WriteTimeline.h"
@@ -15,6 +16,43 @@
 // test here frees its handler's port itself, so that no port is left reading
 // a pseudo-terminal that the next test's root has already closed.
 
+namespace {
+
+// A measurement controller whose commands go out through the handler under
+// test, as the registry's controller's go out through the registry's line.
+class ControllerOnLine : public MeasurementBoardController
+{
+public:
+    explicit ControllerOnLine(AvrTtyHandler *line)
+        : m_line(line)
+    {
+        // No resend while the test takes its time to answer.
+        Timeouts timeouts;
+        timeouts.acknowledgementMs = 60000;
+        timeouts.answerMs = 60000;
+        setTimeouts(timeouts);
+    }
+
+private:
+    void sendToBoard(const QByteArray &bytes) override
+    {
+        m_line->sendAvrByteArray(AvrTtyHandler::MeasurementAvr, bytes);
+    }
+
+    AvrTtyHandler *m_line;
+};
+
+// Every byte the spied signal carried, in order.
+QByteArray carried(const QSignalSpy &spy)
+{
+    QByteArray bytes;
+    for (const QList<QVariant> &arguments : spy)
+        bytes += arguments.at(0).toByteArray();
+    return bytes;
+}
+
+} // namespace
+
 class tst_AvrTtyHandler : public QObject
 {
     Q_OBJECT
@@ -27,6 +65,7 @@ private slots:
     void sendToUnknownIdLeavesLineAndDropsInput();
     void chunksArePassedOnUnframed();
     void missingLineStillBuildsASilentHandler();
+    void secondWiringReplacesTheFirstAndPassThroughCutsIt_data();
     void secondWiringReplacesTheFirstAndPassThroughCutsIt();
 
 private:
@@ -138,34 +177,80 @@ void tst_AvrTtyHandler::missingLineStillBuildsASilentHandler()
     QCOMPARE(avr.lastSelected(), int(AvrTtyHandler::IoAvr));
 }
 
-// The dialer re-emits every chunk it is handed, so its signal shows which
-// dialer the line reaches.
+// Each measurement controller waits for the acknowledgement of a request of
+// its own, so that a chunk reaching it shows (an idle controller drops bytes
+// it did not ask for); the dialer re-emits every chunk it is handed.
+void tst_AvrTtyHandler::secondWiringReplacesTheFirstAndPassThroughCutsIt_data()
+{
+    QTest::addColumn<bool>("samePair");
+    QTest::newRow("another pair") << false;
+    QTest::newRow("the same pair again") << true;
+}
+
 void tst_AvrTtyHandler::secondWiringReplacesTheFirstAndPassThroughCutsIt()
 {
+    QFETCH(bool, samePair);
+    using Controller = MeasurementBoardController;
+    using Dialer = ReturnElectrodeMonitoringControllerImpl;
+
     AvrTtyHandler avr("/dev/ttyAPP1", TtyHandler::Baud115200);
     const std::unique_ptr<TtyHandler> port(avr.port());
-    MeasurementBoardController measurement;
-    ReturnElectrodeMonitoringControllerImpl first;
-    ReturnElectrodeMonitoringControllerImpl second;
-    QSignalSpy toFirst(&first, &ReturnElectrodeMonitoringControllerImpl::ioAvrDataReceived);
-    QSignalSpy toSecond(&second, &ReturnElectrodeMonitoringControllerImpl::ioAvrDataReceived);
-    QSignalSpy fromIo(&avr, &AvrTtyHandler::ioAvrDataReceived);
-    avr.connectControllers(&measurement, &first);
-    avr.connectControllers(&measurement, &second);
     SimulatedAvrLine *line = m_root->instrument()->avrLine();
-    avr.sendAvrByteArray(AvrTtyHandler::IoAvr, QByteArray());
+    // The test answers for the board.
+    SimulatedMeasurementMicrocontroller *board = m_root->instrument()->measurementMicrocontroller();
+    board->setRawMode(true);
+    ControllerOnLine firstMeasurement(&avr);
+    ControllerOnLine otherMeasurement(&avr);
+    Dialer firstRem;
+    Dialer otherRem;
+    ControllerOnLine &secondMeasurement = samePair ? firstMeasurement : otherMeasurement;
+    Dialer &secondRem = samePair ? firstRem : otherRem;
+    QSignalSpy toFirstRem(&firstRem, &Dialer::ioAvrDataReceived);
+    QSignalSpy toSecondRem(&secondRem, &Dialer::ioAvrDataReceived);
+    QSignalSpy fromMeasurement(&avr, &AvrTtyHandler::MeasurementAvrDataReceived);
+    QSignalSpy fromIo(&avr, &AvrTtyHandler::ioAvrDataReceived);
 
+    avr.connectControllers(&firstMeasurement, &firstRem);
+    firstMeasurement.getHardwareStatus();
+    avr.connectControllers(&secondMeasurement, &secondRem);
+    if (!samePair)
+        secondMeasurement.getHardwareStatus();
+    const QByteArray request = SimulatedMeasurementMicrocontroller::command('H');
+    QTRY_VERIFY(board->received().endsWith(samePair ? request : request + request));
+    QCOMPARE(firstMeasurement.getComandState(), int(Controller::CommsWaitingForAck));
+    QCOMPARE(secondMeasurement.getComandState(), int(Controller::CommsWaitingForAck));
+
+    // The acknowledgement and the start of the answer reach the second
+    // controller once: it waits for the rest of the answer with two bytes.
+    // The first, waiting for its acknowledgement, never hears of them.
+    line->send("Y[H");
+    QTRY_COMPARE(carried(fromMeasurement), QByteArray("Y[H"));
+    const int firstState = samePair ? Controller::CommsWaitingForAnswer : Controller::CommsWaitingForAck;
+    const int firstPending = samePair ? 2 : 0;
+    QCOMPARE(secondMeasurement.getComandState(), int(Controller::CommsWaitingForAnswer));
+    QCOMPARE(secondMeasurement.pendingInputBytes(), 2);
+    QCOMPARE(firstMeasurement.getComandState(), firstState);
+    QCOMPARE(firstMeasurement.pendingInputBytes(), firstPending);
+
+    avr.sendAvrByteArray(AvrTtyHandler::IoAvr, QByteArray());
     line->send("?");
     QTRY_COMPARE(fromIo.count(), 1);
-    QCOMPARE(toSecond.count(), 1);
-    QCOMPARE(toFirst.count(), 0);
+    QCOMPARE(toSecondRem.count(), 1);
+    QCOMPARE(toFirstRem.count(), samePair ? 1 : 0);
 
-    // The line's own signal still carries the bytes: no dialer hears them.
+    // The line's own signals still carry the bytes: no controller hears them.
     avr.passThrough();
     line->send("?");
     QTRY_COMPARE(fromIo.count(), 2);
-    QCOMPARE(toSecond.count(), 1);
-    QCOMPARE(toFirst.count(), 0);
+    avr.sendAvrByteArray(AvrTtyHandler::MeasurementAvr, QByteArray());
+    line->send("??");
+    QTRY_COMPARE(carried(fromMeasurement), QByteArray("Y[H??"));
+    QCOMPARE(secondMeasurement.getComandState(), int(Controller::CommsWaitingForAnswer));
+    QCOMPARE(secondMeasurement.pendingInputBytes(), 2);
+    QCOMPARE(firstMeasurement.getComandState(), firstState);
+    QCOMPARE(firstMeasurement.pendingInputBytes(), firstPending);
+    QCOMPARE(toSecondRem.count(), 1);
+    QCOMPARE(toFirstRem.count(), samePair ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(tst_AvrTtyHandler)
