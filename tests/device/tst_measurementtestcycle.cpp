@@ -16,6 +16,9 @@ using Mcu = SimulatedMeasurementMicrocontroller;
 using Section = MeasurementBoardController::SECTION;
 using Rig = MeasurementRig;
 
+// What a screen's slot does at a reading.
+enum ReadingSlotAction { StopTest, HoldTest, ResetLink };
+
 class tst_MeasurementTestCycle : public QObject
 {
     Q_OBJECT
@@ -33,8 +36,8 @@ private slots:
     void graphSweepSetsEachPointOfTheGridAndTellsTheLoadItSet();
     void releasedGraphTestGoesOnFromTheNextPointWithoutTheCarry();
     void releasedContinuousTestStartsAgainFromTheSettings();
-    void stopFromAReadingSlotIsSentAcknowledgedAndNothingFollows_data();
-    void stopFromAReadingSlotIsSentAcknowledgedAndNothingFollows();
+    void stopOrResetFromAReadingSlotLeavesNoRequestForThatReading_data();
+    void stopOrResetFromAReadingSlotLeavesNoRequestForThatReading();
     void startDelayNotShorterThanTheOnTimeStillEndsTheOnPeriod_data();
     void startDelayNotShorterThanTheOnTimeStillEndsTheOnPeriod();
     void onOffTimerEnabledTwiceStepsTheCycleOnce();
@@ -372,29 +375,33 @@ void tst_MeasurementTestCycle::releasedContinuousTestStartsAgainFromTheSettings(
     QCOMPARE(m_rig.commandsHex().mid(0, 2), (QStringList { "5b3800007a43075d", "5b4e520000001a5d" }));
 }
 
-void tst_MeasurementTestCycle::stopFromAReadingSlotIsSentAcknowledgedAndNothingFollows_data()
+void tst_MeasurementTestCycle::stopOrResetFromAReadingSlotLeavesNoRequestForThatReading_data()
 {
     QTest::addColumn<bool>("onPeak");
-    QTest::addColumn<bool>("hold");
+    QTest::addColumn<int>("action");
     QTest::addColumn<bool>("firstStopLost");
     QTest::addColumn<QString>("tail");
 
-    QTest::newRow("stop on an RMS reading") << false << false << false << "65";
-    QTest::newRow("stop on a peak reading") << true << false << false << "A5";
-    QTest::newRow("hold on an RMS reading") << false << true << false << "65";
+    QTest::newRow("stop on an RMS reading") << false << int(StopTest) << false << "65";
+    QTest::newRow("stop on a peak reading") << true << int(StopTest) << false << "A5";
+    QTest::newRow("hold on an RMS reading") << false << int(HoldTest) << false << "65";
     // The stop is a command like any other: its first send lost, it is resent.
-    QTest::newRow("stop on an RMS reading, first stop lost") << false << false << true << "655";
-    QTest::newRow("stop on a peak reading, first stop lost") << true << false << true << "A55";
+    QTest::newRow("stop on an RMS reading, first stop lost") << false << int(StopTest) << true << "655";
+    QTest::newRow("stop on a peak reading, first stop lost") << true << int(StopTest) << true << "A55";
+    // A reset leaves the phase measuring: only the reset link itself tells
+    // the cycle not to follow the reading up.
+    QTest::newRow("link reset on an RMS reading") << false << int(ResetLink) << false << "6";
 }
 
-void tst_MeasurementTestCycle::stopFromAReadingSlotIsSentAcknowledgedAndNothingFollows()
+void tst_MeasurementTestCycle::stopOrResetFromAReadingSlotLeavesNoRequestForThatReading()
 {
     QFETCH(bool, onPeak);
-    QFETCH(bool, hold);
+    QFETCH(int, action);
     QFETCH(bool, firstStopLost);
     QFETCH(QString, tail);
 
-    setCycle(Group_CurrentContPowerTest, 5, 5, 20);
+    // An on time that the checks after the reading cannot reach.
+    setCycle(Group_CurrentContPowerTest, 5, 1, 20);
     QMetaObject::Connection lost;
     if (firstStopLost) {
         // Only the lost stop waits a short time for its acknowledgement: once
@@ -412,8 +419,10 @@ void tst_MeasurementTestCycle::stopFromAReadingSlotIsSentAcknowledgedAndNothingF
         acted = true;
         if (firstStopLost)
             m_rig.controller->setTimeouts(Rig::timeouts(3 * Rig::Short, Rig::Long));
-        if (hold)
+        if (action == HoldTest)
             m_rig.controller->setHold(true);
+        else if (action == ResetLink)
+            m_rig.controller->reset();
         else
             m_rig.controller->stopTest();
     };
@@ -428,14 +437,20 @@ void tst_MeasurementTestCycle::stopFromAReadingSlotIsSentAcknowledgedAndNothingF
     QVERIFY(m_rig.controller->startTest(MeasurementBoardController::ContinuousPowerTest));
     QTRY_VERIFY(acted);
     disconnect(c);
+    // After a reset the link holds no request until the on time ends: none
+    // for the reading that the slot reset it at.
+    if (action == ResetLink)
+        QCOMPARE(m_rig.controller->queuedCommands().size(), 0);
     QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
     disconnect(lost);
-    QCOMPARE(m_rig.controller->testPhase(), int(MeasurementBoardController::PhaseStopped));
+    const int phase
+        = action == ResetLink ? MeasurementBoardController::PhaseMeasuring : MeasurementBoardController::PhaseStopped;
+    QCOMPARE(m_rig.controller->testPhase(), phase);
     QCOMPARE(m_rig.fs->gpioValue(142), '0');
     QCOMPARE(m_rig.fs->gpioValue(17), '0');
 
-    // Nothing goes out after the stop, also not once the start delay, which
-    // ran before the readings, would have run out again.
+    // Nothing goes out after the stop or reset, also not once the start
+    // delay, which ran before the readings, would have run out again.
     // A request through the line afterwards: the line keeps its order, so
     // anything sent before it has reached the board by its answer.
     Rig::runPast(300);
@@ -448,6 +463,15 @@ void tst_MeasurementTestCycle::stopFromAReadingSlotIsSentAcknowledgedAndNothingF
     QVERIFY2(ids.startsWith("8N") && ids.endsWith(tail), qPrintable(ids));
     QCOMPARE(ids.count('5'), tail.count('5'));
     QTRY_COMPARE(m_rig.mcu->hostVerdicts(), QByteArray(ids.count(QRegularExpression("[6A]")) + 1, 'Y'));
+    if (action != ResetLink)
+        return;
+
+    // A reset ends the reading's requests, not the cycle: the relay, off
+    // since the reset, is switched off again at the end of the on time and
+    // on for the next on period once the off time has run out.
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig.relayTrace(142), QByteArray("1001"), 20000);
+    ids = QString::fromLatin1(m_rig.mcu->commandIds());
+    QVERIFY2(ids.startsWith("8N6HF8N"), qPrintable(ids));
 }
 
 void tst_MeasurementTestCycle::startDelayNotShorterThanTheOnTimeStillEndsTheOnPeriod_data()
