@@ -89,6 +89,14 @@ void ScreenViewDataContPowerTestResultPrivate::setPeak2PeakShown(bool shown)
     ui.p2p_voltage_title_label->setVisible(shown);
     ui.p2p_voltage_value_label->setVisible(shown);
     ui.p2p_voltage_unit_label->setVisible(shown);
+    // Seven rows take the height of their text's ink; two pixels keep the
+    // top row's ascenders off the title bar.
+    const int rowHeight = shown ? CompactRowHeight : RowHeight;
+    for (int i = 0; i < ui.gridLayout->count(); ++i) {
+        if (QWidget *cell = ui.gridLayout->itemAt(i)->widget())
+            cell->setMaximumHeight(rowHeight);
+    }
+    ui.verticalLayout->setContentsMargins(2, shown ? 2 : 0, 2, 0);
     m_compactStatus = shown;
     showStatusLine();
 }

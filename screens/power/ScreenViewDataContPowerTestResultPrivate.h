@@ -17,9 +17,14 @@ class VqrTestResultElementExtCurrentTestP2P;
 // The content of the stored continuous power result view: one row per
 // quantity, each in its own number format and display range, and the verdict
 // line. The peak-to-peak row is shown only for the kinds that store one.
-// Seven rows and the verdict line of 20 px text share the 160 pixels of the
-// content area only at the text's own height: every row and the line are 19
-// pixels high, without spacing between the rows.
+//
+// Each row stands on its text's baseline: the labels align their text to
+// the bottom, where the 20 px text's descenders, tails and ogoneks end a
+// pixel above the row's edge (a label cuts off what it draws past its edge).
+// Six rows are 22 px high and leave the verdict line 28 px. Seven rows of
+// that text fill the 160 pixels of the content area only at the height of
+// its ink: 20 px each, 2 px free above them, and an 18 px verdict line in a
+// smaller text.
 class ScreenViewDataContPowerTestResultPrivate : public QFrame
 {
     Q_OBJECT
@@ -59,8 +64,13 @@ private:
     void setPeak2PeakShown(bool shown);
     void showStatusLine();
 
+    // Row heights, as the form's labels allow at most, with six rows and
+    // with seven.
+    static constexpr int RowHeight = 22;
+    static constexpr int CompactRowHeight = 20;
+
     int m_verdict = 255;
     // With the peak-to-peak row the seven rows leave the status line only
-    // the bottom 13 px, too little for the form's font: its text is smaller.
+    // 18 px, too little for the form's font: its text is smaller.
     bool m_compactStatus = false;
 };

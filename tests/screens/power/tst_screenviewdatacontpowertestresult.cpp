@@ -2,6 +2,7 @@
 // result file: each of the six kinds with its title and rows, every reading
 // in its display range (a negative peak keeping its sign), the verdict of
 // the status byte, the keys, and elements the view does not expect.
+#include "PaintedTextCheck.h"
 #include "ResultViewFixture.h"
 #include "ScreenDriver.h"
 #include "ScreenTestSupport.h"
@@ -357,8 +358,8 @@ void tst_ScreenViewDataContPowerTestResult::textsFitInEveryLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("id");
     for (const QString &language : TextFit::languages()) {
-        for (int id : { int(VqrIdContPowerTest), int(VqrIdExtPowerTest), int(VqrIdContCurrentTestP2P),
-                        int(VqrIdExtCurrentTestP2P) })
+        for (int id : { int(VqrIdContPowerTest), int(VqrIdExtPowerTest), int(VqrIdContPowerTestP2P),
+                        int(VqrIdExtPowerTestP2P), int(VqrIdContCurrentTestP2P), int(VqrIdExtCurrentTestP2P) })
             QTest::newRow(qPrintable(language + " " + QString::number(id))) << language << id;
     }
 }
@@ -382,6 +383,10 @@ void tst_ScreenViewDataContPowerTestResult::textsFitInEveryLanguage()
     m_stage.canvas->addScreen(&view);
     const auto misfits = TextFit::misfits(&view);
     QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
+    // Drawn whole as pixels too: no row cut by its own edge or painted over
+    // by the row below, descenders and ogoneks included.
+    const auto losses = PaintedText::losses(&view);
+    QVERIFY2(losses.isEmpty(), qPrintable(PaintedText::describe(losses)));
 }
 
 QTEST_MAIN(tst_ScreenViewDataContPowerTestResult)
