@@ -10,6 +10,8 @@ const char *const UnknownCodeText = "?";
 const char *const UnknownFigureText = "?";
 const char *const NotApplicableFigureText = "n/a";
 const char *const DetailFontFamily = "Arial";
+// Pixels added to each space of the panel's texts.
+const int DetailWordSpacing = 1;
 
 // What a code measures; translated when handed out.
 const char *const Descriptions[] = {
@@ -293,6 +295,12 @@ QFont HFLeakageTestDetails::detailFont(QPaintDevice *device, int pixelSize, QFon
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setPixelSize(pixelSize);
     font.setWeight(weight);
+    // The font's space leaves 3 blank columns where the gaps inside its
+    // capitals reach 2, and its kerning pulls A, T, V, W and Y into a space
+    // next to them, so that words run together. Unkerned and a pixel wider,
+    // a space stays clearly wider than any gap inside a word.
+    font.setKerning(false);
+    font.setWordSpacing(DetailWordSpacing);
     return font;
 }
 

@@ -57,7 +57,7 @@ public:
     QPixmap testCodeToDiagram(TestCode code) const;
     QPixmap testCodeToDetail(TestCode code) const;
     // The font the detail panel writes its texts in on a device: the heading
-    // bold at 11 px, the lines normal at 10 px.
+    // bold at 11 px, the lines normal at 10 px; unkerned, its spaces widened.
     static QFont detailFont(QPaintDevice *device, int pixelSize, QFont::Weight weight);
 
     // Whether a current reading (mA) at a load (ohms) counts as an excess

@@ -1,12 +1,14 @@
 // Watches the unit's display from a PC: connects to the screenshot server
 // and saves every frame as a PNG file, frame-00001.png and so on, until the
-// given number of frames has come or the server closes the connection.
+// given number of frames has come or the server closes the connection. A
+// close before the number asked for has come is a failure.
 #include "ScreenShotStreamReader.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTcpSocket>
 #include <QTextStream>
 
@@ -44,10 +46,16 @@ int main(int argc, char **argv)
     int saved = 0;
     int status = 0;
     bool connected = false;
+    // The folders the client makes itself, the innermost first: a run that
+    // fails before a frame is saved removes them again, never one that was
+    // there before.
+    QStringList made;
     // The folder is made once there is a unit to watch: a failed connection
     // leaves nothing behind.
     QObject::connect(&socket, &QTcpSocket::connected, &app, [&] {
         connected = true;
+        for (QString path = directory.absolutePath(); !QFileInfo::exists(path); path = QFileInfo(path).path())
+            made << path;
         if (!QDir().mkpath(directory.path())) {
             err << "vxd-screenshot-client: cannot make " << directory.path() << "\n";
             status = 1;
@@ -84,7 +92,22 @@ int main(int argc, char **argv)
     });
     socket.connectToHost(args.at(0), quint16(port));
     app.exec();
-    if (connected)
-        QTextStream(stdout) << saved << " frames saved in " << directory.path() << "\n";
+    if (!connected)
+        return status;
+    if (status == 0 && saved < wanted) {
+        err << "vxd-screenshot-client: the unit closed the connection after " << saved << " of " << wanted
+            << " frames\n";
+        status = 1;
+    }
+    if (status != 0 && saved == 0) {
+        for (const QString &path : qAsConst(made))
+            QDir().rmdir(path);
+        return status;
+    }
+    QTextStream out(stdout);
+    if (saved < wanted)
+        out << saved << " of " << wanted << " frames saved in " << directory.path() << "\n";
+    else
+        out << saved << " frames saved in " << directory.path() << "\n";
     return status;
 }

@@ -34,6 +34,8 @@ private slots:
     void detailPanelComparesTranslatedTexts();
     void detailPanelSetsWordsApart_data();
     void detailPanelSetsWordsApart();
+    void detailPanelTextsFitThePanel_data();
+    void detailPanelTextsFitThePanel();
 
 private:
     HFLeakageTestDetails m_details;
@@ -441,17 +443,11 @@ Spacing spacingOf(const QString &text, int pixelSize, QFont::Weight weight, cons
     const QFontMetricsF fm(font, &image);
     const qreal start
         = (align & Qt::AlignRight) ? place.left() + place.width() - fm.horizontalAdvance(text) : place.left();
-    // Capitals that reach into a space at different heights on its two sides
-    // ("DA TERRA", "TERRA AD", "A W") leave fewer blank columns than the
-    // space reads as: such a space is not measured.
-    const auto reachesOver = [](QChar c) { return QStringLiteral("AVWYT").contains(c.toUpper()); };
     QList<QPair<qreal, qreal>> spaces;
-    QList<bool> overlapped;
     for (int i = 0; i < text.size(); ++i) {
-        if (text.at(i) != QLatin1Char(' '))
-            continue;
-        spaces << qMakePair(start + fm.horizontalAdvance(text.left(i)), start + fm.horizontalAdvance(text.left(i + 1)));
-        overlapped << (i > 0 && i + 1 < text.size() && reachesOver(text.at(i - 1)) && reachesOver(text.at(i + 1)));
+        if (text.at(i) == QLatin1Char(' '))
+            spaces << qMakePair(start + fm.horizontalAdvance(text.left(i)),
+                                start + fm.horizontalAdvance(text.left(i + 1)));
     }
 
     QVector<bool> inked(image.width(), false);
@@ -481,10 +477,8 @@ Spacing spacingOf(const QString &text, int pixelSize, QFont::Weight weight, cons
             spacing.widestGapInWord = qMax(spacing.widestGapInWord, width);
         x = end;
     }
-    for (int i = 0; i < spaces.size(); ++i) {
-        if (!overlapped.at(i))
-            spacing.narrowestSpace = qMin(spacing.narrowestSpace, spaceWidths.at(i));
-    }
+    for (int width : qAsConst(spaceWidths))
+        spacing.narrowestSpace = qMin(spacing.narrowestSpace, width);
     return spacing;
 }
 
@@ -492,13 +486,17 @@ Spacing spacingOf(const QString &text, int pixelSize, QFont::Weight weight, cons
 
 // The panel writes without antialiasing. Glyphs placed at fractional
 // advances but drawn on whole pixels crowd together or drift apart, so that
-// "TEST CODE" reads "TESTCODE" and "ELECTRODE" reads "ELEC TRODE": every
-// space must stay wider than any gap inside a word, in every language.
+// "TEST CODE" reads "TESTCODE" and "ELECTRODE" reads "ELEC TRODE". A space
+// only a column wider than the gaps inside its words still reads as none
+// ("ELEKTRODA BIPOLARNA"), most of all beside the open sides of A, V, W, Y
+// and T: every space must leave SpaceMargin blank columns more than the
+// widest gap inside a word of its line, in every language.
 void tst_HFLeakageTestDetails::detailPanelSetsWordsApart()
 {
     QFETCH(QString, language);
     const auto translator = TextFit::installLanguage(language);
     QVERIFY(translator);
+    const int SpaceMargin = 2;
     struct Line
     {
         QString text;
@@ -532,12 +530,66 @@ void tst_HFLeakageTestDetails::detailPanelSetsWordsApart()
             continue;
         seen.insert(l.text);
         const Spacing s = spacingOf(l.text, l.pixelSize, l.weight, l.place, l.align);
-        if (s.narrowestSpace != INT_MAX && s.narrowestSpace <= s.widestGapInWord)
+        if (s.narrowestSpace != INT_MAX && s.narrowestSpace < s.widestGapInWord + SpaceMargin)
             faults << QStringLiteral("\"%1\": space %2 px, gap in a word %3 px")
                           .arg(l.text)
                           .arg(s.narrowestSpace)
                           .arg(s.widestGapInWord);
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void tst_HFLeakageTestDetails::detailPanelTextsFitThePanel_data()
+{
+    detailPanelSetsWordsApart_data();
+}
+
+// Wider spaces make longer lines: each text must still stay in its place on
+// the panel of every HF leakage circuit (the panel is drawn for those only).
+// The heading and the figure line keep the panel's margin on both sides, the
+// description wraps into its three lines, and a bullet line, one line high,
+// keeps the same margin to the right-hand frame.
+void tst_HFLeakageTestDetails::detailPanelTextsFitThePanel()
+{
+    QFETCH(QString, language);
+    const auto translator = TextFit::installLanguage(language);
+    QVERIFY(translator);
+    QImage image(1, 1, QImage::Format_RGB32);
+    const QFontMetrics heading(HFLeakageTestDetails::detailFont(&image, 11, QFont::Bold), &image);
+    const QFontMetrics line(HFLeakageTestDetails::detailFont(&image, 10, QFont::Normal), &image);
+    const int margin = 4;
+    const int width = HFLeakageTestDetails::PanelWidth - 2 * margin;
+    const int bulletWidth = HFLeakageTestDetails::PanelWidth - 22 - margin;
+    const int descriptionHeight = 39;
+
+    QStringList faults;
+    const auto check = [&faults](const QString &text, const QSize &size, const QSize &room) {
+        if (size.width() > room.width() || size.height() > room.height())
+            faults << QStringLiteral("\"%1\": %2 x %3 px in %4 x %5")
+                          .arg(text)
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(room.width())
+                          .arg(room.height());
+    };
+    for (int code = HFLeakageTestDetails::FirstHFLeakageTestCode; code <= HFLeakageTestDetails::LastTestCode; ++code) {
+        const auto c = TestCode(code);
+        const QString title
+            = QCoreApplication::translate("HFLeakageTestDetails", "TEST CODE %1").arg(m_details.testCodeToString(c));
+        check(title, QSize(heading.horizontalAdvance(title), heading.height()), QSize(width, heading.height()));
+        const QString figure = QCoreApplication::translate("HFLeakageTestDetails", "IEC 601-2-2 part 1 FIGURE %1")
+                                   .arg(m_details.testCodeIECFigureNumber(c));
+        check(figure, QSize(line.horizontalAdvance(figure), line.height()), QSize(width, line.height()));
+        const QString description = m_details.testCodeDescriptionString(c);
+        check(description,
+              line.boundingRect(QRect(0, 0, width, 1000), Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap, description)
+                  .size(),
+              QSize(width, descriptionHeight));
+        for (const QString &text : { m_details.testCodeESUString(c), m_details.testCodeModeString(c),
+                                     m_details.testCodeCutCoagString(c), m_details.testCodeElectrodeString(c) })
+            check(text, QSize(line.horizontalAdvance(text), line.height()), QSize(bulletWidth, line.height()));
+    }
+    faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 

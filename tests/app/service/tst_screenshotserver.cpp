@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -94,6 +95,8 @@ private slots:
     void clientLeavingStopsTheFrames();
     void clientProgramSavesTheFramesAsPngFiles();
     void clientProgramReportsOnlyARefusedConnection();
+    void clientProgramTellsHowManyFramesCameBeforeTheClose_data();
+    void clientProgramTellsHowManyFramesCameBeforeTheClose();
 
 private:
     QTimer *frameTimer() const { return m_server->findChild<QTimer *>(); }
@@ -380,6 +383,91 @@ void tst_ScreenShotServer::clientProgramReportsOnlyARefusedConnection()
     QVERIFY2(error.contains(QLatin1String("refused")), qPrintable(error));
     QCOMPARE(error.count(QLatin1Char('\n')), 1);
     QVERIFY(!QFileInfo::exists(scratch.filePath("frames")));
+}
+
+void tst_ScreenShotServer::clientProgramTellsHowManyFramesCameBeforeTheClose_data()
+{
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("sent");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("folderWasThere");
+    QTest::addColumn<bool>("succeeds");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("fewer than asked") << 3 << 2 << "frames" << false << false << "2 of 3 frames saved in %1\n"
+                                      << "2 of 3 frames";
+    // Every folder the client made is gone again, the one it was given and
+    // those it made on the way.
+    QTest::newRow("none came") << 3 << 0 << "made/frames" << false << false << QString() << "0 of 3 frames";
+    QTest::newRow("none came into a folder that was there")
+        << 3 << 0 << "frames" << true << false << QString() << "0 of 3 frames";
+    QTest::newRow("until closed") << 0 << 2 << "frames" << false << true << "2 frames saved in %1\n" << QString();
+    QTest::newRow("until closed, none came") << 0 << 0 << "frames" << false << true << "0 frames saved in %1\n"
+                                             << QString();
+}
+
+// A unit that goes away sends fewer frames than the client waits for: that
+// is a failure, said as such, and leaves no empty folder of the client's.
+void tst_ScreenShotServer::clientProgramTellsHowManyFramesCameBeforeTheClose()
+{
+    QFETCH(int, asked);
+    QFETCH(int, sent);
+    QFETCH(QString, folder);
+    QFETCH(bool, folderWasThere);
+    QFETCH(bool, succeeds);
+    QFETCH(QString, output);
+    QFETCH(QString, error);
+
+    // A unit that sends its frames at once, then closes.
+    QTcpServer unit;
+    QVERIFY(unit.listen(QHostAddress::LocalHost));
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    connect(&unit, &QTcpServer::newConnection, &unit, [&unit, &picture, sent] {
+        QTcpSocket *socket = unit.nextPendingConnection();
+        for (int i = 0; i < sent; ++i)
+            socket->write(ScreenShotServer::encodeFrame(picture));
+        socket->disconnectFromHost();
+    });
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString directory = scratch.filePath(folder);
+    const QString kept = directory + QStringLiteral("/kept.txt");
+    if (folderWasThere) {
+        QVERIFY(QDir().mkpath(directory));
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    QProcess client;
+    client.start(
+        QStringLiteral(VXD_SCREENSHOT_CLIENT),
+        { "127.0.0.1", directory, "--port", QString::number(unit.serverPort()), "--frames", QString::number(asked) });
+    QVERIFY2(client.waitForStarted(), qPrintable(client.errorString()));
+    QTRY_COMPARE_WITH_TIMEOUT(client.state(), QProcess::NotRunning, 30000);
+    QCOMPARE(client.exitStatus(), QProcess::NormalExit);
+    const QString standardError = QString::fromLocal8Bit(client.readAllStandardError());
+    QCOMPARE(client.exitCode() == 0, succeeds);
+    QCOMPARE(QString::fromLocal8Bit(client.readAllStandardOutput()), output.isEmpty() ? output : output.arg(directory));
+    if (error.isEmpty()) {
+        QCOMPARE(standardError, QString());
+    } else {
+        QVERIFY2(standardError.contains(error), qPrintable(standardError));
+        QCOMPARE(standardError.count(QLatin1Char('\n')), 1);
+    }
+
+    QStringList frames;
+    for (int i = 1; i <= sent; ++i)
+        frames << QStringLiteral("frame-%1.png").arg(i, 5, 10, QLatin1Char('0'));
+    if (sent > 0 || succeeds) {
+        QCOMPARE(QDir(directory).entryList(QDir::Files, QDir::Name), frames);
+    } else if (folderWasThere) {
+        QCOMPARE(QDir(directory).entryList(QDir::Files, QDir::Name), QStringList({ "kept.txt" }));
+    } else {
+        QCOMPARE(QDir(scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
 }
 
 QTEST_MAIN(tst_ScreenShotServer)
