@@ -62,7 +62,7 @@ crête</translation>
 P to P</source>
         <comment>Table header: peak-to-peak voltage column</comment>
         <translation>V
-cc</translation>
+c-c</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -151,12 +151,12 @@ GRAPHE</translation>
     <message>
         <location line="+1"/>
         <source>EARTH ISOLATED ESU</source>
-        <translation>BISTOURI ISOLÉ DE LA TERRE</translation>
+        <translation>ESU ISOLÉ DE LA TERRE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>EARTH REFERENCED ESU</source>
-        <translation>BISTOURI RÉFÉRENCÉ À LA TERRE</translation>
+        <translation>ESU RÉFÉRENCÉ À LA TERRE</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -351,7 +351,7 @@ SUIVANT</translation>
 SEQ</source>
         <comment>Shortcut key for the &apos;Abort Sequence&apos; menu item</comment>
         <translation>ABAND.
-SEQ</translation>
+SÉQ.</translation>
     </message>
 </context>
 <context>
@@ -398,25 +398,25 @@ SEQ</translation>
         <location filename="../screens/power/ScreenAutoModeContPowerTestRunning.cpp" line="+60"/>
         <source>Continuous Current Test</source>
         <comment>Screen title</comment>
-        <translation>Test de courant en continu</translation>
+        <translation>Test continu de courant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continuous Power Test</source>
         <comment>Screen title</comment>
-        <translation>Test de puissance en continu</translation>
+        <translation>Test continu de puissance</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>External Load Current Test</source>
         <comment>Screen title</comment>
-        <translation>Test de courant charge externe</translation>
+        <translation>Test de courant sur charge externe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>External Load Power Test</source>
         <comment>Screen title</comment>
-        <translation>Test de puissance charge externe</translation>
+        <translation>Test de puissance sur charge externe</translation>
     </message>
 </context>
 <context>
@@ -537,7 +537,7 @@ SCHÉMA</translation>
         <location line="+1"/>
         <source>Select Bar Code Scanner</source>
         <comment>Title shown when choosing the bar code scanner</comment>
-        <translation>Choisir le lecteur</translation>
+        <translation>Choisir le lecteur de codes-barres</translation>
     </message>
 </context>
 <context>
@@ -560,7 +560,7 @@ SCHÉMA</translation>
     <message>
         <location filename="../screens/power/ScreenContPowerTestRunning.ui" line="+26"/>
         <source>CONTINUOUS POWER TEST</source>
-        <translation>TEST DE PUISSANCE EN CONTINU</translation>
+        <translation>TEST CONTINU DE PUISSANCE</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -637,13 +637,13 @@ SCHÉMA</translation>
         <location line="+27"/>
         <source>Continuous Current Test</source>
         <comment>Screen title</comment>
-        <translation>Test de courant en continu</translation>
+        <translation>Test continu de courant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continuous Power Test</source>
         <comment>Screen title</comment>
-        <translation>Test de puissance en continu</translation>
+        <translation>Test continu de puissance</translation>
     </message>
     <message>
         <location line="+65"/>
@@ -664,13 +664,13 @@ SCHÉMA</translation>
         <location line="+1"/>
         <source>View Data</source>
         <comment>Menu item</comment>
-        <translation>Afficher données</translation>
+        <translation>Afficher les données</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Transfer Data</source>
         <comment>Menu item</comment>
-        <translation>Transférer données</translation>
+        <translation>Transférer les données</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -902,7 +902,7 @@ Reliez l&apos;appareil à un PC par un câble USB et copiez le fichier des résu
     <message>
         <location line="+3"/>
         <source>Import Ref Graph</source>
-        <translation>Importer courbes de réf.</translation>
+        <translation>Importer les courbes de réf.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1045,7 +1045,7 @@ SCHÉMA</translation>
     <message>
         <location line="+7"/>
         <source>D/CYCLE</source>
-        <translation>RAP. CYC.</translation>
+        <translation>RAPP. CYC.</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -1080,7 +1080,7 @@ SCHÉMA</translation>
         <location line="+92"/>
         <source>SET
 LOAD</source>
-        <translation>RÉGLER
+        <translation>FIXER
 CHARGE</translation>
     </message>
     <message>
@@ -1464,12 +1464,12 @@ SCHÉMA</translation>
     <message>
         <location line="+38"/>
         <source>LOWER LIMIT</source>
-        <translation>LIM. INF.</translation>
+        <translation>LIM. BASSE</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>UPPER LIMIT</source>
-        <translation>LIM. SUP.</translation>
+        <translation>LIM. HAUTE</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -1509,7 +1509,7 @@ SCHÉMA</translation>
     <message>
         <location line="+41"/>
         <source>HIGH D/CYCLE</source>
-        <translation>CYCLE ÉLEVÉ</translation>
+        <translation>RAPP. CYC. ÉLEVÉ</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -1552,13 +1552,13 @@ SCHÉMA</translation>
         <location line="+3"/>
         <source>CONTINUOUS MODE CURRENT TEST SETTINGS</source>
         <comment>Screen title</comment>
-        <translation>RÉGL. TEST COURANT CONTINU</translation>
+        <translation>RÉGL. TEST CONTINU DE COURANT</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CONTINUOUS MODE POWER TEST SETTINGS</source>
         <comment>Screen title</comment>
-        <translation>RÉGL. TEST PUISSANCE CONTINU</translation>
+        <translation>RÉGL. TEST CONTINU DE PUISSANCE</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1712,12 +1712,12 @@ RÉF.</translation>
     <message>
         <location line="+62"/>
         <source>Current: %1mA</source>
-        <translation>Courant : %1mA</translation>
+        <translation>Courant : %1 mA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Limit: %1mA</source>
-        <translation>Limite : %1mA</translation>
+        <translation>Limite : %1 mA</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1819,7 +1819,7 @@ RÉF.</translation>
     <message>
         <location filename="../screens/tests/ScreenRunRemTest.ui" line="+32"/>
         <source>Run Return Electrode Monitoring Test</source>
-        <translation>Test surveillance électrode neutre</translation>
+        <translation>Test de surveillance de l&apos;électrode neutre</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -1904,7 +1904,7 @@ LIMITES</translation>
         <location filename="../screens/tests/ScreenRunRemTestPrivate.cpp" line="+51"/>
         <source>ALARM LIMIT OHMS</source>
         <comment>Caption of the resistance gauge</comment>
-        <translation>LIMITES ALARME OHMS</translation>
+        <translation>LIMITES D&apos;ALARME EN OHMS</translation>
     </message>
 </context>
 <context>
@@ -1970,7 +1970,7 @@ LIMITES</translation>
         <location line="+2"/>
         <source>TEST SEQ</source>
         <comment>Shortcut key for the &apos;Test Sequences&apos; menu item</comment>
-        <translation>SÉQ TEST</translation>
+        <translation>SÉQ. TEST</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2470,7 +2470,7 @@ OST-VARNE</translation>
     <message>
         <location filename="../screens/data/ScreenViewData.ui" line="+9"/>
         <source>View Data</source>
-        <translation>Afficher données</translation>
+        <translation>Afficher les données</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -2570,7 +2570,7 @@ Seq</source>
     <message>
         <location filename="../screens/power/ScreenViewDataContPowerTestResult.ui" line="+26"/>
         <source>CONTINUOUS POWER TEST</source>
-        <translation>TEST DE PUISSANCE EN CONTINU</translation>
+        <translation>TEST CONTINU DE PUISSANCE</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -2634,26 +2634,26 @@ Seq</source>
         <location line="+12"/>
         <source>Continuous Power Test</source>
         <comment>Screen title</comment>
-        <translation>Test de puissance en continu</translation>
+        <translation>Test continu de puissance</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+12"/>
         <source>External Power Test</source>
         <comment>Screen title</comment>
-        <translation>Test de puissance charge ext.</translation>
+        <translation>Test de puissance sur charge externe</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Continuous Current Test</source>
         <comment>Screen title</comment>
-        <translation>Test de courant en continu</translation>
+        <translation>Test continu de courant</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>External Current Test</source>
         <comment>Screen title</comment>
-        <translation>Test de courant charge ext.</translation>
+        <translation>Test de courant sur charge externe</translation>
     </message>
 </context>
 <context>
@@ -2723,7 +2723,7 @@ Seq</source>
     <message>
         <location line="+2"/>
         <source>Uploaded</source>
-        <translation>Téléchargé</translation>
+        <translation>Transféré</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2765,12 +2765,12 @@ Seq</source>
         <location line="+1"/>
         <location line="+18"/>
         <source>Sequence Name:   %1</source>
-        <translation>Nom séquence :   %1</translation>
+        <translation>Nom de séquence :   %1</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Sequence Name: </source>
-        <translation>Nom séquence : </translation>
+        <translation>Nom de séquence : </translation>
     </message>
     <message>
         <location line="+49"/>
@@ -3227,37 +3227,37 @@ u v w x y z , . - _
     <message>
         <location line="+1"/>
         <source>Earth Bond 25A</source>
-        <translation>Continuité de terre 25A</translation>
+        <translation>Continuité de terre 25 A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation EUT 250V</source>
-        <translation>Isolement appareil 250V</translation>
+        <translation>Isolement appareil 250 V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation EUT 500V</source>
-        <translation>Isolement appareil 500V</translation>
+        <translation>Isolement appareil 500 V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation AP 250V</source>
-        <translation>Isolement PA 250V</translation>
+        <translation>Isolement PA 250 V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation AP 500V</source>
-        <translation>Isolement PA 500V</translation>
+        <translation>Isolement PA 500 V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation Applied Parts Mains 250V</source>
-        <translation>Isolement parties appliquées-secteur 250V</translation>
+        <translation>Isolement parties appliquées-secteur 250 V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation Applied Parts Mains 500V</source>
-        <translation>Isolement parties appliquées-secteur 500V</translation>
+        <translation>Isolement parties appliquées-secteur 500 V</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3504,7 +3504,7 @@ u v w x y z , . - _
         <location line="+1"/>
         <location line="+3"/>
         <source>Continuous Power Test</source>
-        <translation>Test de puissance en continu</translation>
+        <translation>Test continu de puissance</translation>
     </message>
     <message>
         <location line="-2"/>
@@ -3516,12 +3516,12 @@ u v w x y z , . - _
         <location line="-2"/>
         <location line="+3"/>
         <source>External Load Power Test</source>
-        <translation>Test de puissance charge externe</translation>
+        <translation>Test de puissance sur charge externe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continuous Current Test</source>
-        <translation>Test de courant en continu</translation>
+        <translation>Test continu de courant</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3531,7 +3531,7 @@ u v w x y z , . - _
     <message>
         <location line="+1"/>
         <source>External Load Current Test</source>
-        <translation>Test de courant charge externe</translation>
+        <translation>Test de courant sur charge externe</translation>
     </message>
     <message>
         <location line="+1"/>

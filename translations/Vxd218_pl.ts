@@ -30,7 +30,7 @@
 rms</source>
         <comment>Table header: RMS power column</comment>
         <translation>W
-sk</translation>
+sk.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -38,7 +38,7 @@ sk</translation>
 rms</source>
         <comment>Table header: RMS current column</comment>
         <translation>mA
-sk</translation>
+sk.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -46,7 +46,7 @@ sk</translation>
 rms</source>
         <comment>Table header: RMS voltage column</comment>
         <translation>V
-sk</translation>
+sk.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -189,7 +189,7 @@ GRAPH</source>
     <message>
         <location line="+1"/>
         <source>COAG</source>
-        <translation>KOAG</translation>
+        <translation>KOAG.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -566,12 +566,12 @@ DIAGRAM</source>
     <message>
         <location line="+35"/>
         <source>ohms</source>
-        <translation>omów</translation>
+        <translation>oma</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Rms Power</source>
-        <translation>Moc RMS</translation>
+        <translation>Moc sk.</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -581,7 +581,7 @@ DIAGRAM</source>
     <message>
         <location line="+13"/>
         <source>Rms Current</source>
-        <translation>Prąd RMS</translation>
+        <translation>Prąd sk.</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -659,13 +659,13 @@ DIAGRAM</source>
         <location line="+1"/>
         <source>View Data</source>
         <comment>Menu item</comment>
-        <translation>Przeglądaj dane</translation>
+        <translation>Przeglądanie danych</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Transfer Data</source>
         <comment>Menu item</comment>
-        <translation>Przesyłanie danych</translation>
+        <translation>Transfer danych</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -683,7 +683,7 @@ DIAGRAM</source>
         <location line="+1"/>
         <source>TRANSFER</source>
         <comment>Shortcut key for &apos;Transfer Data&apos; menu item</comment>
-        <translation>PRZESYŁ</translation>
+        <translation>TRANSFER</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1097,7 +1097,7 @@ OBWÓD</translation>
 DETAIL</source>
         <comment>Soft key: switch between circuit diagram and details</comment>
         <translation>SCHEMAT/
-DETALE</translation>
+SZCZEG.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1457,12 +1457,12 @@ DETALE</translation>
     <message>
         <location line="+38"/>
         <source>LOWER LIMIT</source>
-        <translation>DOLNA GR.</translation>
+        <translation>DOLNY LIMIT</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>UPPER LIMIT</source>
-        <translation>GÓRNA GR.</translation>
+        <translation>GÓRNY LIMIT</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -1550,7 +1550,7 @@ DIAGRAM</source>
         <location line="+1"/>
         <source>CONTINUOUS MODE POWER TEST SETTINGS</source>
         <comment>Screen title</comment>
-        <translation>USTAWIENIA TESTU MOCY CIĄGŁEGO</translation>
+        <translation>USTAWIENIA TESTU MOCY CIĄGŁEJ</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1570,7 +1570,7 @@ DIAGRAM</source>
 GRAPH</source>
         <comment>Soft key: show the reference graphs</comment>
         <translation>WYKRES
-ODN.</translation>
+REF.</translation>
     </message>
     <message>
         <location line="+98"/>
@@ -1704,12 +1704,12 @@ ODN.</translation>
     <message>
         <location line="+62"/>
         <source>Current: %1mA</source>
-        <translation>Prąd: %1mA</translation>
+        <translation>Prąd: %1 mA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Limit: %1mA</source>
-        <translation>Limit: %1mA</translation>
+        <translation>Limit: %1 mA</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1727,7 +1727,7 @@ ODN.</translation>
     <message>
         <location line="+6"/>
         <source>Set Default Settings</source>
-        <translation>Ustaw ustawienia domyślne</translation>
+        <translation>Przywróć ustawienia domyślne</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1896,7 +1896,7 @@ LIMITY</translation>
         <location filename="../screens/tests/ScreenRunRemTestPrivate.cpp" line="+51"/>
         <source>ALARM LIMIT OHMS</source>
         <comment>Caption of the resistance gauge</comment>
-        <translation>LIMITY ALARMU OM</translation>
+        <translation>LIMITY ALARMU W OMACH</translation>
     </message>
 </context>
 <context>
@@ -2462,7 +2462,7 @@ OST-VARNE</translation>
     <message>
         <location filename="../screens/data/ScreenViewData.ui" line="+9"/>
         <source>View Data</source>
-        <translation>Przeglądaj dane</translation>
+        <translation>Przeglądanie danych</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -2487,7 +2487,7 @@ OST-VARNE</translation>
     <message>
         <location line="+1"/>
         <source>TRANSFER</source>
-        <translation>PRZESYŁ</translation>
+        <translation>TRANSFER</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2573,12 +2573,12 @@ testów</translation>
     <message>
         <location line="+35"/>
         <source>ohms</source>
-        <translation>omów</translation>
+        <translation>oma</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Rms Power</source>
-        <translation>Moc RMS</translation>
+        <translation>Moc sk.</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2588,7 +2588,7 @@ testów</translation>
     <message>
         <location line="+13"/>
         <source>Rms Current</source>
-        <translation>Prąd RMS</translation>
+        <translation>Prąd sk.</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2634,7 +2634,7 @@ testów</translation>
         <location line="+12"/>
         <source>External Power Test</source>
         <comment>Screen title</comment>
-        <translation>Test mocy, obciąż. zewn.</translation>
+        <translation>Test mocy z obciążeniem zewnętrznym</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2646,7 +2646,7 @@ testów</translation>
         <location line="+6"/>
         <source>External Current Test</source>
         <comment>Screen title</comment>
-        <translation>Test prądu, obciąż. zewn.</translation>
+        <translation>Test prądu z obciążeniem zewnętrznym</translation>
     </message>
 </context>
 <context>
@@ -2849,7 +2849,7 @@ testów</translation>
     <message>
         <location line="+1"/>
         <source>COAG</source>
-        <translation>KOAG</translation>
+        <translation>KOAG.</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -3220,42 +3220,42 @@ u v w x y z , . - _
     <message>
         <location line="+1"/>
         <source>Earth Bond 25A</source>
-        <translation>Rezystancja PE 25A</translation>
+        <translation>Rezystancja PE 25 A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation EUT 250V</source>
-        <translation>Izolacja EUT 250V</translation>
+        <translation>Izolacja EUT 250 V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation EUT 500V</source>
-        <translation>Izolacja EUT 500V</translation>
+        <translation>Izolacja EUT 500 V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation AP 250V</source>
-        <translation>Izolacja AP 250V</translation>
+        <translation>Izolacja AP 250 V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation AP 500V</source>
-        <translation>Izolacja AP 500V</translation>
+        <translation>Izolacja AP 500 V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation Applied Parts Mains 250V</source>
-        <translation>Izolacja części aplikacyjnych od sieci 250V</translation>
+        <translation>Izolacja części aplikacyjnych od sieci 250 V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation Applied Parts Mains 500V</source>
-        <translation>Izolacja części aplikacyjnych od sieci 500V</translation>
+        <translation>Izolacja części aplikacyjnych od sieci 500 V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Earth Leakage (Direct)</source>
-        <translation>Prąd upływu do ziemi (bezpośrednia)</translation>
+        <translation>Prąd upływu do ziemi (metoda bezpośrednia)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3290,22 +3290,22 @@ u v w x y z , . - _
     <message>
         <location line="+1"/>
         <source>Equipment Leakage (Direct)</source>
-        <translation>Prąd upływu urządzenia (bezpośrednia)</translation>
+        <translation>Prąd upływu urządzenia (metoda bezpośrednia)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Equipment Leakage (Alternative)</source>
-        <translation>Prąd upływu urządzenia (zastępcza)</translation>
+        <translation>Prąd upływu urządzenia (metoda zastępcza)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Applied Part Leakage (Direct)</source>
-        <translation>Prąd upływu części aplikacyjnej (bezpośrednia)</translation>
+        <translation>Prąd upływu części aplikacyjnej (metoda bezpośrednia)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Applied Part Leakage (Alternative)</source>
-        <translation>Prąd upływu części aplikacyjnej (zastępcza)</translation>
+        <translation>Prąd upływu części aplikacyjnej (metoda zastępcza)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3320,7 +3320,7 @@ u v w x y z , . - _
     <message>
         <location line="+1"/>
         <source>Equipment Leakage (Differential)</source>
-        <translation>Prąd upływu urządzenia (różnicowa)</translation>
+        <translation>Prąd upływu urządzenia (metoda różnicowa)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3491,7 +3491,7 @@ u v w x y z , . - _
     <message>
         <location line="+1"/>
         <source>HF Leakage Test</source>
-        <translation>Test prądu upływu w.cz.</translation>
+        <translation>Test upływu HF</translation>
     </message>
     <message>
         <location line="+1"/>
