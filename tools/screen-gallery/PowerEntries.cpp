@@ -57,6 +57,15 @@ QString groupOf(Section section)
     }
 }
 
+constexpr int EndLoad = 2000;
+constexpr int TestPoints = 20;
+constexpr int LoadIncrement = 10;
+
+double startLoad(Section section)
+{
+    return section == Ext ? GalleryData::ExternalLoad : GalleryData::InternalLoad;
+}
+
 // A power test as the settings page saves it: code 2 (monopolar cut) at
 // 200 ohms (12.75 with the external load), a duty cycle of a third, limits
 // of 80 to 120 W (or 400 to 600 mA) and the ESU set to 120 W, a power of
@@ -69,11 +78,11 @@ void storePowerTest(Section section, Unit unit, int testTime = 10)
     s.setValue(QLatin1String(Key_CurrentPowerTest_TestType), int(section));
     s.setValue(QLatin1String(Key_CurrentPowerTest_TestLimits), int(unit));
     s.setValue(QLatin1String(Key_ExternalLoadEnable), true);
-    s.setValue(QLatin1String(Key_LoadIncrement), 10);
+    s.setValue(QLatin1String(Key_LoadIncrement), LoadIncrement);
     s.setValue(group + QStringLiteral("TestCode"), 2);
-    s.setValue(group + QStringLiteral("StartLoad"), section == Ext ? 12.75 : 200.0);
-    s.setValue(group + QStringLiteral("EndLoad"), 2000);
-    s.setValue(group + QStringLiteral("TestPoints"), 20);
+    s.setValue(group + QStringLiteral("StartLoad"), startLoad(section));
+    s.setValue(group + QStringLiteral("EndLoad"), EndLoad);
+    s.setValue(group + QStringLiteral("TestPoints"), TestPoints);
     s.setValue(group + QStringLiteral("LowerLimit"), unit == Watts ? 80 : 400);
     s.setValue(group + QStringLiteral("UpperLimit"), unit == Watts ? 120 : 600);
     s.setValue(group + QStringLiteral("TestTime"), testTime);
@@ -128,6 +137,9 @@ void contRunning(Shot &shot, Section section, Run run)
     // time of a second runs out.
     storePowerTest(section, Watts, run == Run::Complete ? 1 : 10);
     ScreenRig &rig = shot.rig();
+    // The screen shows the load the test sets; the readings are the ESU's
+    // into it.
+    GalleryData::holdReadings(rig, startLoad(section));
     if (run == Run::LinkFailure)
         rig.controller->setTimeouts(MeasurementRig::timeouts(MeasurementRig::Short, MeasurementRig::Short));
     if (run == Run::ExcessCurrent)
