@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <type_traits>
 
 namespace GalleryData {
 
@@ -58,18 +59,29 @@ SimulatedEsu::Reading readingOfWatts(double load, int watts)
     return r;
 }
 
-// A stored power reading, each value rounded as the element keeps it.
+// A reading as an element field keeps it: a whole number rounded, a
+// floating one as measured.
+template<class Field>
+Field field(double value)
+{
+    if constexpr (std::is_floating_point_v<Field>)
+        return Field(value);
+    else
+        return Field(std::lround(value));
+}
+
+// A stored power reading.
 template<class E>
 Zk::VqrTestResultElement *powerElement(quint8 id, quint8 status, const SimulatedEsu::Reading &reading)
 {
     auto *e = dynamic_cast<E *>(Zk::VqrTestResultFactory::createElement(id));
     e->EsuPowerSetting = 80;
-    e->LoadResistance = decltype(e->LoadResistance)(reading.loadOhms);
-    e->WattResult = quint16(std::lround(reading.powerWatts));
-    e->mARmsResult = quint16(std::lround(reading.rmsMilliamps));
-    e->RmsVoltsResult = quint16(std::lround(reading.rmsVolts));
+    e->LoadResistance = field<decltype(e->LoadResistance)>(reading.loadOhms);
+    e->WattResult = field<quint16>(reading.powerWatts);
+    e->mARmsResult = field<quint16>(reading.rmsMilliamps);
+    e->RmsVoltsResult = field<quint16>(reading.rmsVolts);
     e->CFResult = reading.crestFactor;
-    e->PeakVoltsResult = decltype(e->PeakVoltsResult)(std::lround(reading.peakPositiveVolts));
+    e->PeakVoltsResult = field<decltype(e->PeakVoltsResult)>(reading.peakPositiveVolts);
     e->setStatusByte(status);
     return e;
 }
@@ -78,7 +90,7 @@ template<class E>
 Zk::VqrTestResultElement *p2pElement(quint8 id, quint8 status, const SimulatedEsu::Reading &reading)
 {
     auto *e = dynamic_cast<E *>(powerElement<E>(id, status, reading));
-    e->Peak2PeakVoltsResult = decltype(e->Peak2PeakVoltsResult)(std::lround(reading.peakToPeakVolts()));
+    e->Peak2PeakVoltsResult = field<decltype(e->Peak2PeakVoltsResult)>(reading.peakToPeakVolts());
     return e;
 }
 
