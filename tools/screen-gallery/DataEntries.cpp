@@ -91,9 +91,10 @@ void transfer(Shot &shot, int operationPresses, int portPresses, bool start = fa
 
 enum class Search { Running, Complete, Found };
 
-// A search for Bluetooth devices with a scanner and a computer in range. The
-// search's one-second ticks are the gallery's to give, so the picture of the
-// running search shows both devices and the complete one comes at once.
+// A search for Bluetooth devices with a scanner and a computer in range, the
+// two chosen before as the favourites. The search's one-second ticks are the
+// gallery's to give, so the picture of the running search shows both devices
+// and the complete one comes at once.
 void bluetoothSearch(Shot &shot, Search state)
 {
     BluetoothFavourites *favourites = Backend::instance()->bluetoothFavourties();
@@ -106,6 +107,10 @@ void bluetoothSearch(Shot &shot, Search state)
     SimulatedBluetoothModule::Device computer;
     computer.address = "00:1b:dc:0f:2a:77";
     computer.name = "Lab PC";
+    favourites->setDeviceId(BluetoothFavourites::Computer, computer.address);
+    favourites->setDeviceName(BluetoothFavourites::Computer, QString::fromLatin1(computer.name));
+    favourites->setDeviceId(BluetoothFavourites::BarCode, scanner.address);
+    favourites->setDeviceName(BluetoothFavourites::BarCode, QString::fromLatin1(scanner.name));
     shot.rig().bluetooth->setInquiryReportInterval(0);
     shot.rig().bluetooth->setDevices({ scanner, computer });
 

@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <type_traits>
 
 namespace GalleryData {
 
@@ -36,31 +37,60 @@ QString g_fullResultFile;
 // The loads of a graph sweep and its reference curves.
 constexpr int GraphPoints = 10;
 
-// A stored power reading as an ESU gives it: watts into a load, the current
-// and voltage that make them (P = V * I = I^2 * R) and the peak of a
-// waveform of the simulated ESU's crest factor.
+// What the simulated ESU, as the running screens find it, gives into a load.
+SimulatedEsu::Reading esuReading(double load)
+{
+    return SimulatedEsu().reading(load, true);
+}
+
+// A reading of another ESU, one that gives those watts into the load: the
+// current and voltage that make them (P = V * I = I^2 * R) and the peaks of
+// the simulated ESU's crest factor.
+SimulatedEsu::Reading readingOfWatts(double load, int watts)
+{
+    SimulatedEsu::Reading r;
+    r.loadOhms = float(load);
+    r.powerWatts = float(watts);
+    r.rmsVolts = float(std::sqrt(watts * load));
+    r.rmsMilliamps = float(1000.0 * std::sqrt(watts / load));
+    r.crestFactor = float(SimulatedEsu::DefaultCrestFactor);
+    r.peakPositiveVolts = float(SimulatedEsu::DefaultCrestFactor * r.rmsVolts);
+    r.peakNegativeVolts = -r.peakPositiveVolts;
+    return r;
+}
+
+// A reading as an element field keeps it: a whole number rounded, a
+// floating one as measured.
+template<class Field>
+Field field(double value)
+{
+    if constexpr (std::is_floating_point_v<Field>)
+        return Field(value);
+    else
+        return Field(std::lround(value));
+}
+
+// A stored power reading.
 template<class E>
-Zk::VqrTestResultElement *powerElement(quint8 id, quint8 status, double load, int watts)
+Zk::VqrTestResultElement *powerElement(quint8 id, quint8 status, const SimulatedEsu::Reading &reading)
 {
     auto *e = dynamic_cast<E *>(Zk::VqrTestResultFactory::createElement(id));
-    const double volts = std::sqrt(watts * load);
     e->EsuPowerSetting = 80;
-    e->LoadResistance = decltype(e->LoadResistance)(load);
-    e->WattResult = quint16(watts);
-    e->mARmsResult = quint16(std::lround(1000.0 * std::sqrt(watts / load)));
-    e->RmsVoltsResult = quint16(std::lround(volts));
-    e->CFResult = float(SimulatedEsu::DefaultCrestFactor);
-    e->PeakVoltsResult = decltype(e->PeakVoltsResult)(std::lround(SimulatedEsu::DefaultCrestFactor * volts));
+    e->LoadResistance = field<decltype(e->LoadResistance)>(reading.loadOhms);
+    e->WattResult = field<quint16>(reading.powerWatts);
+    e->mARmsResult = field<quint16>(reading.rmsMilliamps);
+    e->RmsVoltsResult = field<quint16>(reading.rmsVolts);
+    e->CFResult = reading.crestFactor;
+    e->PeakVoltsResult = field<decltype(e->PeakVoltsResult)>(reading.peakPositiveVolts);
     e->setStatusByte(status);
     return e;
 }
 
 template<class E>
-Zk::VqrTestResultElement *p2pElement(quint8 id, quint8 status, double load, int watts)
+Zk::VqrTestResultElement *p2pElement(quint8 id, quint8 status, const SimulatedEsu::Reading &reading)
 {
-    auto *e = dynamic_cast<E *>(powerElement<E>(id, status, load, watts));
-    // The simulated ESU's waveform is symmetric: peak to peak is twice the peak.
-    e->Peak2PeakVoltsResult = 2 * e->PeakVoltsResult;
+    auto *e = dynamic_cast<E *>(powerElement<E>(id, status, reading));
+    e->Peak2PeakVoltsResult = field<decltype(e->Peak2PeakVoltsResult)>(reading.peakToPeakVolts());
     return e;
 }
 
@@ -76,9 +106,9 @@ QList<Zk::VqrTestResultElement *> graphElements(quint8 id)
         const quint8 status = i == GraphPoints - 1 ? 2 : 1;
         Zk::VqrTestResultElement *element;
         if constexpr (P2P)
-            element = p2pElement<E>(id, status, load, watts);
+            element = p2pElement<E>(id, status, readingOfWatts(load, watts));
         else
-            element = powerElement<E>(id, status, load, watts);
+            element = powerElement<E>(id, status, readingOfWatts(load, watts));
         auto *e = dynamic_cast<E *>(element);
         e->UpperLimit = quint16(watts + 40);
         e->LowerLimit = quint16(i == GraphPoints - 1 ? watts + 10 : watts - 40);
@@ -111,12 +141,16 @@ QList<Zk::VqrTestResultElement *> everyKind()
     user->Result = 12.5f;
     user->setStatusByte(1);
     elements << user;
-    elements << powerElement<VqrTestResultElementContPowerTest>(VqrIdContPowerTest, 1, 200, 100);
-    elements << powerElement<VqrTestResultElementExtPowerTest>(VqrIdExtPowerTest, 2, 12.75, 45);
-    elements << p2pElement<VqrTestResultElementContPowerTestP2P>(VqrIdContPowerTestP2P, 1, 200, 100);
-    elements << p2pElement<VqrTestResultElementExtPowerTestP2P>(VqrIdExtPowerTestP2P, 1, 12.75, 45);
-    elements << p2pElement<VqrTestResultElementContCurrentTestP2P>(VqrIdContCurrentTestP2P, 1, 200, 100);
-    elements << p2pElement<VqrTestResultElementExtCurrentTestP2P>(VqrIdExtCurrentTestP2P, 2, 12.75, 45);
+    // The continuous and external-load tests of the simulated ESU, at the
+    // loads of the running screens.
+    const SimulatedEsu::Reading internal = esuReading(InternalLoad);
+    const SimulatedEsu::Reading external = esuReading(ExternalLoad);
+    elements << powerElement<VqrTestResultElementContPowerTest>(VqrIdContPowerTest, 1, internal);
+    elements << powerElement<VqrTestResultElementExtPowerTest>(VqrIdExtPowerTest, 2, external);
+    elements << p2pElement<VqrTestResultElementContPowerTestP2P>(VqrIdContPowerTestP2P, 1, internal);
+    elements << p2pElement<VqrTestResultElementExtPowerTestP2P>(VqrIdExtPowerTestP2P, 1, external);
+    elements << p2pElement<VqrTestResultElementContCurrentTestP2P>(VqrIdContCurrentTestP2P, 1, internal);
+    elements << p2pElement<VqrTestResultElementExtCurrentTestP2P>(VqrIdExtCurrentTestP2P, 2, external);
     elements << graphElements<VqrTestResultElementGraphPowerTest, false>(VqrIdGraphPowerTest);
     elements << graphElements<VqrTestResultElementGraphPowerTestP2P, true>(VqrIdGraphPowerTestP2P);
     elements << graphElements<VqrTestResultElementGraphCurrentTestP2P, true>(VqrIdGraphCurrentTestP2P);
@@ -180,8 +214,8 @@ void storeResults()
     // More assets, enough for the list to scroll, some of them failed.
     QVERIFY(sequences->openTestSequence(QStringLiteral("Bipolar ESU")));
     for (int i = 2; i <= 14; ++i) {
-        QList<Zk::VqrTestResultElement *> elements
-            = { powerElement<Zk::VqrTestResultElementContPowerTest>(VqrIdContPowerTest, i % 4 ? 1 : 2, 200, 100) };
+        QList<Zk::VqrTestResultElement *> elements = { powerElement<Zk::VqrTestResultElementContPowerTest>(
+            VqrIdContPowerTest, i % 4 ? 1 : 2, esuReading(InternalLoad)) };
         const QString file
             = results.save(QStringLiteral("ESU-%1").arg(i, 4, 10, QLatin1Char('0')), first.addDays(i).addSecs(i * 600),
                            i % 4 ? 1 : 2, elements, QStringLiteral("Bipolar ESU"));
@@ -209,13 +243,16 @@ void calibrateRem()
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
 }
 
-void setReadings(ScreenRig &rig)
+void holdReadings(ScreenRig &rig, double loadOhms)
 {
-    // What the simulated ESU gives into the 200 ohms the running screens
-    // test at, held fixed so that the pictures do not follow the load.
-    const SimulatedEsu::Reading esu = rig.mcu->esu().reading(200.0, true);
+    const SimulatedEsu::Reading esu = rig.mcu->esu().reading(loadOhms, true);
     rig.mcu->setRms(esu.rmsVolts, esu.rmsMilliamps, esu.powerWatts);
     rig.mcu->setPeak(esu.peakPositiveVolts, esu.peakNegativeVolts, esu.crestFactor, esu.loadOhms);
+}
+
+void setReadings(ScreenRig &rig)
+{
+    holdReadings(rig, InternalLoad);
     rig.mcu->setVersion(4.5f, "AB-12345", "CT777");
     rig.mcu->setEepromStatus(0);
 }

@@ -13,6 +13,10 @@ class ScreenRig;
 // renders differ only in the clocks the screens show.
 namespace GalleryData {
 
+// The loads the power tests run at: the internal load and the external one.
+constexpr double InternalLoad = 200.0;
+constexpr double ExternalLoad = 12.75;
+
 // The asset whose result holds one test of every kind, and its sequence.
 extern const char FullAsset[];
 extern const char FullSequence[];
@@ -21,8 +25,12 @@ extern const char FullSequence[];
 void store();
 // Calibrates the REM dialer, once.
 void calibrateRem();
-// Fixed readings and answers of the simulated microcontrollers.
+// Fixed readings and answers of the simulated microcontrollers; the readings
+// are the simulated ESU's into the internal load.
 void setReadings(ScreenRig &rig);
+// Holds the readings at the simulated ESU's into that load, so that a
+// running screen's pictures do not follow the load the test sets.
+void holdReadings(ScreenRig &rig, double loadOhms);
 // Undoes what a picture changed in the simulated instrument and the stores.
 void reset(ScreenRig &rig);
 

@@ -4,6 +4,7 @@
 // reference graphs and the stored results of every kind.
 #include "EntrySupport.h"
 #include "GalleryData.h"
+#include "GraphLoadSweep.h"
 #include "RunningShot.h"
 
 #include "ScreenAutoModeContPowerTestRunning.h"
@@ -57,10 +58,19 @@ QString groupOf(Section section)
     }
 }
 
+constexpr int EndLoad = 2000;
+constexpr int TestPoints = 20;
+constexpr int LoadIncrement = 10;
+
+double startLoad(Section section)
+{
+    return section == Ext ? GalleryData::ExternalLoad : GalleryData::InternalLoad;
+}
+
 // A power test as the settings page saves it: code 2 (monopolar cut) at
 // 200 ohms (12.75 with the external load), a duty cycle of a third, limits
 // of 80 to 120 W (or 400 to 600 mA) and the ESU set to 120 W, a power of
-// three digits; a graph sweeps 100 to 2000 ohms in twenty points, more than
+// three digits; a graph sweeps 200 to 2000 ohms in twenty points, more than
 // its table shows at once.
 void storePowerTest(Section section, Unit unit, int testTime = 10)
 {
@@ -69,11 +79,11 @@ void storePowerTest(Section section, Unit unit, int testTime = 10)
     s.setValue(QLatin1String(Key_CurrentPowerTest_TestType), int(section));
     s.setValue(QLatin1String(Key_CurrentPowerTest_TestLimits), int(unit));
     s.setValue(QLatin1String(Key_ExternalLoadEnable), true);
-    s.setValue(QLatin1String(Key_LoadIncrement), 10);
+    s.setValue(QLatin1String(Key_LoadIncrement), LoadIncrement);
     s.setValue(group + QStringLiteral("TestCode"), 2);
-    s.setValue(group + QStringLiteral("StartLoad"), section == Ext ? 12.75 : 200.0);
-    s.setValue(group + QStringLiteral("EndLoad"), 2000);
-    s.setValue(group + QStringLiteral("TestPoints"), 20);
+    s.setValue(group + QStringLiteral("StartLoad"), startLoad(section));
+    s.setValue(group + QStringLiteral("EndLoad"), EndLoad);
+    s.setValue(group + QStringLiteral("TestPoints"), TestPoints);
     s.setValue(group + QStringLiteral("LowerLimit"), unit == Watts ? 80 : 400);
     s.setValue(group + QStringLiteral("UpperLimit"), unit == Watts ? 120 : 600);
     s.setValue(group + QStringLiteral("TestTime"), testTime);
@@ -128,6 +138,9 @@ void contRunning(Shot &shot, Section section, Run run)
     // time of a second runs out.
     storePowerTest(section, Watts, run == Run::Complete ? 1 : 10);
     ScreenRig &rig = shot.rig();
+    // The screen shows the load the test sets; the readings are the ESU's
+    // into it.
+    GalleryData::holdReadings(rig, startLoad(section));
     if (run == Run::LinkFailure)
         rig.controller->setTimeouts(MeasurementRig::timeouts(MeasurementRig::Short, MeasurementRig::Short));
     if (run == Run::ExcessCurrent)
@@ -143,16 +156,24 @@ void contRunning(Shot &shot, Section section, Run run)
 }
 
 // A graph sweep whose points the gallery reports itself, as the board
-// would: the load it set, then the simulated ESU's readings there. The board
-// is kept from measuring by a start delay that outlasts the picture.
-void reportPoint(MeasurementBoardController *controller, const SimulatedEsu &esu, int index)
+// would: the load it set, then the simulated ESU's readings there. The loads
+// are those of the stored test, stepped by the controller's rule, so that
+// the screen's next test load follows the plotted points. The board is kept
+// from measuring by a start delay that outlasts the picture.
+void reportPoints(MeasurementBoardController *controller, const SimulatedEsu &esu, int points)
 {
-    const double load = 100 + 100 * index;
-    const SimulatedEsu::Reading reading = esu.reading(load, true);
-    emit controller->loadApplied(float(load));
-    emit controller->rmsDataReceived(reading.rmsVolts, reading.rmsMilliamps, reading.powerWatts);
-    emit controller->peakDataReceived(reading.peakPositiveVolts, reading.peakNegativeVolts, reading.crestFactor,
-                                      reading.loadOhms);
+    GraphLoadSweep sweep;
+    sweep.begin(float(GalleryData::InternalLoad), float(EndLoad), TestPoints, LoadIncrement);
+    double load = GalleryData::InternalLoad;
+    for (int i = 0; i < points; ++i) {
+        if (i > 0)
+            load = sweep.next(load, LoadIncrement);
+        const SimulatedEsu::Reading reading = esu.reading(load, true);
+        emit controller->loadApplied(float(load));
+        emit controller->rmsDataReceived(reading.rmsVolts, reading.rmsMilliamps, reading.powerWatts);
+        emit controller->peakDataReceived(reading.peakPositiveVolts, reading.peakNegativeVolts, reading.crestFactor,
+                                          reading.loadOhms);
+    }
 }
 
 enum class GraphView { Plot, Table, TableScrolled, Complete };
@@ -167,12 +188,9 @@ void graphRunning(Shot &shot, Unit unit, GraphView view)
     const SimulatedEsu &esu = shot.rig().mcu->esu();
     T screen(unit, Canvas::instance());
     TestClockHold clock(&screen);
-    const int points = view == GraphView::Complete ? 20 : 12;
+    const int points = view == GraphView::Complete ? TestPoints : 12;
     ScreenDriver &driver = shot.driver();
-    driver.check([=, &esu] {
-        for (int i = 0; i < points; ++i)
-            reportPoint(controller, esu, i);
-    });
+    driver.check([=, &esu] { reportPoints(controller, esu, points); });
     if (view == GraphView::Table || view == GraphView::TableScrolled) {
         // The table goes to its last row once its rows are laid out; the
         // wheel scrolls from there.

@@ -42,6 +42,37 @@ QString Theme::styleSheet()
                           "  color: rgb(40, 40, 40);\n"
                           "  background-color: rgb(235, 235, 235);\n"
                           "}\n"
+                          // The time and date editors are the fields that show
+                          // step buttons (the encoder's boxes draw none). Without
+                          // a frame the native buttons shrink to a few pixels, so
+                          // they are drawn here as keys to touch: side by side at
+                          // the right, down then up, each as tall as the field,
+                          // the value kept clear of both.
+                          "QDateTimeEdit {\n"
+                          "  min-height: 26px;\n"
+                          "  padding-right: 27px;\n"
+                          "}\n"
+                          "QDateTimeEdit::up-button, QDateTimeEdit::down-button {\n"
+                          "  subcontrol-origin: border;\n"
+                          "  subcontrol-position: center right;\n"
+                          "  width: 24px;\n"
+                          "  height: 24px;\n"
+                          "  border: 1px solid rgb(0, 0, 0);\n"
+                          "  background-color: rgb(210, 205, 200);\n"
+                          "}\n"
+                          "QDateTimeEdit::down-button {\n"
+                          "  position: relative;\n"
+                          "  right: 27px;\n"
+                          "}\n"
+                          "QDateTimeEdit::up-button:pressed, QDateTimeEdit::down-button:pressed {\n"
+                          "  border-width: 2px;\n"
+                          "}\n"
+                          "QDateTimeEdit::up-arrow {\n"
+                          "  image: url(:/step_up.png);\n"
+                          "}\n"
+                          "QDateTimeEdit::down-arrow {\n"
+                          "  image: url(:/step_down.png);\n"
+                          "}\n"
                           // Row numbers keep clear of their section's border.
                           "QHeaderView::section:vertical {\n"
                           "  padding-left: 3px;\n"

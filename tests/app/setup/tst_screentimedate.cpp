@@ -1,7 +1,8 @@
 // The time and date screen run modally on the canvas, with the clock commands
 // going to the simulated instrument's recording stand-ins: what the editors
 // and the soft keys show for each stored format, what SAVE hands to the
-// clock, and that nothing is stored before it.
+// clock, that nothing is stored before it, and that the editors' step
+// buttons can be read and touched.
 #include "ScreenRig.h"
 
 #include "DateTimeSettings.h"
@@ -14,10 +15,15 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTimeEdit>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +50,54 @@ QString keyText(const ScreenBase &screen, ScreenBase::SoftKey key)
     return screen.softKey(key)->text();
 }
 
+// The least a step button measures each way to be hit with a fingertip on
+// the touch screen (the soft keys are 28 px high).
+constexpr int TouchSize = 24;
+// The least ink of a step button's arrow: its widest row and its rows.
+constexpr int ArrowWidth = 7;
+constexpr int ArrowHeight = 4;
+
+// Where the style puts a sub-control of an editor, as the editor asks it
+// when it lays out its value field and when it is touched.
+QRect subControl(const QAbstractSpinBox *edit, QStyle::SubControl control)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(edit);
+    option.buttonSymbols = edit->buttonSymbols();
+    option.frame = edit->hasFrame();
+    option.subControls
+        = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    return edit->style()->subControlRect(QStyle::CC_SpinBox, &option, control, edit);
+}
+
+// The dark pixels of each row inside a button (its border left out), from
+// the first row with ink to the last.
+QVector<int> arrowInk(const QImage &image, const QRect &button)
+{
+    const QRect inside = button.adjusted(2, 2, -2, -2);
+    QVector<int> rows;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        int ink = 0;
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 96)
+                ++ink;
+        if (ink > 0 || !rows.isEmpty())
+            rows << ink;
+    }
+    while (!rows.isEmpty() && rows.last() == 0)
+        rows.removeLast();
+    return rows;
+}
+
+QString describeInk(const QVector<int> &rows)
+{
+    QStringList counts;
+    for (int ink : rows)
+        counts << QString::number(ink);
+    return QLatin1Char('[') + counts.join(QLatin1Char(' ')) + QLatin1Char(']');
+}
+
 } // namespace
 
 class tst_ScreenTimeDate : public QObject
@@ -60,6 +114,8 @@ private slots:
     void saveWithoutEditsSetsTheClockBackToTheOpeningMoment();
     void otherKeysChangeNothing();
     void mouseWheelAnywhereStepsOnlyTheFocusedField();
+    void stepButtonsAreTouchableWithArrowsThatPointTheirWay_data();
+    void stepButtonsAreTouchableWithArrowsThatPointTheirWay();
     void textsFitInEveryLanguage_data();
     void textsFitInEveryLanguage();
 
@@ -304,6 +360,69 @@ void tst_ScreenTimeDate::mouseWheelAnywhereStepsOnlyTheFocusedField()
         .softKey(ScreenBase::F1);
     QCOMPARE(driver.exec(screen), 0);
     QVERIFY(m_rig.fs->commandLog().isEmpty());
+}
+
+void tst_ScreenTimeDate::stepButtonsAreTouchableWithArrowsThatPointTheirWay_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QDateTime>("stepped"); // from 4 March 2027, 17:05:09
+
+    const QDate day(2027, 3, 4);
+    const QTime time(17, 5, 9);
+    // A touch steps the section under the cursor: the hours, the day.
+    QTest::newRow("time, up") << "timeEdit" << true << QDateTime(day, QTime(18, 5, 9));
+    QTest::newRow("time, down") << "timeEdit" << false << QDateTime(day, QTime(16, 5, 9));
+    QTest::newRow("date, up") << "dateEdit" << true << QDateTime(day.addDays(1), time);
+    QTest::newRow("date, down") << "dateEdit" << false << QDateTime(day.addDays(-1), time);
+}
+
+void tst_ScreenTimeDate::stepButtonsAreTouchableWithArrowsThatPointTheirWay()
+{
+    QFETCH(QString, editor);
+    QFETCH(bool, up);
+    QFETCH(QDateTime, stepped);
+    ScreenTimeDate screen(Canvas::instance());
+    auto *edit = screen.findChild<QDateTimeEdit *>(editor);
+    QVERIFY(edit);
+    const QStyle::SubControl control = up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown;
+    const QStyle::SubControl other = up ? QStyle::SC_SpinBoxDown : QStyle::SC_SpinBoxUp;
+
+    ScreenDriver driver;
+    driver.waitForTop(&screen)
+        .check([&] {
+            timeEdit(&screen)->setTime(QTime(17, 5, 9));
+            dateEdit(&screen)->setDate(QDate(2027, 3, 4));
+            const QRect button = subControl(edit, control);
+            const QString where = QStringLiteral("button %1,%2 %3 x %4 in the editor's %5 x %6")
+                                      .arg(button.x())
+                                      .arg(button.y())
+                                      .arg(button.width())
+                                      .arg(button.height())
+                                      .arg(edit->width())
+                                      .arg(edit->height());
+            QVERIFY2(button.width() >= TouchSize && button.height() >= TouchSize, qPrintable(where));
+            QVERIFY2(edit->rect().contains(button), qPrintable(where));
+            QVERIFY2(!button.intersects(subControl(edit, other)), qPrintable(where));
+            // The value is never drawn under a button.
+            QVERIFY2(!button.intersects(edit->findChild<QLineEdit *>()->geometry()), qPrintable(where));
+
+            // A solid arrow, widening away from the way it points.
+            const QVector<int> ink = arrowInk(edit->grab().toImage(), button);
+            const QString seen = where + QStringLiteral(", ink per row ") + describeInk(ink);
+            QVERIFY2(ink.size() >= ArrowHeight, qPrintable(seen));
+            QVERIFY2(*std::max_element(ink.cbegin(), ink.cend()) >= ArrowWidth, qPrintable(seen));
+            QVERIFY2(!ink.contains(0), qPrintable(seen));
+            if (up)
+                QVERIFY2(ink.first() < ink.last(), qPrintable(seen));
+            else
+                QVERIFY2(ink.first() > ink.last(), qPrintable(seen));
+
+            QTest::mouseClick(edit, Qt::LeftButton, {}, button.center());
+            QCOMPARE(QDateTime(dateEdit(&screen)->date(), timeEdit(&screen)->time()), stepped);
+        })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(screen), 0);
 }
 
 void tst_ScreenTimeDate::textsFitInEveryLanguage_data()
