@@ -4,6 +4,7 @@
 #include "Platform.h"
 #include "ResultFiles.h"
 #include "ReturnElectrodeMonitoringController.h"
+#include "RunningPowerScreen.h"
 #include "ScreenMemoryUsage.h"
 #include "ScreenRig.h"
 #include "ScreenStartup.h"
@@ -90,6 +91,9 @@ template<class E>
 Zk::VqrTestResultElement *p2pElement(quint8 id, quint8 status, const SimulatedEsu::Reading &reading)
 {
     auto *e = dynamic_cast<E *>(powerElement<E>(id, status, reading));
+    // These kinds keep the peak as the running screen chose it: the one of
+    // larger magnitude, with its sign (the negative one of a symmetric wave).
+    e->PeakVoltsResult = RunningPowerScreen::largerPeak(reading.peakPositiveVolts, reading.peakNegativeVolts);
     e->Peak2PeakVoltsResult = field<decltype(e->Peak2PeakVoltsResult)>(reading.peakToPeakVolts());
     return e;
 }

@@ -25,12 +25,14 @@
 #include "VqrTestElementId.h"
 #include "ZkVqrTestResultElements.h"
 
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTableWidget>
 
 #include <cmath>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -147,6 +149,11 @@ void contRunning(Shot &shot, Section section, Run run)
         rig.mcu->setRms(100.f, 9000.f, 50.f);
     ReadingCount readings(rig.controller);
     T screen(Canvas::instance());
+    // The manual external-load run is titled by the settings page that opens
+    // it, after the screen has set its own title.
+    if (std::is_same<T, ScreenContPowerTestRunning>::value && section == Ext)
+        screen.setTitle(QCoreApplication::translate("ScreenPowerTestSettingsPage1", "EXTERNAL LOAD POWER TEST",
+                                                    "Title of the running external-load test"));
     TestClockHold clock(&screen);
     ScreenDriver &driver = shot.driver();
     driver.waitFor(QStringLiteral("the first readings"),
