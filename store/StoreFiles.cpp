@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -47,6 +48,11 @@ QString StoreFiles::fileName(const QString &name)
         ++start;
     // Stripping the dots also refuses "", "." and "..".
     return name.mid(start);
+}
+
+bool StoreFiles::holdsControlCharacter(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
 }
 
 QString StoreFiles::filePath(const QString &directory, const QString &name)

@@ -26,6 +26,12 @@ public:
     // The name filePath() uses for name, or an empty string when it refuses it.
     static QString fileName(const QString &name);
 
+    // True when text holds a control character (below 0x20, or 0x7F). Such a
+    // text never becomes the name of a new file: the listings would show it
+    // as garbage and a PC may refuse the name. fileName() still takes it, so
+    // that a file already stored under one can be opened and removed.
+    static bool holdsControlCharacter(const QString &text);
+
     // Replaces the file at path with bytes so that a kill or a power loss at
     // any moment leaves either the old or the new file: the bytes go to the
     // hidden ".<name>.tmp" beside it, are flushed to the medium, the temp

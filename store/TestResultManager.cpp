@@ -445,7 +445,9 @@ bool TestResultManager::saveCurrentApplianceResult()
 
 void TestResultManager::makeValidFileName(QString &name)
 {
-    static const QRegularExpression Removed(QStringLiteral("[`~!@#$%^&*()+=|:;<>,?/{}'\"\\[\\]\\\\\\x{FFFD}]"));
+    // Control characters too: a record from a transfer file may hold them.
+    static const QRegularExpression Removed(
+        QStringLiteral("[`~!@#$%^&*()+=|:;<>,?/{}'\"\\[\\]\\\\\\x{FFFD}\\x{00}-\\x{1F}\\x{7F}]"));
     name.remove(Removed);
     name = name.simplified();
     name.remove(QLatin1Char(' '));
@@ -508,7 +510,7 @@ int TestResultManager::exportApplianceResultsToFile(QFile &file, const QStringLi
 
 int TestResultManager::readApplianceResultsFromFile(QFile &file)
 {
-    return TransferRecords::importFrom(file, [this](const Zk::VqrHeader &header, QDataStream &in) {
+    const auto take = [this](const Zk::VqrHeader &header, QDataStream &in) {
         Zk::VqrMedicalApplianceResult record;
         record.header = header;
         in >> record;
@@ -520,7 +522,8 @@ int TestResultManager::readApplianceResultsFromFile(QFile &file)
             return false;
         m_applianceResult = record;
         return saveCurrentApplianceResult();
-    });
+    };
+    return TransferRecords::importFrom(file, Zk::VqrMedicalApplianceResultId, take);
 }
 
 QByteArray TestResultManager::currentRecordBytes()

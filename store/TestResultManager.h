@@ -131,7 +131,7 @@ public:
     bool saveCurrentApplianceResult();
 
     // Cleans a file name in place: no characters a file name or a shell would
-    // trip over, no whitespace of any kind.
+    // trip over, no whitespace or control characters of any kind.
     static void makeValidFileName(QString &name);
     // The element-list bytes of the current elements.
     void copyTestDataIntoByteArray(QByteArray &data) const;
@@ -156,8 +156,10 @@ public:
     // every line (a full or pulled USB stick).
     bool sendCurrentApplianceCSVToStream(QTextStream &stream, bool full);
 
-    // Saves every whole appliance result of a results file; returns how many.
-    // The current record is the last one read; the element list is untouched.
+    // Saves every whole appliance result of a results file, passing over
+    // records of another kind; returns how many, or -1 when the file holds
+    // records but no appliance result. The current record is the last one
+    // read; the element list is untouched.
     int readApplianceResultsFromFile(QFile &file);
 
 private:

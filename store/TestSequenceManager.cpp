@@ -137,7 +137,18 @@ bool importSectionHoldsGraph(const QByteArray &section)
 bool isUsableImportName(const QString &name)
 {
     return !name.isEmpty() && !name.startsWith(QLatin1Char('.')) && !name.contains(QLatin1Char('/'))
-        && !name.contains(QLatin1Char('\\')) && !StoreFiles::fileName(name).isEmpty();
+        && !name.contains(QLatin1Char('\\')) && !StoreFiles::holdsControlCharacter(name)
+        && !StoreFiles::fileName(name).isEmpty();
+}
+
+// Names typed here never hold a control character; one read from a transfer
+// file may, and is not made a file name.
+bool refusedAsNewSequenceName(const QString &name)
+{
+    if (!StoreFiles::holdsControlCharacter(name))
+        return false;
+    qCWarning(lcStore) << "Sequence" << name << "not saved: its name holds a control character";
+    return true;
 }
 
 // The measurement section of a power step's layout: 2 continuous, 0 graph,
@@ -291,6 +302,8 @@ bool TestSequenceManager::renameTestSequence(const QString &oldName, const QStri
 {
     const QString oldPath = StoreFiles::filePath(testSequenceDirectory, oldName);
     const QString newPath = StoreFiles::filePath(testSequenceDirectory, newName);
+    if (!newPath.isEmpty() && refusedAsNewSequenceName(newName))
+        return false;
     // QFile::rename never replaces an existing file.
     const bool renamed = !oldPath.isEmpty() && !newPath.isEmpty() && QFile::rename(oldPath, newPath);
     qCDebug(lcStore) << "renameTestSequence : " << oldName << newName << renamed;
@@ -466,7 +479,7 @@ int TestSequenceManager::exportTestSequencesToFile(QFile &file)
 
 int TestSequenceManager::readTestSequencesFromFile(QFile &file)
 {
-    return TransferRecords::importFrom(file, [this](const Zk::VqrHeader &header, QDataStream &in) {
+    const auto take = [this](const Zk::VqrHeader &header, QDataStream &in) {
         Zk::VqrTestSequenceBlock block;
         block.header = header;
         in >> block;
@@ -479,7 +492,8 @@ int TestSequenceManager::readTestSequencesFromFile(QFile &file)
         const bool saved = saveCurrentTestSequence();
         replaceElements({});
         return saved;
-    });
+    };
+    return TransferRecords::importFrom(file, Zk::VqrTestSequenceBlockId, take);
 }
 
 QStringList TestSequenceManager::getRefGraphList() const
@@ -683,5 +697,5 @@ void TestSequenceManager::replaceElements(const QList<Zk::VqrTestSequenceElement
 bool TestSequenceManager::writeSequenceFile(const QString &name, const QByteArray &bytes)
 {
     const QString path = StoreFiles::filePath(testSequenceDirectory, name);
-    return !path.isEmpty() && StoreFiles::writeAtomically(path, bytes);
+    return !path.isEmpty() && !refusedAsNewSequenceName(name) && StoreFiles::writeAtomically(path, bytes);
 }

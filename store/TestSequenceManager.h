@@ -90,8 +90,9 @@ public:
     // when no free name up to 25 characters was left (false). The copy is
     // the current sequence afterwards.
     bool copyTestSequence(QString &name);
-    // Renames the file (never onto an existing one) and saves it as the
-    // current sequence under the new name.
+    // Renames the file (never onto an existing one, nor onto a name holding a
+    // control character) and saves it as the current sequence under the new
+    // name.
     bool renameTestSequence(const QString &oldName, const QString &newName);
     // The stored sequences' names, sorted ignoring case.
     QStringList getTestSequenceList() const;
@@ -123,7 +124,8 @@ public:
     // The element-list bytes of the current steps.
     void copyTestDataIntoByteArray(QByteArray &data) const;
     // Replaces the file of the current name. False when the name cannot be a
-    // file, the sequence is too long for its 16-bit length, or any write fails.
+    // file or holds a control character, the sequence is too long for its
+    // 16-bit length, or any write fails.
     bool saveCurrentTestSequence();
 
     // Transfer files. Each writes at the file's position and returns false
@@ -134,9 +136,11 @@ public:
     // Writes every stored sequence that can be opened, announcing exactly the
     // number written, which it returns (-1 when the file could not be written).
     int exportTestSequencesToFile(QFile &file);
-    // Saves every whole sequence block of a sequences file; returns how many.
-    // Afterwards the current sequence has the last block's name and class and
-    // no steps.
+    // Saves every whole sequence block of a sequences file, passing over
+    // records of another kind; returns how many, or -1 when the file holds
+    // records but no sequence block. A block whose name holds a control
+    // character is not saved. Afterwards the current sequence has the last
+    // block's name and class and no steps.
     int readTestSequencesFromFile(QFile &file);
 
     QString sequenceName() const { return m_sequenceName.text(); }
@@ -176,10 +180,10 @@ public:
     // before the first marker is a section only when its second line holds a
     // name and a point count; otherwise (a comment, a blank line, a
     // byte-order mark) it is passed over. A section whose name could not be a
-    // plain file of the graph directory (empty, a leading dot, a "/" or "\\")
-    // is refused. False when any section failed, or (nothing written) when
-    // the file is larger than MaxRefGraphFileSize or holds more than
-    // MaxImportSections sections.
+    // plain file of the graph directory (empty, a leading dot, a "/", a "\\"
+    // or a control character) is refused. False when any section failed, or
+    // (nothing written) when the file is larger than MaxRefGraphFileSize or
+    // holds more than MaxImportSections sections.
     bool readRefGraphsFromFile(QFile &file);
 
 private:

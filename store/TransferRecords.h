@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QFileDevice;
 class QIODevice;
 
 // Moves a store's records into and out of a transfer file. The start record
@@ -16,7 +17,9 @@ class QIODevice;
 // export therefore makes every record before it writes the start, and
 // announces exactly the records it writes. An import reads no further than
 // the count, nor past the last whole record of the file, whatever the count
-// says.
+// says. It takes only the records of its store's kind: a file of the other
+// store's records matches both stores' name filters when its name holds both
+// words, and its records read as ours would be stored as garbage.
 class TransferRecords
 {
 public:
@@ -24,15 +27,18 @@ public:
 
     // The record of a name, or an empty one for a name left out.
     using MakeRecord = std::function<QByteArray(const QString &name)>;
-    // Takes one record read: its header, and its payload on a little-endian
-    // stream; true when the record was kept.
+    // Takes one record of the import's kind: its header, and its payload on a
+    // little-endian stream; true when the record was kept.
     using TakeRecord = std::function<bool(const Zk::VqrHeader &header, QDataStream &payload)>;
 
     // Makes the record of each name in order, then writes the start record
     // with their count, the records and the end record. Returns the count,
     // or -1 when the file did not take every byte.
     static int exportTo(QIODevice &file, const QStringList &names, const MakeRecord &makeRecord);
-    // Hands every whole record the start record announces to take; returns
-    // how many it kept (0 for a file without a whole start record).
-    static int importFrom(QIODevice &file, const TakeRecord &take);
+    // Hands every whole record of the given kind (identifier) that the start
+    // record announces to take, and skips a record of any other kind with a
+    // warning naming the file and the kind. Returns how many take kept: 0 for
+    // a file without a whole start record or without records, -1 for a file
+    // whose records are all of another kind.
+    static int importFrom(QFileDevice &file, quint8 kind, const TakeRecord &take);
 };

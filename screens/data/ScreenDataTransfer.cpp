@@ -340,11 +340,17 @@ bool ScreenDataTransfer::importFile(const QString &path, Drive drive, int operat
     }
     switch (operation) {
     case Private::ImportResults:
-        results()->readApplianceResultsFromFile(file);
+    case Private::ImportTestSequences: {
+        // A file of the other store's records, whose name matches this
+        // import's filter too, imports nothing: no completion for it.
+        const int imported = operation == Private::ImportResults ? results()->readApplianceResultsFromFile(file)
+                                                                 : sequences()->readTestSequencesFromFile(file);
+        if (imported < 0) {
+            showError(tr("Error reading file"));
+            return false;
+        }
         return true;
-    case Private::ImportTestSequences:
-        sequences()->readTestSequencesFromFile(file);
-        return true;
+    }
     default:
         if (!importRefGraphs(file)) {
             showError(tr("Error importing graphs"));

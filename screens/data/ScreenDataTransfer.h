@@ -47,7 +47,8 @@ private:
     // The files on the drive that the import reads, in order.
     QStringList importFileNames(int operation) const;
     // Reads one file into its store; false, with the message shown, when it
-    // cannot be opened or holds graphs the store refuses.
+    // cannot be opened, holds only records of the other store's kind, or
+    // holds graphs the store refuses.
     bool importFile(const QString &path, Drive drive, int operation);
     bool importRefGraphs(QFile &file);
     QString importCompletionText(Drive drive, int operation) const;

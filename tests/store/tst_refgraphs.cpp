@@ -332,6 +332,8 @@ void tst_RefGraphs::importWritesOneGraphFilePerSectionInsideItsDirectory_data()
     QTest::newRow("dot") << QByteArray("[REFGRAPH]\n.,1\n1,1\n") << false << 1 << QStringList();
     QTest::newRow("dot dot") << QByteArray("[REFGRAPH]\n..,1\n1,1\n") << false << 1 << QStringList();
     QTest::newRow("hidden") << QByteArray("[REFGRAPH]\n.hidden,1\n1,1\n") << false << 1 << QStringList();
+    QTest::newRow("tab inside") << QByteArray("[REFGRAPH]\nUp\tper,1\n1,1\n") << false << 1 << QStringList();
+    QTest::newRow("DEL inside") << QByteArray("[REFGRAPH]\nUp\x7fper,1\n1,1\n") << false << 1 << QStringList();
     QTest::newRow("empty name") << QByteArray("[REFGRAPH]\n  ,1\n1,1\n") << false << 1 << QStringList();
     QTest::newRow("no second line") << QByteArray("[REFGRAPH]") + QByteArray("Upper,1") << false << 1 << QStringList();
     QTest::newRow("a bad section fails, the others are written")

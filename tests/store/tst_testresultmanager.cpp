@@ -228,6 +228,11 @@ void tst_TestResultManager::fileNameComesFromAssetAndDate_data()
                                                     << "ABC1_112025_000";
     QTest::newRow("tab and line feed removed") << "A\tB\nC" << newYear << "ABC_112025_000"
                                                << "ABC_112025_000";
+    QTest::newRow("other control characters removed") << "A\x01"
+                                                         "B\x1b"
+                                                         "C\x7f"
+                                                      << newYear << "ABC_112025_000"
+                                                      << "ABC_112025_000";
     QTest::newRow("replacement character removed") << QString("X") + QChar(0xFFFD) << newYear << "X_112025_000"
                                                    << "X_112025_000";
     QTest::newRow("leading dots would hide it") << "..x" << newYear << "..x_112025_000"

@@ -162,33 +162,42 @@ void tst_TestSequenceManager::namesThatCannotBeFilesAreRefusedAndWriteNothing_da
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("storedAs"); // empty: refused
+    QTest::addColumn<bool>("warns");
     QTest::newRow("empty") << ""
-                           << "";
+                           << "" << false;
     QTest::newRow("dot") << "."
-                         << "";
+                         << "" << false;
     QTest::newRow("dot dot") << ".."
-                             << "";
+                             << "" << false;
     QTest::newRow("parent path") << "../escaped"
-                                 << "";
+                                 << "" << false;
     QTest::newRow("slash") << "a/b"
-                           << "";
+                           << "" << false;
     QTest::newRow("backslash") << "a\\b"
-                               << "";
+                               << "" << false;
     QTest::newRow("NUL") << QString("a") + QChar(0) + "b"
-                         << "";
+                         << "" << false;
+    QTest::newRow("tab") << "a\tb"
+                         << "" << true;
+    QTest::newRow("escape") << "a\x1b"
+                            << "" << true;
+    QTest::newRow("DEL") << "a\x7f"
+                         << "" << true;
     QTest::newRow("leading dots stripped") << "..hidden"
-                                           << "hidden";
-    QTest::newRow("tab kept") << "a\tb"
-                              << "a\tb";
-    QTest::newRow("non-ASCII letters") << QString::fromUtf8("Prüfung Łódź") << QString::fromUtf8("Prüfung Łódź");
+                                           << "hidden" << false;
+    QTest::newRow("non-ASCII letters") << QString::fromUtf8("Prüfung Łódź") << QString::fromUtf8("Prüfung Łódź")
+                                       << false;
 }
 
 void tst_TestSequenceManager::namesThatCannotBeFilesAreRefusedAndWriteNothing()
 {
     QFETCH(QString, name);
     QFETCH(QString, storedAs);
+    QFETCH(bool, warns);
     const QStringList before = StoreTestSupport::filesUnder(m_root->root());
 
+    if (warns)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not saved: its name holds a control character$"));
     QCOMPARE(m_store->createNewTestSequence(name), !storedAs.isEmpty());
     QStringList expected = before;
     if (!storedAs.isEmpty()) {
@@ -274,6 +283,10 @@ void tst_TestSequenceManager::renameNeverReplacesAndStoresTheNewNameInside()
     QCOMPARE(fileBytes("Old"), fromHex(PumpTestFile));
     QCOMPARE(fileBytes("Taken"), fromHex(AbcFile));
     QVERIFY(!m_store->renameTestSequence(QStringLiteral("Missing"), QStringLiteral("New")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not saved: its name holds a control character$"));
+    QVERIFY(!m_store->renameTestSequence(QStringLiteral("Old"), QStringLiteral("Ne\tw")));
+    QCOMPARE(m_store->getTestSequenceList(), (QStringList { "Old", "Taken" }));
+    QCOMPARE(fileBytes("Old"), fromHex(PumpTestFile));
 
     QVERIFY(m_store->renameTestSequence(QStringLiteral("Old"), QStringLiteral("New")));
     QCOMPARE(m_store->getTestSequenceList(), (QStringList { "New", "Taken" }));

@@ -3,6 +3,9 @@
 #include "TestResultManager.h"
 #include "TestRoot.h"
 #include "TestSequenceManager.h"
+#include "TransferFile.h"
+#include "ZkVqrMedicalApplianceResult.h"
+#include "ZkVqrTestSequenceBlock.h"
 
 #include <QtTest>
 
@@ -130,12 +133,58 @@ QByteArray startRecord(int count)
     return record(0x55, payload);
 }
 
+// A result record of the asset, tested on 1 Jan 2025 at midnight, as the
+// record class writes it.
+QByteArray resultRecord(const QString &assetId)
+{
+    Zk::VqrMedicalApplianceResult result;
+    result.applianceName = Zk::VqrMaxLengthString<26>(assetId);
+    result.overallResult = Zk::StatusPass;
+    result.testDate = QDateTime(QDate(2025, 1, 1), QTime(0, 0, 0));
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << result;
+    return bytes;
+}
+
+// A sequence block without steps, as the record class writes it.
+QByteArray sequenceRecord(const QString &name)
+{
+    Zk::VqrTestSequenceBlock sequence;
+    sequence.testSequenceName = Zk::VqrFixedLengthString<26>(name);
+    sequence.equipmentClass = 1;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << sequence;
+    return bytes;
+}
+
 // Damage produces unknown ids and warnings about lengths; expected here.
 void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
         fprintf(stderr, "%s\n", qPrintable(message));
 }
+
+// While it lives, those messages are dropped; then the handler before it (the
+// test framework's, which matches declared messages and fails on the others)
+// takes them again.
+class QuietMessages
+{
+public:
+    QuietMessages()
+        : m_previous(qInstallMessageHandler(quietMessages))
+    {
+    }
+    ~QuietMessages() { qInstallMessageHandler(m_previous); }
+    QuietMessages(const QuietMessages &) = delete;
+    QuietMessages &operator=(const QuietMessages &) = delete;
+
+private:
+    QtMessageHandler m_previous;
+};
 
 quint32 mutationSeed()
 {
@@ -166,6 +215,8 @@ private slots:
     void hostileResultsFilesWriteOnlyWholeRecords();
     void hostileSequencesFilesWriteOnlyWholeBlocks_data();
     void hostileSequencesFilesWriteOnlyWholeBlocks();
+    void importTakesOnlyRecordsOfItsOwnKind_data();
+    void importTakesOnlyRecordsOfItsOwnKind();
     void seededMutationsStayInsideTheirDirectories();
 
 private:
@@ -365,7 +416,7 @@ void tst_TransferFiles::hostileResultsFilesWriteOnlyWholeRecords_data()
     QByteArray assetEscaping = first;
     assetEscaping.replace(8 + 2 + 11, 5, QByteArray("../xy"));
     QTest::newRow("asset ID with a path") << startRecord(1) + assetEscaping << 1 << QStringList { "xy_532024_973" };
-    QTest::newRow("a sequences file") << startRecord(1) + block("Seq") << 0 << QStringList();
+    QTest::newRow("a sequences file") << startRecord(1) + block("Seq") << -1 << QStringList();
 }
 
 void tst_TransferFiles::hostileResultsFilesWriteOnlyWholeRecords()
@@ -373,10 +424,12 @@ void tst_TransferFiles::hostileResultsFilesWriteOnlyWholeRecords()
     QFETCH(QByteArray, contents);
     QFETCH(int, imported);
     QFETCH(QStringList, files);
-    qInstallMessageHandler(quietMessages);
     const QStringList before = StoreTestSupport::filesUnder(m_root->root());
-    const int count = m_results->readApplianceResultsFromFile(*transferFile(contents));
-    qInstallMessageHandler(nullptr);
+    int count = 0;
+    {
+        const QuietMessages quiet;
+        count = m_results->readApplianceResultsFromFile(*transferFile(contents));
+    }
     QCOMPARE(count, imported);
     QCOMPARE(StoreTestSupport::filesIn(m_root->root(), ResultDir), files);
     QStringList expected = before;
@@ -409,13 +462,11 @@ void tst_TransferFiles::hostileSequencesFilesWriteOnlyWholeBlocks_data()
     QTest::newRow("name with a backslash") << startRecord(1) + block("a\\b") << 0 << QStringList();
     QTest::newRow("empty name") << startRecord(1) + block("") << 0 << QStringList();
     QTest::newRow("leading dots stripped") << startRecord(1) + block(".hidden") << 1 << QStringList { "hidden" };
-    QTest::newRow("tab in the name") << startRecord(1) + block("a\tb") << 1 << QStringList { "a\tb" };
+    QTest::newRow("tab in the name") << startRecord(1) + block("a\tb") << 0 << QStringList();
     QTest::newRow("Latin-1 letter") << startRecord(1)
             + block("Pr\xfc"
                     "fung") << 1 << QStringList { QString::fromUtf8("Prüfung") };
-    // Read as a block: its name is the result's first bytes up to the asset's NUL.
-    QTest::newRow("a results file") << startRecord(1) + fromHex(Result) << 1
-                                    << QStringList { QString::fromLatin1(fromHex(Result).mid(10, 16)) };
+    QTest::newRow("a results file") << startRecord(1) + fromHex(Result) << -1 << QStringList();
 }
 
 void tst_TransferFiles::hostileSequencesFilesWriteOnlyWholeBlocks()
@@ -423,10 +474,12 @@ void tst_TransferFiles::hostileSequencesFilesWriteOnlyWholeBlocks()
     QFETCH(QByteArray, contents);
     QFETCH(int, imported);
     QFETCH(QStringList, files);
-    qInstallMessageHandler(quietMessages);
     const QStringList before = StoreTestSupport::filesUnder(m_root->root());
-    const int count = m_sequences->readTestSequencesFromFile(*transferFile(contents));
-    qInstallMessageHandler(nullptr);
+    int count = 0;
+    {
+        const QuietMessages quiet;
+        count = m_sequences->readTestSequencesFromFile(*transferFile(contents));
+    }
     QCOMPARE(count, imported);
     QCOMPARE(StoreTestSupport::filesIn(m_root->root(), SequenceDir), files);
     QStringList expected = before;
@@ -438,6 +491,75 @@ void tst_TransferFiles::hostileSequencesFilesWriteOnlyWholeBlocks()
         QVERIFY2(m_sequences->openTestSequence(file), qPrintable(file));
 }
 
+void tst_TransferFiles::importTakesOnlyRecordsOfItsOwnKind_data()
+{
+    QTest::addColumn<bool>("asResults");
+    QTest::addColumn<QByteArrayList>("records");
+    QTest::addColumn<int>("imported");
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QStringList>("warnings");
+    const QByteArray result = resultRecord("CD-34");
+    const QByteArray sequence = sequenceRecord("Pump Test");
+    const QString skippedResult = "Results_12122026_101010.vqr: skipped a record of kind 0x02";
+    const QString skippedSequence = "Results_12122026_101010.vqr: skipped a record of kind 0x10";
+    const QString controlName = "not saved: its name holds a control character";
+
+    QTest::newRow("results file read as sequences")
+        << false << QByteArrayList { result } << -1 << QStringList() << QStringList { skippedResult };
+    QTest::newRow("sequences file read as results")
+        << true << QByteArrayList { sequence } << -1 << QStringList() << QStringList { skippedSequence };
+    QTest::newRow("both kinds read as sequences")
+        << false << QByteArrayList { result, sequence, resultRecord("EF-56") } << 1
+        << QStringList { SequenceDir + "/Pump Test" } << QStringList { skippedResult, skippedResult };
+    QTest::newRow("both kinds read as results")
+        << true << QByteArrayList { sequence, result, sequenceRecord("Second") } << 1
+        << QStringList { ResultDir + "/CD-34_112025_000" } << QStringList { skippedSequence, skippedSequence };
+    QTest::newRow("sequence named with a control character")
+        << false << QByteArrayList { sequenceRecord("Pump\x01Test") } << 0 << QStringList()
+        << QStringList { controlName };
+    QTest::newRow("sequence named with DEL")
+        << false << QByteArrayList { sequenceRecord("Pump\x7f") } << 0 << QStringList() << QStringList { controlName };
+}
+
+void tst_TransferFiles::importTakesOnlyRecordsOfItsOwnKind()
+{
+    QFETCH(bool, asResults);
+    QFETCH(QByteArrayList, records);
+    QFETCH(int, imported);
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, warnings);
+
+    // What the unit holds already: a sequence and a result it saved itself.
+    QVERIFY(m_sequences->createNewTestSequence(QStringLiteral("Kept")));
+    QVERIFY(m_sequences->openTestSequence(QStringLiteral("Kept")));
+    m_sequences->insertTestElement(224, -1);
+    QVERIFY(m_sequences->saveCurrentTestSequence());
+    m_results->setAssetId(Zk::VqrMaxLengthString<26>(QStringLiteral("AB-12")));
+    m_results->addSkippedTest(224);
+    m_results->setApplianceData();
+    QVERIFY(m_results->saveCurrentApplianceResult());
+    QCOMPARE(StoreTestSupport::filesIn(m_root->root(), SequenceDir).size(), 1);
+    QCOMPARE(StoreTestSupport::filesIn(m_root->root(), ResultDir).size(), 1);
+    QMap<QString, QByteArray> stored;
+    for (const QString &path : StoreTestSupport::filesUnder(m_root->root()))
+        stored.insert(path, m_root->root()->readFile(path));
+
+    const QByteArray contents
+        = TransferFile::startOfTransfer(records.size()) + records.join() + TransferFile::endOfTransfer();
+    for (const QString &warning : warnings)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
+    QFile *file = transferFile(contents);
+    const int count
+        = asResults ? m_results->readApplianceResultsFromFile(*file) : m_sequences->readTestSequencesFromFile(*file);
+    QCOMPARE(count, imported);
+
+    QStringList expected = stored.keys() + added;
+    expected.sort();
+    QCOMPARE(StoreTestSupport::filesUnder(m_root->root()), expected);
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        QVERIFY2(m_root->root()->readFile(it.key()) == it.value(), qPrintable(it.key()));
+}
+
 void tst_TransferFiles::seededMutationsStayInsideTheirDirectories()
 {
     const quint32 seed = mutationSeed();
@@ -447,7 +569,7 @@ void tst_TransferFiles::seededMutationsStayInsideTheirDirectories()
     const QByteArray sequences = startRecord(2) + block("One") + block("Two") + fromHex(EndRecord);
     const QStringList outside = StoreTestSupport::filesUnder(m_root->root());
 
-    qInstallMessageHandler(quietMessages);
+    const QuietMessages quiet;
     for (int round = 0; round < 150; ++round) {
         const bool resultsKind = round % 2 == 0;
         const QByteArray damaged = mutator.mutate(resultsKind ? results : sequences, 6);
@@ -460,9 +582,10 @@ void tst_TransferFiles::seededMutationsStayInsideTheirDirectories()
 
         const int imported = resultsKind ? m_results->readApplianceResultsFromFile(*transferFile(damaged))
                                          : m_sequences->readTestSequencesFromFile(*transferFile(damaged));
-        QVERIFY2(imported >= 0 && imported <= 2, qPrintable(edits));
+        // -1: damage left records, none of them of the import's kind.
+        QVERIFY2(imported >= -1 && imported <= 2, qPrintable(edits));
         const QStringList written = StoreTestSupport::filesIn(m_root->root(), dir);
-        QVERIFY2(written.size() <= imported, qPrintable(edits));
+        QVERIFY2(written.size() <= qMax(0, imported), qPrintable(edits));
         QStringList everything = StoreTestSupport::filesUnder(m_root->root());
         for (const QString &file : written)
             everything.removeOne(dir + "/" + file);
@@ -486,7 +609,6 @@ void tst_TransferFiles::seededMutationsStayInsideTheirDirectories()
             }
         }
     }
-    qInstallMessageHandler(nullptr);
 }
 
 QTEST_GUILESS_MAIN(tst_TransferFiles)

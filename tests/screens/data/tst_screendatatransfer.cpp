@@ -186,6 +186,8 @@ private slots:
     void importReadsMatchingFilesInNameOrderIgnoringCase();
     void importWithoutMatchingFile_data();
     void importWithoutMatchingFile();
+    void importRefusesAFileOfTheOtherKindAndCompletesAnEmptyExport_data();
+    void importRefusesAFileOfTheOtherKindAndCompletesAnEmptyExport();
     void importStopsAtAFileThatCannotBeOpened_data();
     void importStopsAtAFileThatCannotBeOpened();
     void failingDriveStepShowsItsMessage_data();
@@ -980,6 +982,43 @@ void tst_ScreenDataTransfer::importWithoutMatchingFile()
         QCOMPARE(takeLog(), ToLocal + ToPc + ToLocal);
         QCOMPARE(drives()->mountedMedium(), QStringLiteral("backfile"));
     }
+}
+
+void tst_ScreenDataTransfer::importRefusesAFileOfTheOtherKindAndCompletesAnEmptyExport_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QString>("otherKind");
+    QTest::addColumn<QString>("informative");
+    QTest::newRow("results") << 4 << "0x10"
+                             << "Results import completed.";
+    QTest::newRow("sequences") << 6 << "0x02"
+                               << "Sequences import completed.";
+}
+
+void tst_ScreenDataTransfer::importRefusesAFileOfTheOtherKindAndCompletesAnEmptyExport()
+{
+    QFETCH(int, operation);
+    QFETCH(QString, otherKind);
+    QFETCH(QString, informative);
+    drives()->insertStick(Drives::WholeDevice);
+    saveResult(QStringLiteral("AB-12"));
+    saveSequence(QStringLiteral("Pump_Test"), 1);
+    const QByteArray wrongKind = storeExport(operation == 4 ? 6 : 4, 1);
+    emptyStores();
+    const QByteArray emptyExport = storeExport(operation, 0);
+    // Its name matches both imports' filters.
+    const QString name = QStringLiteral("Results_Sequences.vqr");
+
+    stickPut(name, wrongKind);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(name + ": skipped a record of kind " + otherKind));
+    runStart(1, operation, {}, QStringLiteral("Error reading file"));
+    QCOMPARE(storedResults(), QStringList());
+    QCOMPARE(sequences()->getTestSequenceList(), QStringList());
+
+    stickPut(name, emptyExport);
+    runStart(1, operation, { { "Import Complete", informative } }, QString());
+    QCOMPARE(storedResults(), QStringList());
+    QCOMPARE(sequences()->getTestSequenceList(), QStringList());
 }
 
 void tst_ScreenDataTransfer::importStopsAtAFileThatCannotBeOpened_data()
