@@ -522,7 +522,7 @@ BILD</translation>
     <message>
         <location line="+10"/>
         <source>Bar Code:</source>
-        <translation>Barcode:</translation>
+        <translation>Barcodeleser:</translation>
     </message>
 </context>
 <context>
@@ -1084,7 +1084,7 @@ BILD</translation>
         <source>SET
 LOAD</source>
         <translation>LAST
-SETZEN</translation>
+EINST.</translation>
     </message>
     <message>
         <location line="+42"/>

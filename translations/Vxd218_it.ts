@@ -522,7 +522,7 @@ SCHEMA</translation>
     <message>
         <location line="+10"/>
         <source>Bar Code:</source>
-        <translation>Codice a barre:</translation>
+        <translation>Lettore codici:</translation>
     </message>
 </context>
 <context>
