@@ -107,7 +107,7 @@ ZEIGEN</translation>
         <source>SHOW
 GRAPH</source>
         <comment>Soft key: show the plot of the points</comment>
-        <translation>KURVE
+        <translation>KENNLINIE
 ZEIGEN</translation>
     </message>
 </context>
@@ -297,7 +297,7 @@ ZEIGEN</translation>
         <location filename="../screens/auto/ScreenAbortFailMenu.cpp" line="+22"/>
         <source>Abort Fail Menu</source>
         <comment>Title for the Abort Fail Menu</comment>
-        <translation>Abbruch-/Fehlermenü</translation>
+        <translation>Prüfung abgebrochen/nicht bestanden</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -350,7 +350,7 @@ TEST</source>
 SEQ</source>
         <comment>Shortcut key for the &apos;Abort Sequence&apos; menu item</comment>
         <translation>ABBR.
-SEQ</translation>
+SEQ.</translation>
     </message>
 </context>
 <context>
@@ -424,7 +424,8 @@ SEQ</translation>
         <location filename="../screens/tests/ScreenAutoModeHFLeakageTestRunning.cpp" line="+28"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
-        <translation>Halt</translation>
+        <translation>Messwert
+halten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -441,7 +442,7 @@ BILD</translation>
         <location filename="../screens/tests/ScreenAutoModeRunRemTest.cpp" line="+22"/>
         <source>Auto Mode REM Test</source>
         <comment>Screen title</comment>
-        <translation>REM-Prüfung Automatik</translation>
+        <translation>REM-Prüfung (Automatikbetrieb)</translation>
     </message>
 </context>
 <context>
@@ -449,17 +450,17 @@ BILD</translation>
     <message>
         <location filename="../screens/tests/ScreenAutoRemTestSettings.ui" line="+35"/>
         <source>REM Test Settings</source>
-        <translation>REM-Einstellungen</translation>
+        <translation>Einstellungen REM-Prüfung</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>SET UP LIMIT</source>
-        <translation>OBERE GRENZE</translation>
+        <translation>OBERGRENZE</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>SET DOWN LIMIT</source>
-        <translation>UNTERE GRENZE</translation>
+        <translation>UNTERGRENZE</translation>
     </message>
     <message>
         <location filename="../screens/tests/ScreenAutoRemTestSettings.cpp" line="+12"/>
@@ -521,7 +522,7 @@ BILD</translation>
     <message>
         <location line="+10"/>
         <source>Bar Code:</source>
-        <translation>Barcode:</translation>
+        <translation>Barcodeleser:</translation>
     </message>
 </context>
 <context>
@@ -622,7 +623,8 @@ BILD</translation>
         <location filename="../screens/power/ScreenContPowerTestRunning.cpp" line="+23"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
-        <translation>Halt</translation>
+        <translation>Messwert
+halten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -681,7 +683,7 @@ BILD</translation>
         <location line="+1"/>
         <source>VIEW</source>
         <comment>Shortcut key for &apos;View Data&apos; menu item</comment>
-        <translation>ANZEIGE</translation>
+        <translation>ANZEIGEN</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -833,7 +835,7 @@ Verbinden Sie das Gerät über ein USB-Kabel mit einem PC und kopieren Sie die E
     <message>
         <location line="+12"/>
         <source>Error importing graphs</source>
-        <translation>Fehler beim Importieren der Kurven</translation>
+        <translation>Fehler beim Importieren der Referenzkurven</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -925,7 +927,8 @@ Verbinden Sie das Gerät über ein USB-Kabel mit einem PC und kopieren Sie die E
         <location filename="../screens/power/ScreenGraphPowerTestRunning.cpp" line="+39"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
-        <translation>Halt</translation>
+        <translation>Messwert
+halten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -986,7 +989,7 @@ BILD</translation>
     <message>
         <location line="-29"/>
         <source>Limit</source>
-        <translation>Grenzwert</translation>
+        <translation>Grenze</translation>
     </message>
     <message>
         <location line="+58"/>
@@ -997,7 +1000,8 @@ BILD</translation>
         <location filename="../screens/tests/ScreenHFLeakageTestRunning.cpp" line="+35"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
-        <translation>Halt</translation>
+        <translation>Messwert
+halten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1019,17 +1023,17 @@ BILD</translation>
     <message>
         <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage1.ui" line="+26"/>
         <source>HF Leakage Test Settings</source>
-        <translation>Einstellungen HF-Ableitstrom</translation>
+        <translation>Einstellungen HF-Ableitstromprüfung</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>ESA SETTINGS</source>
-        <translation>ESA-EINSTELL.</translation>
+        <translation>ESA-EINST.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>START DELAY</source>
-        <translation>STARTVERZÖG.</translation>
+        <translation>STARTVERZ.</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -1073,7 +1077,7 @@ BILD</translation>
     <message>
         <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage2.ui" line="+26"/>
         <source>HF Leakage Test Settings</source>
-        <translation>Einstellungen HF-Ableitstrom</translation>
+        <translation>Einstellungen HF-Ableitstromprüfung</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -1086,7 +1090,7 @@ EINST.</translation>
         <location line="+42"/>
         <source>LEAKAGE
 LIMIT</source>
-        <translation>ABLEIT-
+        <translation>ABLEIT.-
 GRENZE</translation>
     </message>
     <message>
@@ -1279,7 +1283,7 @@ DETAILS</translation>
         <location line="+1"/>
         <source>SETUP</source>
         <comment>Shortcut key for the &apos;Setup&apos; menu item</comment>
-        <translation>SETUP</translation>
+        <translation>EINST.</translation>
     </message>
 </context>
 <context>
@@ -1391,7 +1395,7 @@ DETAILS</translation>
         <location line="+0"/>
         <source>Graph</source>
         <comment>Menu item</comment>
-        <translation>Grafik</translation>
+        <translation>Kennlinie</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1409,13 +1413,13 @@ DETAILS</translation>
         <location line="+1"/>
         <source>GRAPH</source>
         <comment>Soft key: graph power test</comment>
-        <translation>GRAFIK</translation>
+        <translation>KENNLINIE</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>EXT</source>
         <comment>Soft key: external load power test</comment>
-        <translation>EXT</translation>
+        <translation>EXT.</translation>
     </message>
 </context>
 <context>
@@ -1423,7 +1427,7 @@ DETAILS</translation>
     <message>
         <location filename="../screens/power/ScreenPowerTestSettingsPage1.ui" line="+35"/>
         <source>Graph Mode Power Test</source>
-        <translation>Leistungsprüfung Grafik</translation>
+        <translation>Leistungskennlinienprüfung</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -1438,7 +1442,7 @@ DETAILS</translation>
     <message>
         <location line="+29"/>
         <source>MONO POLAR</source>
-        <translation>MONOPOL.</translation>
+        <translation>MONOPOLAR</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -1448,7 +1452,7 @@ DETAILS</translation>
     <message>
         <location line="+47"/>
         <source>START DELAY</source>
-        <translation>VERZÖG.</translation>
+        <translation>STARTVERZ.</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -1458,17 +1462,17 @@ DETAILS</translation>
     <message>
         <location line="+41"/>
         <source>TEST POINTS</source>
-        <translation>PUNKTE</translation>
+        <translation>PRÜFPUNKTE</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>LOWER LIMIT</source>
-        <translation>UNT. GR.</translation>
+        <translation>UNTERGR.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>UPPER LIMIT</source>
-        <translation>OB. GR.</translation>
+        <translation>OBERGR.</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -1478,7 +1482,7 @@ DETAILS</translation>
     <message>
         <location line="+75"/>
         <source>ESU CONTROL</source>
-        <translation>ESU-STEUER.</translation>
+        <translation>ESU-STEUERUNG</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1488,7 +1492,7 @@ DETAILS</translation>
     <message>
         <location line="+29"/>
         <source>CUT</source>
-        <translation>SCHNEID.</translation>
+        <translation>SCHNEIDEN</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -1527,37 +1531,37 @@ BILD</translation>
         <location line="+33"/>
         <source>GRAPH MODE CURRENT TEST SETTINGS</source>
         <comment>Screen title</comment>
-        <translation>EINST. STROMPRÜFUNG GRAFIK</translation>
+        <translation>EINST. STROMKENNLINIENPRÜFUNG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>GRAPH MODE POWER TEST SETTINGS</source>
         <comment>Screen title</comment>
-        <translation>EINST. LEISTUNGSPRÜFUNG GRAFIK</translation>
+        <translation>EINST. LEISTUNGSKENNLINIENPRÜFUNG</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>EXTERNAL LOAD MODE CURRENT TEST SETTINGS</source>
         <comment>Screen title</comment>
-        <translation>EINST. STROMPR. EXT. LAST</translation>
+        <translation>EINST. STROMPRÜFUNG EXT. LAST</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>EXTERNAL LOAD MODE POWER TEST SETTINGS</source>
         <comment>Screen title</comment>
-        <translation>EINST. LEISTUNGSPR. EXT. LAST</translation>
+        <translation>EINST. LEISTUNGSPRÜFUNG EXT. LAST</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>CONTINUOUS MODE CURRENT TEST SETTINGS</source>
         <comment>Screen title</comment>
-        <translation>EINST. DAUER-STROMPRÜFUNG</translation>
+        <translation>EINST. DAUERSTROMPRÜFUNG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CONTINUOUS MODE POWER TEST SETTINGS</source>
         <comment>Screen title</comment>
-        <translation>EINST. DAUER-LEISTUNGSPRÜFUNG</translation>
+        <translation>EINST. DAUERLEISTUNGSPRÜFUNG</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1583,7 +1587,7 @@ KURVE</translation>
         <location line="+98"/>
         <source>EXTERNAL LOAD POWER TEST</source>
         <comment>Title of the running external-load test</comment>
-        <translation>LEISTUNGSPRÜFUNG EXTERNE LAST</translation>
+        <translation>LEISTUNGSPRÜFUNG MIT EXTERNER LAST</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1706,17 +1710,17 @@ KURVE</translation>
     <message>
         <location line="+106"/>
         <source>Load Bank is already active.</source>
-        <translation>Die Last ist bereits aktiv.</translation>
+        <translation>Die Lastbank ist bereits aktiv.</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Current: %1mA</source>
-        <translation>Strom: %1mA</translation>
+        <translation>Strom: %1 mA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Limit: %1mA</source>
-        <translation>Grenze: %1mA</translation>
+        <translation>Grenze: %1 mA</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1773,7 +1777,7 @@ KURVE</translation>
         <location line="+1"/>
         <source>The selected items will be restored to factory settings, you will be required to power down once this step is complete.</source>
         <comment>Informative message shown when about to restore factory settings</comment>
-        <translation>Die gewählten Teile werden auf Werkseinstellungen zurückgesetzt; danach muss das Gerät ausgeschaltet werden.</translation>
+        <translation>Die gewählten Punkte werden auf Werkseinstellungen zurückgesetzt; danach muss das Gerät ausgeschaltet werden.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1823,42 +1827,42 @@ KURVE</translation>
     <message>
         <location line="+38"/>
         <source>AUTO UP</source>
-        <translation>AUTO AUF</translation>
+        <translation>AUTO AUFWÄRTS</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>UP ALARM</source>
-        <translation>ALARM AUF</translation>
+        <translation>ALARM AUFWÄRTS</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>MANUAL UP</source>
-        <translation>HAND AUF</translation>
+        <translation>HAND AUFWÄRTS</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>SET UP LIMIT</source>
-        <translation>OBERE GRENZE</translation>
+        <translation>OBERGRENZE</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>AUTO DOWN</source>
-        <translation>AUTO AB</translation>
+        <translation>AUTO ABWÄRTS</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>SET DOWN LIMIT</source>
-        <translation>UNTERE GRENZE</translation>
+        <translation>UNTERGRENZE</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>MANUAL DOWN</source>
-        <translation>HAND AB</translation>
+        <translation>HAND ABWÄRTS</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>DOWN ALARM</source>
-        <translation>ALARM AB</translation>
+        <translation>ALARM ABWÄRTS</translation>
     </message>
     <message>
         <location filename="../screens/tests/ScreenRunRemTest.cpp" line="+27"/>
@@ -1969,7 +1973,7 @@ SETZEN</translation>
         <location line="+2"/>
         <source>TEST SEQ</source>
         <comment>Shortcut key for the &apos;Test Sequences&apos; menu item</comment>
-        <translation>PRÜFSEQ</translation>
+        <translation>PRÜFSEQ.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2162,7 +2166,7 @@ OST-VARNE</translation>
         <location line="+14"/>
         <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+119"/>
         <source>Failed to create test sequence: %1</source>
-        <translation>Sequenz nicht erstellt: %1</translation>
+        <translation>Sequenz konnte nicht erstellt werden: %1</translation>
     </message>
     <message>
         <location line="-9"/>
@@ -2259,7 +2263,7 @@ OST-VARNE</translation>
         <location filename="../screens/auto/ScreenTestSequencesEditAddPower.cpp" line="+20"/>
         <source>Select Power Test to Add</source>
         <comment>Title for the add power test menu</comment>
-        <translation>Leistungstest hinzufügen</translation>
+        <translation>Leistungsprüfung hinzufügen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2271,13 +2275,13 @@ OST-VARNE</translation>
         <location line="+1"/>
         <source>GRAPH</source>
         <comment>Shortcut key for the &apos;graph&apos; menu item</comment>
-        <translation>GRAFIK</translation>
+        <translation>KENNLINIE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>EXT</source>
         <comment>Shortcut key for the &apos;ext&apos; menu item</comment>
-        <translation>EXT</translation>
+        <translation>EXT.</translation>
     </message>
 </context>
 <context>
@@ -2286,7 +2290,7 @@ OST-VARNE</translation>
         <location filename="../screens/auto/ScreenTestSequencesEditOptions.cpp" line="+32"/>
         <source>Test Options</source>
         <comment>Title for the test options menu</comment>
-        <translation>Prüfungsoptionen</translation>
+        <translation>Prüfoptionen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2403,7 +2407,7 @@ OST-VARNE</translation>
     <message>
         <location filename="../app/setup/ScreenTimeDate.ui" line="+9"/>
         <source>Screen</source>
-        <translation>Bildschirm</translation>
+        <translation>Screen</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2424,7 +2428,7 @@ OST-VARNE</translation>
         <location filename="../app/setup/ScreenTimeDate.cpp" line="+14"/>
         <source>SAVE</source>
         <comment>Saves the current date, time and their formats</comment>
-        <translation>SICHERN</translation>
+        <translation>SPEICH.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2489,7 +2493,7 @@ OST-VARNE</translation>
     <message>
         <location filename="../screens/data/ScreenViewData.cpp" line="+27"/>
         <source>VIEW</source>
-        <translation>ANZEIGE</translation>
+        <translation>ANZEIGEN</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2640,7 +2644,7 @@ Seq</source>
         <location line="+12"/>
         <source>External Power Test</source>
         <comment>Screen title</comment>
-        <translation>Leistung, externe Last</translation>
+        <translation>Leistungsprüfung mit externer Last</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2652,7 +2656,7 @@ Seq</source>
         <location line="+6"/>
         <source>External Current Test</source>
         <comment>Screen title</comment>
-        <translation>Strom, externe Last</translation>
+        <translation>Stromprüfung mit externer Last</translation>
     </message>
 </context>
 <context>
@@ -2699,7 +2703,7 @@ Seq</source>
     <message>
         <location line="+7"/>
         <source>Leakage</source>
-        <translation>Ableitstr.</translation>
+        <translation>Ableitstrom</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -2740,12 +2744,12 @@ Seq</source>
     <message>
         <location line="+14"/>
         <source>UP RESULT</source>
-        <translation>ERGEBNIS AUF</translation>
+        <translation>ERG. AUFWÄRTS</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>DOWN RESULT</source>
-        <translation>ERGEBNIS AB</translation>
+        <translation>ERG. ABWÄRTS</translation>
     </message>
 </context>
 <context>
@@ -2758,7 +2762,7 @@ Seq</source>
     <message>
         <location line="+1"/>
         <source>VIEW</source>
-        <translation>ANZEIGE</translation>
+        <translation>ANZEIGEN</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2794,7 +2798,7 @@ Seq</source>
         <location filename="../screens/auto/ScreenViewDataTestSequences.cpp" line="+31"/>
         <source>VIEW</source>
         <comment>Shortcut key for the &apos;View&apos; menu item</comment>
-        <translation>ANZEIGE</translation>
+        <translation>ANZEIGEN</translation>
     </message>
 </context>
 <context>
@@ -3226,37 +3230,37 @@ w x y z ä ö ü , . - _
     <message>
         <location line="+1"/>
         <source>Earth Bond 25A</source>
-        <translation>Schutzleiterwiderstand 25A</translation>
+        <translation>Schutzleiterwiderstand 25 A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation EUT 250V</source>
-        <translation>Isolation Prüfling 250V</translation>
+        <translation>Isolation Prüfling 250 V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation EUT 500V</source>
-        <translation>Isolation Prüfling 500V</translation>
+        <translation>Isolation Prüfling 500 V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation AP 250V</source>
-        <translation>Isolation AP 250V</translation>
+        <translation>Isolation AP 250 V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation AP 500V</source>
-        <translation>Isolation AP 500V</translation>
+        <translation>Isolation AP 500 V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation Applied Parts Mains 250V</source>
-        <translation>Isolation Anwendungsteile-Netz 250V</translation>
+        <translation>Isolation Anwendungsteile-Netz 250 V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation Applied Parts Mains 500V</source>
-        <translation>Isolation Anwendungsteile-Netz 500V</translation>
+        <translation>Isolation Anwendungsteile-Netz 500 V</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3482,12 +3486,12 @@ w x y z ä ö ü , . - _
     <message>
         <location line="+1"/>
         <source>IBP Static Test</source>
-        <translation>IBP-Statikprüfung</translation>
+        <translation>Statische IBP-Prüfung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Performance Wave Test</source>
-        <translation>Performance-Kurvenprüfung</translation>
+        <translation>Performance-Kurvenformprüfung</translation>
     </message>
     <message>
         <location line="+1"/>

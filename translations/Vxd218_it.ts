@@ -126,22 +126,22 @@ GRAFICO</translation>
     <message>
         <location line="+1"/>
         <source>MEASUREMENT OF H.F. LEAKAGE CURRENT FROM A BIPOLAR ELECTRODE</source>
-        <translation>MISURA DELLA CORRENTE DI DISPERSIONE AD A.F. DA UN ELETTRODO BIPOLARE</translation>
+        <translation>MISURA DELLA CORRENTE DI DISPERSIONE AF DA UN ELETTRODO BIPOLARE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MEASUREMENT OF H.F. LEAKAGE CURRENT WITH NEUTRAL ELECTRODE ISOLATED FROM EARTH AT HIGH FREQUENCY</source>
-        <translation>MISURA DELLA CORRENTE DI DISPERSIONE AD A.F. CON ELETTRODO NEUTRO ISOLATO DA TERRA AD ALTA FREQUENZA</translation>
+        <translation>MISURA DELLA CORRENTE DI DISPERSIONE AF CON ELETTRODO NEUTRO ISOLATO DA TERRA AD ALTA FREQUENZA</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>MEASUREMENT OF H.F. LEAKAGE CURRENT WITH NEUTRAL ELECTRODE REFERENCED TO EARTH AND LOAD FROM ACTIVE ELECTRODE TO EARTH</source>
-        <translation>MISURA DELLA CORRENTE DI DISPERSIONE AD A.F. CON ELETTRODO NEUTRO RIFERITO A TERRA E CARICO TRA ELETTRODO ATTIVO E TERRA</translation>
+        <translation>MISURA DELLA CORRENTE DI DISPERSIONE AF CON ELETTRODO NEUTRO RIFERITO A TERRA E CARICO TRA ELETTRODO ATTIVO E TERRA</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>MEASUREMENT OF H.F. LEAKAGE CURRENT WITH NEUTRAL ELECTRODE REFERENCED TO EARTH AND LOAD BETWEEN ELECTRODES</source>
-        <translation>MISURA DELLA CORRENTE DI DISPERSIONE AD A.F. CON ELETTRODO NEUTRO RIFERITO A TERRA E CARICO TRA GLI ELETTRODI</translation>
+        <translation>MISURA DELLA CORRENTE DI DISPERSIONE AF CON ELETTRODO NEUTRO RIFERITO A TERRA E CARICO TRA GLI ELETTRODI</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -297,7 +297,7 @@ GRAFICO</translation>
         <location filename="../screens/auto/ScreenAbortFailMenu.cpp" line="+22"/>
         <source>Abort Fail Menu</source>
         <comment>Title for the Abort Fail Menu</comment>
-        <translation>Menu interruzione/errore</translation>
+        <translation>Prova interrotta/non superata</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -351,7 +351,7 @@ SUCC.</translation>
 SEQ</source>
         <comment>Shortcut key for the &apos;Abort Sequence&apos; menu item</comment>
         <translation>INTERR.
-SEQ</translation>
+SEQ.</translation>
     </message>
 </context>
 <context>
@@ -522,7 +522,7 @@ SCHEMA</translation>
     <message>
         <location line="+10"/>
         <source>Bar Code:</source>
-        <translation>Codice a barre:</translation>
+        <translation>Lettore codici:</translation>
     </message>
 </context>
 <context>
@@ -552,7 +552,7 @@ SCHEMA</translation>
         <location line="+13"/>
         <source>%1 (Empty)</source>
         <comment>Title when the combo box has no items. %1 in the former title</comment>
-        <translation>%1 (Vuoto)</translation>
+        <translation>%1 (vuoto)</translation>
     </message>
 </context>
 <context>
@@ -612,7 +612,7 @@ SCHEMA</translation>
     <message>
         <location line="+48"/>
         <source>Peak to Peak</source>
-        <translation>Picco-picco</translation>
+        <translation>V picco-picco</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -743,7 +743,7 @@ SCHEMA</translation>
         <location filename="../screens/data/ScreenDataTransfer.cpp" line="+87"/>
         <source>OPERATION</source>
         <extracomment>Shortcut key for choosing the transfer operation</extracomment>
-        <translation>AZIONE</translation>
+        <translation>OPERAZ.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -784,7 +784,7 @@ SCHEMA</translation>
         <location line="+1"/>
         <source>Attach the unit to a PC via a USB cable and copy the data file to the removable drive that appears.  
  Then press Ok</source>
-        <translation>Collegare l&apos;unità a un PC con un cavo USB e copiare il file dei dati sull&apos;unità rimovibile che compare.  
+        <translation>Collegare lo strumento a un PC con un cavo USB e copiare il file dei dati sull&apos;unità rimovibile che compare.  
  Quindi premere OK</translation>
     </message>
     <message>
@@ -802,14 +802,14 @@ SCHEMA</translation>
         <source>Sequences ready for copying.
 Attach the unit to a Pc via a USB cable and copy the sequences file from the removable drive that appears.</source>
         <translation>Sequenze pronte per la copia.
-Collegare l&apos;unità a un PC con un cavo USB e copiare il file delle sequenze dall&apos;unità rimovibile che compare.</translation>
+Collegare lo strumento a un PC con un cavo USB e copiare il file delle sequenze dall&apos;unità rimovibile che compare.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Results ready for copying.
 Attach the unit to a Pc via a USB cable and copy the results file from the removable drive that appears.</source>
         <translation>Risultati pronti per la copia.
-Collegare l&apos;unità a un PC con un cavo USB e copiare il file dei risultati dall&apos;unità rimovibile che compare.</translation>
+Collegare lo strumento a un PC con un cavo USB e copiare il file dei risultati dall&apos;unità rimovibile che compare.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -834,7 +834,7 @@ Collegare l&apos;unità a un PC con un cavo USB e copiare il file dei risultati 
     <message>
         <location line="+12"/>
         <source>Error importing graphs</source>
-        <translation>Errore nell&apos;importazione dei grafici</translation>
+        <translation>Errore nell&apos;importazione dei grafici di riferimento</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1020,7 +1020,7 @@ SCHEMA</translation>
     <message>
         <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage1.ui" line="+26"/>
         <source>HF Leakage Test Settings</source>
-        <translation>Impostazioni prova dispersione HF</translation>
+        <translation>Impostazioni prova dispersione AF</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1045,17 +1045,17 @@ SCHEMA</translation>
     <message>
         <location line="+7"/>
         <source>D/CYCLE</source>
-        <translation>D/CICLO</translation>
+        <translation>DUTY CYCLE</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>ON TIME</source>
-        <translation>T. ON</translation>
+        <translation>TEMPO ON</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>OFF TIME</source>
-        <translation>T. OFF</translation>
+        <translation>TEMPO OFF</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -1074,7 +1074,7 @@ SCHEMA</translation>
     <message>
         <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage2.ui" line="+26"/>
         <source>HF Leakage Test Settings</source>
-        <translation>Impostazioni prova dispersione HF</translation>
+        <translation>Impostazioni prova dispersione AF</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -1096,7 +1096,7 @@ DISPERS.</translation>
 CIRCUIT</source>
         <comment>Soft key: step to the next circuit</comment>
         <translation>CIRCUITO
-SUCCESS.</translation>
+SUCC.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1293,7 +1293,7 @@ DETTAGLI</translation>
     <message>
         <location line="+7"/>
         <source>Attach the unit to the PC via the USB device port and enter the password via a terminal program to continue.  </source>
-        <translation>Collegare l&apos;unità al PC tramite la porta USB del dispositivo e inserire la password con un programma terminale per continuare.  </translation>
+        <translation>Collegare lo strumento al PC tramite la porta USB del dispositivo e inserire la password con un programma di terminale per continuare.  </translation>
     </message>
 </context>
 <context>
@@ -1301,17 +1301,17 @@ DETTAGLI</translation>
     <message>
         <location filename="../app/service/ScreenMeasurementCalPrivate.cpp" line="+39"/>
         <source>&lt;p style=&quot;color:red&quot;&gt;Failed to reset internal drive, please restart unit&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color:red&quot;&gt;Impossibile reimpostare l&apos;unità interna, riavviare l&apos;apparecchio&lt;/p&gt;</translation>
+        <translation>&lt;p style=&quot;color:red&quot;&gt;Impossibile reimpostare l&apos;unità interna, riavviare lo strumento&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;p style=&quot;color:red&quot;&gt;Failed to initialise USB Device Controller, please restart unit&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color:red&quot;&gt;Impossibile inizializzare il controller USB del dispositivo, riavviare l&apos;apparecchio&lt;/p&gt;</translation>
+        <translation>&lt;p style=&quot;color:red&quot;&gt;Impossibile inizializzare il controller USB del dispositivo, riavviare lo strumento&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&lt;p style=&quot;color:red&quot;&gt;Failed to initialise USB serial port, please restart unit&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color:red&quot;&gt;Impossibile inizializzare la porta seriale USB, riavviare l&apos;apparecchio&lt;/p&gt;</translation>
+        <translation>&lt;p style=&quot;color:red&quot;&gt;Impossibile inizializzare la porta seriale USB, riavviare lo strumento&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1404,19 +1404,19 @@ DETTAGLI</translation>
         <location line="+2"/>
         <source>CONT</source>
         <comment>Soft key: continuous power test</comment>
-        <translation>CONT</translation>
+        <translation>CONT.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>GRAPH</source>
         <comment>Soft key: graph power test</comment>
-        <translation>GRAF</translation>
+        <translation>GRAFICO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>EXT</source>
         <comment>Soft key: external load power test</comment>
-        <translation>EST</translation>
+        <translation>EST.</translation>
     </message>
 </context>
 <context>
@@ -1424,7 +1424,7 @@ DETTAGLI</translation>
     <message>
         <location filename="../screens/power/ScreenPowerTestSettingsPage1.ui" line="+35"/>
         <source>Graph Mode Power Test</source>
-        <translation>Prova potenza modo grafico</translation>
+        <translation>Prova potenza con grafico</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -1449,7 +1449,7 @@ DETTAGLI</translation>
     <message>
         <location line="+47"/>
         <source>START DELAY</source>
-        <translation>RITARDO</translation>
+        <translation>RIT. AVVIO</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -1464,12 +1464,12 @@ DETTAGLI</translation>
     <message>
         <location line="+38"/>
         <source>LOWER LIMIT</source>
-        <translation>LIM. INF.</translation>
+        <translation>LIMITE INF.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>UPPER LIMIT</source>
-        <translation>LIM. SUP.</translation>
+        <translation>LIMITE SUP.</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -1494,7 +1494,7 @@ DETTAGLI</translation>
     <message>
         <location line="+29"/>
         <source>D/CYCLE</source>
-        <translation>D/CICLO</translation>
+        <translation>DUTY CYCLE</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -1509,7 +1509,7 @@ DETTAGLI</translation>
     <message>
         <location line="+41"/>
         <source>HIGH D/CYCLE</source>
-        <translation>D/C. ALTO</translation>
+        <translation>DUTY C. ALTO</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -1528,13 +1528,13 @@ SCHEMA</translation>
         <location line="+33"/>
         <source>GRAPH MODE CURRENT TEST SETTINGS</source>
         <comment>Screen title</comment>
-        <translation>IMPOST. PROVA CORRENTE GRAFICO</translation>
+        <translation>IMPOST. PROVA CORRENTE CON GRAFICO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>GRAPH MODE POWER TEST SETTINGS</source>
         <comment>Screen title</comment>
-        <translation>IMPOST. PROVA POTENZA GRAFICO</translation>
+        <translation>IMPOST. PROVA POTENZA CON GRAFICO</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1552,13 +1552,13 @@ SCHEMA</translation>
         <location line="+3"/>
         <source>CONTINUOUS MODE CURRENT TEST SETTINGS</source>
         <comment>Screen title</comment>
-        <translation>IMPOST. PROVA CORRENTE CONTINUA</translation>
+        <translation>IMPOST. PROVA CORRENTE IN CONTINUO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CONTINUOUS MODE POWER TEST SETTINGS</source>
         <comment>Screen title</comment>
-        <translation>IMPOST. PROVA POTENZA CONTINUA</translation>
+        <translation>IMPOST. PROVA POTENZA IN CONTINUO</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1654,7 +1654,7 @@ RIF.</translation>
     <message>
         <location line="+6"/>
         <source>Attach the unit to the PC via the USB device port to continue.  </source>
-        <translation>Collegare l&apos;unità al PC tramite la porta USB del dispositivo per continuare.  </translation>
+        <translation>Collegare lo strumento al PC tramite la porta USB del dispositivo per continuare.  </translation>
     </message>
     <message>
         <location filename="../app/service/ScreenRemoteControl.cpp" line="+24"/>
@@ -1675,22 +1675,22 @@ RIF.</translation>
     <message>
         <location line="-272"/>
         <source>&lt;p style=&quot;color:red&quot;&gt;Failed to reset internal drive, please restart unit&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color:red&quot;&gt;Impossibile reimpostare l&apos;unità interna, riavviare l&apos;apparecchio&lt;/p&gt;</translation>
+        <translation>&lt;p style=&quot;color:red&quot;&gt;Impossibile reimpostare l&apos;unità interna, riavviare lo strumento&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;p style=&quot;color:red&quot;&gt;Failed to initialise USB Device Controller, please restart unit&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color:red&quot;&gt;Impossibile inizializzare il controller USB del dispositivo, riavviare l&apos;apparecchio&lt;/p&gt;</translation>
+        <translation>&lt;p style=&quot;color:red&quot;&gt;Impossibile inizializzare il controller USB del dispositivo, riavviare lo strumento&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&lt;p style=&quot;color:red&quot;&gt;Failed to initialise USB serial port, please restart unit&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color:red&quot;&gt;Impossibile inizializzare la porta seriale USB, riavviare l&apos;apparecchio&lt;/p&gt;</translation>
+        <translation>&lt;p style=&quot;color:red&quot;&gt;Impossibile inizializzare la porta seriale USB, riavviare lo strumento&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Err: </source>
-        <translation>Err: </translation>
+        <translation>Errore: </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1712,12 +1712,12 @@ RIF.</translation>
     <message>
         <location line="+62"/>
         <source>Current: %1mA</source>
-        <translation>Corrente: %1mA</translation>
+        <translation>Corrente: %1 mA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Limit: %1mA</source>
-        <translation>Limite: %1mA</translation>
+        <translation>Limite: %1 mA</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1970,7 +1970,7 @@ LIMITI</translation>
         <location line="+2"/>
         <source>TEST SEQ</source>
         <comment>Shortcut key for the &apos;Test Sequences&apos; menu item</comment>
-        <translation>SEQ
+        <translation>SEQ.
 PROVA</translation>
     </message>
     <message>
@@ -2054,7 +2054,7 @@ VXD218</translation>
 LEAKAGE</source>
         <comment>Menu item</comment>
         <translation>DISPERS.
-HF</translation>
+AF</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2225,7 +2225,7 @@ OST-VARNE</translation>
         <location line="+1"/>
         <source>Save changes to the current test sequence?</source>
         <comment>Informative message shown when about to exit editing a test sequence</comment>
-        <translation>Salvare le modifiche alla sequenza di prova corrente?</translation>
+        <translation>Salvare le modifiche alla sequenza di prova attuale?</translation>
     </message>
 </context>
 <context>
@@ -2246,13 +2246,13 @@ OST-VARNE</translation>
         <location line="+1"/>
         <source>HF</source>
         <comment>Shortcut key for the &apos;HF&apos; menu item</comment>
-        <translation>HF</translation>
+        <translation>AF</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>POW</source>
         <comment>Shortcut key for the &apos;POWER&apos; menu item</comment>
-        <translation>POT</translation>
+        <translation>POT.</translation>
     </message>
 </context>
 <context>
@@ -2267,19 +2267,19 @@ OST-VARNE</translation>
         <location line="+2"/>
         <source>CONT</source>
         <comment>Shortcut key for the &apos;Cont&apos; menu item</comment>
-        <translation>CONT</translation>
+        <translation>CONT.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>GRAPH</source>
         <comment>Shortcut key for the &apos;graph&apos; menu item</comment>
-        <translation>GRAF</translation>
+        <translation>GRAFICO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>EXT</source>
         <comment>Shortcut key for the &apos;ext&apos; menu item</comment>
-        <translation>EST</translation>
+        <translation>EST.</translation>
     </message>
 </context>
 <context>
@@ -2330,7 +2330,7 @@ OST-VARNE</translation>
         <location line="+1"/>
         <source>This will delete the current test from the test sequence</source>
         <comment>Informative message shown when about to delete a test</comment>
-        <translation>La prova corrente verrà eliminata dalla sequenza</translation>
+        <translation>La prova selezionata verrà eliminata dalla sequenza</translation>
     </message>
 </context>
 <context>
@@ -2405,7 +2405,7 @@ OST-VARNE</translation>
     <message>
         <location filename="../app/setup/ScreenTimeDate.ui" line="+9"/>
         <source>Screen</source>
-        <translation>Schermo</translation>
+        <translation>Screen</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2519,7 +2519,7 @@ OST-VARNE</translation>
     <message>
         <location line="+14"/>
         <source>Tested On:</source>
-        <translation>Testato il:</translation>
+        <translation>Data prova:</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2564,7 +2564,7 @@ prova</translation>
         <location line="+1"/>
         <source>This will delete the current test result</source>
         <comment>Informative message shown when about to delete a test result</comment>
-        <translation>Il risultato della prova corrente verrà eliminato</translation>
+        <translation>Questo risultato della prova verrà eliminato</translation>
     </message>
 </context>
 <context>
@@ -3229,37 +3229,37 @@ u v w x y z , . - _
     <message>
         <location line="+1"/>
         <source>Earth Bond 25A</source>
-        <translation>Continuità di terra 25A</translation>
+        <translation>Continuità di terra 25 A</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation EUT 250V</source>
-        <translation>Isolamento EUT 250V</translation>
+        <translation>Isolamento EUT 250 V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation EUT 500V</source>
-        <translation>Isolamento EUT 500V</translation>
+        <translation>Isolamento EUT 500 V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation AP 250V</source>
-        <translation>Isolamento AP 250V</translation>
+        <translation>Isolamento AP 250 V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation AP 500V</source>
-        <translation>Isolamento AP 500V</translation>
+        <translation>Isolamento AP 500 V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation Applied Parts Mains 250V</source>
-        <translation>Isolamento parti applicate-rete 250V</translation>
+        <translation>Isolamento parti applicate-rete 250 V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insulation Applied Parts Mains 500V</source>
-        <translation>Isolamento parti applicate-rete 500V</translation>
+        <translation>Isolamento parti applicate-rete 500 V</translation>
     </message>
     <message>
         <location line="+1"/>

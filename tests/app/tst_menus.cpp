@@ -516,7 +516,7 @@ void tst_Menus::languageChangeRetranslatesTheMenus()
             QCOMPARE(setup->titleLabel()->text(), QStringLiteral("Einstellungen"));
             QCOMPARE(items(setup),
                      QStringList({ "Prüfsequenzen", "Uhrzeit / Datum", "Sprache", "Werkseinstellungen", "Info" }));
-            QCOMPARE(keyLabels(setup), QStringList({ "<icon>", "PRÜFSEQ", "ZEIT", "INFO" }));
+            QCOMPARE(keyLabels(setup), QStringList({ "<icon>", "PRÜFSEQ.", "ZEIT", "INFO" }));
             QCOMPARE(setup->currentIndex(), 0);
         })
         .softKey(ScreenBase::F1)
@@ -526,7 +526,7 @@ void tst_Menus::languageChangeRetranslatesTheMenus()
             auto *menu = ProgramFixture::top<ScreenMainMenu>();
             QCOMPARE(menu->titleLabel()->text(), QStringLiteral("Menü"));
             QCOMPARE(items(menu), QStringList({ "Automatikbetrieb", "Daten", "Einstellungen" }));
-            QCOMPARE(keyLabels(menu), QStringList({ "<icon>", "AUTO", "DATEN", "SETUP" }));
+            QCOMPARE(keyLabels(menu), QStringList({ "<icon>", "AUTO", "DATEN", "EINST." }));
         })
         .check([&] { language->setCurrentLanguage(english); })
         .waitFor(QStringLiteral("the main menu back in English"),

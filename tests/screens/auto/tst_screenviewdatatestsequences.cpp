@@ -452,7 +452,7 @@ void tst_ScreenViewDataTestSequences::textsFollowTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("view");
-    const QStringList views { "VIEW", "VIEW", "VEDI", "POKAŻ", "ANZEIGE", "VOIR" };
+    const QStringList views { "VIEW", "VIEW", "VEDI", "POKAŻ", "ANZEIGEN", "VOIR" };
     const QStringList languages { "en", "en_us", "it", "pl", "de", "fr" };
     QCOMPARE(TextFit::languages().size(), languages.size());
     for (int i = 0; i < languages.size(); ++i) {
