@@ -2405,7 +2405,7 @@ OST-VARNE</translation>
     <message>
         <location filename="../app/setup/ScreenTimeDate.ui" line="+9"/>
         <source>Screen</source>
-        <translation>Screen</translation>
+        <translation>Schermo</translation>
     </message>
     <message>
         <location line="+8"/>
