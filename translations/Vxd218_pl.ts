@@ -1088,7 +1088,7 @@ UPŁYWU</translation>
         <source>NEXT
 CIRCUIT</source>
         <comment>Soft key: step to the next circuit</comment>
-        <translation>NAST.
+        <translation>KOLEJNY
 OBWÓD</translation>
     </message>
     <message>
