@@ -2087,7 +2087,7 @@ OST-VARNE</translation>
     <message>
         <location line="+2"/>
         <source>Calibration data does not match firmware, please upload correct firmware</source>
-        <translation>Les données d&apos;étalonnage ne correspondent pas au micrologiciel, veuillez charger le bon micrologiciel</translation>
+        <translation>Étalonnage incompatible avec le micrologiciel : chargez le bon</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -1088,7 +1088,7 @@ UPŁYWU</translation>
         <source>NEXT
 CIRCUIT</source>
         <comment>Soft key: step to the next circuit</comment>
-        <translation>NASTĘPNY
+        <translation>KOLEJNY
 OBWÓD</translation>
     </message>
     <message>
@@ -2079,7 +2079,7 @@ OST-VARNE</translation>
     <message>
         <location line="+2"/>
         <source>Calibration data does not match firmware, please upload correct firmware</source>
-        <translation>Dane kalibracyjne nie pasują do oprogramowania układowego, wgraj właściwe oprogramowanie</translation>
+        <translation>Dane kalibracji nie pasują do oprogramowania, wgraj właściwe</translation>
     </message>
     <message>
         <location line="+7"/>

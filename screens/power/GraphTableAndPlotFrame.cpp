@@ -69,6 +69,14 @@ void GraphTableAndPlotFrame::setUpTableAndPlot(const FormWidgets &widgets, Limit
         }
         m_table->setHorizontalHeaderItem(column, item);
     }
+    // "Ohms" and "P to P" in the 12 px title face keep their margin to the
+    // borders only in columns a few pixels wider than the others; the rms
+    // columns, whose titles and values are narrower, give way, so that the
+    // last column keeps its width.
+    m_table->setColumnWidth(LoadColumn, 39);
+    for (int column : { PowerColumn, CurrentColumn, VoltageColumn })
+        m_table->setColumnWidth(column, 34);
+    m_table->setColumnWidth(Peak2PeakColumn, 39);
     m_table->verticalHeader()->setMinimumWidth(20);
     // Later changes of the form (the status line coming or going) resize
     // the table and fit it again.

@@ -12,6 +12,7 @@
 #include "SharedDefaults.h"
 #include "SimulatedIoMicrocontroller.h"
 #include "SimulatedMeasurementMicrocontroller.h"
+#include "TextFitCheck.h"
 
 #include <QDate>
 #include <QLabel>
@@ -46,6 +47,8 @@ private slots:
     void keysStayDisabledUntilTheCalibrationStatus();
     void showsTheMessageOfEachOutcome_data();
     void showsTheMessageOfEachOutcome();
+    void messagesKeepClearOfTheScreensEdgesInEveryLanguage_data();
+    void messagesKeepClearOfTheScreensEdgesInEveryLanguage();
     void labelAndCapabilitiesFollowTheReportedVersion_data();
     void labelAndCapabilitiesFollowTheReportedVersion();
     void startsFromThePreviousRunsVersionAndResetsTheReportedValues_data();
@@ -250,6 +253,64 @@ void tst_ScreenStartup::showsTheMessageOfEachOutcome()
         QTRY_COMPARE(ScreenRig::messageText(screen), QString());
         QCOMPARE(ScreenDriver::topScreen(), screen);
     }
+}
+
+void tst_ScreenStartup::messagesKeepClearOfTheScreensEdgesInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("eepromStatus");
+    QTest::addColumn<QString>("measurement");
+    QTest::addColumn<QString>("message");
+
+    for (const QString &language : TextFit::languages()) {
+        QTest::addRow("%s: constants corrupt", qPrintable(language))
+            << language << 1 << "answers" << QStringLiteral("Calibration constants corrupt");
+        QTest::addRow("%s: data not matching the firmware", qPrintable(language))
+            << language << 2 << "answers"
+            << QStringLiteral("Calibration data does not match firmware, please upload correct firmware");
+        QTest::addRow("%s: link failure", qPrintable(language))
+            << language << 0 << "fails" << QStringLiteral("Communication Failure");
+        QTest::addRow("%s: time-out", qPrintable(language))
+            << language << 0 << "silent" << QStringLiteral("Failed to get version numbers");
+    }
+}
+
+// The panel stands on the screen's bottom edge: its lines keep the margin
+// from that edge as from the panel's own borders.
+void tst_ScreenStartup::messagesKeepClearOfTheScreensEdgesInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, eepromStatus);
+    QFETCH(QString, measurement);
+    QFETCH(QString, message);
+
+    auto translator = TextFit::installLanguage(language);
+    QVERIFY2(translator, qPrintable("no compiled translation for " + language));
+    const QString translated = QCoreApplication::translate("ScreenStartup", qPrintable(message));
+    QVERIFY2(language.startsWith(QLatin1String("en")) || translated != message,
+             qPrintable(QStringLiteral("\"%1\" is not translated").arg(message)));
+
+    QSettings().setValue(QLatin1String(Key_Measurement_AVR_Version), 2.5f);
+    m_measurement->setEepromStatus(char(eepromStatus));
+    if (measurement == QLatin1String("fails")) {
+        QTest::ignoreMessage(QtWarningMsg,
+                             "MeasurementBoardController: command \"V\" failed four times; the "
+                             "measurement link is down");
+        m_controller->setTimeouts(MeasurementRig::timeouts(MeasurementRig::Short, MeasurementRig::Short));
+    }
+    if (measurement != QLatin1String("answers"))
+        m_measurement->injectFailure(Measurement::StaySilent, -1);
+    if (measurement == QLatin1String("silent"))
+        ScreenStartup::setVersionTimeoutMs(300);
+    ScreenStartup *screen = pushStartup();
+    QTRY_COMPARE(ScreenRig::messageText(screen), translated);
+
+    const auto *panel = screen->findChild<const QWidget *>(QStringLiteral("MessageWidget"));
+    QVERIFY(panel);
+    const QList<TextFit::Misfit> misfits = TextFit::misfits(panel);
+    QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
+    ProgramFixture::key(ScreenBase::F7);
+    QTRY_COMPARE(ScreenRig::messageText(screen), QString());
 }
 
 void tst_ScreenStartup::labelAndCapabilitiesFollowTheReportedVersion_data()

@@ -6,7 +6,9 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -21,6 +23,8 @@
 #include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTranslator>
 #include <QWidget>
 
@@ -55,14 +59,37 @@ QRect visiblePart(const QWidget *w)
     return part;
 }
 
+// The lines a text is drawn in: its own lines, each broken at word
+// boundaries where it is wider than width when the flags wrap it.
+QStringList drawnLines(const QFont &font, qreal width, int flags, const QString &text)
+{
+    const QStringList paragraphs = text.split(QLatin1Char('\n'));
+    if (!(flags & Qt::TextWordWrap))
+        return paragraphs;
+    QStringList lines;
+    for (const QString &paragraph : paragraphs) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
 // The box a plain text covers when laid out in rect with the flags: the line
 // boxes across, the ink of the glyphs above and below each line's baseline
-// down.
+// down, a wrapped text's lines included.
 QRectF drawnBox(const QFont &font, const QRectF &rect, int flags, const QString &text)
 {
     const QFontMetricsF fm(font);
     const QRectF lines = fm.boundingRect(rect, flags, text);
-    const QStringList parts = text.split(QLatin1Char('\n'));
+    const QStringList parts = drawnLines(font, rect.width(), flags, text);
     qreal top = lines.top() + fm.ascent();
     qreal bottom = top;
     const qreal firstBaseline = top;
@@ -173,6 +200,41 @@ QString buttonText(const QAbstractButton *button)
     return text;
 }
 
+// The first and last pixel column within rect whose pixels stand out from
+// the face, the colour most of rect has, by more than the faint edge of an
+// antialiased stroke; -1 and -1 when none does.
+std::pair<int, int> inkColumns(const QImage &image, const QRect &rect)
+{
+    const qreal ratio = image.devicePixelRatio();
+    const auto at = [&](int x, int y) { return image.pixel(int(x * ratio), int(y * ratio)); };
+    QHash<QRgb, int> counts;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            ++counts[at(x, y)];
+    QRgb face = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            face = it.key();
+        }
+    }
+    const int faint = 64;
+    int left = -1;
+    int right = -1;
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            if (std::abs(qGray(at(x, y)) - qGray(face)) > faint) {
+                if (left < 0)
+                    left = x;
+                right = x;
+                break;
+            }
+        }
+    }
+    return { left, right };
+}
+
 // The key face of a push button as drawn: the pixels of its second row that
 // are not the black of a border (a neighbour's border may stand in for its
 // own right one), less the rows of the top and bottom borders.
@@ -239,6 +301,8 @@ void checkSoftKeyLines(const QPushButton *button, const QRect &contents, int fla
     const QRect room(QPoint(face.left() + margin, face.top() + SoftKeyInkClearance),
                      QPoint(face.right() - margin, face.bottom() - SoftKeyInkClearance));
     const int across = (flags & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+    QRect above;
+    QString aboveText;
     for (int i = 0; i < lines.size(); ++i) {
         if (lines.at(i).trimmed().isEmpty())
             continue;
@@ -250,7 +314,37 @@ void checkSoftKeyLines(const QPushButton *button, const QRect &contents, int fla
             QPoint(int(std::ceil(pen + glyphs.right())) - 1, int(std::ceil(baselines.at(i) + glyphs.bottom())) - 1));
         if (!room.contains(ink))
             out << Misfit { nameOf(button), lines.at(i), ink, room };
+        // A tail of the line above and an accent of the line below that
+        // share a pixel row, or meet without a row between them, read as
+        // one mark: the two lines keep a free row of face between their ink.
+        if (!above.isNull() && ink.top() - above.bottom() - 1 < SoftKeyLineGap)
+            out << Misfit { nameOf(button),
+                            QStringLiteral("%1\n%2: %3 free rows between the lines' ink")
+                                .arg(aboveText, lines.at(i))
+                                .arg(qMax(0, ink.top() - above.bottom() - 1)),
+                            above | ink,
+                            QRect(QPoint(room.left(), above.bottom() + 1),
+                                  QPoint(room.right(), above.bottom() + SoftKeyLineGap)) };
+        above = ink;
+        aboveText = lines.at(i);
     }
+}
+
+// Whatever the font makes of the letters (spacing, hinting), the label as
+// the key draws it keeps SoftKeyInkClearance columns of face free on each
+// side: a letter that meets the border reads as part of it.
+void checkSoftKeyInk(const QPushButton *button, const QRect &face, QList<Misfit> &out)
+{
+    if (face.isNull())
+        return;
+    const QImage image = const_cast<QPushButton *>(button)->grab().toImage();
+    const auto [left, right] = inkColumns(image, face);
+    if (left < 0)
+        return;
+    const QRect room = face.adjusted(SoftKeyInkClearance, 0, -SoftKeyInkClearance, 0);
+    if (left < room.left() || right > room.right())
+        out << Misfit { nameOf(button), buttonText(button),
+                        QRect(QPoint(left, face.top()), QPoint(right, face.bottom())), room };
 }
 
 // A key of the bar has its left and right border where the main menu's keys
@@ -303,6 +397,7 @@ void checkPushButton(const QPushButton *button, QList<Misfit> &out)
         & visiblePart(button);
     report(button, text, drawnBox(button->font(), contents, flags, text), room, out);
     checkSoftKeyLines(button, contents, flags, text, face, out);
+    checkSoftKeyInk(button, face, out);
 }
 
 void checkButton(const QAbstractButton *button, QList<Misfit> &out)
@@ -314,14 +409,18 @@ void checkButton(const QAbstractButton *button, QList<Misfit> &out)
            button->contentsRect() & visiblePart(button), out);
 }
 
-// The value field of a spin box: a line edit that draws its text in its
-// contents less its text margins and two pixels on each side, and scrolls a
-// text wider than that.
-void checkSpinBoxField(const QLineEdit *edit, QList<Misfit> &out)
+// Where a line edit draws its one line of text, in its own coordinates: its
+// contents less its text margins and two pixels on each side, the text at
+// its alignment while it fits (a wider text scrolls). Across, the line box;
+// up and down, the ink.
+struct FieldText
 {
-    const QString text = edit->displayText();
-    if (text.isEmpty())
-        return;
+    QRectF box;
+    bool fits = true; // the text fits its line, unscrolled
+};
+
+FieldText fieldText(const QLineEdit *edit, const QString &text)
+{
     QStyleOptionFrame opt;
     opt.initFrom(edit);
     opt.rect = edit->rect();
@@ -335,8 +434,10 @@ void checkSpinBoxField(const QLineEdit *edit, QList<Misfit> &out)
     const QFontMetricsF fm(edit->font());
     const qreal width = fm.horizontalAdvance(text);
     const Qt::Alignment align = QStyle::visualAlignment(edit->layoutDirection(), edit->alignment());
+    FieldText field;
+    field.fits = width <= lineRect.width();
     qreal x = lineRect.left();
-    if (width <= lineRect.width()) {
+    if (field.fits) {
         if (align & Qt::AlignRight)
             x = lineRect.left() + lineRect.width() - width;
         else if (align & Qt::AlignHCenter)
@@ -348,9 +449,18 @@ void checkSpinBoxField(const QLineEdit *edit, QList<Misfit> &out)
         y = r.top() + r.height() - lineHeight;
     else if (align & Qt::AlignVCenter)
         y = r.top() + (r.height() - lineHeight + 1) / 2;
-    const QRectF box = drawnBox(edit->font(), QRectF(x, y, width, lineHeight), Qt::AlignLeft | Qt::AlignTop, text);
+    field.box = drawnBox(edit->font(), QRectF(x, y, width, lineHeight), Qt::AlignLeft | Qt::AlignTop, text);
+    return field;
+}
+
+// The value field of a spin box scrolls a text wider than its line.
+void checkSpinBoxField(const QLineEdit *edit, QList<Misfit> &out)
+{
+    const QString text = edit->displayText();
+    if (text.isEmpty())
+        return;
     // A text a little wider than its line runs on into the field's margin.
-    report(edit, text, box, edit->rect() & visiblePart(edit), out);
+    report(edit, text, fieldText(edit, text).box, edit->rect() & visiblePart(edit), out);
 }
 
 // A table scrolled by whole rows shows its top row whole, under the header.
@@ -478,6 +588,84 @@ void checkTableRows(const QTableView *table, QList<Misfit> &out)
         const QRectF ink = drawnBox(header->font(), label, int(header->defaultAlignment()), text);
         report(header, text, QRectF(ink.left(), room.top(), ink.width(), room.height()), room, out);
     }
+}
+
+// The column titles of a table keep InkMargin clear of their section's
+// borders, a pixel of the section's own on each side. The title's ink is
+// read from the header as drawn: a highlighted section draws its title in
+// bold, and a title wider than its section is cut at the border.
+void checkColumnHeaders(const QTableView *table, QList<Misfit> &out)
+{
+    const QHeaderView *header = table->horizontalHeader();
+    if (header->isHidden() || !table->model() || header->width() <= 0 || header->height() <= 2)
+        return;
+    const QImage image = const_cast<QHeaderView *>(header)->grab().toImage();
+    const QPoint viewportAt = header->viewport()->geometry().topLeft();
+    const QRect shown = visiblePart(header);
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int section = header->logicalIndex(visual);
+        if (header->isSectionHidden(section) || header->sectionSize(section) <= 2)
+            continue;
+        const QString text = table->model()->headerData(section, Qt::Horizontal).toString();
+        if (text.trimmed().isEmpty())
+            continue;
+        const QRect rect(viewportAt.x() + header->sectionViewportPosition(section), viewportAt.y(),
+                         header->sectionSize(section), header->viewport()->height());
+        const QRect inner = rect.adjusted(1, 1, -1, -1) & shown;
+        if (inner.width() <= 0 || inner.height() <= 0)
+            continue;
+        const auto [left, right] = inkColumns(image, inner);
+        if (left < 0)
+            continue;
+        // A section the header's end cuts has its border there.
+        const QRect room = (rect & shown).adjusted(1 + InkMargin, 1, -1 - InkMargin, -1);
+        if (left < room.left() || right > room.right())
+            out << Misfit { nameOf(header), text, QRect(QPoint(left, inner.top()), QPoint(right, inner.bottom())),
+                            room };
+    }
+}
+
+// A value field, a spin box's or a line edit's, keeps its value's ink, as
+// the field draws it, InkMargin clear of the border around it. The field's
+// outermost pixel is its border, or where the focus outline is drawn; a line
+// edit's own frame may be wider. One line high, only its sides keep the
+// margin. A text wider than its line scrolls, its ends under the border by
+// design.
+void checkValueField(const QLineEdit *edit, QList<Misfit> &out)
+{
+    const QString text = edit->displayText();
+    if (text.trimmed().isEmpty())
+        return;
+    const FieldText field = fieldText(edit, text);
+    if (!field.fits)
+        return;
+    const QWidget *box = edit;
+    int border = 1;
+    if (const auto *spinBox = qobject_cast<const QAbstractSpinBox *>(edit->parentWidget())) {
+        box = spinBox;
+    } else {
+        QStyleOptionFrame opt;
+        opt.initFrom(edit);
+        if (edit->hasFrame())
+            border = qMax(border, edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit));
+    }
+    // The value is drawn in its line edit, whose rows of the value's line
+    // are clear of a rounded frame's corners and of a spin box's buttons.
+    const QPoint editAt = box == edit ? QPoint() : edit->mapTo(box, QPoint());
+    const QRect rows = outer(field.box).translated(editAt);
+    const QRect inner = QRect(QPoint(qMax(border, editAt.x()), qMax(border, rows.top())),
+                              QPoint(qMin(box->width() - 1 - border, editAt.x() + edit->width() - 1),
+                                     qMin(box->height() - 1 - border, rows.bottom())))
+        & visiblePart(box);
+    if (inner.width() <= 0 || inner.height() <= 0)
+        return;
+    const QImage image = const_cast<QWidget *>(box)->grab().toImage();
+    const auto [left, right] = inkColumns(image, inner);
+    if (left < 0)
+        return;
+    const QRect room = box->rect().adjusted(border + InkMargin, 0, -border - InkMargin, 0);
+    if (left < room.left() || right > room.right())
+        out << Misfit { nameOf(edit), text, QRect(QPoint(left, inner.top()), QPoint(right, inner.bottom())), room };
 }
 
 // The widget a label lies on that draws a border or edge around its text:
@@ -609,6 +797,11 @@ void checkLegibility(const QWidget *w, QList<Misfit> &out)
         checkListRows(list, out);
     } else if (const auto *table = qobject_cast<const QTableView *>(w)) {
         checkTableRows(table, out);
+        checkColumnHeaders(table, out);
+    } else if (const auto *edit = qobject_cast<const QLineEdit *>(w)) {
+        // The line edit of an editable combo box is the box's own.
+        if (!qobject_cast<const QComboBox *>(w->parentWidget()))
+            checkValueField(edit, out);
     }
 }
 

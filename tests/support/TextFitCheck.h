@@ -23,13 +23,14 @@ class QWidget;
 //
 // Lists show whole rows, and every row's text whole (what a row may give way
 // in, its delegate elides before its kept end). The text of a list, a message
-// panel or a boxed line keeps InkMargin clear of the border or screen edge
+// panel, a boxed line, a table's column title and a value field (a spin
+// box's or a line edit's) keeps InkMargin clear of the border or screen edge
 // around it, and every label's and key's text keeps MinimumContrast against
 // its face. The label of a green or red key keeps BallInkMargin inside the
 // face of its ball.
 //
-// Soft keys are checked line by line against their face, and the keys of the
-// bar must stand where the main menu's do.
+// Soft keys are checked line by line against their face and against each
+// other, and the keys of the bar must stand where the main menu's do.
 namespace TextFit {
 
 struct Misfit
@@ -61,8 +62,13 @@ constexpr double MinimumContrast = 3.0;
 
 // Rows of key face that every line of a soft key's label, drawn as the font
 // draws it (accents and tails included), keeps free from the key's top and
-// bottom border.
+// bottom border; and columns that the label as drawn keeps free from its
+// side borders, in every language.
 constexpr int SoftKeyInkClearance = 1;
+
+// Rows of key face free between the ink of the two lines of a soft key's
+// label, drawn as the font draws them (accents and tails included).
+constexpr int SoftKeyLineGap = 1;
 
 // Where the borders of the main menu's soft keys stand, from the left edge
 // of the screen: every key of the bar, on every screen and in every

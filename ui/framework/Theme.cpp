@@ -16,6 +16,13 @@ QString Theme::styleSheet()
                           "  background-color: rgb(210, 205, 200);\n"
                           "  margin-right: -1px;\n"
                           "}\n"
+                          // The transfer screen's nine-letter key word fills
+                          // the 70 px key from border to border in the 12 px
+                          // face; letters an eighth of a pixel closer leave a
+                          // column of face on each side.
+                          "ScreenDataTransfer QPushButton#buttonF2 {\n"
+                          "  letter-spacing: -0.125px;\n"
+                          "}\n"
                           "QPushButton:pressed {\n"
                           "  border: 2px solid rgb(0, 0, 0);\n"
                           "}\n"
@@ -29,6 +36,12 @@ QString Theme::styleSheet()
                           "}\n"
                           "QFrame {\n"
                           "  background-color: rgb(255, 255, 255);\n"
+                          "}\n"
+                          // A value keeps clear of its field's border, or of the
+                          // focus outline drawn there; the field is as much wider.
+                          "QAbstractSpinBox {\n"
+                          "  padding-left: 2px;\n"
+                          "  padding-right: 2px;\n"
                           "}\n"
                           // A value field is a plain white box: the native frame
                           // left a stray grey pixel in its corner. A locked field
@@ -104,6 +117,12 @@ QString Theme::styleSheet()
                           "QFrame[look=\"table\"] QHeaderView::section {\n"
                           "  font-size: 12px;\n"
                           "  border: 1px solid rgb(0, 0, 0);\n"
+                          "}\n"
+                          // Column titles keep clear of their section's border,
+                          // and a column sized to its title keeps that room.
+                          "QFrame[look=\"table\"] QHeaderView::section:horizontal {\n"
+                          "  padding-left: 2px;\n"
+                          "  padding-right: 2px;\n"
                           "}");
 }
 

@@ -137,9 +137,9 @@ void WheelSpinBox<Base>::paintEvent(QPaintEvent *)
     if (knowsMode("paintEvent"))
         painter.setPen(m_wheel.frameColour());
     QStyle *style = this->style();
-    const QRect edit = style->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, this);
+    // Around the field, clear of the value that the field's padding keeps
+    // away from its edge.
     const QRect frame = style->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxFrame, this);
-    painter.drawRect(edit.adjusted(0, 0, -1, -1));
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
 }
 

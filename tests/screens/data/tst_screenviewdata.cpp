@@ -90,6 +90,8 @@ private slots:
     void emptyDirectoryGivesAnEmptyTable();
     void textsFitInEveryLanguage_data();
     void textsFitInEveryLanguage();
+    void columnTitlesKeepClearOfTheirBordersInEveryLanguage_data();
+    void columnTitlesKeepClearOfTheirBordersInEveryLanguage();
 
 private:
     ResultFiles files() { return ResultFiles(m_rig.backend->testResultManager()); }
@@ -533,6 +535,30 @@ void tst_ScreenViewData::textsFitInEveryLanguage()
     tests.setName(store->getCurrentApplianceResultSequenceName());
     tests.updateResultList();
     check(&tests);
+}
+
+void tst_ScreenViewData::columnTitlesKeepClearOfTheirBordersInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : TextFit::languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Short asset IDs leave the first column as wide as its title, drawn in bold
+// while a row is selected.
+void tst_ScreenViewData::columnTitlesKeepClearOfTheirBordersInEveryLanguage()
+{
+    QFETCH(QString, language);
+    auto translator = TextFit::installLanguage(language);
+    QVERIFY2(translator, qPrintable("no compiled translation for " + language));
+    for (int i = 1; i <= 3; ++i)
+        files().save(QStringLiteral("ESU-%1").arg(i), QDateTime(QDate(2026, 3, i), QTime(9, 0, 0)), 1);
+    ScreenViewData list(Canvas::instance());
+    Canvas::instance()->addScreen(&list);
+    QCOMPARE(selectedRow(&list), 0);
+    const QList<TextFit::Misfit> misfits = TextFit::misfits(&list);
+    Canvas::instance()->removeScreen(&list);
+    QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
 }
 
 QTEST_MAIN(tst_ScreenViewData)
