@@ -1462,7 +1462,7 @@ DETAILS</translation>
     <message>
         <location line="+41"/>
         <source>TEST POINTS</source>
-        <translation>PRÜFPUNKTE</translation>
+        <translation>PUNKTE</translation>
     </message>
     <message>
         <location line="+38"/>

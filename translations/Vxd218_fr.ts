@@ -1509,7 +1509,7 @@ SCHÉMA</translation>
     <message>
         <location line="+41"/>
         <source>HIGH D/CYCLE</source>
-        <translation>RAPP. CYC. ÉLEVÉ</translation>
+        <translation>CYCLE ÉLEVÉ</translation>
     </message>
     <message>
         <location line="+23"/>
