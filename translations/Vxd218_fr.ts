@@ -99,16 +99,14 @@ c-c</translation>
         <source>SHOW
 DATA</source>
         <comment>Soft key: show the table of the points</comment>
-        <translation>VOIR
-DONNÉES</translation>
+        <translation>DONNÉES</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SHOW
 GRAPH</source>
         <comment>Soft key: show the plot of the points</comment>
-        <translation>VOIR
-GRAPHE</translation>
+        <translation>GRAPHE</translation>
     </message>
 </context>
 <context>
@@ -350,8 +348,7 @@ SUIVANT</translation>
         <source>ABORT
 SEQ</source>
         <comment>Shortcut key for the &apos;Abort Sequence&apos; menu item</comment>
-        <translation>ABAND.
-SÉQ.</translation>
+        <translation>ABANDON</translation>
     </message>
 </context>
 <context>
@@ -432,8 +429,7 @@ SÉQ.</translation>
         <source>SHOW
 DIAGRAM</source>
         <comment>Soft key: show the circuit diagram</comment>
-        <translation>VOIR
-SCHÉMA</translation>
+        <translation>SCHÉMA</translation>
     </message>
 </context>
 <context>
@@ -630,8 +626,7 @@ SCHÉMA</translation>
         <source>SHOW
 DIAGRAM</source>
         <comment>Soft key: show the circuit diagram</comment>
-        <translation>VOIR
-SCHÉMA</translation>
+        <translation>SCHÉMA</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -933,8 +928,7 @@ Reliez l&apos;appareil à un PC par un câble USB et copiez le fichier des résu
         <source>SHOW
 DIAGRAM</source>
         <comment>Soft key: show the circuit diagram</comment>
-        <translation>VOIR
-SCHÉMA</translation>
+        <translation>SCHÉMA</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1005,8 +999,7 @@ SCHÉMA</translation>
         <source>SHOW
 DIAGRAM</source>
         <comment>Soft key: show the circuit diagram</comment>
-        <translation>VOIR
-SCHÉMA</translation>
+        <translation>SCHÉMA</translation>
     </message>
     <message>
         <location line="+77"/>
@@ -1104,7 +1097,7 @@ SUIVANT</translation>
 DETAIL</source>
         <comment>Soft key: switch between circuit diagram and details</comment>
         <translation>INFOS/
-SCHÉMA</translation>
+FIGURE</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1521,8 +1514,7 @@ SCHÉMA</translation>
         <source>SHOW
 DIAGRAM</source>
         <comment>Soft key: show the circuit diagram of the test code</comment>
-        <translation>VOIR
-SCHÉMA</translation>
+        <translation>SCHÉMA</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -1577,8 +1569,7 @@ SCHÉMA</translation>
         <source>REF
 GRAPH</source>
         <comment>Soft key: show the reference graphs</comment>
-        <translation>GRAPHE
-RÉF.</translation>
+        <translation>GR. RÉF.</translation>
     </message>
     <message>
         <location line="+98"/>

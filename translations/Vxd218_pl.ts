@@ -313,7 +313,7 @@ GRAPH</source>
         <location line="+1"/>
         <source>Next Test</source>
         <comment>Menu item</comment>
-        <translation>Następny test</translation>
+        <translation>Kolejny test</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -339,7 +339,7 @@ TEST</source>
         <source>NEXT
 TEST</source>
         <comment>Shortcut key for the &apos;Next Test&apos; menu item</comment>
-        <translation>NASTĘP.
+        <translation>KOLEJNY
 TEST</translation>
     </message>
     <message>
@@ -1089,7 +1089,7 @@ UPŁYWU</translation>
 CIRCUIT</source>
         <comment>Soft key: step to the next circuit</comment>
         <translation>KOLEJNY
-OBWÓD</translation>
+UKŁAD</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -67,8 +67,11 @@ constexpr double MinimumContrast = 3.0;
 constexpr int SoftKeyInkClearance = 1;
 
 // Rows of key face free between the ink of the two lines of a soft key's
-// label, drawn as the font draws them (accents and tails included).
-constexpr int SoftKeyLineGap = 1;
+// label, drawn as the font draws them (accents and tails included). One
+// free row is not enough: an ogonek a row above the line below reads as an
+// accent of that line, and an accent a row below the line above reads as
+// touching it.
+constexpr int SoftKeyLineGap = 2;
 
 // Where the borders of the main menu's soft keys stand, from the left edge
 // of the screen: every key of the bar, on every screen and in every
