@@ -4,6 +4,7 @@
 #include "SimulatedAvrLine.h"
 #include "SimulatedMeasurementMicrocontroller.h"
 #include "SimulatedMicrocontroller.h"
+#include "SpyBytes.h"
 #include "TestRoot.h"
 #include "WriteTimeline.h"
 
@@ -41,15 +42,6 @@ private:
 
     AvrTtyHandler *m_line;
 };
-
-// Every byte the spied signal carried, in order.
-QByteArray carried(const QSignalSpy &spy)
-{
-    QByteArray bytes;
-    for (const QList<QVariant> &arguments : spy)
-        bytes += arguments.at(0).toByteArray();
-    return bytes;
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextFitCheck.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QList>
@@ -44,28 +46,6 @@ struct Loss
 };
 
 namespace Detail {
-
-// Where a label draws its plain text: its contents rectangle less its margin
-// and an indent on the side of its alignment.
-inline QRect textRect(const QLabel *label, Qt::Alignment align)
-{
-    const int m = label->margin();
-    QRect r = label->contentsRect().adjusted(m, m, -m, -m);
-    int indent = label->indent();
-    if (indent < 0 && label->frameWidth() > 0)
-        indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - m;
-    if (indent > 0) {
-        if (align & Qt::AlignLeft)
-            r.setLeft(r.left() + indent);
-        if (align & Qt::AlignRight)
-            r.setRight(r.right() - indent);
-        if (align & Qt::AlignTop)
-            r.setTop(r.top() + indent);
-        if (align & Qt::AlignBottom)
-            r.setBottom(r.bottom() - indent);
-    }
-    return r;
-}
 
 inline bool sameColour(QRgb a, QRgb b)
 {
@@ -133,7 +113,7 @@ inline QList<Loss> losses(QWidget *root)
         alone.fill(Qt::transparent);
         // A label clips its text to the rectangle it draws it in.
         const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
-        const QRect clip = Detail::textRect(label, align);
+        const QRect clip = TextFit::labelTextRect(label, align);
         {
             QPainter painter(&alone);
             painter.translate(room, room);

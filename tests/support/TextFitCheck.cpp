@@ -123,28 +123,6 @@ void report(const QWidget *w, const QString &text, const QRectF &drawn, const QR
         out << Misfit { nameOf(w), text, outer(drawn), room };
 }
 
-// A label draws its text in the contents rectangle less its margin, and an
-// indent on the side its text is aligned to.
-QRect labelTextRect(const QLabel *label, Qt::Alignment align)
-{
-    const int m = label->margin();
-    QRect cr = label->contentsRect().adjusted(m, m, -m, -m);
-    int indent = label->indent();
-    if (indent < 0 && label->frameWidth() > 0)
-        indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - m;
-    if (indent > 0) {
-        if (align & Qt::AlignLeft)
-            cr.setLeft(cr.left() + indent);
-        if (align & Qt::AlignRight)
-            cr.setRight(cr.right() - indent);
-        if (align & Qt::AlignTop)
-            cr.setTop(cr.top() + indent);
-        if (align & Qt::AlignBottom)
-            cr.setBottom(cr.bottom() - indent);
-    }
-    return cr;
-}
-
 void checkLabel(const QLabel *label, QList<Misfit> &out)
 {
     const QString text = label->text();
@@ -238,9 +216,8 @@ std::pair<int, int> inkColumns(const QImage &image, const QRect &rect)
 // The key face of a push button as drawn: the pixels of its second row that
 // are not the black of a border (a neighbour's border may stand in for its
 // own right one), less the rows of the top and bottom borders.
-QRect keyFace(const QPushButton *button)
+QRect keyFace(const QPushButton *button, const QImage &image)
 {
-    const QImage image = const_cast<QPushButton *>(button)->grab().toImage();
     const qreal ratio = image.devicePixelRatio();
     const int row = int(1 * ratio);
     int left = -1;
@@ -315,8 +292,8 @@ void checkSoftKeyLines(const QPushButton *button, const QRect &contents, int fla
         if (!room.contains(ink))
             out << Misfit { nameOf(button), lines.at(i), ink, room };
         // A tail of the line above and an accent of the line below that
-        // share a pixel row, or meet without a row between them, read as
-        // one mark: the two lines keep a free row of face between their ink.
+        // come close read as one mark: the two lines keep SoftKeyLineGap
+        // rows of face free between their ink.
         if (!above.isNull() && ink.top() - above.bottom() - 1 < SoftKeyLineGap)
             out << Misfit { nameOf(button),
                             QStringLiteral("%1\n%2: %3 free rows between the lines' ink")
@@ -333,11 +310,10 @@ void checkSoftKeyLines(const QPushButton *button, const QRect &contents, int fla
 // Whatever the font makes of the letters (spacing, hinting), the label as
 // the key draws it keeps SoftKeyInkClearance columns of face free on each
 // side: a letter that meets the border reads as part of it.
-void checkSoftKeyInk(const QPushButton *button, const QRect &face, QList<Misfit> &out)
+void checkSoftKeyInk(const QPushButton *button, const QImage &image, const QRect &face, QList<Misfit> &out)
 {
     if (face.isNull())
         return;
-    const QImage image = const_cast<QPushButton *>(button)->grab().toImage();
     const auto [left, right] = inkColumns(image, face);
     if (left < 0)
         return;
@@ -370,7 +346,8 @@ void checkSoftKeyBorders(const QPushButton *button, const QRect &face, QList<Mis
                               QPoint(SoftKeyBorders[std::size(SoftKeyBorders) - 1], button->height() - 1)) };
 }
 
-void checkPushButton(const QPushButton *button, QList<Misfit> &out)
+// The key as drawn (image) and its face.
+void checkPushButton(const QPushButton *button, const QImage &image, const QRect &face, QList<Misfit> &out)
 {
     const QString text = buttonText(button);
     if (text.isEmpty())
@@ -391,13 +368,12 @@ void checkPushButton(const QPushButton *button, QList<Misfit> &out)
     }
     // Across, the text keeps clear of the borders; up and down, each line's
     // ink keeps clear of them (checkSoftKeyLines).
-    const QRect face = keyFace(button);
     const int margin = softKeyMargin();
     const QRect room = QRect(QPoint(face.left() + margin, 0), QPoint(face.right() - margin, button->height() - 1))
         & visiblePart(button);
     report(button, text, drawnBox(button->font(), contents, flags, text), room, out);
     checkSoftKeyLines(button, contents, flags, text, face, out);
-    checkSoftKeyInk(button, face, out);
+    checkSoftKeyInk(button, image, face, out);
 }
 
 void checkButton(const QAbstractButton *button, QList<Misfit> &out)
@@ -810,8 +786,10 @@ void check(const QWidget *w, QList<Misfit> &out)
     if (const auto *label = qobject_cast<const QLabel *>(w))
         checkLabel(label, out);
     else if (const auto *push = qobject_cast<const QPushButton *>(w)) {
-        checkPushButton(push, out);
-        checkSoftKeyBorders(push, keyFace(push), out);
+        const QImage image = const_cast<QPushButton *>(push)->grab().toImage();
+        const QRect face = keyFace(push, image);
+        checkPushButton(push, image, face, out);
+        checkSoftKeyBorders(push, face, out);
     } else if (const auto *button = qobject_cast<const QAbstractButton *>(w)) {
         // The encoder-aware radio buttons and check boxes draw only their
         // indicator; a label beside them carries the text.
@@ -825,6 +803,26 @@ void check(const QWidget *w, QList<Misfit> &out)
 }
 
 } // namespace
+
+QRect labelTextRect(const QLabel *label, Qt::Alignment align)
+{
+    const int m = label->margin();
+    QRect cr = label->contentsRect().adjusted(m, m, -m, -m);
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth() > 0)
+        indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - m;
+    if (indent > 0) {
+        if (align & Qt::AlignLeft)
+            cr.setLeft(cr.left() + indent);
+        if (align & Qt::AlignRight)
+            cr.setRight(cr.right() - indent);
+        if (align & Qt::AlignTop)
+            cr.setTop(cr.top() + indent);
+        if (align & Qt::AlignBottom)
+            cr.setBottom(cr.bottom() - indent);
+    }
+    return cr;
+}
 
 QList<Misfit> misfits(const QWidget *root)
 {

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QLabel;
 class QTranslator;
 class QWidget;
 
@@ -77,6 +78,10 @@ constexpr int SoftKeyLineGap = 2;
 // of the screen: every key of the bar, on every screen and in every
 // language, has its borders there.
 constexpr int SoftKeyBorders[] = { 0, 70, 141, 211, 280 };
+
+// Where a label draws its plain text: its contents rectangle less its margin,
+// and an indent on the side its text is aligned to (align, made visual).
+QRect labelTextRect(const QLabel *label, Qt::Alignment align);
 
 // Every visible widget under root (root included) whose text is not drawn
 // whole.

@@ -37,17 +37,15 @@ QString Theme::styleSheet()
                           "QFrame {\n"
                           "  background-color: rgb(255, 255, 255);\n"
                           "}\n"
-                          // A value keeps clear of its field's border, or of the
-                          // focus outline drawn there; the field is as much wider.
+                          // A value field is a plain white box: the native frame
+                          // left a stray grey pixel in its corner. Its value keeps
+                          // clear of the edge, or of the focus outline drawn there;
+                          // the field is as much wider. A locked field keeps a dark
+                          // text on a light grey face, so a step shown but not
+                          // changeable still reads well.
                           "QAbstractSpinBox {\n"
                           "  padding-left: 2px;\n"
                           "  padding-right: 2px;\n"
-                          "}\n"
-                          // A value field is a plain white box: the native frame
-                          // left a stray grey pixel in its corner. A locked field
-                          // keeps a dark text on a light grey face, so a step shown
-                          // but not changeable still reads well.
-                          "QAbstractSpinBox {\n"
                           "  border: none;\n"
                           "  background-color: rgb(255, 255, 255);\n"
                           "}\n"

@@ -9,6 +9,7 @@
 #include "ScreenMeasurementCal.h"
 #include "ScreenMeasurementCalPrivate.h"
 #include "SimulatedIoMicrocontroller.h"
+#include "SpyBytes.h"
 
 #include <QSignalSpy>
 
@@ -19,15 +20,6 @@ QByteArray everyByteValue()
     QByteArray bytes;
     for (int i = 0; i < 256; ++i)
         bytes.append(char(i));
-    return bytes;
-}
-
-// Every byte the spied signal carried, in order.
-QByteArray carried(const QSignalSpy &spy)
-{
-    QByteArray bytes;
-    for (const QList<QVariant> &arguments : spy)
-        bytes += arguments.at(0).toByteArray();
     return bytes;
 }
 
