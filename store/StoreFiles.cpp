@@ -50,9 +50,15 @@ QString StoreFiles::fileName(const QString &name)
     return name.mid(start);
 }
 
+bool StoreFiles::isControlCharacter(QChar c)
+{
+    const ushort code = c.unicode();
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F);
+}
+
 bool StoreFiles::holdsControlCharacter(const QString &text)
 {
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    return std::any_of(text.cbegin(), text.cend(), isControlCharacter);
 }
 
 QString StoreFiles::filePath(const QString &directory, const QString &name)

@@ -26,10 +26,14 @@ public:
     // The name filePath() uses for name, or an empty string when it refuses it.
     static QString fileName(const QString &name);
 
-    // True when text holds a control character (below 0x20, or 0x7F). Such a
-    // text never becomes the name of a new file: the listings would show it
-    // as garbage and a PC may refuse the name. fileName() still takes it, so
-    // that a file already stored under one can be opened and removed.
+    // True for a control character: below 0x20, 0x7F, or a C1 control
+    // (0x80 to 0x9F, which a byte of a record decodes to). Such a character
+    // never becomes part of the name of a new file, from whichever writer:
+    // the listings would show it as garbage and a PC may refuse the name.
+    // fileName() still takes one, so that a file already stored under such a
+    // name can be opened, renamed and removed.
+    static bool isControlCharacter(QChar c);
+    // True when text holds a control character.
     static bool holdsControlCharacter(const QString &text);
 
     // Replaces the file at path with bytes so that a kill or a power loss at

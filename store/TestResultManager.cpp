@@ -445,10 +445,10 @@ bool TestResultManager::saveCurrentApplianceResult()
 
 void TestResultManager::makeValidFileName(QString &name)
 {
-    // Control characters too: a record from a transfer file may hold them.
-    static const QRegularExpression Removed(
-        QStringLiteral("[`~!@#$%^&*()+=|:;<>,?/{}'\"\\[\\]\\\\\\x{FFFD}\\x{00}-\\x{1F}\\x{7F}]"));
+    static const QRegularExpression Removed(QStringLiteral("[`~!@#$%^&*()+=|:;<>,?/{}'\"\\[\\]\\\\\\x{FFFD}]"));
     name.remove(Removed);
+    // Control characters too: a record from a transfer file may hold them.
+    name.truncate(int(std::remove_if(name.begin(), name.end(), StoreFiles::isControlCharacter) - name.begin()));
     name = name.simplified();
     name.remove(QLatin1Char(' '));
 }

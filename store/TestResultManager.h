@@ -157,9 +157,10 @@ public:
     bool sendCurrentApplianceCSVToStream(QTextStream &stream, bool full);
 
     // Saves every whole appliance result of a results file, passing over
-    // records of another kind; returns how many, or -1 when the file holds
-    // records but no appliance result. The current record is the last one
-    // read; the element list is untouched.
+    // records of another kind. Returns how many when it took the whole file
+    // (TransferRecords::importFrom), and -1 when it did not or the file holds
+    // records but no appliance result; what was saved stays. The current
+    // record is the last one read; the element list is untouched.
     int readApplianceResultsFromFile(QFile &file);
 
 private:

@@ -137,10 +137,12 @@ public:
     // number written, which it returns (-1 when the file could not be written).
     int exportTestSequencesToFile(QFile &file);
     // Saves every whole sequence block of a sequences file, passing over
-    // records of another kind; returns how many, or -1 when the file holds
-    // records but no sequence block. A block whose name holds a control
-    // character is not saved. Afterwards the current sequence has the last
-    // block's name and class and no steps.
+    // records of another kind. Returns how many when it took the whole file
+    // (TransferRecords::importFrom), and -1 when it did not or the file holds
+    // records but no sequence block; what was saved stays. A block whose name
+    // holds a control character is not saved, and the file is then not taken
+    // whole. Afterwards the current sequence has the last block's name and
+    // class and no steps.
     int readTestSequencesFromFile(QFile &file);
 
     QString sequenceName() const { return m_sequenceName.text(); }

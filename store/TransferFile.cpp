@@ -8,11 +8,18 @@
 #include <QIODevice>
 #include <QSettings>
 
+#include <algorithm>
+
 const char TransferFile::TesterType[] = "Zelvo Ost-Varne";
 
 namespace {
 constexpr int HeaderSize = 8;
-}
+// The length of the start record of older writers: the two tester texts and
+// the end byte, no count.
+constexpr int ShortStartLength = 1 + 2 * 20 + 1;
+// Where the count text starts in the start record's payload.
+constexpr int CountOffset = 2 * 20;
+} // namespace
 
 QByteArray TransferFile::startOfTransfer(int count)
 {
@@ -56,18 +63,42 @@ bool TransferFile::readRecord(QIODevice &file, Zk::VqrHeader &header, QByteArray
     return payload.size() == payloadSize;
 }
 
-bool TransferFile::readStart(QIODevice &file, int &announced)
+bool TransferFile::readStart(QIODevice &file, int &announced, QString &fault)
 {
     Zk::VqrHeader header;
     QByteArray payload;
-    if (!readRecord(file, header, payload))
+    if (!readRecord(file, header, payload)) {
+        fault = QStringLiteral("no whole start record");
         return false;
-    Zk::VqrStartOfTransfer start;
-    start.header = header;
-    QDataStream in(payload);
-    in.setByteOrder(QDataStream::LittleEndian);
-    in >> start;
-    announced = start.numberOfRecords;
+    }
+    if (header.identifier != Zk::VqrStartOfTransferId) {
+        fault = QStringLiteral("no start record; it begins with a record of kind 0x%1")
+                    .arg(unsigned(header.identifier), 2, 16, QLatin1Char('0'));
+        return false;
+    }
+    if (header.vqrLength <= ShortStartLength) {
+        fault = QStringLiteral("a short start record, which announces no count");
+        return false;
+    }
+    // The count is the first text after the two fixed tester texts. The
+    // record's own reader makes 0 of anything that is no number, which would
+    // read a damaged start as an empty transfer.
+    const int countEnd = payload.indexOf('\0', CountOffset);
+    if (countEnd < 0) {
+        fault = QStringLiteral("the start record's count runs past the record");
+        return false;
+    }
+    const QByteArray count = payload.mid(CountOffset, countEnd - CountOffset);
+    const bool digitsOnly
+        = !count.isEmpty() && std::all_of(count.cbegin(), count.cend(), [](char c) { return c >= '0' && c <= '9'; });
+    bool isNumber = false;
+    const int value = count.toInt(&isNumber);
+    if (!digitsOnly || !isNumber) {
+        fault = QStringLiteral("the start record's count \"%1\" is no number of records")
+                    .arg(QString::fromLatin1(count.left(20)));
+        return false;
+    }
+    announced = value;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "ZkVqrHeader.h"
 
 #include <QByteArray>
+#include <QString>
 
 class QIODevice;
 
@@ -30,8 +31,13 @@ public:
     // nothing made of missing bytes is ever handed out.
     static bool readRecord(QIODevice &file, Zk::VqrHeader &header, QByteArray &payload);
     // Reads the first record of file as the start of a transfer and gives the
-    // number of records it announces; false when no whole record is there.
-    static bool readStart(QIODevice &file, int &announced);
+    // number of records it announces. Only a whole start record of the long
+    // form counts, whose count is a decimal number of 0 or more ended inside
+    // the record: anything else (a file of another program, a result where the
+    // start should be, the short form of older writers that carries no count)
+    // says nothing of how many records the file should hold. False then, with
+    // what was found instead in fault.
+    static bool readStart(QIODevice &file, int &announced, QString &fault);
 
     // Writes all of bytes to file; false when any of it could not be written.
     static bool write(QIODevice &file, const QByteArray &bytes);

@@ -20,6 +20,12 @@ class QIODevice;
 // says. It takes only the records of its store's kind: a file of the other
 // store's records matches both stores' name filters when its name holds both
 // words, and its records read as ours would be stored as garbage.
+//
+// An import is complete only when it took the whole file: a real start
+// record, exactly the records it announces, each of them whole and every one
+// of the import's kind saved, then the end of the file or the end record. A
+// file cut short by a pulled stick or a full drive, or one holding more or
+// fewer records than it says, must not read as imported.
 class TransferRecords
 {
 public:
@@ -37,8 +43,10 @@ public:
     static int exportTo(QIODevice &file, const QStringList &names, const MakeRecord &makeRecord);
     // Hands every whole record of the given kind (identifier) that the start
     // record announces to take, and skips a record of any other kind with a
-    // warning naming the file and the kind. Returns how many take kept: 0 for
-    // a file without a whole start record or without records, -1 for a file
-    // whose records are all of another kind.
+    // warning naming the file and the kind. Returns how many take kept when
+    // the file was taken whole (0 for an empty export). Returns -1 when it was
+    // not, with a warning naming the file and what was wrong, and for a file
+    // whose records are all of another kind; what was saved before the fault
+    // stays, and a refused record does not stop the whole records after it.
     static int importFrom(QFileDevice &file, quint8 kind, const TakeRecord &take);
 };

@@ -233,6 +233,10 @@ void tst_TestResultManager::fileNameComesFromAssetAndDate_data()
                                                          "C\x7f"
                                                       << newYear << "ABC_112025_000"
                                                       << "ABC_112025_000";
+    // A byte of a record from another instrument reads as a C1 control.
+    QTest::newRow("C1 controls removed") << QStringLiteral("A") + QChar(0x80) + "B" + QChar(0x85) + "C" + QChar(0x9F)
+                                         << newYear << "ABC_112025_000"
+                                         << "ABC_112025_000";
     QTest::newRow("replacement character removed") << QString("X") + QChar(0xFFFD) << newYear << "X_112025_000"
                                                    << "X_112025_000";
     QTest::newRow("leading dots would hide it") << "..x" << newYear << "..x_112025_000"

@@ -49,6 +49,8 @@ private slots:
     void copyTakesTheFirstFreeNumberedName_data();
     void copyTakesTheFirstFreeNumberedName();
     void copyOfAnUnreadableSequenceWritesNothing();
+    void itemsStoredUnderAControlCharacterStayReachable_data();
+    void itemsStoredUnderAControlCharacterStayReachable();
     void renameNeverReplacesAndStoresTheNewNameInside();
     void renameOfAnUnreadableSequenceLeavesItWhereItWas();
     void listingSkipsHiddenFilesAndIgnoresCase();
@@ -183,6 +185,10 @@ void tst_TestSequenceManager::namesThatCannotBeFilesAreRefusedAndWriteNothing_da
                             << "" << true;
     QTest::newRow("DEL") << "a\x7f"
                          << "" << true;
+    QTest::newRow("C1 control NEL") << QStringLiteral("a") + QChar(0x85) << "" << true;
+    QTest::newRow("last C1 control") << QStringLiteral("a") + QChar(0x9F) << "" << true;
+    QTest::newRow("no-break space") << QStringLiteral("a") + QChar(0xA0) + "b"
+                                    << QStringLiteral("a") + QChar(0xA0) + "b" << false;
     QTest::newRow("leading dots stripped") << "..hidden"
                                            << "hidden" << false;
     QTest::newRow("non-ASCII letters") << QString::fromUtf8("Prüfung Łódź") << QString::fromUtf8("Prüfung Łódź")
@@ -272,6 +278,31 @@ void tst_TestSequenceManager::copyOfAnUnreadableSequenceWritesNothing()
     QCOMPARE(name, QStringLiteral("Broken_2"));
     // Not the sequence that happened to be current, stored under the copy's name.
     QCOMPARE(StoreTestSupport::filesUnder(m_root->root()), before);
+}
+
+void tst_TestSequenceManager::itemsStoredUnderAControlCharacterStayReachable_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("tab") << "Old\tOne";
+    QTest::newRow("DEL") << "Old\x7f";
+    QTest::newRow("C1 control NEL") << QStringLiteral("Old") + QChar(0x85);
+}
+
+void tst_TestSequenceManager::itemsStoredUnderAControlCharacterStayReachable()
+{
+    QFETCH(QString, name);
+    // As an earlier build that took such names stored them.
+    writeFile(name, fromHex(PumpTestFile));
+    writeFile(name + "2", fromHex(PumpTestFile));
+    QCOMPARE(m_store->getTestSequenceList(), (QStringList { name, name + "2" }));
+
+    QVERIFY(m_store->openTestSequence(name));
+    QVERIFY(m_store->renameTestSequence(name, QStringLiteral("Renamed")));
+    QVERIFY(m_store->removeTestSequence(name + "2"));
+    QCOMPARE(m_store->getTestSequenceList(), QStringList { "Renamed" });
+    QByteArray expected = fromHex(PumpTestFile);
+    expected.replace(2, 26, QByteArray("Renamed").leftJustified(26, '\0'));
+    QCOMPARE(fileBytes("Renamed"), expected);
 }
 
 void tst_TestSequenceManager::renameNeverReplacesAndStoresTheNewNameInside()

@@ -125,12 +125,19 @@ QByteArray block(const QByteArray &name, quint8 equipmentClass = 1)
     return record(0x10, payload);
 }
 
-QByteArray startRecord(int count)
+// A start record whose count field holds count, then the empty date, the
+// version "0.00" and the end byte.
+QByteArray startRecord(const QByteArray &count)
 {
     QByteArray payload
         = QByteArray("Zelvo Ost-Varne").leftJustified(20, '\0') + QByteArray("XXX-XXXX").leftJustified(20, '\0');
-    payload += QByteArray::number(count) + '\0' + '\0' + QByteArray("0.00") + '\0' + char(0xFF);
+    payload += count + '\0' + '\0' + QByteArray("0.00") + '\0' + char(0xFF);
     return record(0x55, payload);
+}
+
+QByteArray startRecord(int count)
+{
+    return startRecord(QByteArray::number(count));
 }
 
 // A result record of the asset, tested on 1 Jan 2025 at midnight, as the
@@ -221,6 +228,13 @@ private slots:
 
 private:
     QFile *transferFile(const QByteArray &contents);
+    // What the unit holds already: a sequence and a result it saved itself.
+    // Returns the bytes of every file under the root by path.
+    QMap<QString, QByteArray> storeKeptItems();
+    // Every file stored before an import is still there byte for byte, the
+    // only new files are added (paths), and each of them opens as an item of
+    // its store.
+    void verifyStored(const QMap<QString, QByteArray> &kept, const QStringList &added);
     void writeFile(const QString &path, const QByteArray &bytes) const
     {
         QVERIFY(m_root->root()->writeFile(path, bytes));
@@ -260,6 +274,41 @@ QFile *tst_TransferFiles::transferFile(const QByteArray &contents)
     m_file->write(contents);
     m_file->seek(0);
     return m_file.get();
+}
+
+QMap<QString, QByteArray> tst_TransferFiles::storeKeptItems()
+{
+    QMap<QString, QByteArray> stored;
+    [&] {
+        QVERIFY(m_sequences->createNewTestSequence(QStringLiteral("Kept")));
+        QVERIFY(m_sequences->openTestSequence(QStringLiteral("Kept")));
+        m_sequences->insertTestElement(224, -1);
+        QVERIFY(m_sequences->saveCurrentTestSequence());
+        m_results->setAssetId(Zk::VqrMaxLengthString<26>(QStringLiteral("AB-12")));
+        m_results->addSkippedTest(224);
+        m_results->setApplianceData();
+        QVERIFY(m_results->saveCurrentApplianceResult());
+        QCOMPARE(StoreTestSupport::filesIn(m_root->root(), SequenceDir).size(), 1);
+        QCOMPARE(StoreTestSupport::filesIn(m_root->root(), ResultDir).size(), 1);
+    }();
+    for (const QString &path : StoreTestSupport::filesUnder(m_root->root()))
+        stored.insert(path, m_root->root()->readFile(path));
+    return stored;
+}
+
+void tst_TransferFiles::verifyStored(const QMap<QString, QByteArray> &kept, const QStringList &added)
+{
+    QStringList expected = kept.keys() + added;
+    expected.sort();
+    QCOMPARE(StoreTestSupport::filesUnder(m_root->root()), expected);
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+        QVERIFY2(m_root->root()->readFile(it.key()) == it.value(), qPrintable(it.key()));
+    for (const QString &path : added) {
+        const QString name = QFileInfo(path).fileName();
+        const bool opened = path.startsWith(ResultDir + "/") ? m_results->openApplianceResult(name)
+                                                             : m_sequences->openTestSequence(name);
+        QVERIFY2(opened, qPrintable(path));
+    }
 }
 
 void tst_TransferFiles::startAndEndRecordsAreTheHandWorkedBytes()
@@ -384,6 +433,11 @@ void tst_TransferFiles::importOfSequencesKeepsSpacesAndEndsWithoutSteps()
     QCOMPARE(m_sequences->getCurrentTestSequenceSize(), 0);
 }
 
+// Each file is imported into a store that already holds a sequence and a
+// result. A file is taken whole, and the import returns its count, only when
+// a real start record comes first, exactly the records it announces follow,
+// whole and all saved, and then the end of the file or the end record;
+// anything else returns -1 and keeps what was saved before the fault.
 void tst_TransferFiles::hostileResultsFilesWriteOnlyWholeRecords_data()
 {
     QTest::addColumn<QByteArray>("contents");
@@ -391,28 +445,47 @@ void tst_TransferFiles::hostileResultsFilesWriteOnlyWholeRecords_data()
     QTest::addColumn<QStringList>("files");
     const QByteArray first = fromHex(Result);
     const QByteArray second = secondResult();
+    const QByteArray end = fromHex(EndRecord);
     const QStringList both { ResultName, "CD-34_112025_000" };
 
-    QTest::newRow("whole") << startRecord(2) + first + second + fromHex(EndRecord) << 2 << both;
+    QTest::newRow("whole") << startRecord(2) + first + second + end << 2 << both;
+    QTest::newRow("empty export") << startRecord(0) + end << 0 << QStringList();
+    QTest::newRow("bytes after the end record")
+        << startRecord(2) + first + second + end + first + QByteArray("\r\n\xa5") << 2 << both;
     QTest::newRow("cut inside the second record")
-        << startRecord(2) + first + second.left(100) << 1 << QStringList { ResultName };
-    QTest::newRow("cut inside a header") << startRecord(2) + first + second.left(5) << 1 << QStringList { ResultName };
-    QTest::newRow("cut inside the start record") << startRecord(2).left(30) << 0 << QStringList();
-    QTest::newRow("empty") << QByteArray() << 0 << QStringList();
-    QTest::newRow("count far beyond the records") << startRecord(2000000000) + first + second << 2 << both;
-    QTest::newRow("count 0") << startRecord(0) + first << 0 << QStringList();
-    QTest::newRow("negative count") << startRecord(-5) + first << 0 << QStringList();
+        << startRecord(2) + first + second.left(100) << -1 << QStringList { ResultName };
+    QTest::newRow("cut inside a header") << startRecord(2) + first + second.left(5) << -1 << QStringList { ResultName };
+    QTest::newRow("cut inside the end record") << startRecord(2) + first + second + end.left(5) << -1 << both;
+    QTest::newRow("cut inside the start record") << startRecord(2).left(30) << -1 << QStringList();
+    QTest::newRow("empty") << QByteArray() << -1 << QStringList();
+    // Its first bytes claim a record of 0x7365 bytes: all of them are there.
+    QTest::newRow("text longer than its first bytes claim")
+        << QByteArray("Results of the week\r\n").repeated(1500) << -1 << QStringList();
+    QTest::newRow("begins with a result record") << first + second + end << -1 << QStringList();
+    QTest::newRow("count that is no number") << startRecord("two") + first + second + end << -1 << QStringList();
+    QTest::newRow("count running past the record")
+        << record(0x55, startRecord(2).mid(8, 41) + char(0xFF)) + first + second + end << -1 << QStringList();
+    QTest::newRow("negative count") << startRecord(-5) + first << -1 << QStringList();
+    QTest::newRow("negative count, then the end record") << startRecord(-5) + end << -1 << QStringList();
     const QByteArray shortStart
         = record(0x55, QByteArray("Zelvo Ost-Varne").leftJustified(20, '\0') + QByteArray(20, '\0') + char(0xFF));
-    QTest::newRow("short start record") << shortStart + first << 0 << QStringList();
+    QTest::newRow("short start record") << shortStart + first << -1 << QStringList();
+    QTest::newRow("count far beyond the records") << startRecord(2000000000) + first + second << -1 << both;
+    QTest::newRow("count beyond the records, then the end record")
+        << startRecord(3) + first + second + end << -1 << both;
+    QTest::newRow("count 0 followed by a record") << startRecord(0) + first + end << -1 << QStringList();
+    QTest::newRow("count 1 followed by two records and the end record")
+        << startRecord(1) + first + second + end << -1 << QStringList { ResultName };
+    QTest::newRow("end record followed by a record")
+        << startRecord(2) + first + end + second + end << -1 << QStringList { ResultName };
     QByteArray zeroLength = first;
     zeroLength[1] = 0;
     zeroLength[2] = 0;
-    QTest::newRow("record length 0") << startRecord(2) + zeroLength + second << 0 << QStringList();
+    QTest::newRow("record length 0") << startRecord(2) + zeroLength + second << -1 << QStringList();
     QByteArray blockPastRecord = first;
     blockPastRecord[8] = char(0xF0);
-    QTest::newRow("block 1 longer than its record")
-        << startRecord(2) + blockPastRecord + second << 1 << QStringList { "CD-34_112025_000" };
+    QTest::newRow("block 1 longer than its record, then a good record")
+        << startRecord(2) + blockPastRecord + second + end << -1 << QStringList { "CD-34_112025_000" };
     QByteArray assetEscaping = first;
     assetEscaping.replace(8 + 2 + 11, 5, QByteArray("../xy"));
     QTest::newRow("asset ID with a path") << startRecord(1) + assetEscaping << 1 << QStringList { "xy_532024_973" };
@@ -424,21 +497,17 @@ void tst_TransferFiles::hostileResultsFilesWriteOnlyWholeRecords()
     QFETCH(QByteArray, contents);
     QFETCH(int, imported);
     QFETCH(QStringList, files);
-    const QStringList before = StoreTestSupport::filesUnder(m_root->root());
+    const QMap<QString, QByteArray> kept = storeKeptItems();
     int count = 0;
     {
         const QuietMessages quiet;
         count = m_results->readApplianceResultsFromFile(*transferFile(contents));
     }
     QCOMPARE(count, imported);
-    QCOMPARE(StoreTestSupport::filesIn(m_root->root(), ResultDir), files);
-    QStringList expected = before;
+    QStringList added;
     for (const QString &file : files)
-        expected << ResultDir + "/" + file;
-    expected.sort();
-    QCOMPARE(StoreTestSupport::filesUnder(m_root->root()), expected);
-    for (const QString &file : files)
-        QVERIFY2(m_results->openApplianceResult(file), qPrintable(file));
+        added << ResultDir + "/" + file;
+    verifyStored(kept, added);
 }
 
 void tst_TransferFiles::hostileSequencesFilesWriteOnlyWholeBlocks_data()
@@ -448,21 +517,26 @@ void tst_TransferFiles::hostileSequencesFilesWriteOnlyWholeBlocks_data()
     QTest::addColumn<QStringList>("files");
     const QByteArray one = block("One");
     const QByteArray two = block("Two");
+    const QByteArray end = fromHex(EndRecord);
 
-    QTest::newRow("whole") << startRecord(2) + one + two + fromHex(EndRecord) << 2 << QStringList { "One", "Two" };
-    QTest::newRow("cut inside the second block") << startRecord(2) + one + two.left(40) << 1 << QStringList { "One" };
-    QTest::newRow("count far beyond the blocks") << startRecord(1000000) + one << 1 << QStringList { "One" };
-    QTest::newRow("short start record") << record(0x55, QByteArray(40, '\0') + char(0xFF)) + one << 0 << QStringList();
+    QTest::newRow("whole") << startRecord(2) + one + two + end << 2 << QStringList { "One", "Two" };
+    QTest::newRow("cut inside the second block") << startRecord(2) + one + two.left(40) << -1 << QStringList { "One" };
+    QTest::newRow("count far beyond the blocks") << startRecord(1000000) + one << -1 << QStringList { "One" };
+    QTest::newRow("announcing three: a block, the end record, then a block")
+        << startRecord(3) + one + end + two << -1 << QStringList { "One" };
+    QTest::newRow("short start record") << record(0x55, QByteArray(40, '\0') + char(0xFF)) + one << -1 << QStringList();
     QByteArray lengthPastRecord = one;
     lengthPastRecord[8] = char(0xF0);
-    QTest::newRow("sequence length past its record")
-        << startRecord(2) + lengthPastRecord + two << 1 << QStringList { "Two" };
-    QTest::newRow("name ..") << startRecord(1) + block("..") << 0 << QStringList();
-    QTest::newRow("name with a slash") << startRecord(1) + block("../../etc/x") << 0 << QStringList();
-    QTest::newRow("name with a backslash") << startRecord(1) + block("a\\b") << 0 << QStringList();
-    QTest::newRow("empty name") << startRecord(1) + block("") << 0 << QStringList();
+    QTest::newRow("sequence length past its record, then a good block")
+        << startRecord(2) + lengthPastRecord + two << -1 << QStringList { "Two" };
+    QTest::newRow("refused name, then a good block")
+        << startRecord(2) + block("..") + two + end << -1 << QStringList { "Two" };
+    QTest::newRow("name ..") << startRecord(1) + block("..") << -1 << QStringList();
+    QTest::newRow("name with a slash") << startRecord(1) + block("../../etc/x") << -1 << QStringList();
+    QTest::newRow("name with a backslash") << startRecord(1) + block("a\\b") << -1 << QStringList();
+    QTest::newRow("empty name") << startRecord(1) + block("") << -1 << QStringList();
     QTest::newRow("leading dots stripped") << startRecord(1) + block(".hidden") << 1 << QStringList { "hidden" };
-    QTest::newRow("tab in the name") << startRecord(1) + block("a\tb") << 0 << QStringList();
+    QTest::newRow("tab in the name") << startRecord(1) + block("a\tb") << -1 << QStringList();
     QTest::newRow("Latin-1 letter") << startRecord(1)
             + block("Pr\xfc"
                     "fung") << 1 << QStringList { QString::fromUtf8("Prüfung") };
@@ -474,21 +548,17 @@ void tst_TransferFiles::hostileSequencesFilesWriteOnlyWholeBlocks()
     QFETCH(QByteArray, contents);
     QFETCH(int, imported);
     QFETCH(QStringList, files);
-    const QStringList before = StoreTestSupport::filesUnder(m_root->root());
+    const QMap<QString, QByteArray> kept = storeKeptItems();
     int count = 0;
     {
         const QuietMessages quiet;
         count = m_sequences->readTestSequencesFromFile(*transferFile(contents));
     }
     QCOMPARE(count, imported);
-    QCOMPARE(StoreTestSupport::filesIn(m_root->root(), SequenceDir), files);
-    QStringList expected = before;
+    QStringList added;
     for (const QString &file : files)
-        expected << SequenceDir + "/" + file;
-    expected.sort();
-    QCOMPARE(StoreTestSupport::filesUnder(m_root->root()), expected);
-    for (const QString &file : files)
-        QVERIFY2(m_sequences->openTestSequence(file), qPrintable(file));
+        added << SequenceDir + "/" + file;
+    verifyStored(kept, added);
 }
 
 void tst_TransferFiles::importTakesOnlyRecordsOfItsOwnKind_data()
@@ -503,6 +573,7 @@ void tst_TransferFiles::importTakesOnlyRecordsOfItsOwnKind_data()
     const QString skippedResult = "Results_12122026_101010.vqr: skipped a record of kind 0x02";
     const QString skippedSequence = "Results_12122026_101010.vqr: skipped a record of kind 0x10";
     const QString controlName = "not saved: its name holds a control character";
+    const QString notSaved = "Results_12122026_101010.vqr: not imported whole: record 1 not saved";
 
     QTest::newRow("results file read as sequences")
         << false << QByteArrayList { result } << -1 << QStringList() << QStringList { skippedResult };
@@ -515,10 +586,13 @@ void tst_TransferFiles::importTakesOnlyRecordsOfItsOwnKind_data()
         << true << QByteArrayList { sequence, result, sequenceRecord("Second") } << 1
         << QStringList { ResultDir + "/CD-34_112025_000" } << QStringList { skippedSequence, skippedSequence };
     QTest::newRow("sequence named with a control character")
-        << false << QByteArrayList { sequenceRecord("Pump\x01Test") } << 0 << QStringList()
-        << QStringList { controlName };
-    QTest::newRow("sequence named with DEL")
-        << false << QByteArrayList { sequenceRecord("Pump\x7f") } << 0 << QStringList() << QStringList { controlName };
+        << false << QByteArrayList { sequenceRecord("Pump\x01Test") } << -1 << QStringList()
+        << QStringList { controlName, notSaved };
+    QTest::newRow("sequence named with DEL") << false << QByteArrayList { sequenceRecord("Pump\x7f") } << -1
+                                             << QStringList() << QStringList { controlName, notSaved };
+    QTest::newRow("sequence named with a C1 control")
+        << false << QByteArrayList { sequenceRecord(QStringLiteral("Pump") + QChar(0x85)) } << -1 << QStringList()
+        << QStringList { controlName, notSaved };
 }
 
 void tst_TransferFiles::importTakesOnlyRecordsOfItsOwnKind()
@@ -529,21 +603,7 @@ void tst_TransferFiles::importTakesOnlyRecordsOfItsOwnKind()
     QFETCH(QStringList, added);
     QFETCH(QStringList, warnings);
 
-    // What the unit holds already: a sequence and a result it saved itself.
-    QVERIFY(m_sequences->createNewTestSequence(QStringLiteral("Kept")));
-    QVERIFY(m_sequences->openTestSequence(QStringLiteral("Kept")));
-    m_sequences->insertTestElement(224, -1);
-    QVERIFY(m_sequences->saveCurrentTestSequence());
-    m_results->setAssetId(Zk::VqrMaxLengthString<26>(QStringLiteral("AB-12")));
-    m_results->addSkippedTest(224);
-    m_results->setApplianceData();
-    QVERIFY(m_results->saveCurrentApplianceResult());
-    QCOMPARE(StoreTestSupport::filesIn(m_root->root(), SequenceDir).size(), 1);
-    QCOMPARE(StoreTestSupport::filesIn(m_root->root(), ResultDir).size(), 1);
-    QMap<QString, QByteArray> stored;
-    for (const QString &path : StoreTestSupport::filesUnder(m_root->root()))
-        stored.insert(path, m_root->root()->readFile(path));
-
+    const QMap<QString, QByteArray> stored = storeKeptItems();
     const QByteArray contents
         = TransferFile::startOfTransfer(records.size()) + records.join() + TransferFile::endOfTransfer();
     for (const QString &warning : warnings)
@@ -552,12 +612,7 @@ void tst_TransferFiles::importTakesOnlyRecordsOfItsOwnKind()
     const int count
         = asResults ? m_results->readApplianceResultsFromFile(*file) : m_sequences->readTestSequencesFromFile(*file);
     QCOMPARE(count, imported);
-
-    QStringList expected = stored.keys() + added;
-    expected.sort();
-    QCOMPARE(StoreTestSupport::filesUnder(m_root->root()), expected);
-    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
-        QVERIFY2(m_root->root()->readFile(it.key()) == it.value(), qPrintable(it.key()));
+    verifyStored(stored, added);
 }
 
 void tst_TransferFiles::seededMutationsStayInsideTheirDirectories()
@@ -582,10 +637,11 @@ void tst_TransferFiles::seededMutationsStayInsideTheirDirectories()
 
         const int imported = resultsKind ? m_results->readApplianceResultsFromFile(*transferFile(damaged))
                                          : m_sequences->readTestSequencesFromFile(*transferFile(damaged));
-        // -1: damage left records, none of them of the import's kind.
+        // -1: the damaged file was not taken whole, and what it held before
+        // the damage may have been saved.
         QVERIFY2(imported >= -1 && imported <= 2, qPrintable(edits));
         const QStringList written = StoreTestSupport::filesIn(m_root->root(), dir);
-        QVERIFY2(written.size() <= qMax(0, imported), qPrintable(edits));
+        QVERIFY2(written.size() <= (imported < 0 ? 2 : imported), qPrintable(edits));
         QStringList everything = StoreTestSupport::filesUnder(m_root->root());
         for (const QString &file : written)
             everything.removeOne(dir + "/" + file);

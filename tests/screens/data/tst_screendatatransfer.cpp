@@ -1207,9 +1207,13 @@ void tst_ScreenDataTransfer::hostileImportsWriteNothingOutsideTheirDirectories_d
     QTest::addColumn<int>("operation");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
-    QTest::newRow("sequence block named with ..") << 6 << "../../mnt/evil" << QString();
-    QTest::newRow("sequence block named with /") << 6 << "sub/evil" << QString();
-    QTest::newRow("sequence block named ..") << 6 << ".." << QString();
+    // A block that cannot be saved leaves the file not imported whole.
+    QTest::newRow("sequence block named with ..") << 6 << "../../mnt/evil"
+                                                  << "Error reading file";
+    QTest::newRow("sequence block named with /") << 6 << "sub/evil"
+                                                 << "Error reading file";
+    QTest::newRow("sequence block named ..") << 6 << ".."
+                                             << "Error reading file";
     QTest::newRow("result of an asset named with ..") << 4 << "../../evil" << QString();
     QTest::newRow("graph named with ..") << 5 << "../testSequences/evil"
                                          << "Error importing graphs";
@@ -1246,6 +1250,9 @@ void tst_ScreenDataTransfer::hostileImportsWriteNothingOutsideTheirDirectories()
         QVERIFY(QFile::rename(drives()->mediumDirectory("sda") + "/x_Sequences_graph.vqr",
                               drives()->mediumDirectory("sda") + "/x_graph.vqr"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refused graph name"));
+    } else if (operation == 6) {
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("x_Sequences_graph.vqr: not imported whole: record 1 not saved$"));
     }
     const QStringList before = filesUnder(fs()->root());
 
@@ -1273,14 +1280,19 @@ void tst_ScreenDataTransfer::damagedTransferFilesImportTheWholeRecordsOnly_data(
     QTest::addColumn<int>("operation");
     QTest::addColumn<QString>("damage");
     QTest::addColumn<int>("imported");
-    QTest::newRow("results cut inside the second record") << 4 << "cut" << 1;
-    QTest::newRow("results announcing more than they hold") << 4 << "count" << 2;
-    QTest::newRow("results with flipped bytes") << 4 << "flip" << -1;
-    QTest::newRow("results far too large") << 4 << "large" << -1;
-    QTest::newRow("sequences cut inside the second block") << 6 << "cut" << 1;
-    QTest::newRow("sequences announcing more than they hold") << 6 << "count" << 2;
-    QTest::newRow("sequences with flipped bytes") << 6 << "flip" << -1;
-    QTest::newRow("sequences far too large") << 6 << "large" << -1;
+    QTest::addColumn<bool>("complete");
+    QTest::newRow("results cut inside the second record") << 4 << "cut" << 1 << false;
+    QTest::newRow("results announcing more than they hold") << 4 << "count" << 2 << false;
+    QTest::newRow("results with flipped bytes") << 4 << "flip" << 0 << false;
+    QTest::newRow("results with bytes after the end record") << 4 << "trail" << 2 << true;
+    QTest::newRow("results mixed with a sequence") << 4 << "mixed" << 2 << true;
+    QTest::newRow("results of an empty store") << 4 << "none" << 0 << true;
+    QTest::newRow("sequences cut inside the second block") << 6 << "cut" << 1 << false;
+    QTest::newRow("sequences announcing more than they hold") << 6 << "count" << 2 << false;
+    QTest::newRow("sequences with flipped bytes") << 6 << "flip" << 0 << false;
+    QTest::newRow("sequences with bytes after the end record") << 6 << "trail" << 2 << true;
+    QTest::newRow("sequences mixed with a result") << 6 << "mixed" << 2 << true;
+    QTest::newRow("sequences of an empty store") << 6 << "none" << 0 << true;
 }
 
 void tst_ScreenDataTransfer::damagedTransferFilesImportTheWholeRecordsOnly()
@@ -1288,9 +1300,19 @@ void tst_ScreenDataTransfer::damagedTransferFilesImportTheWholeRecordsOnly()
     QFETCH(int, operation);
     QFETCH(QString, damage);
     QFETCH(int, imported);
+    QFETCH(bool, complete);
+    const bool resultsKind = operation == 4;
     drives()->insertStick(Drives::WholeDevice);
+    // A whole file of one more item, named to be read after the first.
+    if (resultsKind)
+        saveResult(QStringLiteral("EF-56"));
+    else
+        saveSequence(QStringLiteral("Gamma"), 1);
+    const QByteArray later = storeExport(operation, 1);
+    emptyStores();
+
     int firstRecordEnd = 0;
-    if (operation == 4) {
+    if (resultsKind) {
         saveResult(QStringLiteral("AB-12"));
         saveResult(QStringLiteral("CD-34"));
         firstRecordEnd = 57 + fs()->readFile(ResultDir + '/' + storedResults().first()).size();
@@ -1305,22 +1327,47 @@ void tst_ScreenDataTransfer::damagedTransferFilesImportTheWholeRecordsOnly()
     } else if (damage == "count") {
         bytes[48] = '9';
     } else if (damage == "flip") {
+        // Hits the first record's length, among others.
         for (int i = 3; i < bytes.size(); i += 7)
             bytes[i] = char(bytes.at(i) ^ 0x5A);
-    } else {
+    } else if (damage == "trail") {
         bytes += QByteArray(3 * 1024 * 1024, '\xA5');
+    } else if (damage == "mixed") {
+        // One record of the other store's kind among the announced ones.
+        if (resultsKind)
+            saveSequence(QStringLiteral("Other"), 1);
+        else
+            saveResult(QStringLiteral("GH-78"));
+        const QByteArray other = storeExport(resultsKind ? 6 : 4, 1);
+        bytes[48] = '3';
+        bytes.insert(bytes.size() - 9, other.mid(57, other.size() - 57 - 9));
+    } else {
+        emptyStores();
+        bytes = storeExport(operation, 0);
     }
     emptyStores();
-    stickPut(operation == 4 ? QStringLiteral("Results_x.vqr") : QStringLiteral("Sequences_x.vqr"), bytes);
+    const QString kind = resultsKind ? QStringLiteral("Results") : QStringLiteral("Sequences");
+    stickPut(kind + "_x.vqr", bytes);
+    stickPut(kind + "_y.vqr", later);
 
-    runStart(1, operation,
-             { { "Import Complete", operation == 4 ? "Results import completed." : "Sequences import completed." } },
-             QString());
-    const int count = operation == 4 ? storedResults().size() : sequences()->getTestSequenceList().size();
-    if (imported >= 0)
-        QCOMPARE(count, imported);
-    else
-        QVERIFY(count <= 2);
+    if (damage == "mixed")
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(kind + "_x.vqr: skipped a record of kind 0x" + (resultsKind ? "10" : "02")));
+    if (complete) {
+        runStart(1, operation,
+                 { { "Import Complete", resultsKind ? "Results import completed." : "Sequences import completed." } },
+                 QString());
+    } else {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(kind + "_x.vqr: not imported whole: "));
+        runStart(1, operation, {}, QStringLiteral("Error reading file"));
+    }
+    // What the damaged file held before its fault stays; the file after a
+    // damaged one is not read.
+    const QStringList stored = resultsKind ? storedResults() : sequences()->getTestSequenceList();
+    QCOMPARE(stored.size(), imported + (complete ? 1 : 0));
+    const QString laterItem = resultsKind ? QStringLiteral("EF-56") : QStringLiteral("Gamma");
+    QCOMPARE(stored.filter(QRegularExpression("^" + laterItem)).size(), complete ? 1 : 0);
     QCOMPARE(filesUnder(fs()->path("/mnt/data"))
                  .filter(QRegularExpression("^/(?!testResults/|testSequences/|refGraphs/|settings/)")),
              QStringList());
