@@ -327,7 +327,7 @@ ZEIGEN</translation>
         <location line="+1"/>
         <source>Abort Test Sequence (Don&apos;t Save)</source>
         <comment>Menu item</comment>
-        <translation>Abbrechen (nicht speichern)</translation>
+        <translation>Sequenz abbrechen (nicht speichern)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -424,8 +424,7 @@ SEQ.</translation>
         <location filename="../screens/tests/ScreenAutoModeHFLeakageTestRunning.cpp" line="+28"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
-        <translation>Messwert
-halten</translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -623,8 +622,7 @@ BILD</translation>
         <location filename="../screens/power/ScreenContPowerTestRunning.cpp" line="+23"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
-        <translation>Messwert
-halten</translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -927,8 +925,7 @@ Verbinden Sie das Gerät über ein USB-Kabel mit einem PC und kopieren Sie die E
         <location filename="../screens/power/ScreenGraphPowerTestRunning.cpp" line="+39"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
-        <translation>Messwert
-halten</translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1000,8 +997,7 @@ BILD</translation>
         <location filename="../screens/tests/ScreenHFLeakageTestRunning.cpp" line="+35"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
-        <translation>Messwert
-halten</translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -1286,7 +1286,7 @@ FIGURE</translation>
     <message>
         <location line="+7"/>
         <source>Attach the unit to the PC via the USB device port and enter the password via a terminal program to continue.  </source>
-        <translation>Reliez l&apos;appareil au PC par le port USB de l&apos;appareil et saisissez le mot de passe dans un programme terminal pour continuer.  </translation>
+        <translation>Reliez l&apos;appareil au PC par le port USB de l&apos;appareil et saisissez le mot de passe dans un émulateur de terminal pour continuer.  </translation>
     </message>
 </context>
 <context>
@@ -1379,7 +1379,7 @@ FIGURE</translation>
         <location line="+1"/>
         <source>Continuous</source>
         <comment>Menu item</comment>
-        <translation>Continu</translation>
+        <translation>Test continu</translation>
     </message>
     <message>
         <location line="+0"/>

@@ -295,7 +295,7 @@ GRAPH</source>
         <location filename="../screens/auto/ScreenAbortFailMenu.cpp" line="+22"/>
         <source>Abort Fail Menu</source>
         <comment>Title for the Abort Fail Menu</comment>
-        <translation>Menu przerwania/błędu</translation>
+        <translation>Test przerwany/niezaliczony</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -325,7 +325,7 @@ GRAPH</source>
         <location line="+1"/>
         <source>Abort Test Sequence (Don&apos;t Save)</source>
         <comment>Menu item</comment>
-        <translation>Przerwij (nie zapisuj)</translation>
+        <translation>Przerwij sekwencję (nie zapisuj)</translation>
     </message>
     <message>
         <location line="+2"/>
