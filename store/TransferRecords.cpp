@@ -56,7 +56,7 @@ int TransferRecords::importFrom(QFileDevice &file, quint8 kind, const TakeRecord
         // An end record among the announced ones closes a file that lost
         // records; whatever follows it is no part of this transfer.
         if (!TransferFile::readRecord(file, header, payload) || header.identifier == Zk::VqrEndOfTransferId) {
-            fault = QStringLiteral("announces %1, holds %2 whole").arg(recordsText(announced), recordsText(i));
+            fault = QStringLiteral("announces %1, holds %2 whole").arg(recordsText(announced)).arg(i);
             break;
         }
         if (header.identifier != kind) {

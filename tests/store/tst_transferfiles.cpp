@@ -168,9 +168,18 @@ QByteArray sequenceRecord(const QString &name)
     return bytes;
 }
 
-// Damage produces unknown ids and warnings about lengths; expected here.
+// Damage produces unknown ids and warnings about lengths; expected here. The
+// warnings are kept, so that a test can find the one it looks for.
+QStringList &quietWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+
 void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
+    if (type == QtWarningMsg)
+        quietWarnings() << message;
     if (type == QtCriticalMsg || type == QtFatalMsg)
         fprintf(stderr, "%s\n", qPrintable(message));
 }
@@ -184,10 +193,14 @@ public:
     QuietMessages()
         : m_previous(qInstallMessageHandler(quietMessages))
     {
+        quietWarnings().clear();
     }
     ~QuietMessages() { qInstallMessageHandler(m_previous); }
     QuietMessages(const QuietMessages &) = delete;
     QuietMessages &operator=(const QuietMessages &) = delete;
+
+    // The warnings that say why a transfer file was not imported whole.
+    static QStringList notWhole() { return quietWarnings().filter(QStringLiteral(": not imported whole: ")); }
 
 private:
     QtMessageHandler m_previous;
@@ -443,53 +456,69 @@ void tst_TransferFiles::hostileResultsFilesWriteOnlyWholeRecords_data()
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<int>("imported");
     QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("fault"); // what the warning says was wrong; empty: taken whole
     const QByteArray first = fromHex(Result);
     const QByteArray second = secondResult();
     const QByteArray end = fromHex(EndRecord);
     const QStringList both { ResultName, "CD-34_112025_000" };
 
-    QTest::newRow("whole") << startRecord(2) + first + second + end << 2 << both;
-    QTest::newRow("empty export") << startRecord(0) + end << 0 << QStringList();
+    QTest::newRow("whole") << startRecord(2) + first + second + end << 2 << both << QString();
+    QTest::newRow("empty export") << startRecord(0) + end << 0 << QStringList() << QString();
     QTest::newRow("bytes after the end record")
-        << startRecord(2) + first + second + end + first + QByteArray("\r\n\xa5") << 2 << both;
-    QTest::newRow("cut inside the second record")
-        << startRecord(2) + first + second.left(100) << -1 << QStringList { ResultName };
-    QTest::newRow("cut inside a header") << startRecord(2) + first + second.left(5) << -1 << QStringList { ResultName };
-    QTest::newRow("cut inside the end record") << startRecord(2) + first + second + end.left(5) << -1 << both;
-    QTest::newRow("cut inside the start record") << startRecord(2).left(30) << -1 << QStringList();
-    QTest::newRow("empty") << QByteArray() << -1 << QStringList();
+        << startRecord(2) + first + second + end + first + QByteArray("\r\n\xa5") << 2 << both << QString();
+    QTest::newRow("cut inside the second record") << startRecord(2) + first + second.left(100) << -1
+                                                  << QStringList { ResultName } << "announces 2 records, holds 1 whole";
+    QTest::newRow("cut inside a header") << startRecord(2) + first + second.left(5) << -1 << QStringList { ResultName }
+                                         << "announces 2 records, holds 1 whole";
+    QTest::newRow("cut inside the end record") << startRecord(2) + first + second + end.left(5) << -1 << both
+                                               << "the file ends inside a record after the 2 records announced";
+    QTest::newRow("cut inside the start record")
+        << startRecord(2).left(30) << -1 << QStringList() << "no whole start record";
+    QTest::newRow("empty") << QByteArray() << -1 << QStringList() << "no whole start record";
     // Its first bytes claim a record of 0x7365 bytes: all of them are there.
     QTest::newRow("text longer than its first bytes claim")
-        << QByteArray("Results of the week\r\n").repeated(1500) << -1 << QStringList();
-    QTest::newRow("begins with a result record") << first + second + end << -1 << QStringList();
-    QTest::newRow("count that is no number") << startRecord("two") + first + second + end << -1 << QStringList();
-    QTest::newRow("count running past the record")
-        << record(0x55, startRecord(2).mid(8, 41) + char(0xFF)) + first + second + end << -1 << QStringList();
-    QTest::newRow("negative count") << startRecord(-5) + first << -1 << QStringList();
-    QTest::newRow("negative count, then the end record") << startRecord(-5) + end << -1 << QStringList();
+        << QByteArray("Results of the week\r\n").repeated(1500) << -1 << QStringList()
+        << "no start record; it begins with a record of kind 0x20";
+    QTest::newRow("begins with a result record")
+        << first + second + end << -1 << QStringList() << "no start record; it begins with a record of kind 0x02";
+    QTest::newRow("count that is no number") << startRecord("two") + first + second + end << -1 << QStringList()
+                                             << "the start record's count \"two\" is no number of records";
+    QTest::newRow("count too large for a number") << startRecord("99999999999") + end << -1 << QStringList()
+                                                  << "the start record's count \"99999999999\" is no number of records";
+    QTest::newRow("count running past the record") << record(0x55, startRecord(2).mid(8, 41) + char(0xFF)) + first
+            + second + end << -1 << QStringList() << "the start record's count runs past the record";
+    QTest::newRow("negative count") << startRecord(-5) + first << -1 << QStringList()
+                                    << "the start record's count \"-5\" is no number of records";
+    QTest::newRow("negative count, then the end record")
+        << startRecord(-5) + end << -1 << QStringList() << "the start record's count \"-5\" is no number of records";
     const QByteArray shortStart
         = record(0x55, QByteArray("Zelvo Ost-Varne").leftJustified(20, '\0') + QByteArray(20, '\0') + char(0xFF));
-    QTest::newRow("short start record") << shortStart + first << -1 << QStringList();
-    QTest::newRow("count far beyond the records") << startRecord(2000000000) + first + second << -1 << both;
+    QTest::newRow("short start record") << shortStart + first << -1 << QStringList()
+                                        << "a short start record, which announces no count";
+    QTest::newRow("count far beyond the records")
+        << startRecord(2000000000) + first + second << -1 << both << "announces 2000000000 records, holds 2 whole";
     QTest::newRow("count beyond the records, then the end record")
-        << startRecord(3) + first + second + end << -1 << both;
-    QTest::newRow("count 0 followed by a record") << startRecord(0) + first + end << -1 << QStringList();
-    QTest::newRow("count 1 followed by two records and the end record")
-        << startRecord(1) + first + second + end << -1 << QStringList { ResultName };
-    QTest::newRow("end record followed by a record")
-        << startRecord(2) + first + end + second + end << -1 << QStringList { ResultName };
+        << startRecord(3) + first + second + end << -1 << both << "announces 3 records, holds 2 whole";
+    QTest::newRow("count 0 followed by a record")
+        << startRecord(0) + first + end << -1 << QStringList() << "holds more records than the 0 records announced";
+    QTest::newRow("count 1 followed by two records and the end record") << startRecord(1) + first + second
+            + end << -1 << QStringList { ResultName } << "holds more records than the 1 record announced";
+    QTest::newRow("end record followed by a record") << startRecord(2) + first + end + second
+            + end << -1 << QStringList { ResultName } << "announces 2 records, holds 1 whole";
     QByteArray zeroLength = first;
     zeroLength[1] = 0;
     zeroLength[2] = 0;
-    QTest::newRow("record length 0") << startRecord(2) + zeroLength + second << -1 << QStringList();
+    QTest::newRow("record length 0") << startRecord(2) + zeroLength + second << -1 << QStringList()
+                                     << "announces 2 records, holds 0 whole";
     QByteArray blockPastRecord = first;
     blockPastRecord[8] = char(0xF0);
-    QTest::newRow("block 1 longer than its record, then a good record")
-        << startRecord(2) + blockPastRecord + second + end << -1 << QStringList { "CD-34_112025_000" };
+    QTest::newRow("block 1 longer than its record, then a good record") << startRecord(2) + blockPastRecord + second
+            + end << -1 << QStringList { "CD-34_112025_000" } << "record 1 not saved";
     QByteArray assetEscaping = first;
     assetEscaping.replace(8 + 2 + 11, 5, QByteArray("../xy"));
-    QTest::newRow("asset ID with a path") << startRecord(1) + assetEscaping << 1 << QStringList { "xy_532024_973" };
-    QTest::newRow("a sequences file") << startRecord(1) + block("Seq") << -1 << QStringList();
+    QTest::newRow("asset ID with a path")
+        << startRecord(1) + assetEscaping << 1 << QStringList { "xy_532024_973" } << QString();
+    QTest::newRow("a sequences file") << startRecord(1) + block("Seq") << -1 << QStringList() << QString();
 }
 
 void tst_TransferFiles::hostileResultsFilesWriteOnlyWholeRecords()
@@ -497,6 +526,7 @@ void tst_TransferFiles::hostileResultsFilesWriteOnlyWholeRecords()
     QFETCH(QByteArray, contents);
     QFETCH(int, imported);
     QFETCH(QStringList, files);
+    QFETCH(QString, fault);
     const QMap<QString, QByteArray> kept = storeKeptItems();
     int count = 0;
     {
@@ -504,6 +534,8 @@ void tst_TransferFiles::hostileResultsFilesWriteOnlyWholeRecords()
         count = m_results->readApplianceResultsFromFile(*transferFile(contents));
     }
     QCOMPARE(count, imported);
+    QCOMPARE(QuietMessages::notWhole(),
+             fault.isEmpty() ? QStringList() : QStringList { m_file->fileName() + ": not imported whole: " + fault });
     QStringList added;
     for (const QString &file : files)
         added << ResultDir + "/" + file;
@@ -515,32 +547,40 @@ void tst_TransferFiles::hostileSequencesFilesWriteOnlyWholeBlocks_data()
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<int>("imported");
     QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("fault"); // what the warning says was wrong; empty: taken whole
     const QByteArray one = block("One");
     const QByteArray two = block("Two");
     const QByteArray end = fromHex(EndRecord);
 
-    QTest::newRow("whole") << startRecord(2) + one + two + end << 2 << QStringList { "One", "Two" };
-    QTest::newRow("cut inside the second block") << startRecord(2) + one + two.left(40) << -1 << QStringList { "One" };
-    QTest::newRow("count far beyond the blocks") << startRecord(1000000) + one << -1 << QStringList { "One" };
+    QTest::newRow("whole") << startRecord(2) + one + two + end << 2 << QStringList { "One", "Two" } << QString();
+    QTest::newRow("cut inside the second block")
+        << startRecord(2) + one + two.left(40) << -1 << QStringList { "One" } << "announces 2 records, holds 1 whole";
+    QTest::newRow("count far beyond the blocks")
+        << startRecord(1000000) + one << -1 << QStringList { "One" } << "announces 1000000 records, holds 1 whole";
     QTest::newRow("announcing three: a block, the end record, then a block")
-        << startRecord(3) + one + end + two << -1 << QStringList { "One" };
-    QTest::newRow("short start record") << record(0x55, QByteArray(40, '\0') + char(0xFF)) + one << -1 << QStringList();
+        << startRecord(3) + one + end + two << -1 << QStringList { "One" } << "announces 3 records, holds 1 whole";
+    QTest::newRow("short start record") << record(0x55, QByteArray(40, '\0') + char(0xFF)) + one << -1 << QStringList()
+                                        << "a short start record, which announces no count";
     QByteArray lengthPastRecord = one;
     lengthPastRecord[8] = char(0xF0);
     QTest::newRow("sequence length past its record, then a good block")
-        << startRecord(2) + lengthPastRecord + two << -1 << QStringList { "Two" };
+        << startRecord(2) + lengthPastRecord + two << -1 << QStringList { "Two" } << "record 1 not saved";
     QTest::newRow("refused name, then a good block")
-        << startRecord(2) + block("..") + two + end << -1 << QStringList { "Two" };
-    QTest::newRow("name ..") << startRecord(1) + block("..") << -1 << QStringList();
-    QTest::newRow("name with a slash") << startRecord(1) + block("../../etc/x") << -1 << QStringList();
-    QTest::newRow("name with a backslash") << startRecord(1) + block("a\\b") << -1 << QStringList();
-    QTest::newRow("empty name") << startRecord(1) + block("") << -1 << QStringList();
-    QTest::newRow("leading dots stripped") << startRecord(1) + block(".hidden") << 1 << QStringList { "hidden" };
-    QTest::newRow("tab in the name") << startRecord(1) + block("a\tb") << -1 << QStringList();
+        << startRecord(2) + block("..") + two + end << -1 << QStringList { "Two" } << "record 1 not saved";
+    QTest::newRow("name ..") << startRecord(1) + block("..") << -1 << QStringList() << "record 1 not saved";
+    QTest::newRow("name with a slash") << startRecord(1) + block("../../etc/x") << -1 << QStringList()
+                                       << "record 1 not saved";
+    QTest::newRow("name with a backslash")
+        << startRecord(1) + block("a\\b") << -1 << QStringList() << "record 1 not saved";
+    QTest::newRow("empty name") << startRecord(1) + block("") << -1 << QStringList() << "record 1 not saved";
+    QTest::newRow("leading dots stripped")
+        << startRecord(1) + block(".hidden") << 1 << QStringList { "hidden" } << QString();
+    QTest::newRow("tab in the name") << startRecord(1) + block("a\tb") << -1 << QStringList() << "record 1 not saved";
     QTest::newRow("Latin-1 letter") << startRecord(1)
             + block("Pr\xfc"
-                    "fung") << 1 << QStringList { QString::fromUtf8("Prüfung") };
-    QTest::newRow("a results file") << startRecord(1) + fromHex(Result) << -1 << QStringList();
+                    "fung") << 1 << QStringList { QString::fromUtf8("Prüfung") }
+                                    << QString();
+    QTest::newRow("a results file") << startRecord(1) + fromHex(Result) << -1 << QStringList() << QString();
 }
 
 void tst_TransferFiles::hostileSequencesFilesWriteOnlyWholeBlocks()
@@ -548,6 +588,7 @@ void tst_TransferFiles::hostileSequencesFilesWriteOnlyWholeBlocks()
     QFETCH(QByteArray, contents);
     QFETCH(int, imported);
     QFETCH(QStringList, files);
+    QFETCH(QString, fault);
     const QMap<QString, QByteArray> kept = storeKeptItems();
     int count = 0;
     {
@@ -555,6 +596,8 @@ void tst_TransferFiles::hostileSequencesFilesWriteOnlyWholeBlocks()
         count = m_sequences->readTestSequencesFromFile(*transferFile(contents));
     }
     QCOMPARE(count, imported);
+    QCOMPARE(QuietMessages::notWhole(),
+             fault.isEmpty() ? QStringList() : QStringList { m_file->fileName() + ": not imported whole: " + fault });
     QStringList added;
     for (const QString &file : files)
         added << SequenceDir + "/" + file;
