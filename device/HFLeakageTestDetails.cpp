@@ -219,66 +219,55 @@ QPixmap HFLeakageTestDetails::testCodeToDetail(TestCode code) const
     painter.drawRect(QRectF(0.5, 0.5, PanelWidth - 1, PanelHeight - 1));
     painter.setBrush(Qt::black);
 
-    const int x = 4;
-    const int width = 273;
-    int y = 4;
-    int h = 14;
+    using L = DetailLayout;
 
-    painter.setFont(detailFont(&pixmap, 11, QFont::Bold));
+    painter.setFont(detailFont(&pixmap, L::HeadingPixelSize, QFont::Bold));
     painter.setPen(Qt::black);
-    painter.drawText(QRect(x, y, width, h), Qt::AlignTop | Qt::AlignRight,
+    painter.drawText(QRect(L::Margin, L::Margin, L::TextWidth, L::HeadingHeight), Qt::AlignTop | Qt::AlignRight,
                      tr("TEST CODE %1").arg(testCodeToString(code)));
-    y += h;
 
-    painter.setFont(detailFont(&pixmap, 10, QFont::Normal));
-    h = 13;
-    painter.drawText(QRect(x, y, width, h), Qt::AlignTop | Qt::AlignLeft,
+    painter.setFont(detailFont(&pixmap, L::LinePixelSize, QFont::Normal));
+    painter.drawText(QRect(L::Margin, L::FigureTop, L::TextWidth, L::LineHeight), Qt::AlignTop | Qt::AlignLeft,
                      tr("IEC 601-2-2 part 1 FIGURE %1").arg(testCodeIECFigureNumber(code)));
-    y += h;
 
     painter.setPen(Qt::blue);
-    h = 39;
-    painter.drawText(QRect(x, y, width, h), Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap,
-                     testCodeDescriptionString(code));
-    y += h;
+    painter.drawText(QRect(L::Margin, L::DescriptionTop, L::TextWidth, L::DescriptionHeight),
+                     Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap, testCodeDescriptionString(code));
 
     // Bullet lines: a small bar in the current brush, the text beside it.
-    h = 13;
-    const int textX = 22;
     const int textFlags = Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap;
-    auto bullet = [&painter, &y, x]() {
+    const auto text
+        = [](int line) { return QRect(L::BulletIndent, L::bulletLineTop(line), L::TextWidth, L::LineHeight); };
+    auto bullet = [&painter](int line) {
         painter.setPen(Qt::NoPen);
-        painter.drawRect(x, y + 3, 15, 6);
+        painter.drawRect(L::Margin, L::bulletLineTop(line) + L::BulletBarTop, L::BulletBarWidth, L::BulletBarHeight);
     };
 
-    bullet();
+    bullet(0);
     painter.setPen(Qt::black);
-    painter.drawText(QRect(textX, y, width, h), textFlags, testCodeESUString(code));
-    y += h;
+    painter.drawText(text(0), textFlags, testCodeESUString(code));
 
-    bullet();
+    bullet(1);
     painter.setPen(Qt::black);
-    painter.drawText(QRect(textX, y, width, h), textFlags, testCodeModeString(code));
-    y += h;
+    painter.drawText(text(1), textFlags, testCodeModeString(code));
 
     // Cut in black on yellow, coag (and anything unknown) in white on blue.
     // Both sides of the comparison are translated, so it holds in any language.
-    bullet();
+    bullet(2);
     const QString cutCoag = testCodeCutCoagString(code);
     const QRect bounds = painter.fontMetrics().boundingRect(cutCoag);
     const bool isCut = cutCoag == tr(Cut);
     painter.setPen(Qt::NoPen);
     painter.setBrush(isCut ? Qt::yellow : Qt::blue);
-    painter.drawRect(QRect(textX, y, bounds.width() + 1, bounds.height()));
+    painter.drawRect(QRect(L::BulletIndent, L::bulletLineTop(2), bounds.width() + 1, bounds.height()));
     painter.setPen(isCut ? Qt::black : Qt::white);
-    painter.drawText(QRect(textX, y, width, h), textFlags, cutCoag);
-    y += h;
+    painter.drawText(text(2), textFlags, cutCoag);
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
-    bullet();
+    bullet(3);
     painter.setPen(Qt::red);
-    painter.drawText(QRect(textX, y, width, h), textFlags, testCodeElectrodeString(code));
+    painter.drawText(text(3), textFlags, testCodeElectrodeString(code));
 
     painter.end();
     return pixmap;

@@ -36,6 +36,40 @@ public:
     static constexpr int PanelWidth = 281;
     static constexpr int PanelHeight = 130;
 
+    // Where the detail panel writes, in its pixels: the heading and the
+    // figure line, the description wrapped into three lines, then four
+    // bullet lines, each a bar at the margin with its text at the indent.
+    // The checks of the panel read the same names, so they follow a change
+    // of the layout.
+    struct DetailLayout
+    {
+        // Free pixels between the frame and the texts, left, right and top.
+        static constexpr int Margin = 4;
+        // The width the heading, figure and description lines are set in.
+        static constexpr int TextWidth = PanelWidth - 2 * Margin;
+        // The heading: bold, right-aligned.
+        static constexpr int HeadingPixelSize = 11;
+        static constexpr int HeadingHeight = 14;
+        // Every other line: normal weight, one line box high.
+        static constexpr int LinePixelSize = 10;
+        static constexpr int LineHeight = 13;
+        static constexpr int FigureTop = Margin + HeadingHeight;
+        static constexpr int DescriptionTop = FigureTop + LineHeight;
+        static constexpr int DescriptionLines = 3;
+        static constexpr int DescriptionHeight = DescriptionLines * LineHeight;
+        static constexpr int BulletLinesTop = DescriptionTop + DescriptionHeight;
+        static constexpr int BulletLineCount = 4;
+        // Where a bullet line's text starts, clear of its bar.
+        static constexpr int BulletIndent = 22;
+        // The bar of a bullet line, at the margin, its top below the line's.
+        static constexpr int BulletBarTop = 3;
+        static constexpr int BulletBarWidth = 15;
+        static constexpr int BulletBarHeight = 6;
+
+        // The top row of the bullet line with the index (0 to BulletLineCount - 1).
+        static constexpr int bulletLineTop(int index) { return BulletLinesTop + index * LineHeight; }
+    };
+
     explicit HFLeakageTestDetails(QObject *parent = nullptr);
 
     QString testCodeToString(TestCode code) const;
@@ -56,8 +90,9 @@ public:
     int testCodeToLoadStatus(TestCode code) const;
     QPixmap testCodeToDiagram(TestCode code) const;
     QPixmap testCodeToDetail(TestCode code) const;
-    // The font the detail panel writes its texts in on a device: the heading
-    // bold at 11 px, the lines normal at 10 px; unkerned, its spaces widened.
+    // The font the detail panel writes its texts in on a device, in one of
+    // DetailLayout's sizes: the heading bold, the lines normal; unkerned,
+    // its spaces widened.
     static QFont detailFont(QPaintDevice *device, int pixelSize, QFont::Weight weight);
 
     // Whether a current reading (mA) at a load (ohms) counts as an excess

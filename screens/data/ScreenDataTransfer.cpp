@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QPushButton>
 #include <QTextStream>
 
 namespace {
@@ -60,6 +61,10 @@ ScreenDataTransfer::ScreenDataTransfer(QWidget *parent)
 {
     setScreenWidget(d);
     setBackSoftKey();
+    // The nine-letter word of the operation key fills the 70 px key from
+    // border to border in the 12 px face; letters an eighth of a pixel closer
+    // leave a column of face on each side.
+    softKey(F2)->setStyleSheet(QStringLiteral("QPushButton { letter-spacing: -0.125px; }"));
     retranslate();
 }
 

@@ -11,6 +11,7 @@
 #include <climits>
 
 using TestCode = HFLeakageTestDetails::TestCode;
+using Layout = HFLeakageTestDetails::DetailLayout;
 
 // The catalogue as a table of the codes whose answers differ in kind, its
 // consistency with the code strings over all 29 codes, the over-current
@@ -365,18 +366,26 @@ void tst_HFLeakageTestDetails::detailPanelMarksCutYellowAndOtherwiseBlue()
     for (const QPoint &p : { QPoint(0, 65), QPoint(280, 65), QPoint(140, 0), QPoint(140, 129) })
         QCOMPARE(panel.pixel(p) & 0xffffff, 0x000000u);
     QCOMPARE(panel.pixel(2, 2) & 0xffffff, 0xffffffu);
-    // Four black bullets at y + 3 of the lines at 70, 83, 96, 109.
-    for (int y : { 73, 86, 99, 112 })
-        QCOMPARE(countColour(panel, QRect(4, y, 15, 6), qRgb(0, 0, 0)), 15 * 6);
+    // A black bar on each bullet line.
+    for (int line = 0; line < Layout::BulletLineCount; ++line) {
+        const QRect bar(Layout::Margin, Layout::bulletLineTop(line) + Layout::BulletBarTop, Layout::BulletBarWidth,
+                        Layout::BulletBarHeight);
+        QCOMPARE(countColour(panel, bar, qRgb(0, 0, 0)), bar.width() * bar.height());
+    }
     // The cut/coag box behind the word of the third bullet line.
-    const QRect box(22, 96, 30, 12);
+    const QRect box(Layout::BulletIndent, Layout::bulletLineTop(2), 30, 12);
     const int yellowPixels = countColour(panel, box, qRgb(255, 255, 0));
     const int bluePixels = countColour(panel, box, qRgb(0, 0, 255));
     QVERIFY2(yellow ? (yellowPixels > 50 && bluePixels == 0) : (bluePixels > 50 && yellowPixels == 0),
              qPrintable(QString("yellow %1 blue %2").arg(yellowPixels).arg(bluePixels)));
     // The electrode line is written in red, the description in blue.
-    QVERIFY(countColour(panel, QRect(22, 109, 200, 13), qRgb(255, 0, 0)) > 0);
-    QVERIFY(countColour(panel, QRect(4, 31, 273, 39), qRgb(0, 0, 255)) > 0);
+    QVERIFY(countColour(panel, QRect(Layout::BulletIndent, Layout::bulletLineTop(3), 200, Layout::LineHeight),
+                        qRgb(255, 0, 0))
+            > 0);
+    QVERIFY(countColour(panel,
+                        QRect(Layout::Margin, Layout::DescriptionTop, Layout::TextWidth, Layout::DescriptionHeight),
+                        qRgb(0, 0, 255))
+            > 0);
 }
 
 // A translation that renders every catalogue text in lower case.
@@ -402,7 +411,7 @@ void tst_HFLeakageTestDetails::detailPanelComparesTranslatedTexts()
     QCoreApplication::removeTranslator(&translator);
 
     QCOMPARE(word, QStringLiteral("cut"));
-    const QRect box(22, 96, 20, 12);
+    const QRect box(Layout::BulletIndent, Layout::bulletLineTop(2), 20, 12);
     QVERIFY(countColour(cut, box, qRgb(255, 255, 0)) > 30);
     QCOMPARE(countColour(cut, box, qRgb(0, 0, 255)), 0);
     QVERIFY(countColour(coag, box, qRgb(0, 0, 255)) > 30);
@@ -507,21 +516,21 @@ void tst_HFLeakageTestDetails::detailPanelSetsWordsApart()
     };
     // Where the panel writes its heading and its lines; one line each, so
     // that a long text is measured whole.
-    const QRect heading(4, 4, 273, 14);
-    const QRect line(22, 4, 2000, 13);
+    const QRect heading(Layout::Margin, Layout::Margin, Layout::TextWidth, Layout::HeadingHeight);
+    const QRect line(Layout::BulletIndent, Layout::Margin, 2000, Layout::LineHeight);
     QList<Line> lines;
     for (int code = HFLeakageTestDetails::FirstTestCode; code <= HFLeakageTestDetails::LastTestCode; ++code) {
         const auto c = TestCode(code);
         lines << Line {
-            QCoreApplication::translate("HFLeakageTestDetails", "TEST CODE %1").arg(m_details.testCodeToString(c)), 11,
-            QFont::Bold, heading, Qt::AlignRight
+            QCoreApplication::translate("HFLeakageTestDetails", "TEST CODE %1").arg(m_details.testCodeToString(c)),
+            Layout::HeadingPixelSize, QFont::Bold, heading, Qt::AlignRight
         };
         for (const QString &text :
              { QCoreApplication::translate("HFLeakageTestDetails", "IEC 601-2-2 part 1 FIGURE %1")
                    .arg(m_details.testCodeIECFigureNumber(c)),
                m_details.testCodeDescriptionString(c), m_details.testCodeESUString(c), m_details.testCodeModeString(c),
                m_details.testCodeCutCoagString(c), m_details.testCodeElectrodeString(c) })
-            lines << Line { text, 10, QFont::Normal, line, Qt::AlignLeft };
+            lines << Line { text, Layout::LinePixelSize, QFont::Normal, line, Qt::AlignLeft };
     }
     QStringList faults;
     QSet<QString> seen;
@@ -555,12 +564,10 @@ void tst_HFLeakageTestDetails::detailPanelTextsFitThePanel()
     const auto translator = TextFit::installLanguage(language);
     QVERIFY(translator);
     QImage image(1, 1, QImage::Format_RGB32);
-    const QFontMetrics heading(HFLeakageTestDetails::detailFont(&image, 11, QFont::Bold), &image);
-    const QFontMetrics line(HFLeakageTestDetails::detailFont(&image, 10, QFont::Normal), &image);
-    const int margin = 4;
-    const int width = HFLeakageTestDetails::PanelWidth - 2 * margin;
-    const int bulletWidth = HFLeakageTestDetails::PanelWidth - 22 - margin;
-    const int descriptionHeight = 39;
+    const QFontMetrics heading(HFLeakageTestDetails::detailFont(&image, Layout::HeadingPixelSize, QFont::Bold), &image);
+    const QFontMetrics line(HFLeakageTestDetails::detailFont(&image, Layout::LinePixelSize, QFont::Normal), &image);
+    const int width = HFLeakageTestDetails::PanelWidth - 2 * Layout::Margin;
+    const int bulletWidth = HFLeakageTestDetails::PanelWidth - Layout::BulletIndent - Layout::Margin;
 
     QStringList faults;
     const auto check = [&faults](const QString &text, const QSize &size, const QSize &room) {
@@ -584,7 +591,7 @@ void tst_HFLeakageTestDetails::detailPanelTextsFitThePanel()
         check(description,
               line.boundingRect(QRect(0, 0, width, 1000), Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap, description)
                   .size(),
-              QSize(width, descriptionHeight));
+              QSize(width, Layout::DescriptionHeight));
         for (const QString &text : { m_details.testCodeESUString(c), m_details.testCodeModeString(c),
                                      m_details.testCodeCutCoagString(c), m_details.testCodeElectrodeString(c) })
             check(text, QSize(line.horizontalAdvance(text), line.height()), QSize(bulletWidth, line.height()));

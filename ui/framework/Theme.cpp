@@ -16,13 +16,6 @@ QString Theme::styleSheet()
                           "  background-color: rgb(210, 205, 200);\n"
                           "  margin-right: -1px;\n"
                           "}\n"
-                          // The transfer screen's nine-letter key word fills
-                          // the 70 px key from border to border in the 12 px
-                          // face; letters an eighth of a pixel closer leave a
-                          // column of face on each side.
-                          "ScreenDataTransfer QPushButton#buttonF2 {\n"
-                          "  letter-spacing: -0.125px;\n"
-                          "}\n"
                           "QPushButton:pressed {\n"
                           "  border: 2px solid rgb(0, 0, 0);\n"
                           "}\n"

@@ -391,20 +391,30 @@ void tst_ScreenShotServer::clientProgramTellsHowManyFramesCameBeforeTheClose_dat
     QTest::addColumn<int>("sent");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<bool>("folderWasThere");
+    // What the folder held before the client ran.
+    QTest::addColumn<QStringList>("held");
     QTest::addColumn<bool>("succeeds");
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("fewer than asked") << 3 << 2 << "frames" << false << false << "2 of 3 frames saved in %1\n"
+    QTest::newRow("fewer than asked") << 3 << 2 << "frames" << false << QStringList() << false
+                                      << "2 of 3 frames saved in %1\n"
                                       << "2 of 3 frames";
     // Every folder the client made is gone again, the one it was given and
     // those it made on the way.
-    QTest::newRow("none came") << 3 << 0 << "made/frames" << false << false << QString() << "0 of 3 frames";
+    QTest::newRow("none came") << 3 << 0 << "made/frames" << false << QStringList() << false << QString()
+                               << "0 of 3 frames";
+    // A folder that was there stays as it was, even an empty one that rmdir
+    // would take, and so does the folder it is in.
     QTest::newRow("none came into a folder that was there")
-        << 3 << 0 << "frames" << true << false << QString() << "0 of 3 frames";
-    QTest::newRow("until closed") << 0 << 2 << "frames" << false << true << "2 frames saved in %1\n" << QString();
-    QTest::newRow("until closed, none came") << 0 << 0 << "frames" << false << true << "0 frames saved in %1\n"
-                                             << QString();
+        << 3 << 0 << "frames" << true << QStringList { "kept.txt" } << false << QString() << "0 of 3 frames";
+    QTest::newRow("none came into an empty folder that was there")
+        << 3 << 0 << "frames" << true << QStringList() << false << QString() << "0 of 3 frames";
+    QTest::newRow("until closed") << 0 << 2 << "frames" << false << QStringList() << true << "2 frames saved in %1\n"
+                                  << QString();
+    QTest::newRow("until closed, none came")
+        << 0 << 0 << "frames" << false << QStringList() << true << "0 frames saved in %1\n"
+        << QString();
 }
 
 // A unit that goes away sends fewer frames than the client waits for: that
@@ -415,6 +425,7 @@ void tst_ScreenShotServer::clientProgramTellsHowManyFramesCameBeforeTheClose()
     QFETCH(int, sent);
     QFETCH(QString, folder);
     QFETCH(bool, folderWasThere);
+    QFETCH(QStringList, held);
     QFETCH(bool, succeeds);
     QFETCH(QString, output);
     QFETCH(QString, error);
@@ -434,11 +445,12 @@ void tst_ScreenShotServer::clientProgramTellsHowManyFramesCameBeforeTheClose()
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
     const QString directory = scratch.filePath(folder);
-    const QString kept = directory + QStringLiteral("/kept.txt");
     if (folderWasThere) {
         QVERIFY(QDir().mkpath(directory));
-        QFile file(kept);
-        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (const QString &name : held) {
+            QFile file(directory + QLatin1Char('/') + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
     }
 
     QProcess client;
@@ -458,13 +470,17 @@ void tst_ScreenShotServer::clientProgramTellsHowManyFramesCameBeforeTheClose()
         QCOMPARE(standardError.count(QLatin1Char('\n')), 1);
     }
 
+    // The client removes nothing it did not make: the test's own folder is
+    // never one of its folders.
+    QVERIFY2(QFileInfo(scratch.path()).isDir(), "the scratch folder is gone");
     QStringList frames;
     for (int i = 1; i <= sent; ++i)
         frames << QStringLiteral("frame-%1.png").arg(i, 5, 10, QLatin1Char('0'));
     if (sent > 0 || succeeds) {
         QCOMPARE(QDir(directory).entryList(QDir::Files, QDir::Name), frames);
     } else if (folderWasThere) {
-        QCOMPARE(QDir(directory).entryList(QDir::Files, QDir::Name), QStringList({ "kept.txt" }));
+        QVERIFY2(QFileInfo(directory).isDir(), "the folder that was there is gone");
+        QCOMPARE(QDir(directory).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name), held);
     } else {
         QCOMPARE(QDir(scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
