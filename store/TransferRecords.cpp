@@ -80,7 +80,7 @@ int TransferRecords::importFrom(QFileDevice &file, quint8 kind, const TakeRecord
     // it are never read: a PC may leave them.
     if (fault.isEmpty() && !file.atEnd()) {
         if (!TransferFile::readRecord(file, header, payload))
-            fault = QStringLiteral("the file ends inside a record after the %1 announced").arg(recordsText(announced));
+            fault = QStringLiteral("what follows the %1 announced is no whole record").arg(recordsText(announced));
         else if (header.identifier != Zk::VqrEndOfTransferId)
             fault = QStringLiteral("holds more records than the %1 announced").arg(recordsText(announced));
     }

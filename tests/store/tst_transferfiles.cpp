@@ -471,7 +471,7 @@ void tst_TransferFiles::hostileResultsFilesWriteOnlyWholeRecords_data()
     QTest::newRow("cut inside a header") << startRecord(2) + first + second.left(5) << -1 << QStringList { ResultName }
                                          << "announces 2 records, holds 1 whole";
     QTest::newRow("cut inside the end record") << startRecord(2) + first + second + end.left(5) << -1 << both
-                                               << "the file ends inside a record after the 2 records announced";
+                                               << "what follows the 2 records announced is no whole record";
     QTest::newRow("cut inside the start record")
         << startRecord(2).left(30) << -1 << QStringList() << "no whole start record";
     QTest::newRow("empty") << QByteArray() << -1 << QStringList() << "no whole start record";
