@@ -42,11 +42,8 @@ QDataStream &operator<<(QDataStream &out, VqrStartOfTransfer &record)
 
 QDataStream &operator>>(QDataStream &in, VqrStartOfTransfer &record)
 {
-    // Older writers stored only the two tester texts and the end byte.
-    const quint16 oldVersionDataSize = 42;
-
     in >> record.testerType >> record.testerSerialNumber;
-    if (record.header.vqrLength <= oldVersionDataSize) {
+    if (record.header.vqrLength <= VqrStartOfTransfer::ShortFormLength) {
         record.numberOfRecords = -1;
     } else {
         VqrVarLengthString count;

@@ -13,6 +13,13 @@ class VqrStartOfTransfer
 public:
     VqrStartOfTransfer() = default;
 
+    // Where the count text starts in the payload: after the two tester texts.
+    static constexpr int CountOffset = 2 * 20;
+    // The length (identifier and payload) of the short form older writers
+    // stored: the two tester texts and the end byte, no count. Any longer
+    // record is of the long form.
+    static constexpr quint16 ShortFormLength = 1 + CountOffset + 1;
+
     VqrHeader header {};
     VqrFixedLengthString<20> testerType;
     VqrFixedLengthString<20> testerSerialNumber;

@@ -14,11 +14,7 @@ const char TransferFile::TesterType[] = "Zelvo Ost-Varne";
 
 namespace {
 constexpr int HeaderSize = 8;
-// The length of the start record of older writers: the two tester texts and
-// the end byte, no count.
-constexpr int ShortStartLength = 1 + 2 * 20 + 1;
-// Where the count text starts in the start record's payload.
-constexpr int CountOffset = 2 * 20;
+constexpr int CountOffset = Zk::VqrStartOfTransfer::CountOffset;
 } // namespace
 
 QByteArray TransferFile::startOfTransfer(int count)
@@ -76,7 +72,7 @@ bool TransferFile::readStart(QIODevice &file, int &announced, QString &fault)
                     .arg(unsigned(header.identifier), 2, 16, QLatin1Char('0'));
         return false;
     }
-    if (header.vqrLength <= ShortStartLength) {
+    if (header.vqrLength <= Zk::VqrStartOfTransfer::ShortFormLength) {
         fault = QStringLiteral("a short start record, which announces no count");
         return false;
     }
