@@ -4,6 +4,11 @@
 
 namespace Zk {
 
+quint32 recordChecksum(quint8 identifier, const QByteArray &payload)
+{
+    return quint32(identifier) + quint32(VqrUtils::calculateChecksum(payload));
+}
+
 bool writeVqrRecord(QDataStream &out, VqrHeader &header, quint8 identifier, const QByteArray &payload)
 {
     if (payload.size() > VqrMaxPayloadSize) {
@@ -15,7 +20,7 @@ bool writeVqrRecord(QDataStream &out, VqrHeader &header, quint8 identifier, cons
     header.vqrVersion = VqrFormatVersion;
     header.vqrLength = quint16(payload.size() + 1);
     header.identifier = identifier;
-    header.checksum = quint32(identifier) + quint32(VqrUtils::calculateChecksum(payload));
+    header.checksum = recordChecksum(identifier, payload);
     out << header;
     VqrUtils::serializeToStream(payload, out);
     return true;

@@ -27,6 +27,11 @@ constexpr quint8 VqrMedicalApplianceResultId = 0x02;
 constexpr quint8 VqrTestSequenceBlockId = 0x10;
 constexpr quint8 VqrEndOfTransferId = 0xAA;
 
+// The checksum a record's header carries: its identifier plus the sum of its
+// payload bytes, each taken as 0 to 255. The writers fill it from here, and
+// an import compares a record from outside the unit against it.
+quint32 recordChecksum(quint8 identifier, const QByteArray &payload);
+
 // Fills header for a record of the given identifier around payload and writes
 // both. A payload the 16-bit length cannot count is refused: nothing is
 // written, the stream's status turns to WriteFailed and false is returned, so

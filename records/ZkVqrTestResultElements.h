@@ -14,6 +14,10 @@
 
 namespace Zk {
 
+// A graph test stores one element per load point, each counting the test's
+// points in one byte (u8NumResults): a run stores at most this many.
+constexpr int VqrMaxGraphPoints = 255;
+
 // Id 1: a visual inspection, verdict only.
 class VqrTestResultElementVisualTest : public VqrReadingResultElement
 {

@@ -1,6 +1,7 @@
 #include "TransferFile.h"
 
 #include "SharedDefaults.h"
+#include "StoreFiles.h"
 #include "ZkVqrTransferRecords.h"
 
 #include <QBuffer>
@@ -59,6 +60,11 @@ bool TransferFile::readRecord(QIODevice &file, Zk::VqrHeader &header, QByteArray
     return payload.size() == payloadSize;
 }
 
+bool TransferFile::matchesChecksum(const Zk::VqrHeader &header, const QByteArray &payload)
+{
+    return header.checksum == Zk::recordChecksum(header.identifier, payload);
+}
+
 bool TransferFile::readStart(QIODevice &file, int &announced, QString &fault)
 {
     Zk::VqrHeader header;
@@ -70,6 +76,10 @@ bool TransferFile::readStart(QIODevice &file, int &announced, QString &fault)
     if (header.identifier != Zk::VqrStartOfTransferId) {
         fault = QStringLiteral("no start record; it begins with a record of kind 0x%1")
                     .arg(unsigned(header.identifier), 2, 16, QLatin1Char('0'));
+        return false;
+    }
+    if (!matchesChecksum(header, payload)) {
+        fault = QStringLiteral("the start record's bytes do not add up to its checksum");
         return false;
     }
     if (header.vqrLength <= Zk::VqrStartOfTransfer::ShortFormLength) {
@@ -91,7 +101,7 @@ bool TransferFile::readStart(QIODevice &file, int &announced, QString &fault)
     const int value = count.toInt(&isNumber);
     if (!digitsOnly || !isNumber) {
         fault = QStringLiteral("the start record's count \"%1\" is no number of records")
-                    .arg(QString::fromLatin1(count.left(20)));
+                    .arg(printable(QString::fromLatin1(count.left(20))));
         return false;
     }
     announced = value;
@@ -101,4 +111,17 @@ bool TransferFile::readStart(QIODevice &file, int &announced, QString &fault)
 bool TransferFile::write(QIODevice &file, const QByteArray &bytes)
 {
     return file.write(bytes) == bytes.size();
+}
+
+QString TransferFile::printable(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        if (StoreFiles::isControlCharacter(c))
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
 }

@@ -30,14 +30,24 @@ public:
     // ends before the whole record or its length cannot hold the identifier;
     // nothing made of missing bytes is ever handed out.
     static bool readRecord(QIODevice &file, Zk::VqrHeader &header, QByteArray &payload);
+    // True when the record's bytes add up to the checksum in its header. A
+    // byte changed inside a record keeps its length and structure; only this
+    // comparison sees it.
+    static bool matchesChecksum(const Zk::VqrHeader &header, const QByteArray &payload);
     // Reads the first record of file as the start of a transfer and gives the
     // number of records it announces. Only a whole start record of the long
-    // form counts, whose count is a decimal number of 0 or more ended inside
-    // the record: anything else (a file of another program, a result where the
-    // start should be, the short form of older writers that carries no count)
-    // says nothing of how many records the file should hold. False then, with
+    // form whose bytes match its checksum counts, and its count must be a
+    // decimal number of 0 or more ended inside the record: anything else (a
+    // file of another program, a result where the start should be, the short
+    // form of older writers that carries no count, a damaged start) says
+    // nothing of how many records the file should hold. False then, with
     // what was found instead in fault.
     static bool readStart(QIODevice &file, int &announced, QString &fault);
+
+    // text with every control character written as \xNN: a file name or a
+    // text taken from a transfer file goes into the log this way, so that no
+    // file can write a line that looks like another message.
+    static QString printable(const QString &text);
 
     // Writes all of bytes to file; false when any of it could not be written.
     static bool write(QIODevice &file, const QByteArray &bytes);

@@ -4,6 +4,8 @@
 #include "TransferFile.h"
 
 #include <QFileDevice>
+#include <QMap>
+#include <QStringList>
 
 int TransferRecords::exportTo(QIODevice &file, const QStringList &names, const MakeRecord &makeRecord)
 {
@@ -25,12 +27,36 @@ namespace {
 
 void warnNotWhole(const QFileDevice &file, const QString &fault)
 {
-    qCWarning(lcStore, "%s: not imported whole: %s", qUtf8Printable(file.fileName()), qUtf8Printable(fault));
+    qCWarning(lcStore, "%s: not imported whole: %s", qUtf8Printable(TransferFile::printable(file.fileName())),
+              qUtf8Printable(fault));
 }
 
 QString recordsText(int count)
 {
     return count == 1 ? QStringLiteral("1 record") : QStringLiteral("%1 records").arg(count);
+}
+
+QString kindText(quint8 kind)
+{
+    return QStringLiteral("0x%1").arg(unsigned(kind), 2, 16, QLatin1Char('0'));
+}
+
+// One line for all the records of other kinds a file held: a large file of
+// the other store's records would otherwise write a line for each.
+void warnSkipped(const QFileDevice &file, const QMap<quint8, int> &skipped, quint8 kind)
+{
+    if (skipped.isEmpty())
+        return;
+    QStringList counts;
+    for (auto it = skipped.cbegin(); it != skipped.cend(); ++it)
+        counts << QStringLiteral("%1 of kind %2").arg(recordsText(it.value()), kindText(it.key()));
+    qCWarning(lcStore, "%s: skipped %s; this import takes %s", qUtf8Printable(TransferFile::printable(file.fileName())),
+              qUtf8Printable(counts.join(QLatin1String(" and "))), qUtf8Printable(kindText(kind)));
+}
+
+QString mismatchText(int number)
+{
+    return QStringLiteral("record %1: its bytes do not add up to its checksum").arg(number);
 }
 
 } // namespace
@@ -48,8 +74,9 @@ int TransferRecords::importFrom(QFileDevice &file, quint8 kind, const TakeRecord
     QByteArray payload;
     int kept = 0;
     int ownKind = 0;
-    int otherKind = 0;
-    bool allKept = true;
+    QMap<quint8, int> skipped;
+    // Faults of single records: the reading goes on past them.
+    bool allTaken = true;
     // Each pass consumes a whole record or ends the import, so a count far
     // beyond the file's records stops at its end.
     for (int i = 0; i < announced; ++i) {
@@ -59,13 +86,18 @@ int TransferRecords::importFrom(QFileDevice &file, quint8 kind, const TakeRecord
             fault = QStringLiteral("announces %1, holds %2 whole").arg(recordsText(announced)).arg(i);
             break;
         }
+        const bool matches = TransferFile::matchesChecksum(header, payload);
+        if (!matches) {
+            warnNotWhole(file, mismatchText(i + 1));
+            allTaken = false;
+        }
         if (header.identifier != kind) {
-            qCWarning(lcStore, "%s: skipped a record of kind 0x%02x; this import takes 0x%02x",
-                      qUtf8Printable(file.fileName()), unsigned(header.identifier), unsigned(kind));
-            ++otherKind;
+            ++skipped[header.identifier];
             continue;
         }
         ++ownKind;
+        if (!matches)
+            continue;
         QDataStream in(payload);
         in.setByteOrder(QDataStream::LittleEndian);
         if (take(header, in)) {
@@ -73,7 +105,7 @@ int TransferRecords::importFrom(QFileDevice &file, quint8 kind, const TakeRecord
         } else {
             // The records after a refused one are still whole: they are read.
             warnNotWhole(file, QStringLiteral("record %1 not saved").arg(i + 1));
-            allKept = false;
+            allTaken = false;
         }
     }
     // After the announced records only the end record may come. Bytes after
@@ -83,10 +115,13 @@ int TransferRecords::importFrom(QFileDevice &file, quint8 kind, const TakeRecord
             fault = QStringLiteral("what follows the %1 announced is no whole record").arg(recordsText(announced));
         else if (header.identifier != Zk::VqrEndOfTransferId)
             fault = QStringLiteral("holds more records than the %1 announced").arg(recordsText(announced));
+        else if (!TransferFile::matchesChecksum(header, payload))
+            fault = QStringLiteral("the end record's bytes do not add up to its checksum");
     }
+    warnSkipped(file, skipped, kind);
     if (!fault.isEmpty())
         warnNotWhole(file, fault);
-    if (ownKind == 0 && otherKind > 0)
+    if (ownKind == 0 && !skipped.isEmpty())
         return -1;
-    return fault.isEmpty() && allKept ? kept : -1;
+    return fault.isEmpty() && allTaken ? kept : -1;
 }

@@ -26,6 +26,15 @@ class QIODevice;
 // of the import's kind saved, then the end of the file or the end record. A
 // file cut short by a pulled stick or a full drive, or one holding more or
 // fewer records than it says, must not read as imported.
+//
+// An import also compares every record it reads (the start, the announced
+// ones of any kind, the end) with the checksum in its header, and a record
+// whose bytes do not add up to it is not taken: the file comes from a stick
+// or a PC, and a byte changed there keeps the record's length and structure,
+// so nothing else would see that a failed asset now reads as passed or that
+// a step tests against limits nobody chose. The unit's own stored files are
+// opened without that comparison: they never left the unit, and refusing one
+// for a checksum would only lose a result the unit wrote itself.
 class TransferRecords
 {
 public:
@@ -42,10 +51,12 @@ public:
     // or -1 when the file did not take every byte.
     static int exportTo(QIODevice &file, const QStringList &names, const MakeRecord &makeRecord);
     // Hands every whole record of the given kind (identifier) that the start
-    // record announces to take, and skips a record of any other kind with a
-    // warning naming the file and the kind. Returns how many take kept when
-    // the file was taken whole (0 for an empty export). Returns -1 when it was
-    // not, with a warning naming the file and what was wrong, and for a file
+    // record announces and that matches its checksum to take. Records of any
+    // other kind are skipped, with one warning per file naming how many of
+    // which kind. Returns how many take kept when the file was taken whole (0
+    // for an empty export). Returns -1 when it was not, with a warning naming
+    // the file and what was wrong (a record that does not match its checksum
+    // by its number, counted from 1 after the start record), and for a file
     // whose records are all of another kind; what was saved before the fault
     // stays, and a refused record does not stop the whole records after it.
     static int importFrom(QFileDevice &file, quint8 kind, const TakeRecord &take);

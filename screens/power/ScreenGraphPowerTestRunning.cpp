@@ -8,15 +8,13 @@
 #include "ScreenGraphPowerTestRunningPrivate.h"
 #include "ScreensLog.h"
 #include "SharedDefaults.h"
+#include "ZkVqrTestResultElements.h"
 
 #include <QPushButton>
 #include <QSettings>
 #include <QWheelEvent>
 
 namespace {
-
-// A stored graph test counts its points in one byte.
-const int MaxPoints = 255;
 
 // The grid the controller sweeps on; it reports a refused value itself.
 int loadIncrement()
@@ -195,7 +193,7 @@ void ScreenGraphPowerTestRunning::peakDataReceived(float v_pos, float v_neg, flo
     }
 
     ++pointIndex;
-    if (pointIndex >= qMin(testPoints, MaxPoints) || load >= endLoad) {
+    if (pointIndex >= qMin(testPoints, Zk::VqrMaxGraphPoints) || load >= endLoad) {
         endSweep();
         return;
     }

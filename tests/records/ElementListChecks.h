@@ -4,9 +4,11 @@
 
 #include <QDataStream>
 #include <QList>
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <algorithm>
+#include <memory>
 
 // The checks that the robustness tests of result lists and of sequence lists
 // share: every cut of a valid list, and seeded damage to it, fed to the list
@@ -53,6 +55,40 @@ void release(QList<Element *> &owned)
 {
     qDeleteAll(owned);
     owned.clear();
+}
+
+// Every id the sequence factory makes an element of: this instrument's steps
+// and those of the other instruments that share the record format.
+const QList<int> SequenceIds
+    = { 1,   17,  18,  21,  32,  33,  34,  35,  46,  47,  48,  49,  50,  51,  64,  66,  67,  69,  70,  71,  72,  80,
+        81,  83,  84,  85,  96,  98,  99,  100, 112, 113, 114, 115, 145, 176, 177, 178, 179, 180, 181, 182, 183, 184,
+        185, 186, 187, 188, 189, 190, 191, 192, 193, 224, 225, 226, 227, 228, 238, 239, 240, 241, 242, 243, 253 };
+// Ids whose payload holds a text: their defaults are kept so that the text
+// keeps its terminating NUL.
+const QList<int> TextIds = { 178, 180, 186, 187, 253 };
+
+// One element of each id (in order, repeats included) with random settings,
+// read once so that the elements are in the form the writers produce; the
+// elements of TextIds keep their defaults. The elements read are appended to
+// owned as well.
+template<class Element>
+QList<Element *> withRandomSettings(const QList<int> &ids, quint32 seed, Element *(*create)(quint8),
+                                    QList<Element *> &owned, QDataStream::Status *status = nullptr)
+{
+    QRandomGenerator random(seed);
+    QByteArray raw;
+    for (int id : ids) {
+        std::unique_ptr<Element> element(create(quint8(id)));
+        if (!element)
+            qFatal("no element of id %d", id);
+        QByteArray bytes = write(QList<Element *> { element.get() });
+        if (!TextIds.contains(id)) {
+            for (int i = 2; i < bytes.size(); ++i)
+                bytes[i] = char(random.bounded(256));
+        }
+        raw += bytes;
+    }
+    return read(raw, owned, status);
 }
 
 // Every proper prefix of a valid list reads as the leading elements of the

@@ -1,3 +1,4 @@
+#include "ExampleRecords.h"
 #include "VqrTestElementId.h"
 #include "ZkVqrMedicalApplianceResult.h"
 #include "ZkVqrTestResultElements.h"
@@ -80,24 +81,6 @@ Zk::VqrMedicalApplianceResult sampleRecord()
     return record;
 }
 
-// The record above as hand-worked bytes.
-QByteArray sampleBytes()
-{
-    return hex("60 7900 6C0A0000 02")            // header: length 121, checksum 0xA6C
-        + hex("4900")                            // block 1 length 73
-        + hex("01 0E 07 09 05 03 EA07 09 02 01") // verdict, 14:07:09, 5.3.2026, period, type, mode
-        + hex("41 31 00")                        // Appliance Name
-        + QByteArray(11, '\0')                   // ten identity texts and the comments
-        + hex("000100 000100 000100 000100 000100 000100 000100 000100 000100 000100") // applied parts
-        + QByteArray(16, '\0')                                                         // spare strings
-        + hex("2600")                                                                  // block 2 length 38
-        + hex("53 65 71 31") + QByteArray(22, '\0')                                    // Seq1
-        + hex("01")                                                                    // Class I
-        + hex("07 E0 AB 9001 6400")                                                    // the REM step
-        + hex("02 FE") + hex("07 E0 01 9600 FA00")                                     // the REM result
-        + hex("02 FF");
-}
-
 QByteArray write(Zk::VqrMedicalApplianceResult &record)
 {
     QByteArray bytes;
@@ -134,7 +117,7 @@ void tst_VqrMedicalApplianceResult::writesTheRecordByteForByte()
 {
     Zk::VqrMedicalApplianceResult record = sampleRecord();
     const QByteArray bytes = write(record);
-    QCOMPARE(bytes.toHex(' '), sampleBytes().toHex(' '));
+    QCOMPARE(bytes.toHex(' '), ExampleRecords::applianceResult().toHex(' '));
 
     // The offsets the readers of other instruments rely on.
     QCOMPARE(bytes.size(), 7 + 121);
@@ -161,7 +144,7 @@ void tst_VqrMedicalApplianceResult::readsTheRecordBackEqual()
 {
     QDataStream::Status status;
     QByteArray rest;
-    const Zk::VqrMedicalApplianceResult back = read(sampleBytes(), &status, &rest);
+    const Zk::VqrMedicalApplianceResult back = read(ExampleRecords::applianceResult(), &status, &rest);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(rest, hex("02 FF"));
 
@@ -200,7 +183,7 @@ void tst_VqrMedicalApplianceResult::readsTheRecordBackEqual()
 
     // Written again, the record is the same bytes.
     Zk::VqrMedicalApplianceResult again = back;
-    QCOMPARE(write(again), sampleBytes());
+    QCOMPARE(write(again), ExampleRecords::applianceResult());
 }
 
 void tst_VqrMedicalApplianceResult::emptyRecordHasTheShortestBlocks()
@@ -288,7 +271,7 @@ void tst_VqrMedicalApplianceResult::copyKeepsHeaderAndLists()
 void tst_VqrMedicalApplianceResult::longerBlock1IsSkippedToItsEnd()
 {
     // Three bytes after the spare strings, counted by block 1 and the header.
-    QByteArray bytes = sampleBytes();
+    QByteArray bytes = ExampleRecords::applianceResult();
     bytes.insert(8 + 73, hex("AA BB CC"));
     setLength(bytes, 8, 73 + 3);
     setLength(bytes, 1, 121 + 3);
@@ -307,7 +290,7 @@ void tst_VqrMedicalApplianceResult::shortBlock1ReadsWhatItHoldsAndIsReported()
 {
     // A block 1 that stops after the test mode: the texts read empty, and
     // block 2 is still found where the block's length says.
-    const QByteArray block2 = sampleBytes().mid(8 + 73, 2 + 36);
+    const QByteArray block2 = ExampleRecords::applianceResult().mid(8 + 73, 2 + 36);
     const QByteArray payload = hex("0D00 02 0E 07 09 05 03 EA07 09 02 01") + block2 + hex("02 FF");
     QByteArray bytes = hex("60 0000 00000000 02") + payload;
     setLength(bytes, 1, payload.size() + 1);
@@ -356,7 +339,7 @@ void tst_VqrMedicalApplianceResult::sequenceBlockLengthBelowItsFixedPartIsClampe
 
 void tst_VqrMedicalApplianceResult::headerLengthShorterThanTheBlocksIsReported()
 {
-    QByteArray bytes = sampleBytes();
+    QByteArray bytes = ExampleRecords::applianceResult();
     setLength(bytes, 1, 90);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("record length 90 is shorter than its blocks"));
     QDataStream::Status status;
@@ -365,12 +348,12 @@ void tst_VqrMedicalApplianceResult::headerLengthShorterThanTheBlocksIsReported()
     QCOMPARE(status, QDataStream::ReadCorruptData);
     QCOMPARE(back.testSequenceData, sequenceList());
     QVERIFY(back.testResultsData.isEmpty());
-    QCOMPARE(rest, sampleBytes().right(9));
+    QCOMPARE(rest, ExampleRecords::applianceResult().right(9));
 }
 
 void tst_VqrMedicalApplianceResult::recordCutShortIsReported()
 {
-    const QByteArray bytes = sampleBytes();
+    const QByteArray bytes = ExampleRecords::applianceResult();
     // Cut inside the identity texts, inside block 2 and inside the results.
     for (int size : { 30, 100, 122 }) {
         QDataStream::Status status;

@@ -39,13 +39,7 @@ private:
 
 namespace {
 
-const QList<int> SequenceIds
-    = { 1,   17,  18,  21,  32,  33,  34,  35,  46,  47,  48,  49,  50,  51,  64,  66,  67,  69,  70,  71,  72,  80,
-        81,  83,  84,  85,  96,  98,  99,  100, 112, 113, 114, 115, 145, 176, 177, 178, 179, 180, 181, 182, 183, 184,
-        185, 186, 187, 188, 189, 190, 191, 192, 193, 224, 225, 226, 227, 228, 238, 239, 240, 241, 242, 243, 253 };
-// Ids whose payload holds a text: their defaults are kept so that the text
-// keeps its terminating NUL.
-const QList<int> TextIds = { 178, 180, 186, 187, 253 };
+using ElementListChecks::SequenceIds;
 
 // Fixed seeds: every run feeds the same copies.
 constexpr quint32 PayloadSeed = 0x5EED0101;
@@ -104,20 +98,9 @@ void tst_VqrSequenceRobustness::initTestCase()
 
     // One element of every sequence id with random settings, read once and
     // written again so that the list is in the form the writers produce.
-    QRandomGenerator random(PayloadSeed);
-    QByteArray raw;
-    for (int id : SequenceIds) {
-        std::unique_ptr<Zk::VqrTestSequenceElement> element(Zk::VqrTestSequenceFactory::createElement(quint8(id)));
-        QVERIFY(element);
-        QByteArray bytes = ElementListChecks::write(QList<Zk::VqrTestSequenceElement *> { element.get() });
-        if (!TextIds.contains(id)) {
-            for (int i = 2; i < bytes.size(); ++i)
-                bytes[i] = char(random.bounded(256));
-        }
-        raw += bytes;
-    }
     QDataStream::Status status;
-    const QList<Zk::VqrTestSequenceElement *> elements = ElementListChecks::read(raw, m_owned, &status);
+    const QList<Zk::VqrTestSequenceElement *> elements = ElementListChecks::withRandomSettings(
+        SequenceIds, PayloadSeed, &Zk::VqrTestSequenceFactory::createElement, m_owned, &status);
     QCOMPARE(status, QDataStream::Ok);
     QCOMPARE(elements.size(), SequenceIds.size());
     m_validList = ElementListChecks::write(elements);

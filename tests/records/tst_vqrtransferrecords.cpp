@@ -1,3 +1,4 @@
+#include "ExampleRecords.h"
 #include "ZkVqrTransferRecords.h"
 
 #include <QtTest>
@@ -22,9 +23,7 @@ namespace {
 
 QByteArray longFormPayload()
 {
-    return QByteArray::fromHex("41 42 43") + QByteArray(17, '\0') + QByteArray::fromHex("31 32 33 2D 34 35 36 37")
-        + QByteArray(12, '\0') + QByteArray::fromHex("32 00") + QByteArray::fromHex("30 35 2E 30 33 2E 32 30 32 36 00")
-        + QByteArray::fromHex("38 2E 30 34 00") + QByteArray::fromHex("FF");
+    return ExampleRecords::startOfTransfer().mid(8);
 }
 
 QByteArray shortFormPayload()
@@ -75,7 +74,7 @@ void tst_VqrTransferRecords::initTestCase()
 void tst_VqrTransferRecords::startOfTransferLongFormBytes()
 {
     Zk::VqrStartOfTransfer record = sampleRecord(2);
-    const QByteArray expected = QByteArray::fromHex("60 3C 00 9D 06 00 00 55") + longFormPayload();
+    const QByteArray expected = ExampleRecords::startOfTransfer();
     QCOMPARE(write(record), expected);
     QCOMPARE(record.header.vqrLength, quint16(60));
     QCOMPARE(record.header.checksum, quint32(0x69D));
@@ -204,7 +203,7 @@ void tst_VqrTransferRecords::endOfTransferIsAlwaysLittleEndian()
     out.setByteOrder(QDataStream::BigEndian);
     Zk::VqrEndOfTransfer record;
     out << record;
-    QCOMPARE(bytes, QByteArray::fromHex("60 02 00 A9 01 00 00 AA FF"));
+    QCOMPARE(bytes, ExampleRecords::endOfTransfer());
     QCOMPARE(out.byteOrder(), QDataStream::LittleEndian);
     QCOMPARE(record.header.checksum, quint32(0x1A9));
 

@@ -114,6 +114,8 @@ private slots:
     void summaryOfAFileThatCannotBeReadIsEmpty();
     void summaryReadsAFirstBlockOfAnyLength();
     void removeDeletesOnlyFilesOfTheDirectory();
+    void resultsStoredUnderAControlCharacterStayReachable_data();
+    void resultsStoredUnderAControlCharacterStayReachable();
     void skippedStepsAreOneElementWithStatusThree_data();
     void skippedStepsAreOneElementWithStatusThree();
     void countingTakesAGraphTestOnce_data();
@@ -496,6 +498,34 @@ void tst_TestResultManager::removeDeletesOnlyFilesOfTheDirectory()
     QCOMPARE(StoreTestSupport::filesIn(m_root->root(), Dir), QStringList());
     QCOMPARE(m_root->root()->readFile("/mnt/data/testSequences/golden"), QByteArray("sequence"));
     QCOMPARE(m_store->getCurrentAssetId(), QStringLiteral("AB-12"));
+}
+
+void tst_TestResultManager::resultsStoredUnderAControlCharacterStayReachable_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("tab") << "AB\t12_532024_973";
+    QTest::newRow("DEL") << "AB-12\x7f_532024_973";
+    QTest::newRow("C1 control NEL") << QStringLiteral("AB-12") + QChar(0x85) + QStringLiteral("_532024_973");
+}
+
+void tst_TestResultManager::resultsStoredUnderAControlCharacterStayReachable()
+{
+    QFETCH(QString, name);
+    // As an earlier build, or a PC writing to the drive, may have stored it.
+    writeFile(name, fromHex(GoldenResult));
+    writeFile(GoldenName, fromHex(GoldenResult));
+    QStringList listed = m_store->getApplianceResultFileNames();
+    listed.sort();
+    QStringList both { name, GoldenName };
+    both.sort();
+    QCOMPARE(listed, both);
+    QCOMPARE(m_store->getApplianceResultList().value(name).text(), QStringLiteral("AB-12"));
+
+    m_store->setAssetId(Zk::VqrMaxLengthString<26>(QStringLiteral("XY")));
+    QVERIFY(m_store->openApplianceResult(name));
+    QCOMPARE(m_store->getCurrentAssetId(), QStringLiteral("AB-12"));
+    QVERIFY(m_store->removeApplianceResult(name));
+    QCOMPARE(StoreTestSupport::filesIn(m_root->root(), Dir), QStringList { GoldenName });
 }
 
 void tst_TestResultManager::skippedStepsAreOneElementWithStatusThree_data()

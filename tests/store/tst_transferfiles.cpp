@@ -1,17 +1,27 @@
+#include "ElementListChecks.h"
+#include "ExampleRecords.h"
 #include "RecordMutator.h"
 #include "StoreTestSupport.h"
 #include "TestResultManager.h"
 #include "TestRoot.h"
 #include "TestSequenceManager.h"
 #include "TransferFile.h"
+#include "TransferRecordBytes.h"
+#include "VqrTestElementId.h"
 #include "ZkVqrMedicalApplianceResult.h"
+#include "ZkVqrTestResultElements.h"
+#include "ZkVqrTestResultFactory.h"
 #include "ZkVqrTestSequenceBlock.h"
+#include "ZkVqrTestSequenceElements.h"
+#include "ZkVqrTestSequenceFactory.h"
 
 #include <QtTest>
 
 #include <memory>
 
 using StoreTestSupport::fromHex;
+using TransferRecordBytes::fixChecksum;
+using TransferRecordBytes::record;
 
 namespace {
 
@@ -87,34 +97,17 @@ QByteArray secondResult()
                           "e907"));
     bytes.replace(8 + 2 + 11, 5, QByteArray("CD-34"));
     // The record keeps its length: only the checksum changes with the bytes.
-    quint32 sum = 0x02;
-    for (int i = 8; i < bytes.size(); ++i)
-        sum += quint8(bytes.at(i));
-    for (int i = 0; i < 4; ++i)
-        bytes[3 + i] = char(sum >> (8 * i));
+    fixChecksum(bytes);
     return bytes;
 }
 
-QByteArray record(quint8 identifier, const QByteArray &payload)
-{
-    quint32 sum = identifier;
-    for (char c : payload)
-        sum += quint8(c);
-    QByteArray bytes;
-    bytes.append(char(0x60));
-    bytes.append(char((payload.size() + 1) & 0xFF));
-    bytes.append(char((payload.size() + 1) >> 8));
-    for (int i = 0; i < 4; ++i)
-        bytes.append(char(sum >> (8 * i)));
-    bytes.append(char(identifier));
-    return bytes + payload;
-}
+// A REM step and a user test.
+const char TwoSteps[] = "07e0ab90016400"
+                        "0afd436865636b005600";
 
-// A sequence block named name with a REM step and a user test.
-QByteArray block(const QByteArray &name, quint8 equipmentClass = 1)
+// A sequence block named name with steps (an element list).
+QByteArray block(const QByteArray &name, quint8 equipmentClass = 1, const QByteArray &steps = fromHex(TwoSteps))
 {
-    const QByteArray steps = fromHex("07e0ab90016400"
-                                     "0afd436865636b005600");
     QByteArray payload;
     const int length = 31 + steps.size();
     payload.append(char(length & 0xFF)).append(char(length >> 8));
@@ -166,6 +159,27 @@ QByteArray sequenceRecord(const QString &name)
     out.setByteOrder(QDataStream::LittleEndian);
     out << sequence;
     return bytes;
+}
+
+// A graph step of id whose two limit tables are full, with settings and
+// points worked from seed, as its element list.
+QByteArray fullGraphStep(quint8 id, quint32 seed)
+{
+    std::unique_ptr<Zk::VqrTestSequenceElement> element(Zk::VqrTestSequenceFactory::createElement(id));
+    auto *graph = dynamic_cast<Zk::VqrTestSequenceElementESAGraphTest *>(element.get());
+    if (!graph)
+        qFatal("id %d is no graph step", id);
+    QRandomGenerator random(seed);
+    for (Zk::VqrGraphLimitTable *table : { &graph->upperTable, &graph->lowerTable }) {
+        table->pointCount = Zk::VqrGraphLimitTable::Capacity;
+        for (int i = 0; i < Zk::VqrGraphLimitTable::Capacity; ++i) {
+            table->loads[i] = quint16(random.bounded(65536));
+            table->limits[i] = quint16(random.bounded(65536));
+        }
+    }
+    graph->power = 400;
+    graph->testPoints = 255;
+    return ElementListChecks::write(QList<Zk::VqrTestSequenceElement *> { graph });
 }
 
 // Damage produces unknown ids and warnings about lengths; expected here. The
@@ -238,8 +252,18 @@ private slots:
     void importTakesOnlyRecordsOfItsOwnKind_data();
     void importTakesOnlyRecordsOfItsOwnKind();
     void seededMutationsStayInsideTheirDirectories();
+    void whatTheUnitWritesImportsWhole_data();
+    void whatTheUnitWritesImportsWhole();
 
 private:
+    // Saves through the result store one result holding an element of each
+    // id with random readings, a graph id standing for a run of the most
+    // points a graph test stores; or, with skipped, the steps of the ids
+    // recorded as skipped.
+    void saveResultOf(const QList<int> &ids, bool skipped);
+    // Saves through the sequence store one sequence of a step of each id
+    // with random settings, graph steps with both limit tables full.
+    void saveSequenceOf(const QList<int> &ids);
     QFile *transferFile(const QByteArray &contents);
     // What the unit holds already: a sequence and a result it saved itself.
     // Returns the bytes of every file under the root by path.
@@ -512,13 +536,62 @@ void tst_TransferFiles::hostileResultsFilesWriteOnlyWholeRecords_data()
                                      << "announces 2 records, holds 0 whole";
     QByteArray blockPastRecord = first;
     blockPastRecord[8] = char(0xF0);
+    fixChecksum(blockPastRecord);
     QTest::newRow("block 1 longer than its record, then a good record") << startRecord(2) + blockPastRecord + second
             + end << -1 << QStringList { "CD-34_112025_000" } << "record 1 not saved";
     QByteArray assetEscaping = first;
     assetEscaping.replace(8 + 2 + 11, 5, QByteArray("../xy"));
+    fixChecksum(assetEscaping);
     QTest::newRow("asset ID with a path")
         << startRecord(1) + assetEscaping << 1 << QStringList { "xy_532024_973" } << QString();
     QTest::newRow("a sequences file") << startRecord(1) + block("Seq") << -1 << QStringList() << QString();
+    QTest::newRow("count holding a line break")
+        << startRecord("2\nWARNING: forged") + first + second + end << -1 << QStringList()
+        << "the start record's count \"2\\x0aWARNING: forged\" is no number of records";
+
+    // A byte changed on a stick or a PC keeps every length and the structure:
+    // only the checksum tells. The first result, failed, with its own checksum:
+    QByteArray failed = first;
+    failed[8 + 2] = char(Zk::StatusFail);
+    fixChecksum(failed);
+    QTest::newRow("a failed asset and a passed one")
+        << startRecord(2) + failed + second + end << 2 << both << QString();
+    QByteArray failedNowPassed = failed;
+    failedNowPassed[8 + 2] = char(Zk::StatusPass);
+    QTest::newRow("the failed asset's verdict changed to pass") << startRecord(2) + failedNowPassed + second
+            + end << -1 << QStringList { "CD-34_112025_000" } << "record 1: its bytes do not add up to its checksum";
+    QByteArray checksumChanged = second;
+    checksumChanged[TransferRecordBytes::ChecksumOffset]
+        = char(checksumChanged.at(TransferRecordBytes::ChecksumOffset) ^ 0x10);
+    QTest::newRow("a record's checksum changed, its data intact") << startRecord(2) + first + checksumChanged
+            + end << -1 << QStringList { ResultName } << "record 2: its bytes do not add up to its checksum";
+    QByteArray startChanged = startRecord(2);
+    startChanged[TransferRecordBytes::ChecksumOffset + 1]
+        = char(startChanged.at(TransferRecordBytes::ChecksumOffset + 1) ^ 0x01);
+    QTest::newRow("the start record's checksum changed") << startChanged + first + second + end << -1 << QStringList()
+                                                         << "the start record's bytes do not add up to its checksum";
+    QByteArray startTextChanged = startRecord(2);
+    startTextChanged[8] = 'X';
+    QTest::newRow("a byte of the start record changed") << startTextChanged + first + second
+            + end << -1 << QStringList() << "the start record's bytes do not add up to its checksum";
+    QByteArray endChanged = end;
+    endChanged[TransferRecordBytes::ChecksumOffset] = char(0xA8);
+    QTest::newRow("the end record's checksum changed") << startRecord(2) + first + second + endChanged << -1 << both
+                                                       << "the end record's bytes do not add up to its checksum";
+    QByteArray endByteChanged = end;
+    endByteChanged[8] = char(0xFE);
+    QTest::newRow("the end record's byte changed") << startRecord(2) + first + second + endByteChanged << -1 << both
+                                                   << "the end record's bytes do not add up to its checksum";
+    QByteArray otherKindChanged = block("Seq");
+    otherKindChanged[8 + 2] = 'T';
+    QTest::newRow("a sequence block among them that does not add up") << startRecord(3) + first + otherKindChanged
+            + second + end << -1 << both << "record 2: its bytes do not add up to its checksum";
+    QTest::newRow("a sequence block among them, whole")
+        << startRecord(3) + first + block("Seq") + second + end << 2 << both << QString();
+    QTest::newRow("the worked example records")
+        << ExampleRecords::startOfTransfer() + ExampleRecords::applianceResult() + second
+            + ExampleRecords::endOfTransfer()
+        << 2 << QStringList { "A1_532026_1479", "CD-34_112025_000" } << QString();
 }
 
 void tst_TransferFiles::hostileResultsFilesWriteOnlyWholeRecords()
@@ -563,6 +636,7 @@ void tst_TransferFiles::hostileSequencesFilesWriteOnlyWholeBlocks_data()
                                         << "a short start record, which announces no count";
     QByteArray lengthPastRecord = one;
     lengthPastRecord[8] = char(0xF0);
+    fixChecksum(lengthPastRecord);
     QTest::newRow("sequence length past its record, then a good block")
         << startRecord(2) + lengthPastRecord + two << -1 << QStringList { "Two" } << "record 1 not saved";
     QTest::newRow("refused name, then a good block")
@@ -581,6 +655,25 @@ void tst_TransferFiles::hostileSequencesFilesWriteOnlyWholeBlocks_data()
                     "fung") << 1 << QStringList { QString::fromUtf8("Prüfung") }
                                     << QString();
     QTest::newRow("a results file") << startRecord(1) + fromHex(Result) << -1 << QStringList() << QString();
+
+    // A long sequence: a REM step, graph steps with full tables, a user test.
+    const QByteArray steps = fromHex("07e0ab90016400") + fullGraphStep(VqrIdGraphPowerTest, 1)
+        + fullGraphStep(VqrIdGraphPowerTestP2P, 2) + fullGraphStep(VqrIdGraphCurrentTestP2P, 3)
+        + fromHex("0afd436865636b005600");
+    const QByteArray longBlock = block("Long", 1, steps);
+    QTest::newRow("a long sequence") << startRecord(2) + longBlock + two + end << 2 << QStringList { "Long", "Two" }
+                                     << QString();
+    // A limit of the second graph step's upper curve: after the header, the
+    // block's length, name and class, the REM step and the first graph step.
+    QByteArray stepChanged = longBlock;
+    const int point = 8 + 29 + 7 + Zk::VqrTestSequenceElementESAGraphTest::Length + 20;
+    stepChanged[point] = char(stepChanged.at(point) + 1);
+    QTest::newRow("a byte inside a step of a long sequence changed") << startRecord(2) + stepChanged + two
+            + end << -1 << QStringList { "Two" } << "record 1: its bytes do not add up to its checksum";
+    QByteArray resultChanged = fromHex(Result);
+    resultChanged[8 + 2] = char(Zk::StatusFail);
+    QTest::newRow("a result among them that does not add up") << startRecord(3) + one + resultChanged + two
+            + end << -1 << QStringList { "One", "Two" } << "record 2: its bytes do not add up to its checksum";
 }
 
 void tst_TransferFiles::hostileSequencesFilesWriteOnlyWholeBlocks()
@@ -613,8 +706,9 @@ void tst_TransferFiles::importTakesOnlyRecordsOfItsOwnKind_data()
     QTest::addColumn<QStringList>("warnings");
     const QByteArray result = resultRecord("CD-34");
     const QByteArray sequence = sequenceRecord("Pump Test");
-    const QString skippedResult = "Results_12122026_101010.vqr: skipped a record of kind 0x02";
-    const QString skippedSequence = "Results_12122026_101010.vqr: skipped a record of kind 0x10";
+    const QString skipped = "Results_12122026_101010.vqr: skipped %1; this import takes %2";
+    const QString skippedResult = skipped.arg("1 record of kind 0x02", "0x10");
+    const QString skippedSequence = skipped.arg("1 record of kind 0x10", "0x02");
     const QString controlName = "not saved: its name holds a control character";
     const QString notSaved = "Results_12122026_101010.vqr: not imported whole: record 1 not saved";
 
@@ -624,10 +718,19 @@ void tst_TransferFiles::importTakesOnlyRecordsOfItsOwnKind_data()
         << true << QByteArrayList { sequence } << -1 << QStringList() << QStringList { skippedSequence };
     QTest::newRow("both kinds read as sequences")
         << false << QByteArrayList { result, sequence, resultRecord("EF-56") } << 1
-        << QStringList { SequenceDir + "/Pump Test" } << QStringList { skippedResult, skippedResult };
-    QTest::newRow("both kinds read as results")
-        << true << QByteArrayList { sequence, result, sequenceRecord("Second") } << 1
-        << QStringList { ResultDir + "/CD-34_112025_000" } << QStringList { skippedSequence, skippedSequence };
+        << QStringList { SequenceDir + "/Pump Test" } << QStringList { skipped.arg("2 records of kind 0x02", "0x10") };
+    QTest::newRow("both kinds read as results") << true << QByteArrayList { sequence, result, sequenceRecord("Second") }
+                                                << 1 << QStringList { ResultDir + "/CD-34_112025_000" }
+                                                << QStringList { skipped.arg("2 records of kind 0x10", "0x02") };
+    // One line for a file however many records it skips: a large file of the
+    // other kind would otherwise flood the log.
+    QTest::newRow("200 results read as sequences")
+        << false << QVector<QByteArray>(200, result).toList() << -1 << QStringList()
+        << QStringList { skipped.arg("200 records of kind 0x02", "0x10") };
+    QTest::newRow("records of two other kinds read as results")
+        << true << QByteArrayList { record(0x33, "x"), sequence, record(0x33, "y"), result } << 1
+        << QStringList { ResultDir + "/CD-34_112025_000" }
+        << QStringList { skipped.arg("1 record of kind 0x10 and 2 records of kind 0x33", "0x02") };
     QTest::newRow("sequence named with a control character")
         << false << QByteArrayList { sequenceRecord("Pump\x01Test") } << -1 << QStringList()
         << QStringList { controlName, notSaved };
@@ -708,6 +811,140 @@ void tst_TransferFiles::seededMutationsStayInsideTheirDirectories()
             }
         }
     }
+}
+
+void tst_TransferFiles::saveResultOf(const QList<int> &ids, bool skipped)
+{
+    m_results->setAssetId(Zk::VqrMaxLengthString<26>(QStringLiteral("ESU-0042")));
+    m_results->setCurrentOverallStatus(Zk::StatusFail);
+    // Handed over to the store, which frees them.
+    QList<Zk::VqrTestResultElement *> handedOver;
+    for (const int id : ids) {
+        if (skipped) {
+            m_results->addSkippedTest(quint8(id));
+            continue;
+        }
+        const bool graph = id == VqrIdGraphPowerTest || id == VqrIdGraphPowerTestP2P || id == VqrIdGraphCurrentTestP2P;
+        QList<Zk::VqrTestResultElement *> elements = ElementListChecks::withRandomSettings(
+            QVector<int>(graph ? Zk::VqrMaxGraphPoints : 1, id).toList(), 0x5EED0200 + quint32(id),
+            &Zk::VqrTestResultFactory::createElement, handedOver);
+        QCOMPARE(elements.size(), graph ? Zk::VqrMaxGraphPoints : 1);
+        if (graph) {
+            for (Zk::VqrTestResultElement *point : elements) {
+                if (auto *power = dynamic_cast<Zk::VqrTestResultElementGraphPowerTest *>(point))
+                    power->u8NumResults = Zk::VqrMaxGraphPoints;
+                else if (auto *p2p = dynamic_cast<Zk::VqrTestResultElementESAGraphP2P *>(point))
+                    p2p->u8NumResults = Zk::VqrMaxGraphPoints;
+            }
+            m_results->setCurrentGraphTestResults(&elements);
+            m_results->storeCurrentGraphTestResults();
+        } else {
+            m_results->setCurrentTestResult(elements.first());
+            m_results->storeCurrentTestResult();
+        }
+    }
+    m_results->setApplianceData();
+    QVERIFY(m_results->saveCurrentApplianceResult());
+}
+
+void tst_TransferFiles::saveSequenceOf(const QList<int> &ids)
+{
+    QList<Zk::VqrTestSequenceElement *> owned;
+    const QList<Zk::VqrTestSequenceElement *> steps
+        = ElementListChecks::withRandomSettings(ids, 0x5EED0300, &Zk::VqrTestSequenceFactory::createElement, owned);
+    for (Zk::VqrTestSequenceElement *step : steps) {
+        if (auto *graph = dynamic_cast<Zk::VqrTestSequenceElementESAGraphTest *>(step)) {
+            graph->upperTable.pointCount = Zk::VqrGraphLimitTable::Capacity;
+            graph->lowerTable.pointCount = Zk::VqrGraphLimitTable::Capacity;
+        }
+    }
+    Zk::VqrTestSequenceBlock sequence;
+    sequence.testSequenceName = Zk::VqrFixedLengthString<26>(QStringLiteral("Every Step"));
+    sequence.equipmentClass = 2;
+    sequence.testSequenceData = ElementListChecks::write(steps);
+    ElementListChecks::release(owned);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << sequence;
+    // The file is the block without its header and its closing FF; the store
+    // then writes it again as it writes every sequence.
+    writeFile(SequenceDir + "/Every Step", bytes.mid(8, bytes.size() - 9));
+    QVERIFY(m_sequences->openTestSequence(QStringLiteral("Every Step")));
+    QCOMPARE(m_sequences->getCurrentTestSequenceSize(), ids.size());
+    QVERIFY(m_sequences->saveCurrentTestSequence());
+}
+
+// Whatever the unit writes, exported and imported again, is taken whole and
+// stored byte for byte as it was: no record of its own may be refused for its
+// checksum. Any warning fails the row.
+void tst_TransferFiles::whatTheUnitWritesImportsWhole_data()
+{
+    QTest::addColumn<bool>("asResults");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::addColumn<bool>("skipped");
+    QTest::addColumn<quint32>("leastChecksum"); // of the exported record
+    const QList<int> resultIds = { VqrIdRemTest,
+                                   VqrIdHfLeakageTest,
+                                   VqrIdContPowerTest,
+                                   VqrIdGraphPowerTest,
+                                   VqrIdExtPowerTest,
+                                   VqrIdContPowerTestP2P,
+                                   VqrIdGraphPowerTestP2P,
+                                   VqrIdExtPowerTestP2P,
+                                   VqrIdContCurrentTestP2P,
+                                   VqrIdGraphCurrentTestP2P,
+                                   VqrIdExtCurrentTestP2P,
+                                   VqrIdUserTest };
+    for (const int id : resultIds)
+        QTest::addRow("result of test %d", id) << true << QList<int> { id } << false << 0u;
+    QTest::newRow("result of every test") << true << resultIds << false << 0u;
+    QTest::newRow("result of skipped steps") << true << resultIds << true << 0u;
+    QTest::newRow("sequence of every step kind") << false << ElementListChecks::SequenceIds << false << 0u;
+    QTest::newRow("sequence whose checksum runs past 16 bits")
+        << false
+        << QList<int> { VqrIdGraphPowerTest, VqrIdGraphPowerTestP2P, VqrIdGraphCurrentTestP2P, VqrIdGraphPowerTest }
+        << false << 0x10000u;
+    QTest::newRow("empty results export") << true << QList<int>() << false << 0u;
+    QTest::newRow("empty sequences export") << false << QList<int>() << false << 0u;
+}
+
+void tst_TransferFiles::whatTheUnitWritesImportsWhole()
+{
+    QFETCH(bool, asResults);
+    QFETCH(QList<int>, ids);
+    QFETCH(bool, skipped);
+    QFETCH(quint32, leastChecksum);
+    const QString dir = asResults ? ResultDir : SequenceDir;
+    if (asResults && !ids.isEmpty())
+        saveResultOf(ids, skipped);
+    else if (!ids.isEmpty())
+        saveSequenceOf(ids);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList names = StoreTestSupport::filesIn(m_root->root(), dir);
+    QCOMPARE(names.size(), ids.isEmpty() ? 0 : 1);
+    QMap<QString, QByteArray> stored;
+    for (const QString &name : names)
+        stored.insert(name, m_root->root()->readFile(dir + "/" + name));
+
+    QFile *file = transferFile(QByteArray());
+    QCOMPARE(asResults ? m_results->exportApplianceResultsToFile(*file) : m_sequences->exportTestSequencesToFile(*file),
+             names.size());
+    file->seek(0);
+    const QByteArray exported = file->readAll();
+    if (!names.isEmpty())
+        QVERIFY2(TransferRecordBytes::storedChecksum(exported, 57) >= leastChecksum,
+                 qPrintable(QString::number(TransferRecordBytes::storedChecksum(exported, 57), 16)));
+    QVERIFY(QDir(m_root->root()->path(dir)).removeRecursively());
+    QVERIFY(QDir().mkpath(m_root->root()->path(dir)));
+
+    file->seek(0);
+    QCOMPARE(asResults ? m_results->readApplianceResultsFromFile(*file) : m_sequences->readTestSequencesFromFile(*file),
+             names.size());
+    QCOMPARE(StoreTestSupport::filesIn(m_root->root(), dir), names);
+    for (const QString &name : names)
+        QCOMPARE(m_root->root()->readFile(dir + "/" + name), stored.value(name));
 }
 
 QTEST_GUILESS_MAIN(tst_TransferFiles)

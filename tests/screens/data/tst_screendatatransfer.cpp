@@ -15,6 +15,7 @@
 #include "TestResultManager.h"
 #include "TestSequenceManager.h"
 #include "TextFitCheck.h"
+#include "TransferRecordBytes.h"
 #include "UsbDriveController.h"
 
 #include <QDateTime>
@@ -221,7 +222,7 @@ private:
 
     // Saves a result of a skipped REM test for the asset; the file names of
     // all stored results afterwards.
-    QStringList saveResult(const QString &assetId);
+    QStringList saveResult(const QString &assetId, Zk::Status status = Zk::StatusPass);
     QStringList storedResults() const;
     void saveSequence(const QString &name, int steps);
     QMap<QString, QByteArray> directoryContents(const QString &directory) const;
@@ -344,11 +345,11 @@ void tst_ScreenDataTransfer::stickPut(const QString &name, const QByteArray &byt
     QCOMPARE(f.write(bytes), qint64(bytes.size()));
 }
 
-QStringList tst_ScreenDataTransfer::saveResult(const QString &assetId)
+QStringList tst_ScreenDataTransfer::saveResult(const QString &assetId, Zk::Status status)
 {
     results()->deleteAllTestResults();
     results()->setAssetId(assetId);
-    results()->setCurrentOverallStatus(Zk::StatusPass);
+    results()->setCurrentOverallStatus(status);
     results()->addSkippedTest(224);
     results()->setApplianceData();
     [&] { QVERIFY(results()->saveCurrentApplianceResult()); }();
@@ -1010,7 +1011,7 @@ void tst_ScreenDataTransfer::importRefusesAFileOfTheOtherKindAndCompletesAnEmpty
     const QString name = QStringLiteral("Results_Sequences.vqr");
 
     stickPut(name, wrongKind);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(name + ": skipped a record of kind " + otherKind));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(name + ": skipped 1 record of kind " + otherKind));
     runStart(1, operation, {}, QStringLiteral("Error reading file"));
     QCOMPARE(storedResults(), QStringList());
     QCOMPARE(sequences()->getTestSequenceList(), QStringList());
@@ -1287,12 +1288,17 @@ void tst_ScreenDataTransfer::damagedTransferFilesImportTheWholeRecordsOnly_data(
     QTest::newRow("results with bytes after the end record") << 4 << "trail" << 2 << true;
     QTest::newRow("results mixed with a sequence") << 4 << "mixed" << 2 << true;
     QTest::newRow("results of an empty store") << 4 << "none" << 0 << true;
+    QTest::newRow("results whose failed asset reads as passed") << 4 << "verdict" << 1 << false;
+    QTest::newRow("results with a broken start record") << 4 << "start" << 0 << false;
+    QTest::newRow("results with a refused record, then a good one") << 4 << "refused" << 1 << false;
     QTest::newRow("sequences cut inside the second block") << 6 << "cut" << 1 << false;
     QTest::newRow("sequences announcing more than they hold") << 6 << "count" << 2 << false;
     QTest::newRow("sequences with flipped bytes") << 6 << "flip" << 0 << false;
     QTest::newRow("sequences with bytes after the end record") << 6 << "trail" << 2 << true;
     QTest::newRow("sequences mixed with a result") << 6 << "mixed" << 2 << true;
     QTest::newRow("sequences of an empty store") << 6 << "none" << 0 << true;
+    QTest::newRow("sequences with a broken start record") << 6 << "start" << 0 << false;
+    QTest::newRow("sequences with a refused block, then a good one") << 6 << "refused" << 1 << false;
 }
 
 void tst_ScreenDataTransfer::damagedTransferFilesImportTheWholeRecordsOnly()
@@ -1313,7 +1319,7 @@ void tst_ScreenDataTransfer::damagedTransferFilesImportTheWholeRecordsOnly()
 
     int firstRecordEnd = 0;
     if (resultsKind) {
-        saveResult(QStringLiteral("AB-12"));
+        saveResult(QStringLiteral("AB-12"), damage == "verdict" ? Zk::StatusFail : Zk::StatusPass);
         saveResult(QStringLiteral("CD-34"));
         firstRecordEnd = 57 + fs()->readFile(ResultDir + '/' + storedResults().first()).size();
     } else {
@@ -1326,6 +1332,19 @@ void tst_ScreenDataTransfer::damagedTransferFilesImportTheWholeRecordsOnly()
         bytes.truncate(firstRecordEnd + 20);
     } else if (damage == "count") {
         bytes[48] = '9';
+        TransferRecordBytes::fixChecksum(bytes);
+    } else if (damage == "verdict") {
+        // Only the checksum tells that the failed asset now reads as passed.
+        QCOMPARE(bytes.at(57 + 8 + 2), char(Zk::StatusFail));
+        bytes[57 + 8 + 2] = char(Zk::StatusPass);
+    } else if (damage == "start") {
+        // A byte of the tester type.
+        bytes[8] = 'X';
+    } else if (damage == "refused") {
+        // The first record's first length field runs past its record, which
+        // matches its checksum all the same.
+        bytes[57 + 8] = char(0xF0);
+        TransferRecordBytes::fixChecksum(bytes, 57);
     } else if (damage == "flip") {
         // Hits the first record's length, among others.
         for (int i = 3; i < bytes.size(); i += 7)
@@ -1340,6 +1359,7 @@ void tst_ScreenDataTransfer::damagedTransferFilesImportTheWholeRecordsOnly()
             saveResult(QStringLiteral("GH-78"));
         const QByteArray other = storeExport(resultsKind ? 6 : 4, 1);
         bytes[48] = '3';
+        TransferRecordBytes::fixChecksum(bytes);
         bytes.insert(bytes.size() - 9, other.mid(57, other.size() - 57 - 9));
     } else {
         emptyStores();
@@ -1353,7 +1373,7 @@ void tst_ScreenDataTransfer::damagedTransferFilesImportTheWholeRecordsOnly()
     if (damage == "mixed")
         QTest::ignoreMessage(
             QtWarningMsg,
-            QRegularExpression(kind + "_x.vqr: skipped a record of kind 0x" + (resultsKind ? "10" : "02")));
+            QRegularExpression(kind + "_x.vqr: skipped 1 record of kind 0x" + (resultsKind ? "10" : "02")));
     if (complete) {
         runStart(1, operation,
                  { { "Import Complete", resultsKind ? "Results import completed." : "Sequences import completed." } },
@@ -1368,6 +1388,8 @@ void tst_ScreenDataTransfer::damagedTransferFilesImportTheWholeRecordsOnly()
     QCOMPARE(stored.size(), imported + (complete ? 1 : 0));
     const QString laterItem = resultsKind ? QStringLiteral("EF-56") : QStringLiteral("Gamma");
     QCOMPARE(stored.filter(QRegularExpression("^" + laterItem)).size(), complete ? 1 : 0);
+    if (damage == "verdict")
+        QCOMPARE(stored.filter(QRegularExpression("^AB-12")), QStringList());
     QCOMPARE(filesUnder(fs()->path("/mnt/data"))
                  .filter(QRegularExpression("^/(?!testResults/|testSequences/|refGraphs/|settings/)")),
              QStringList());
