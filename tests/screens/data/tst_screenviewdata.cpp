@@ -594,6 +594,29 @@ void tst_ScreenViewData::textsFitInEveryLanguage()
     tests.setName(store->getCurrentApplianceResultSequenceName());
     tests.updateResultList();
     check(&tests);
+
+    // The report of a delete that failed: the file replaced by a directory
+    // while YES is asked.
+    const QString path = ResultFiles::directory() + QLatin1Char('/') + name;
+    const auto restore = qScopeGuard([path] { QDir(path).removeRecursively(); });
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable("ScreenViewDataAssetDetails: cannot delete the result \"" + name + "\""));
+    details.setFilename(name);
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F4)
+        .waitForTop<ScreenInfo>()
+        .check([path] {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QDir().mkpath(path));
+        })
+        .softKey(ScreenBase::F4)
+        .waitForTop<ScreenInfo>()
+        .check([] {
+            const QList<TextFit::Misfit> misfits = TextFit::misfits(ScreenDriver::topScreen());
+            QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
+        })
+        .softKey(ScreenBase::F3);
+    QCOMPARE(driver.exec(details), 0);
 }
 
 void tst_ScreenViewData::columnTitlesKeepClearOfTheirBordersInEveryLanguage_data()
