@@ -272,7 +272,7 @@ bool TestSequenceManager::createNewTestSequence(const QString &name)
 bool TestSequenceManager::removeTestSequence(const QString &name)
 {
     const QString path = StoreFiles::filePath(testSequenceDirectory, name);
-    return !path.isEmpty() && QFile::remove(path);
+    return !path.isEmpty() && removeSequenceFile(path);
 }
 
 bool TestSequenceManager::copyTestSequence(QString &name)
@@ -302,22 +302,40 @@ bool TestSequenceManager::renameTestSequence(const QString &oldName, const QStri
 {
     const QString oldPath = StoreFiles::filePath(testSequenceDirectory, oldName);
     const QString newPath = StoreFiles::filePath(testSequenceDirectory, newName);
-    if (!newPath.isEmpty() && refusedAsNewSequenceName(newName))
+    if (oldPath.isEmpty() || newPath.isEmpty() || refusedAsNewSequenceName(newName))
         return false;
-    // QFile::rename never replaces an existing file.
-    const bool renamed = !oldPath.isEmpty() && !newPath.isEmpty() && QFile::rename(oldPath, newPath);
-    qCDebug(lcStore) << "renameTestSequence : " << oldName << newName << renamed;
-    if (!renamed)
-        return false;
-    if (!openTestSequence(newName)) {
-        // Unreadable: saving now would store another sequence under the new name.
-        QFile::rename(newPath, oldPath);
+    // The atomic write replaces whatever stands at its target, so the rename
+    // itself must refuse a taken name: a file, a directory, or a link that
+    // leads nowhere.
+    const QFileInfo target(newPath);
+    if (target.exists() || target.isSymLink()) {
+        qCDebug(lcStore) << "renameTestSequence:" << newName << "exists already";
         return false;
     }
+    // Unreadable: writing now would store another sequence under the new name.
+    if (!openTestSequence(oldName))
+        return false;
+    const Zk::VqrFixedLengthString<NameSize> openedName = m_sequenceName;
     m_sequenceName = newName;
-    const bool saved = saveCurrentTestSequence();
-    qCDebug(lcStore) << "renameTestSequence : saveCurrentTestSequence : " << saved;
-    return saved;
+    const QByteArray bytes = currentSequenceFile();
+    bool renamed = !bytes.isEmpty() && StoreFiles::writeAtomically(newPath, bytes);
+    // Only with the new file complete may the old one go; if it cannot, the
+    // new one goes instead, so that the sequence is listed once.
+    if (renamed && !removeSequenceFile(oldPath)) {
+        renamed = false;
+        if (!removeSequenceFile(newPath))
+            qCWarning(lcStore) << "Renaming a sequence left both" << oldPath << "and" << newPath
+                               << "with the same steps: neither could be removed";
+    }
+    if (!renamed)
+        m_sequenceName = openedName;
+    qCDebug(lcStore) << "renameTestSequence:" << oldName << newName << renamed;
+    return renamed;
+}
+
+void TestSequenceManager::setFileRemoval(FileRemoval removal)
+{
+    m_fileRemoval = std::move(removal);
 }
 
 QStringList TestSequenceManager::getTestSequenceList() const
@@ -698,4 +716,9 @@ bool TestSequenceManager::writeSequenceFile(const QString &name, const QByteArra
 {
     const QString path = StoreFiles::filePath(testSequenceDirectory, name);
     return !path.isEmpty() && !refusedAsNewSequenceName(name) && StoreFiles::writeAtomically(path, bytes);
+}
+
+bool TestSequenceManager::removeSequenceFile(const QString &path) const
+{
+    return m_fileRemoval ? m_fileRemoval(path) : QFile::remove(path);
 }

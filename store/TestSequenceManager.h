@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class QFile;
 
 // The single sequence store: the current test sequence (name, equipment class
@@ -90,10 +92,22 @@ public:
     // when no free name up to 25 characters was left (false). The copy is
     // the current sequence afterwards.
     bool copyTestSequence(QString &name);
-    // Renames the file (never onto an existing one, nor onto a name holding a
-    // control character) and saves it as the current sequence under the new
-    // name.
+    // Stores the sequence under the new name, holding the new name inside,
+    // and then removes the old file: all or nothing. Refused (nothing
+    // written) when anything already stands under the new name, when the new
+    // name holds a control character, or when the old file cannot be read.
+    // When the write or the removal of the old file fails, the new file is
+    // removed again and the old file stays as it was; false then, with the
+    // old sequence current under the name it was opened with. Only when the
+    // new file cannot be removed either do both files stay, with the same
+    // steps, and a warning names both.
     bool renameTestSequence(const QString &oldName, const QString &newName);
+    // Removes one file of the sequence directory; false when it could not.
+    using FileRemoval = std::function<bool(const QString &path)>;
+    // How removeTestSequence and renameTestSequence remove a sequence file,
+    // so that a test can make one removal fail (a rename's removal of the
+    // old file); an empty removal restores the file system's own.
+    void setFileRemoval(FileRemoval removal);
     // The stored sequences' names, sorted ignoring case.
     QStringList getTestSequenceList() const;
 
@@ -198,6 +212,7 @@ private:
     // Makes elements the current steps and deletes the steps it drops.
     void replaceElements(const QList<Zk::VqrTestSequenceElement *> &elements);
     bool writeSequenceFile(const QString &name, const QByteArray &bytes);
+    bool removeSequenceFile(const QString &path) const;
 
     Zk::VqrFixedLengthString<26> m_sequenceName;
     QList<Zk::VqrTestSequenceElement *> m_sequenceElements;
@@ -206,4 +221,5 @@ private:
     RefGraph m_lowerRefGraph;
     // The test-code texts of the display lines.
     mutable HFLeakageTestDetails m_codeTexts;
+    FileRemoval m_fileRemoval;
 };

@@ -1157,7 +1157,7 @@ DETAILS</translation>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../ui/framework/ScreenInfo.cpp" line="+12"/>
+        <location filename="../ui/framework/ScreenInfo.cpp" line="+13"/>
         <source>Message</source>
         <translation>Meldung</translation>
     </message>
@@ -2160,7 +2160,7 @@ OST-VARNE</translation>
     <message>
         <location line="+53"/>
         <location line="+14"/>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+119"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+123"/>
         <source>Failed to create test sequence: %1</source>
         <translation>Sequenz konnte nicht erstellt werden: %1</translation>
     </message>
@@ -2209,7 +2209,7 @@ OST-VARNE</translation>
         <translation>Sequenzname:   %1</translation>
     </message>
     <message>
-        <location line="+225"/>
+        <location line="+227"/>
         <source>Save changes?</source>
         <translation>Änderungen speichern?</translation>
     </message>
@@ -2224,6 +2224,24 @@ OST-VARNE</translation>
         <source>Save changes to the current test sequence?</source>
         <comment>Informative message shown when about to exit editing a test sequence</comment>
         <translation>Änderungen an der aktuellen Prüfsequenz speichern?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Test Sequence Not Saved</source>
+        <comment>Title of the screen shown when a test sequence could not be saved</comment>
+        <translation>Sequenz nicht gespeichert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to save test sequence: %1</source>
+        <comment>Main message shown when a test sequence could not be saved; %1 is its name</comment>
+        <translation>Sequenz konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The changes are kept in the editor. Free some memory and leave again to save them, or answer NO to discard them.</source>
+        <comment>Informative message shown when a test sequence could not be saved; NO is the answer to the question &quot;Save changes?&quot;</comment>
+        <translation>Die Änderungen bleiben im Editor erhalten. Geben Sie Speicher frei und verlassen Sie den Editor erneut, um sie zu speichern, oder antworten Sie NEIN, um sie zu verwerfen.</translation>
     </message>
 </context>
 <context>
@@ -2334,7 +2352,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequencesOptions</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-83"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-87"/>
         <source>Delete</source>
         <comment>Menu item</comment>
         <translation>Löschen</translation>
@@ -2388,6 +2406,12 @@ OST-VARNE</translation>
         <translation>Die Prüfsequenz %1 wird gelöscht</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Failed to delete test sequence: %1</source>
+        <comment>Message shown when a test sequence could not be deleted; %1 is its name</comment>
+        <translation>Sequenz nicht gelöscht: %1</translation>
+    </message>
+    <message>
         <location line="+10"/>
         <source>Unable to copy test sequence</source>
         <translation>Sequenz kann nicht kopiert werden</translation>
@@ -2396,6 +2420,12 @@ OST-VARNE</translation>
         <location line="+14"/>
         <source>Test sequence name already exists: %1</source>
         <translation>Sequenzname existiert bereits: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Failed to rename test sequence: %1</source>
+        <comment>Message shown when a test sequence could not be renamed; %1 is its old name</comment>
+        <translation>Sequenz nicht umbenannt: %1</translation>
     </message>
 </context>
 <context>
@@ -2562,6 +2592,18 @@ Seq</source>
         <source>This will delete the current test result</source>
         <comment>Informative message shown when about to delete a test result</comment>
         <translation>Das aktuelle Prüfergebnis wird gelöscht</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Delete Test Result</source>
+        <comment>Title of the screen shown when a test result could not be deleted</comment>
+        <translation>Prüfergebnis löschen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed to delete test result</source>
+        <comment>Main message shown when a test result could not be deleted</comment>
+        <translation>Prüfergebnis konnte nicht gelöscht werden</translation>
     </message>
 </context>
 <context>

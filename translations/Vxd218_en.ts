@@ -1158,7 +1158,7 @@ DETAIL</translation>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../ui/framework/ScreenInfo.cpp" line="+12"/>
+        <location filename="../ui/framework/ScreenInfo.cpp" line="+13"/>
         <source>Message</source>
         <translation>Message</translation>
     </message>
@@ -2161,7 +2161,7 @@ OST-VARNE</translation>
     <message>
         <location line="+53"/>
         <location line="+14"/>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+119"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+123"/>
         <source>Failed to create test sequence: %1</source>
         <translation>Failed to create test sequence: %1</translation>
     </message>
@@ -2210,7 +2210,7 @@ OST-VARNE</translation>
         <translation>Sequence Name:   %1</translation>
     </message>
     <message>
-        <location line="+225"/>
+        <location line="+227"/>
         <source>Save changes?</source>
         <translation>Save changes?</translation>
     </message>
@@ -2225,6 +2225,24 @@ OST-VARNE</translation>
         <source>Save changes to the current test sequence?</source>
         <comment>Informative message shown when about to exit editing a test sequence</comment>
         <translation>Save changes to the current test sequence?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Test Sequence Not Saved</source>
+        <comment>Title of the screen shown when a test sequence could not be saved</comment>
+        <translation>Test Sequence Not Saved</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to save test sequence: %1</source>
+        <comment>Main message shown when a test sequence could not be saved; %1 is its name</comment>
+        <translation>Failed to save test sequence: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The changes are kept in the editor. Free some memory and leave again to save them, or answer NO to discard them.</source>
+        <comment>Informative message shown when a test sequence could not be saved; NO is the answer to the question &quot;Save changes?&quot;</comment>
+        <translation>The changes are kept in the editor. Free some memory and leave again to save them, or answer NO to discard them.</translation>
     </message>
 </context>
 <context>
@@ -2335,7 +2353,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequencesOptions</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-83"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-87"/>
         <source>Delete</source>
         <comment>Menu item</comment>
         <translation>Delete</translation>
@@ -2389,6 +2407,12 @@ OST-VARNE</translation>
         <translation>This will delete test sequence %1</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Failed to delete test sequence: %1</source>
+        <comment>Message shown when a test sequence could not be deleted; %1 is its name</comment>
+        <translation>Failed to delete test sequence: %1</translation>
+    </message>
+    <message>
         <location line="+10"/>
         <source>Unable to copy test sequence</source>
         <translation>Unable to copy test sequence</translation>
@@ -2397,6 +2421,12 @@ OST-VARNE</translation>
         <location line="+14"/>
         <source>Test sequence name already exists: %1</source>
         <translation>Test sequence name already exists: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Failed to rename test sequence: %1</source>
+        <comment>Message shown when a test sequence could not be renamed; %1 is its old name</comment>
+        <translation>Failed to rename test sequence: %1</translation>
     </message>
 </context>
 <context>
@@ -2564,6 +2594,18 @@ Seq</translation>
         <source>This will delete the current test result</source>
         <comment>Informative message shown when about to delete a test result</comment>
         <translation>This will delete the current test result</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Delete Test Result</source>
+        <comment>Title of the screen shown when a test result could not be deleted</comment>
+        <translation>Delete Test Result</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed to delete test result</source>
+        <comment>Main message shown when a test result could not be deleted</comment>
+        <translation>Failed to delete test result</translation>
     </message>
 </context>
 <context>

@@ -1151,7 +1151,7 @@ FIGURE</translation>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../ui/framework/ScreenInfo.cpp" line="+12"/>
+        <location filename="../ui/framework/ScreenInfo.cpp" line="+13"/>
         <source>Message</source>
         <translation>Message</translation>
     </message>
@@ -2152,7 +2152,7 @@ OST-VARNE</translation>
     <message>
         <location line="+53"/>
         <location line="+14"/>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+119"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+123"/>
         <source>Failed to create test sequence: %1</source>
         <translation>Échec de création de la séquence : %1</translation>
     </message>
@@ -2201,7 +2201,7 @@ OST-VARNE</translation>
         <translation>Nom de séquence :   %1</translation>
     </message>
     <message>
-        <location line="+225"/>
+        <location line="+227"/>
         <source>Save changes?</source>
         <translation>Enregistrer ?</translation>
     </message>
@@ -2216,6 +2216,24 @@ OST-VARNE</translation>
         <source>Save changes to the current test sequence?</source>
         <comment>Informative message shown when about to exit editing a test sequence</comment>
         <translation>Enregistrer les modifications de la séquence de test actuelle ?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Test Sequence Not Saved</source>
+        <comment>Title of the screen shown when a test sequence could not be saved</comment>
+        <translation>Séquence non enregistrée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to save test sequence: %1</source>
+        <comment>Main message shown when a test sequence could not be saved; %1 is its name</comment>
+        <translation>Échec d&apos;enregistrement de la séquence : %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The changes are kept in the editor. Free some memory and leave again to save them, or answer NO to discard them.</source>
+        <comment>Informative message shown when a test sequence could not be saved; NO is the answer to the question &quot;Save changes?&quot;</comment>
+        <translation>Les modifications sont conservées dans l&apos;éditeur. Libérez de la mémoire et quittez à nouveau pour les enregistrer, ou répondez NON pour ne pas les garder.</translation>
     </message>
 </context>
 <context>
@@ -2326,7 +2344,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequencesOptions</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-83"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-87"/>
         <source>Delete</source>
         <comment>Menu item</comment>
         <translation>Supprimer</translation>
@@ -2380,6 +2398,12 @@ OST-VARNE</translation>
         <translation>La séquence %1 sera supprimée</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Failed to delete test sequence: %1</source>
+        <comment>Message shown when a test sequence could not be deleted; %1 is its name</comment>
+        <translation>Séquence non supprimée : %1</translation>
+    </message>
+    <message>
         <location line="+10"/>
         <source>Unable to copy test sequence</source>
         <translation>Impossible de copier la séquence</translation>
@@ -2388,6 +2412,12 @@ OST-VARNE</translation>
         <location line="+14"/>
         <source>Test sequence name already exists: %1</source>
         <translation>Ce nom de séquence existe déjà : %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Failed to rename test sequence: %1</source>
+        <comment>Message shown when a test sequence could not be renamed; %1 is its old name</comment>
+        <translation>Séquence non renommée : %1</translation>
     </message>
 </context>
 <context>
@@ -2554,6 +2584,18 @@ Seq</source>
         <source>This will delete the current test result</source>
         <comment>Informative message shown when about to delete a test result</comment>
         <translation>Le résultat de test actuel sera supprimé</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Delete Test Result</source>
+        <comment>Title of the screen shown when a test result could not be deleted</comment>
+        <translation>Supprimer le résultat</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed to delete test result</source>
+        <comment>Main message shown when a test result could not be deleted</comment>
+        <translation>Échec de suppression du résultat de test</translation>
     </message>
 </context>
 <context>

@@ -1158,7 +1158,7 @@ DETTAGLI</translation>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../ui/framework/ScreenInfo.cpp" line="+12"/>
+        <location filename="../ui/framework/ScreenInfo.cpp" line="+13"/>
         <source>Message</source>
         <translation>Messaggio</translation>
     </message>
@@ -2162,7 +2162,7 @@ OST-VARNE</translation>
     <message>
         <location line="+53"/>
         <location line="+14"/>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+119"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+123"/>
         <source>Failed to create test sequence: %1</source>
         <translation>Impossibile creare la sequenza: %1</translation>
     </message>
@@ -2211,7 +2211,7 @@ OST-VARNE</translation>
         <translation>Nome sequenza:   %1</translation>
     </message>
     <message>
-        <location line="+225"/>
+        <location line="+227"/>
         <source>Save changes?</source>
         <translation>Salvare le modifiche?</translation>
     </message>
@@ -2226,6 +2226,24 @@ OST-VARNE</translation>
         <source>Save changes to the current test sequence?</source>
         <comment>Informative message shown when about to exit editing a test sequence</comment>
         <translation>Salvare le modifiche alla sequenza di prova attuale?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Test Sequence Not Saved</source>
+        <comment>Title of the screen shown when a test sequence could not be saved</comment>
+        <translation>Sequenza non salvata</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to save test sequence: %1</source>
+        <comment>Main message shown when a test sequence could not be saved; %1 is its name</comment>
+        <translation>Impossibile salvare la sequenza: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The changes are kept in the editor. Free some memory and leave again to save them, or answer NO to discard them.</source>
+        <comment>Informative message shown when a test sequence could not be saved; NO is the answer to the question &quot;Save changes?&quot;</comment>
+        <translation>Le modifiche restano nell&apos;editor. Liberare spazio in memoria e uscire di nuovo per salvarle, oppure rispondere NO per scartarle.</translation>
     </message>
 </context>
 <context>
@@ -2336,7 +2354,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequencesOptions</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-83"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-87"/>
         <source>Delete</source>
         <comment>Menu item</comment>
         <translation>Elimina</translation>
@@ -2390,6 +2408,12 @@ OST-VARNE</translation>
         <translation>Verrà eliminata la sequenza %1</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Failed to delete test sequence: %1</source>
+        <comment>Message shown when a test sequence could not be deleted; %1 is its name</comment>
+        <translation>Impossibile eliminare la sequenza: %1</translation>
+    </message>
+    <message>
         <location line="+10"/>
         <source>Unable to copy test sequence</source>
         <translation>Impossibile copiare la sequenza</translation>
@@ -2398,6 +2422,12 @@ OST-VARNE</translation>
         <location line="+14"/>
         <source>Test sequence name already exists: %1</source>
         <translation>Il nome della sequenza esiste già: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Failed to rename test sequence: %1</source>
+        <comment>Message shown when a test sequence could not be renamed; %1 is its old name</comment>
+        <translation>Impossibile rinominare la sequenza: %1</translation>
     </message>
 </context>
 <context>
@@ -2565,6 +2595,18 @@ prova</translation>
         <source>This will delete the current test result</source>
         <comment>Informative message shown when about to delete a test result</comment>
         <translation>Questo risultato della prova verrà eliminato</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Delete Test Result</source>
+        <comment>Title of the screen shown when a test result could not be deleted</comment>
+        <translation>Elimina risultato</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed to delete test result</source>
+        <comment>Main message shown when a test result could not be deleted</comment>
+        <translation>Impossibile eliminare il risultato della prova</translation>
     </message>
 </context>
 <context>

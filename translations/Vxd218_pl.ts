@@ -1151,7 +1151,7 @@ SZCZEG.</translation>
         <translation>Informacja</translation>
     </message>
     <message>
-        <location filename="../ui/framework/ScreenInfo.cpp" line="+12"/>
+        <location filename="../ui/framework/ScreenInfo.cpp" line="+13"/>
         <source>Message</source>
         <translation>Komunikat</translation>
     </message>
@@ -2153,7 +2153,7 @@ OST-VARNE</translation>
     <message>
         <location line="+53"/>
         <location line="+14"/>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+119"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+123"/>
         <source>Failed to create test sequence: %1</source>
         <translation>Nie można utworzyć sekwencji: %1</translation>
     </message>
@@ -2202,7 +2202,7 @@ OST-VARNE</translation>
         <translation>Nazwa sekwencji:   %1</translation>
     </message>
     <message>
-        <location line="+225"/>
+        <location line="+227"/>
         <source>Save changes?</source>
         <translation>Zapisać zmiany?</translation>
     </message>
@@ -2217,6 +2217,24 @@ OST-VARNE</translation>
         <source>Save changes to the current test sequence?</source>
         <comment>Informative message shown when about to exit editing a test sequence</comment>
         <translation>Zapisać zmiany w bieżącej sekwencji testów?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Test Sequence Not Saved</source>
+        <comment>Title of the screen shown when a test sequence could not be saved</comment>
+        <translation>Nie zapisano sekwencji</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to save test sequence: %1</source>
+        <comment>Main message shown when a test sequence could not be saved; %1 is its name</comment>
+        <translation>Nie można zapisać sekwencji: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The changes are kept in the editor. Free some memory and leave again to save them, or answer NO to discard them.</source>
+        <comment>Informative message shown when a test sequence could not be saved; NO is the answer to the question &quot;Save changes?&quot;</comment>
+        <translation>Zmiany pozostają w edytorze. Zwolnij pamięć i wyjdź ponownie, aby je zapisać, lub odpowiedz NIE, aby je odrzucić.</translation>
     </message>
 </context>
 <context>
@@ -2327,7 +2345,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequencesOptions</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-83"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-87"/>
         <source>Delete</source>
         <comment>Menu item</comment>
         <translation>Usuń</translation>
@@ -2381,6 +2399,12 @@ OST-VARNE</translation>
         <translation>Sekwencja %1 zostanie usunięta</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Failed to delete test sequence: %1</source>
+        <comment>Message shown when a test sequence could not be deleted; %1 is its name</comment>
+        <translation>Nie można usunąć sekwencji: %1</translation>
+    </message>
+    <message>
         <location line="+10"/>
         <source>Unable to copy test sequence</source>
         <translation>Nie można skopiować sekwencji</translation>
@@ -2389,6 +2413,12 @@ OST-VARNE</translation>
         <location line="+14"/>
         <source>Test sequence name already exists: %1</source>
         <translation>Nazwa sekwencji już istnieje: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Failed to rename test sequence: %1</source>
+        <comment>Message shown when a test sequence could not be renamed; %1 is its old name</comment>
+        <translation>Nie zmieniono nazwy sekwencji: %1</translation>
     </message>
 </context>
 <context>
@@ -2556,6 +2586,18 @@ testów</translation>
         <source>This will delete the current test result</source>
         <comment>Informative message shown when about to delete a test result</comment>
         <translation>Bieżący wynik testu zostanie usunięty</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Delete Test Result</source>
+        <comment>Title of the screen shown when a test result could not be deleted</comment>
+        <translation>Usuń wynik testu</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed to delete test result</source>
+        <comment>Main message shown when a test result could not be deleted</comment>
+        <translation>Nie można usunąć wyniku testu</translation>
     </message>
 </context>
 <context>

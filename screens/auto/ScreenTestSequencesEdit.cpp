@@ -281,14 +281,40 @@ void ScreenTestSequencesEdit::editPowerStep(Zk::VqrTestSequenceElement *step)
 void ScreenTestSequencesEdit::leave()
 {
     if (m_modified) {
-        ScreenInfo question(Canvas::instance());
-        question.setTitle(tr("Save changes?"));
-        question.setType(ScreenInfo::YesNoType);
-        question.setText(tr("Save changes?", "Main message shown when about to exit editing a test sequence"));
-        question.setInformativeText(tr("Save changes to the current test sequence?",
-                                       "Informative message shown when about to exit editing a test sequence"));
-        if (question.exec() == ScreenInfo::YesAnswer && !store()->saveCurrentTestSequence())
+        int answer = 0;
+        {
+            ScreenInfo question(Canvas::instance());
+            question.setTitle(tr("Save changes?"));
+            question.setType(ScreenInfo::YesNoType);
+            question.setText(tr("Save changes?", "Main message shown when about to exit editing a test sequence"));
+            question.setInformativeText(tr("Save changes to the current test sequence?",
+                                           "Informative message shown when about to exit editing a test sequence"));
+            answer = question.exec();
+        }
+        if (answer == ScreenInfo::YesAnswer && !store()->saveCurrentTestSequence()) {
             qCWarning(lcScreens) << "ScreenTestSequencesEdit: cannot save the sequence" << m_name;
+            // The edits exist only in memory: the editor stays open with them,
+            // still modified, so that LEAVE asks again.
+            showSaveFailure();
+            return;
+        }
     }
     done(ScreenExitCode::Closed);
+}
+
+void ScreenTestSequencesEdit::showSaveFailure()
+{
+    ScreenInfo failure(Canvas::instance());
+    failure.setTitle(
+        tr("Test Sequence Not Saved", "Title of the screen shown when a test sequence could not be saved"));
+    failure.setType(ScreenInfo::OkType);
+    failure.setText(tr("Failed to save test sequence: %1",
+                       "Main message shown when a test sequence could not be saved; %1 is its name")
+                        .arg(m_name),
+                    ScreenInfo::Sentence);
+    failure.setInformativeText(tr("The changes are kept in the editor. Free some memory and leave again to save "
+                                  "them, or answer NO to discard them.",
+                                  "Informative message shown when a test sequence could not be saved; NO is the "
+                                  "answer to the question \"Save changes?\""));
+    failure.exec();
 }

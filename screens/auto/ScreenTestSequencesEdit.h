@@ -16,8 +16,10 @@ class VqrTestSequenceElement;
 // highlighted step, EDIT (F3, the green key or the push) opens the step's
 // settings screen in its editing form and takes the saved values back into
 // the step. All of it happens in memory; F1 or the red key leave, asking
-// "Save changes?" once anything was done, and only YES writes the file. The
-// editor always ends with 0.
+// "Save changes?" once anything was done, and only YES writes the file. A
+// save that fails (a full data partition, a name that cannot be stored) is
+// shown, and the editor stays open with the changes, still modified: the
+// next LEAVE asks again, and NO discards them. The editor always ends with 0.
 //
 // Steps of a kind the element details table does not know get no row, so a
 // row stands for the step it names, not for the step of its number.
@@ -53,6 +55,7 @@ private:
     void stepOptions(int row);
     void editStep(int row);
     void leave();
+    void showSaveFailure();
     // The store's current sequence under the edited name, so that YES
     // writes this sequence's file whatever name the file held inside.
     void makeCurrentUnderName(bool withSteps);

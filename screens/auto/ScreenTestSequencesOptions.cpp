@@ -99,8 +99,12 @@ void ScreenTestSequencesOptions::deleteSequence()
     question.setInformativeText(
         tr("This will delete test sequence %1", "Informative message shown when about to delete a test sequence")
             .arg(m_name));
-    if (question.exec() == ScreenInfo::YesAnswer && !store()->removeTestSequence(m_name))
+    if (question.exec() == ScreenInfo::YesAnswer && !store()->removeTestSequence(m_name)) {
         qCWarning(lcScreens) << "ScreenTestSequencesOptions: cannot delete" << m_name;
+        m_failureNotice = tr("Failed to delete test sequence: %1",
+                             "Message shown when a test sequence could not be deleted; %1 is its name")
+                              .arg(m_name);
+    }
 }
 
 void ScreenTestSequencesOptions::copySequence()
@@ -126,8 +130,12 @@ void ScreenTestSequencesOptions::renameSequence()
     }
     // After a failed rename the list highlights the sequence under the name
     // it still has.
-    if (sequences->renameTestSequence(m_name, name))
+    if (sequences->renameTestSequence(m_name, name)) {
         m_name = name;
-    else
-        qCWarning(lcScreens) << "ScreenTestSequencesOptions: cannot rename" << m_name << "to" << name;
+        return;
+    }
+    qCWarning(lcScreens) << "ScreenTestSequencesOptions: cannot rename" << m_name << "to" << name;
+    m_failureNotice = tr("Failed to rename test sequence: %1",
+                         "Message shown when a test sequence could not be renamed; %1 is its old name")
+                          .arg(m_name);
 }

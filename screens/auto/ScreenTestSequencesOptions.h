@@ -9,8 +9,9 @@
 // The menu ends after each with 1, 2 or 3, and with 0 on F1 or the red key.
 // COPY and RENAME replace the held name by the copy's or the new name, which
 // the list highlights afterwards. A failure is not shown here, where the
-// panel would leave with the menu: it is kept as the notice the list shows
-// once the menu has closed.
+// panel would leave with the menu: a confirmed DELETE that fails, a COPY
+// that fails and a RENAME that is refused or fails keep it as the notice the
+// list shows once the menu has closed.
 class ScreenTestSequencesOptions : public ScreenMenu
 {
     Q_OBJECT
@@ -23,7 +24,8 @@ public:
     // The sequence acted on; it is also the title.
     void setTestSequenceName(const QString &name);
     QString getTestSequenceName() const;
-    // The failure of the last COPY or RENAME for the opener to show, or empty.
+    // The failure of the last DELETE, COPY or RENAME for the opener to show,
+    // or empty.
     QString failureNotice() const;
 
 protected:

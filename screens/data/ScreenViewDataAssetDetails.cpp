@@ -132,7 +132,16 @@ void ScreenViewDataAssetDetails::askAndDelete()
                                        "Informative message shown when about to delete a test result"));
         answer = question.exec();
     }
-    if (answer == ScreenInfo::YesAnswer)
-        Backend::instance()->testResultManager()->removeApplianceResult(m_filename);
+    if (answer == ScreenInfo::YesAnswer
+        && !Backend::instance()->testResultManager()->removeApplianceResult(m_filename)) {
+        qCWarning(lcScreens) << "ScreenViewDataAssetDetails: cannot delete the result" << m_filename;
+        ScreenInfo failure(Canvas::instance());
+        failure.setTitle(tr("Delete Test Result", "Title of the screen shown when a test result could not be deleted"));
+        failure.setType(ScreenInfo::OkType);
+        failure.setText(
+            tr("Failed to delete test result", "Main message shown when a test result could not be deleted"),
+            ScreenInfo::Sentence);
+        failure.exec();
+    }
     done(ScreenExitCode::Closed);
 }

@@ -9,8 +9,9 @@ class ScreenViewDataAssetDetailsPrivate;
 
 // One stored result's asset ID, test date and time and sequence name. F2
 // lists the result's tests, F3 opens the sequence it was run with, F4 deletes
-// the result file after a yes/no question and closes the screen whatever the
-// answer; F1 closes it. Always ends with 0.
+// the result file after a yes/no question (a deletion that fails is shown
+// until OK) and closes the screen whatever the answer; F1 closes it. Always
+// ends with 0.
 //
 // The tests and the sequence are read from the result store's current
 // result, which the opener made this result (F2 and F3 read the file again

@@ -31,6 +31,12 @@ const char PumpTestFile[] = "3000"
                             "0afd436865636b005600"
                             "02fe";
 
+// A sequence file with another name in its name field.
+QByteArray withName(const char *hex, const QByteArray &name)
+{
+    return fromHex(hex).replace(2, 26, name.leftJustified(26, '\0'));
+}
+
 } // namespace
 
 class tst_TestSequenceManager : public QObject
@@ -52,6 +58,11 @@ private slots:
     void itemsStoredUnderAControlCharacterStayReachable_data();
     void itemsStoredUnderAControlCharacterStayReachable();
     void renameNeverReplacesAndStoresTheNewNameInside();
+    void renameOntoATakenNameWritesNothing_data();
+    void renameOntoATakenNameWritesNothing();
+    void renameThatFailsLeavesTheOldSequenceAsItWas_data();
+    void renameThatFailsLeavesTheOldSequenceAsItWas();
+    void renameThatCannotUndoItselfKeepsBothAndSaysSo();
     void renameOfAnUnreadableSequenceLeavesItWhereItWas();
     void listingSkipsHiddenFilesAndIgnoresCase();
     void openKeepsTheCurrentSequenceWhenTheFileCannotBeRead_data();
@@ -321,10 +332,94 @@ void tst_TestSequenceManager::renameNeverReplacesAndStoresTheNewNameInside()
 
     QVERIFY(m_store->renameTestSequence(QStringLiteral("Old"), QStringLiteral("New")));
     QCOMPARE(m_store->getTestSequenceList(), (QStringList { "New", "Taken" }));
-    QByteArray expected = fromHex(PumpTestFile);
-    expected.replace(2, 26, QByteArray("New").leftJustified(26, '\0'));
-    QCOMPARE(fileBytes("New"), expected);
+    // No temp file, no second copy: the old file is gone.
+    QCOMPARE(StoreTestSupport::filesIn(m_root->root(), Dir), (QStringList { "New", "Taken" }));
+    QCOMPARE(fileBytes("New"), withName(PumpTestFile, "New"));
     QCOMPARE(m_store->getCurrentTestSequenceName(), QStringLiteral("New"));
+}
+
+void tst_TestSequenceManager::renameOntoATakenNameWritesNothing_data()
+{
+    QTest::addColumn<QString>("taken"); // what stands under the new name
+    QTest::newRow("a file") << "file";
+    QTest::newRow("a directory") << "directory";
+    QTest::newRow("a link to nothing") << "link";
+}
+
+void tst_TestSequenceManager::renameOntoATakenNameWritesNothing()
+{
+    QFETCH(QString, taken);
+    writeFile("Old", withName(PumpTestFile, "Old"));
+    const QString newPath = m_root->root()->path(Dir + "/New");
+    if (taken == "file")
+        writeFile("New", fromHex(AbcFile));
+    else if (taken == "directory")
+        QVERIFY(QDir().mkpath(newPath));
+    else
+        QVERIFY(QFile::link(m_root->root()->path(Dir + "/nowhere"), newPath));
+    const QStringList before = StoreTestSupport::filesUnder(m_root->root());
+
+    QVERIFY(!m_store->renameTestSequence(QStringLiteral("Old"), QStringLiteral("New")));
+    QCOMPARE(StoreTestSupport::filesUnder(m_root->root()), before);
+    QCOMPARE(fileBytes("Old"), withName(PumpTestFile, "Old"));
+    const QFileInfo after(newPath);
+    QCOMPARE(after.isDir(), taken == "directory");
+    QCOMPARE(after.isSymLink(), taken == "link");
+    if (taken == "file")
+        QCOMPARE(fileBytes("New"), fromHex(AbcFile));
+}
+
+void tst_TestSequenceManager::renameThatFailsLeavesTheOldSequenceAsItWas_data()
+{
+    QTest::addColumn<bool>("writeFails");
+    QTest::addColumn<QStringList>("refusedRemovals"); // file names whose removal fails
+    // A directory at the temp name: the atomic write cannot open its temp file.
+    QTest::newRow("the write fails") << true << QStringList();
+    QTest::newRow("the old file cannot be removed") << false << QStringList { "Old" };
+}
+
+void tst_TestSequenceManager::renameThatFailsLeavesTheOldSequenceAsItWas()
+{
+    QFETCH(bool, writeFails);
+    QFETCH(QStringList, refusedRemovals);
+    writeFile("Old", withName(PumpTestFile, "Old"));
+    if (writeFails)
+        QVERIFY(QDir().mkpath(m_root->root()->path(Dir + "/.New.tmp")));
+    QStringList removalsAsked;
+    m_store->setFileRemoval([&](const QString &path) {
+        const QString name = QFileInfo(path).fileName();
+        removalsAsked << name;
+        return !refusedRemovals.contains(name) && QFile::remove(path);
+    });
+
+    QVERIFY(!m_store->renameTestSequence(QStringLiteral("Old"), QStringLiteral("New")));
+    QCOMPARE(StoreTestSupport::filesIn(m_root->root(), Dir), QStringList { "Old" });
+    QCOMPARE(fileBytes("Old"), withName(PumpTestFile, "Old"));
+    QCOMPARE(removalsAsked, writeFails ? QStringList() : (QStringList { "Old", "New" }));
+    // What a later save writes is the old sequence under the old name.
+    QCOMPARE(m_store->getCurrentTestSequenceName(), QStringLiteral("Old"));
+    QCOMPARE(m_store->getCurrentTestSequenceSize(), 2);
+    QVERIFY(m_store->saveCurrentTestSequence());
+    QCOMPARE(StoreTestSupport::filesIn(m_root->root(), Dir), QStringList { "Old" });
+    QCOMPARE(fileBytes("Old"), withName(PumpTestFile, "Old"));
+}
+
+void tst_TestSequenceManager::renameThatCannotUndoItselfKeepsBothAndSaysSo()
+{
+    writeFile("Old", withName(PumpTestFile, "Old"));
+    m_store->setFileRemoval([](const QString &) { return false; });
+    const QString oldPath = m_root->root()->path(Dir + "/Old");
+    const QString newPath = m_root->root()->path(Dir + "/New");
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QStringLiteral("Renaming a sequence left both \"%1\" and \"%2\" "
+                                                   "with the same steps: neither could be removed")
+                                        .arg(oldPath, newPath)));
+
+    QVERIFY(!m_store->renameTestSequence(QStringLiteral("Old"), QStringLiteral("New")));
+    // Nothing is lost: the same steps under both names.
+    QCOMPARE(fileBytes("Old"), withName(PumpTestFile, "Old"));
+    QCOMPARE(fileBytes("New"), withName(PumpTestFile, "New"));
+    QCOMPARE(m_store->getCurrentTestSequenceName(), QStringLiteral("Old"));
 }
 
 void tst_TestSequenceManager::renameOfAnUnreadableSequenceLeavesItWhereItWas()

@@ -1,7 +1,8 @@
 // Automatic mode and test sequences: the asset screen with its sequence
 // chooser and on-screen keyboard, a sequence run's first step, the abort/fail
-// menu, and the sequence list, options, editor, its menus and the viewer of
-// a stored sequence.
+// menu, and the sequence list, options, editor, its menus, what they show
+// when a file cannot be written or removed, and the viewer of a stored
+// sequence.
 #include "EntrySupport.h"
 #include "GalleryData.h"
 
@@ -12,6 +13,7 @@
 #include "ScreenAutoModeAssetId.h"
 #include "ScreenAutoModeRunUserTest.h"
 #include "ScreenComboMenu.h"
+#include "ScreenInfo.h"
 #include "ScreenKeyboard.h"
 #include "ScreenMemoryUsage.h"
 #include "ScreenTestSequences.h"
@@ -21,8 +23,11 @@
 #include "ScreenTestSequencesEditOptions.h"
 #include "ScreenTestSequencesOptions.h"
 #include "ScreenViewDataTestSequences.h"
+#include "StoreFiles.h"
 #include "TestResultManager.h"
 #include "TestSequenceManager.h"
+
+#include <memory>
 
 namespace {
 
@@ -97,6 +102,42 @@ void sequenceList(Shot &shot, bool scrolled)
     shot.exec(list);
 }
 
+QString sequenceFilePath(const QString &name)
+{
+    return StoreFiles::filePath(TestSequenceManager::testSequenceDirectory, name);
+}
+
+enum class ListFailure { Rename, Delete };
+
+// The notice the list shows when the options menu could not do its work: a
+// rename whose new file cannot be written, a delete whose file cannot be
+// removed (replaced by a directory while the question is up).
+void sequenceListFailure(Shot &shot, ListFailure failure)
+{
+    const QString name = QLatin1String(GalleryData::FullSequence);
+    const QString newName = QStringLiteral("Monopolar_ESU_2");
+    std::unique_ptr<DirectoryInTheWay> inTheWay;
+    if (failure == ListFailure::Rename)
+        inTheWay = std::make_unique<DirectoryInTheWay>(StoreFiles::tempPathFor(sequenceFilePath(newName)));
+    ScreenTestSequences list(Canvas::instance());
+    list.setCurrentIndexByName(name);
+    ScreenDriver &driver = shot.driver();
+    driver.softKey(ScreenBase::F4).waitForTop<ScreenTestSequencesOptions>();
+    if (failure == ListFailure::Rename) {
+        driver.softKey(ScreenBase::F4)
+            .waitForTop<ScreenKeyboard>()
+            .check([newName] { dynamic_cast<ScreenKeyboard *>(ScreenDriver::topScreen())->setText(newName); })
+            .green();
+    } else {
+        driver.softKey(ScreenBase::F2)
+            .waitForTop<ScreenInfo>()
+            .check([&inTheWay, name] { inTheWay = std::make_unique<DirectoryInTheWay>(sequenceFilePath(name)); })
+            .softKey(ScreenBase::F4);
+    }
+    driver.waitForTop(&list).waitFor(QStringLiteral("the notice"), &Shot::messageShown);
+    shot.exec(list);
+}
+
 void sequenceOptions(Shot &shot)
 {
     ScreenTestSequencesOptions options(Canvas::instance());
@@ -106,10 +147,15 @@ void sequenceOptions(Shot &shot)
 
 // The editor on the sequence with a step of every kind; the wheel can move
 // to the last step, and the keys open its menus.
-enum class Editor { Steps, LastStep, Add, StepOptions };
+enum class Editor { Steps, LastStep, Add, StepOptions, NotSaved };
 
 void editor(Shot &shot, Editor state)
 {
+    // A save that cannot write its temp file, as on a full data partition.
+    std::unique_ptr<DirectoryInTheWay> inTheWay;
+    if (state == Editor::NotSaved)
+        inTheWay = std::make_unique<DirectoryInTheWay>(
+            StoreFiles::tempPathFor(sequenceFilePath(QLatin1String(GalleryData::FullSequence))));
     ScreenTestSequencesEdit editor(Canvas::instance());
     editor.setTestSequenceName(QLatin1String(GalleryData::FullSequence));
     editor.getTestListFromFile();
@@ -126,6 +172,18 @@ void editor(Shot &shot, Editor state)
         break;
     case Editor::StepOptions:
         driver.softKey(ScreenBase::F4).waitForTop<ScreenTestSequencesEditOptions>();
+        break;
+    case Editor::NotSaved:
+        // The step options left without a change count as a change: LEAVE
+        // asks, and YES tries to save.
+        driver.softKey(ScreenBase::F4)
+            .waitForTop<ScreenTestSequencesEditOptions>()
+            .softKey(ScreenBase::F1)
+            .waitForTop(&editor)
+            .softKey(ScreenBase::F1)
+            .waitForTop<ScreenInfo>()
+            .softKey(ScreenBase::F4)
+            .waitForTop<ScreenInfo>();
         break;
     }
     shot.exec(editor);
@@ -181,6 +239,10 @@ GalleryEntries autoEntries()
         entry("sequence-list", "Test sequences", [](Shot &shot) { sequenceList(shot, false); }),
         entry("sequence-list-scrolled", "Test sequences, scrolled to the last",
               [](Shot &shot) { sequenceList(shot, true); }),
+        entry("sequence-list-rename-failed", "Test sequences: a rename that could not be written",
+              [](Shot &shot) { sequenceListFailure(shot, ListFailure::Rename); }),
+        entry("sequence-list-delete-failed", "Test sequences: a delete that could not remove the file",
+              [](Shot &shot) { sequenceListFailure(shot, ListFailure::Delete); }),
         entry("sequence-options", "Sequence options", sequenceOptions),
         entry("sequence-editor", "Sequence editor with a step of every kind",
               [](Shot &shot) { editor(shot, Editor::Steps); }),
@@ -190,6 +252,8 @@ GalleryEntries autoEntries()
         entry("sequence-add-power", "Add a power step", menuOf<ScreenTestSequencesEditAddPower>),
         entry("sequence-editor-step-options", "Step options (F4)",
               [](Shot &shot) { editor(shot, Editor::StepOptions); }),
+        entry("sequence-editor-not-saved", "Sequence editor: a save that failed (LEAVE, YES)",
+              [](Shot &shot) { editor(shot, Editor::NotSaved); }),
         entry("sequence-step-options", "Step options of the first step", stepOptions),
         entry("stored-sequence", "The sequence stored with a result, read-only", storedSequence),
     };

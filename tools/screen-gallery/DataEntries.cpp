@@ -1,6 +1,6 @@
 // Data review and transfer: the data menu, the stored results list, an
-// asset's details and its tests, the transfer screen and the Bluetooth
-// favourites.
+// asset's details (and a delete that failed) and its tests, the transfer
+// screen and the Bluetooth favourites.
 #include "EntrySupport.h"
 #include "GalleryData.h"
 
@@ -15,9 +15,12 @@
 #include "ScreenViewDataAssetDetails.h"
 #include "ScreenViewDataTestResults.h"
 #include "SimulatedBluetoothModule.h"
+#include "StoreFiles.h"
 #include "TestResultManager.h"
 
 #include <QListWidget>
+
+#include <memory>
 
 namespace {
 
@@ -41,20 +44,28 @@ void resultsList(Shot &shot, List state)
     shot.exec(list);
 }
 
+enum class Details { Shown, DeleteQuestion, DeleteFailed };
+
 // The details of the asset with a test of every kind, as the results list
-// opens them.
-void assetDetails(Shot &shot, bool deleteQuestion)
+// opens them; a delete that fails finds its file replaced by a directory.
+void assetDetails(Shot &shot, Details state)
 {
     QVERIFY(results()->openApplianceResult(GalleryData::fullResultFile()));
+    std::unique_ptr<DirectoryInTheWay> inTheWay;
+    if (state == Details::DeleteFailed)
+        inTheWay = std::make_unique<DirectoryInTheWay>(
+            StoreFiles::filePath(TestResultManager::assetResultsDirectory, GalleryData::fullResultFile()));
     ScreenViewDataAssetDetails details(Canvas::instance());
     details.setAssetId(results()->getCurrentAssetId());
     details.setDateTime(results()->getCurrentAssetDateTime());
     details.setTestSequence(results()->getCurrentApplianceResultSequenceName());
     details.setFilename(GalleryData::fullResultFile());
-    if (deleteQuestion)
+    if (state != Details::Shown)
         shot.driver().softKey(ScreenBase::F4).waitFor(QStringLiteral("the question"), [] {
             return topIs<ScreenInfo>() || Shot::messageShown();
         });
+    if (state == Details::DeleteFailed)
+        shot.driver().softKey(ScreenBase::F4).waitForTop<ScreenInfo>();
     shot.exec(details);
 }
 
@@ -146,9 +157,11 @@ GalleryEntries dataEntries()
               [](Shot &shot) { resultsList(shot, List::Scrolled); }),
         entry("results-list-sorted", "Stored results, sorted the other way (F4)",
               [](Shot &shot) { resultsList(shot, List::Sorted); }),
-        entry("asset-details", "Asset details", [](Shot &shot) { assetDetails(shot, false); }),
+        entry("asset-details", "Asset details", [](Shot &shot) { assetDetails(shot, Details::Shown); }),
         entry("asset-details-delete", "Asset details: delete (F4) asks first",
-              [](Shot &shot) { assetDetails(shot, true); }),
+              [](Shot &shot) { assetDetails(shot, Details::DeleteQuestion); }),
+        entry("asset-details-delete-failed", "Asset details: a delete (YES) that could not remove the file",
+              [](Shot &shot) { assetDetails(shot, Details::DeleteFailed); }),
         entry("test-results", "The asset's test results", [](Shot &shot) { testResults(shot, false); }),
         entry("test-results-scrolled", "The asset's test results, scrolled down",
               [](Shot &shot) { testResults(shot, true); }),

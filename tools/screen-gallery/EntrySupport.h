@@ -9,8 +9,11 @@
 #include "Shot.h"
 #include "TestClockHold.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QWidget>
+#include <QtTest>
 
 // A screen that only needs to be shown.
 template<class S>
@@ -34,6 +37,40 @@ T *topChild(const char *name)
     ScreenBase *top = ScreenDriver::topScreen();
     return top ? top->findChild<T *>(QLatin1String(name)) : nullptr;
 }
+
+// While it lives, a directory stands at a path of the data partition, so
+// that writing or removing a file there fails (also for root) as on a full
+// partition. A file it replaces comes back with its bytes when it goes.
+class DirectoryInTheWay
+{
+public:
+    explicit DirectoryInTheWay(const QString &path)
+        : m_path(path)
+    {
+        QFile file(path);
+        m_hadFile = file.open(QIODevice::ReadOnly);
+        if (m_hadFile) {
+            m_bytes = file.readAll();
+            file.close();
+            QVERIFY(file.remove());
+        }
+        QVERIFY(QDir().mkpath(path));
+    }
+    ~DirectoryInTheWay()
+    {
+        QDir(m_path).removeRecursively();
+        QFile file(m_path);
+        if (m_hadFile && file.open(QIODevice::WriteOnly))
+            file.write(m_bytes);
+    }
+    DirectoryInTheWay(const DirectoryInTheWay &) = delete;
+    DirectoryInTheWay &operator=(const DirectoryInTheWay &) = delete;
+
+private:
+    QString m_path;
+    QByteArray m_bytes;
+    bool m_hadFile = false;
+};
 
 // Counts the readings the measurement controller hands out; a running
 // screen, connected before, has shown each one when it is counted.

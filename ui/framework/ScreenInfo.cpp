@@ -2,6 +2,7 @@
 
 #include "ScreenInfoPrivate.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 ScreenInfo::ScreenInfo(QWidget *parent)
@@ -45,10 +46,13 @@ void ScreenInfo::setType(ScreenInfo::Type type)
     }
 }
 
-void ScreenInfo::setText(const QString &text)
+void ScreenInfo::setText(const QString &text, ScreenInfo::TextStyle style)
 {
-    d->ui.textLabel->setText(text);
-    d->ui.textLabel->show();
+    QLabel *label = d->ui.textLabel;
+    label->setStyleSheet(style == Sentence ? QStringLiteral("font-weight: bold;") : d->headlineStyleSheet);
+    label->setWordWrap(style == Sentence);
+    label->setText(text);
+    label->show();
 }
 
 void ScreenInfo::setInformativeText(const QString &text)

@@ -28,12 +28,22 @@ public:
     };
     Q_ENUM(Answer)
 
+    // How the main text is drawn.
+    enum TextStyle {
+        Headline, // large, on one line: a few words
+        // Bold in the body size, wrapped between words: a message that names
+        // something, which a headline cannot hold (a sequence name alone can
+        // be wider than the screen in the large size).
+        Sentence
+    };
+    Q_ENUM(TextStyle)
+
     explicit ScreenInfo(QWidget *parent = nullptr);
     ~ScreenInfo() override;
 
     // Any other value gives the keys of BackType.
     void setType(ScreenInfo::Type type);
-    void setText(const QString &text);
+    void setText(const QString &text, ScreenInfo::TextStyle style = Headline);
     void setInformativeText(const QString &text);
     void setAlignment(Qt::Alignment alignment);
 

@@ -13,4 +13,6 @@ public:
     ~ScreenInfoPrivate() override;
 
     Ui_ScreenInfo ui;
+    // The form's look of the main text as a headline.
+    QString headlineStyleSheet;
 };

@@ -13,6 +13,8 @@
 #include "ScreenTestSequencesOptions.h"
 #include "TextFitCheck.h"
 
+#include <QScopeGuard>
+
 using namespace SequenceTest;
 
 namespace {
@@ -72,6 +74,8 @@ private slots:
     void deleteAskedAndAnswered();
     void renameCancelledRefusedOrDone_data();
     void renameCancelledRefusedOrDone();
+    void failedDeleteOrRenameLeavesANotice_data();
+    void failedDeleteOrRenameLeavesANotice();
     void editOpensTheHighlightedSequenceAndLeavesTheList();
     void editAndOptionsWithoutARowOpenNothing();
     void memoryWarningComesBeforeNewEditAndCopy_data();
@@ -383,6 +387,64 @@ void tst_ScreenTestSequences::renameCancelledRefusedOrDone()
     QCOMPARE(driver.exec(list), 0);
 }
 
+void tst_ScreenTestSequences::failedDeleteOrRenameLeavesANotice_data()
+{
+    QTest::addColumn<bool>("rename"); // false: delete
+    QTest::addColumn<QString>("notice");
+    // The sequence file replaced by a directory while YES is asked: the
+    // removal fails, also for root.
+    QTest::newRow("delete") << false << "Failed to delete test sequence: OLD";
+    // A directory where the new name's temp file goes: the write fails.
+    QTest::newRow("rename") << true << "Failed to rename test sequence: OLD";
+}
+
+void tst_ScreenTestSequences::failedDeleteOrRenameLeavesANotice()
+{
+    QFETCH(bool, rename);
+    QFETCH(QString, notice);
+    writeSequences({ "AA", "OLD", "ZZ" });
+    QMap<QString, QByteArray> expected = sequenceFiles(m_rig.fs);
+    const QString oldPath = m_rig.fs->path(sequencePath("OLD"));
+    const QString blocker = rename ? m_rig.fs->path(sequencePath(".NEW.tmp")) : oldPath;
+    if (rename)
+        QVERIFY(QDir().mkpath(blocker));
+    else
+        expected.remove(QStringLiteral("OLD"));
+    const auto unblock = qScopeGuard([blocker] { QDir(blocker).removeRecursively(); });
+    ScreenTestSequences list(Canvas::instance());
+    list.setCurrentIndexByName(QStringLiteral("OLD"));
+
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F4).waitForTop<ScreenTestSequencesOptions>();
+    if (rename) {
+        QTest::ignoreMessage(QtWarningMsg, "ScreenTestSequencesOptions: cannot rename \"OLD\" to \"NEW\"");
+        driver.softKey(ScreenBase::F4).waitForTop<ScreenKeyboard>();
+        typeText(driver, QStringLiteral("NEW"));
+        driver.green();
+    } else {
+        QTest::ignoreMessage(QtWarningMsg, "ScreenTestSequencesOptions: cannot delete \"OLD\"");
+        driver.softKey(ScreenBase::F2)
+            .waitForTop<ScreenInfo>()
+            .check([oldPath] {
+                QVERIFY(QFile::remove(oldPath));
+                QVERIFY(QDir().mkpath(oldPath));
+            })
+            .softKey(ScreenBase::F4);
+    }
+    driver.waitForTop(&list);
+    closeNotice(driver, &list, notice);
+    driver.check([&] {
+        QCOMPARE(sequenceFiles(m_rig.fs), expected);
+        QVERIFY(!QFileInfo::exists(m_rig.fs->path(sequencePath("NEW"))));
+        QCOMPARE(QFileInfo(oldPath).isFile(), rename);
+        QCOMPARE(QFileInfo(oldPath).isDir(), !rename);
+        if (rename)
+            QCOMPARE(highlightedName(list), QStringLiteral("OLD"));
+    });
+    driver.softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(list), 0);
+}
+
 void tst_ScreenTestSequences::editOpensTheHighlightedSequenceAndLeavesTheList()
 {
     writeSequences({ "A", "B", "C" });
@@ -531,6 +593,59 @@ void tst_ScreenTestSequences::textsFitInEveryLanguage()
         .waitForTop(&shown)
         .softKey(ScreenBase::F1);
     QCOMPARE(driver.exec(shown), 0);
+
+    // The notices of a delete and a rename that failed, for a name of the
+    // longest length a sequence can have: its file replaced by a directory
+    // at the question, a directory where the new name's temp file goes. (A
+    // name of 25 capitals is wider than the panel's line beside its key,
+    // and a name is never broken.)
+    const QString name = QStringLiteral("Annual_ESU_Check_Ward_12B");
+    writeSequences({ name });
+    const QString path = m_rig.fs->path(sequencePath(name));
+    const QString blocker = m_rig.fs->path(sequencePath(".B.tmp"));
+    QVERIFY(QDir().mkpath(blocker));
+    const auto unblock = qScopeGuard([path, blocker] {
+        QDir(path).removeRecursively();
+        QDir(blocker).removeRecursively();
+    });
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable("ScreenTestSequencesOptions: cannot rename \"" + name + "\" to \"B\""));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("ScreenTestSequencesOptions: cannot delete \"" + name + "\""));
+    ScreenTestSequences failing(Canvas::instance());
+    failing.setCurrentIndexByName(name);
+    const auto noticeFits = [&failing](ScreenDriver &driver) {
+        driver.waitFor(QStringLiteral("the notice"), [&failing] { return !ScreenRig::messageText(&failing).isEmpty(); })
+            .check([&failing] {
+                const QList<TextFit::Misfit> misfits = TextFit::misfits(&failing);
+                QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
+            })
+            .red()
+            .waitFor(QStringLiteral("the notice gone"), [&failing] { return panelHidden(&failing); });
+    };
+    ScreenDriver failures;
+    // Set, not typed: the keyboards of the languages order their keys differently.
+    failures.softKey(ScreenBase::F4)
+        .waitForTop<ScreenTestSequencesOptions>()
+        .softKey(ScreenBase::F4)
+        .waitForTop<ScreenKeyboard>()
+        .check([] { dynamic_cast<ScreenKeyboard *>(ScreenDriver::topScreen())->setText(QStringLiteral("B")); })
+        .green()
+        .waitForTop(&failing);
+    noticeFits(failures);
+    failures.check([&failing, name] { failing.setCurrentIndexByName(name); })
+        .softKey(ScreenBase::F4)
+        .waitForTop<ScreenTestSequencesOptions>()
+        .softKey(ScreenBase::F2)
+        .waitForTop<ScreenInfo>()
+        .check([path] {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QDir().mkpath(path));
+        })
+        .softKey(ScreenBase::F4)
+        .waitForTop(&failing);
+    noticeFits(failures);
+    failures.softKey(ScreenBase::F1);
+    QCOMPARE(failures.exec(failing), 0);
 }
 
 void tst_ScreenTestSequences::languageChangeAppliesTheTextsAgain()

@@ -18,6 +18,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 
 using namespace SequenceTest;
 
@@ -59,6 +60,23 @@ void answerSave(ScreenDriver &driver, bool yes)
         .softKey(yes ? ScreenBase::F4 : ScreenBase::F2);
 }
 
+// The editor's report of a save that failed, read and closed with OK.
+void acknowledgeSaveFailure(ScreenDriver &driver, const QString &name)
+{
+    driver.waitForTop<ScreenInfo>()
+        .check([name] {
+            auto *failure = ScreenDriver::topScreen();
+            QCOMPARE(failure->titleLabel()->text(), QStringLiteral("Test Sequence Not Saved"));
+            QCOMPARE(failure->findChild<QLabel *>(QStringLiteral("textLabel"))->text(),
+                     QStringLiteral("Failed to save test sequence: %1").arg(name));
+            QCOMPARE(failure->findChild<QLabel *>(QStringLiteral("informativeTextLabel"))->text(),
+                     QStringLiteral("The changes are kept in the editor. Free some memory and leave again to save "
+                                    "them, or answer NO to discard them."));
+            QCOMPARE(keyLabels(failure), QStringList({ "", "", "OK", "" }));
+        })
+        .softKey(ScreenBase::F3);
+}
+
 } // namespace
 
 class tst_ScreenTestSequencesEdit : public QObject
@@ -77,6 +95,9 @@ private slots:
     void optionsDeleteOrCopyTheHighlightedStep();
     void leaveSavesOnlyAfterYes_data();
     void leaveSavesOnlyAfterYes();
+    void failedSaveKeepsTheChangesForTheNextLeave_data();
+    void failedSaveKeepsTheChangesForTheNextLeave();
+    void sequenceThatCannotBeStoredIsReportedOnEveryLeave();
     void remAndUserStepsEditedByTheirEditors_data();
     void remAndUserStepsEditedByTheirEditors();
     void unreadableFileGivesAnEmptySequenceOfItsName();
@@ -391,6 +412,85 @@ void tst_ScreenTestSequencesEdit::leaveSavesOnlyAfterYes()
     QCOMPARE(sequenceFiles(m_rig.fs), expected);
 }
 
+void tst_ScreenTestSequencesEdit::failedSaveKeepsTheChangesForTheNextLeave_data()
+{
+    QTest::addColumn<bool>("saveLater"); // YES once there is room again, or NO
+    QTest::newRow("saved at the next leave") << true;
+    QTest::newRow("discarded at the next leave") << false;
+}
+
+void tst_ScreenTestSequencesEdit::failedSaveKeepsTheChangesForTheNextLeave()
+{
+    QFETCH(bool, saveLater);
+    writeEditMe();
+    const QByteArray file = m_rig.fs->readFile(sequencePath("EDITME"));
+    // A directory where the save puts its temp file: the write fails, also
+    // for root, as on a full data partition.
+    const QString blocker = m_rig.fs->path(sequencePath(".EDITME.tmp"));
+    QVERIFY(QDir().mkpath(blocker));
+    const auto unblock = qScopeGuard([blocker] { QDir(blocker).removeRecursively(); });
+    ScreenTestSequencesEdit editor(Canvas::instance());
+    editor.setTestSequenceName(QStringLiteral("EDITME"));
+    editor.getTestListFromFile();
+    editor.setCurrentIndex(4);
+    const QStringList editedRows { "1: REM Test ",  "2: HF Leakage Test  - 1111",
+                                   "3: User Test ", "4: Continuous Power Test  - 0120",
+                                   "5: REM Test ",  "6: REM Test " };
+
+    QTest::ignoreMessage(QtWarningMsg, "ScreenTestSequencesEdit: cannot save the sequence \"EDITME\"");
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F2)
+        .waitForTop<ScreenTestSequencesEditAdd>()
+        .softKey(ScreenBase::F2)
+        .waitForTop(&editor)
+        .softKey(ScreenBase::F1);
+    answerSave(driver, true);
+    acknowledgeSaveFailure(driver, QStringLiteral("EDITME"));
+    driver.waitForTop(&editor).check([&] {
+        QCOMPARE(rowsOf(&editor), editedRows);
+        QCOMPARE(currentSteps(), joined(editMe + QList<QByteArray> { remDefault }));
+        QVERIFY(editor.isModified());
+        QCOMPARE(m_rig.fs->readFile(sequencePath("EDITME")), file);
+        if (saveLater)
+            QVERIFY(QDir(blocker).removeRecursively());
+    });
+    // LEAVE asks again.
+    driver.softKey(ScreenBase::F1);
+    answerSave(driver, saveLater);
+    QCOMPARE(driver.exec(editor), 0);
+    QCOMPARE(m_rig.fs->readFile(sequencePath("EDITME")),
+             saveLater ? sequenceFile("EDITME", 1, joined(editMe + QList<QByteArray> { remDefault })) : file);
+}
+
+void tst_ScreenTestSequencesEdit::sequenceThatCannotBeStoredIsReportedOnEveryLeave()
+{
+    // Stored by an earlier build under a name holding a control character,
+    // which no save writes any more.
+    const QString name = QStringLiteral("OLD\tONE");
+    QVERIFY(m_rig.fs->writeFile(sequencePath(name), sequenceFile(name.toLatin1(), 1, remA)));
+    const QMap<QString, QByteArray> before = sequenceFiles(m_rig.fs);
+    ScreenTestSequencesEdit editor(Canvas::instance());
+    editor.setTestSequenceName(name);
+    editor.getTestListFromFile();
+
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F2).waitForTop<ScreenTestSequencesEditAdd>().softKey(ScreenBase::F3).waitForTop(&editor);
+    for (int leave = 0; leave < 2; ++leave) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not saved: its name holds a control character$"));
+        QTest::ignoreMessage(QtWarningMsg, "ScreenTestSequencesEdit: cannot save the sequence \"OLD\\tONE\"");
+        driver.softKey(ScreenBase::F1);
+        answerSave(driver, true);
+        acknowledgeSaveFailure(driver, name);
+        driver.waitForTop(&editor).check([&] {
+            QCOMPARE(rowsOf(&editor), QStringList({ "1: REM Test ", "2: HF Leakage Test  - 1111" }));
+        });
+    }
+    driver.softKey(ScreenBase::F1);
+    answerSave(driver, false);
+    QCOMPARE(driver.exec(editor), 0);
+    QCOMPARE(sequenceFiles(m_rig.fs), before);
+}
+
 void tst_ScreenTestSequencesEdit::remAndUserStepsEditedByTheirEditors_data()
 {
     QTest::addColumn<int>("row");
@@ -625,11 +725,17 @@ void tst_ScreenTestSequencesEdit::textsFitInEveryLanguage()
         QVERIFY2(TextFit::misfits(screen).isEmpty(), qPrintable(TextFit::describe(TextFit::misfits(screen))));
     }
 
-    // The questions: deleting a step, saving on leaving.
+    // The questions: deleting a step, saving on leaving; and the report of
+    // a save that failed.
     const auto fits = [] {
         const QList<TextFit::Misfit> misfits = TextFit::misfits(ScreenDriver::topScreen());
         QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
     };
+    const QString blocker = m_rig.fs->path(sequencePath("." + name + ".tmp"));
+    QVERIFY(QDir().mkpath(blocker));
+    const auto unblock = qScopeGuard([blocker] { QDir(blocker).removeRecursively(); });
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable("ScreenTestSequencesEdit: cannot save the sequence \"" + name + "\""));
     ScreenTestSequencesEdit shown(Canvas::instance());
     shown.setTestSequenceName(name);
     shown.getTestListFromFile();
@@ -644,6 +750,13 @@ void tst_ScreenTestSequencesEdit::textsFitInEveryLanguage()
         .softKey(ScreenBase::F1)
         .waitForTop<ScreenInfo>()
         .check(fits)
+        .softKey(ScreenBase::F4)
+        .waitForTop<ScreenInfo>()
+        .check(fits)
+        .softKey(ScreenBase::F3)
+        .waitForTop(&shown)
+        .softKey(ScreenBase::F1)
+        .waitForTop<ScreenInfo>()
         .softKey(ScreenBase::F2);
     QCOMPARE(driver.exec(shown), 0);
 }

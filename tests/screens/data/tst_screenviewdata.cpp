@@ -18,6 +18,7 @@
 
 #include <QFile>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QTranslator>
 
 #include <QTableWidget>
@@ -85,6 +86,8 @@ private slots:
     void assetDetailsListTheTestsOfTheResultShown();
     void deleteAskedAndRefilled_data();
     void deleteAskedAndRefilled();
+    void failedDeleteIsShownThenTheDetailsEnd_data();
+    void failedDeleteIsShownThenTheDetailsEnd();
     void unreadableFileKeepsItsRowAndShowsNothingElse_data();
     void unreadableFileKeepsItsRowAndShowsNothingElse();
     void emptyDirectoryGivesAnEmptyTable();
@@ -409,6 +412,62 @@ void tst_ScreenViewData::deleteAskedAndRefilled()
     QCOMPARE(driver.exec(screen), 0);
 }
 
+void tst_ScreenViewData::failedDeleteIsShownThenTheDetailsEnd_data()
+{
+    QTest::addColumn<bool>("directoryIsAFile");
+    // Both fail for root as well: a directory is not removed as a file, and
+    // nothing lies under a plain file.
+    QTest::newRow("the result file replaced by a directory at the question") << false;
+    QTest::newRow("the results directory replaced by a plain file") << true;
+}
+
+void tst_ScreenViewData::failedDeleteIsShownThenTheDetailsEnd()
+{
+    QFETCH(bool, directoryIsAFile);
+    const QString name = files().save(QStringLiteral("A1"), QDateTime(QDate(2024, 2, 1), QTime(8, 0, 0)), 1);
+    const QString directory = ResultFiles::directory();
+    const QString path = directory + QLatin1Char('/') + name;
+    const auto restore = qScopeGuard([directory] {
+        if (QFileInfo(directory).isFile())
+            QFile::remove(directory);
+        QDir(directory).removeRecursively();
+        QDir().mkpath(directory);
+    });
+    ScreenViewDataAssetDetails details(Canvas::instance());
+    details.setFilename(name);
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable("ScreenViewDataAssetDetails: cannot delete the result \"" + name + "\""));
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F4)
+        .waitForTop<ScreenInfo>()
+        .check([&] {
+            QVERIFY(QFile::remove(path));
+            if (directoryIsAFile) {
+                QVERIFY(QDir(directory).removeRecursively());
+                QVERIFY(m_rig.fs->writeFile(TestResultManager::assetResultsDirectory, "not a directory"));
+            } else {
+                QVERIFY(QDir().mkpath(path));
+            }
+        })
+        .softKey(ScreenBase::F4)
+        .waitForTop<ScreenInfo>()
+        .check([] {
+            ScreenBase *failure = ScreenDriver::topScreen();
+            QCOMPARE(failure->titleLabel()->text(), QStringLiteral("Delete Test Result"));
+            QCOMPARE(labelText(failure, "textLabel"), QStringLiteral("Failed to delete test result"));
+            QCOMPARE(failure->findChild<QLabel *>(QStringLiteral("informativeTextLabel"))->isVisible(), false);
+            QCOMPARE(failure->softKey(ScreenBase::F3)->text(), QStringLiteral("OK"));
+        })
+        // After OK the details end as after any answer.
+        .softKey(ScreenBase::F3);
+    QCOMPARE(driver.exec(details), 0);
+    if (directoryIsAFile)
+        QVERIFY(QFileInfo(directory).isFile());
+    else
+        QVERIFY(QFileInfo(path).isDir());
+}
+
 void tst_ScreenViewData::unreadableFileKeepsItsRowAndShowsNothingElse_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -535,6 +594,29 @@ void tst_ScreenViewData::textsFitInEveryLanguage()
     tests.setName(store->getCurrentApplianceResultSequenceName());
     tests.updateResultList();
     check(&tests);
+
+    // The report of a delete that failed: the file replaced by a directory
+    // while YES is asked.
+    const QString path = ResultFiles::directory() + QLatin1Char('/') + name;
+    const auto restore = qScopeGuard([path] { QDir(path).removeRecursively(); });
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable("ScreenViewDataAssetDetails: cannot delete the result \"" + name + "\""));
+    details.setFilename(name);
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F4)
+        .waitForTop<ScreenInfo>()
+        .check([path] {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QDir().mkpath(path));
+        })
+        .softKey(ScreenBase::F4)
+        .waitForTop<ScreenInfo>()
+        .check([] {
+            const QList<TextFit::Misfit> misfits = TextFit::misfits(ScreenDriver::topScreen());
+            QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
+        })
+        .softKey(ScreenBase::F3);
+    QCOMPARE(driver.exec(details), 0);
 }
 
 void tst_ScreenViewData::columnTitlesKeepClearOfTheirBordersInEveryLanguage_data()

@@ -2,6 +2,7 @@
 #include "ScreenDriver.h"
 #include "ScreenInfo.h"
 #include "ScreenTestSupport.h"
+#include "TextFitCheck.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -35,6 +36,8 @@ private slots:
     void typeSetLastDecidesTheKeys();
     void backTypeShowsTheArrowAtItsOwnSize();
     void textsStayHiddenUntilGiven();
+    void sentenceHoldsANameTooWideForAHeadline_data();
+    void sentenceHoldsANameTooWideForAHeadline();
 
 private:
     std::unique_ptr<Canvas> m_canvas;
@@ -139,6 +142,40 @@ void tst_ScreenInfo::textsStayHiddenUntilGiven()
         info.done(5);
     });
     QCOMPARE(driver.exec(info), 5);
+}
+
+void tst_ScreenInfo::sentenceHoldsANameTooWideForAHeadline_data()
+{
+    QTest::addColumn<QList<int>>("styles"); // as set one after the other
+    QTest::addColumn<bool>("sentence");
+    QTest::newRow("headline") << QList<int> { ScreenInfo::Headline } << false;
+    QTest::newRow("sentence") << QList<int> { ScreenInfo::Sentence } << true;
+    QTest::newRow("a headline again after a sentence")
+        << QList<int> { ScreenInfo::Sentence, ScreenInfo::Headline } << false;
+}
+
+void tst_ScreenInfo::sentenceHoldsANameTooWideForAHeadline()
+{
+    QFETCH(QList<int>, styles);
+    QFETCH(bool, sentence);
+    // The longest name a sequence can be given, with its lead.
+    const QString text = QStringLiteral("Failed to save test sequence: ABCDEFGHIJKLMNOPQRSTUVWXY");
+    ScreenInfo info(Canvas::instance());
+    info.setType(ScreenInfo::OkType);
+    for (int style : styles)
+        info.setText(text, ScreenInfo::TextStyle(style));
+    info.setInformativeText(QStringLiteral("The changes are kept in the editor."));
+    auto *label = info.findChild<QLabel *>(QStringLiteral("textLabel"));
+    ScreenDriver driver;
+    driver.check([&] {
+        QCOMPARE(label->font().pixelSize(), sentence ? 12 : 20);
+        QCOMPARE(label->font().bold(), sentence);
+        QCOMPARE(label->wordWrap(), sentence);
+        // Only the sentence is drawn whole.
+        QCOMPARE(TextFit::misfits(&info).isEmpty(), sentence);
+        info.done(0);
+    });
+    QCOMPARE(driver.exec(info), 0);
 }
 
 QTEST_MAIN(tst_ScreenInfo)
