@@ -74,8 +74,7 @@ bool TransferFile::readStart(QIODevice &file, int &announced, QString &fault)
         return false;
     }
     if (header.identifier != Zk::VqrStartOfTransferId) {
-        fault = QStringLiteral("no start record; it begins with a record of kind 0x%1")
-                    .arg(unsigned(header.identifier), 2, 16, QLatin1Char('0'));
+        fault = QStringLiteral("no start record; it begins with a record of kind %1").arg(kindText(header.identifier));
         return false;
     }
     if (!matchesChecksum(header, payload)) {
@@ -111,6 +110,11 @@ bool TransferFile::readStart(QIODevice &file, int &announced, QString &fault)
 bool TransferFile::write(QIODevice &file, const QByteArray &bytes)
 {
     return file.write(bytes) == bytes.size();
+}
+
+QString TransferFile::kindText(quint8 identifier)
+{
+    return QStringLiteral("0x%1").arg(unsigned(identifier), 2, 16, QLatin1Char('0'));
 }
 
 QString TransferFile::printable(const QString &text)

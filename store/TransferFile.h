@@ -44,6 +44,8 @@ public:
     // what was found instead in fault.
     static bool readStart(QIODevice &file, int &announced, QString &fault);
 
+    // A record's kind (identifier) as the import warnings name it: 0xNN.
+    static QString kindText(quint8 identifier);
     // text with every control character written as \xNN: a file name or a
     // text taken from a transfer file goes into the log this way, so that no
     // file can write a line that looks like another message.

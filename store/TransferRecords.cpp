@@ -36,11 +36,6 @@ QString recordsText(int count)
     return count == 1 ? QStringLiteral("1 record") : QStringLiteral("%1 records").arg(count);
 }
 
-QString kindText(quint8 kind)
-{
-    return QStringLiteral("0x%1").arg(unsigned(kind), 2, 16, QLatin1Char('0'));
-}
-
 // One line for all the records of other kinds a file held: a large file of
 // the other store's records would otherwise write a line for each.
 void warnSkipped(const QFileDevice &file, const QMap<quint8, int> &skipped, quint8 kind)
@@ -49,9 +44,9 @@ void warnSkipped(const QFileDevice &file, const QMap<quint8, int> &skipped, quin
         return;
     QStringList counts;
     for (auto it = skipped.cbegin(); it != skipped.cend(); ++it)
-        counts << QStringLiteral("%1 of kind %2").arg(recordsText(it.value()), kindText(it.key()));
+        counts << QStringLiteral("%1 of kind %2").arg(recordsText(it.value()), TransferFile::kindText(it.key()));
     qCWarning(lcStore, "%s: skipped %s; this import takes %s", qUtf8Printable(TransferFile::printable(file.fileName())),
-              qUtf8Printable(counts.join(QLatin1String(" and "))), qUtf8Printable(kindText(kind)));
+              qUtf8Printable(counts.join(QLatin1String(" and "))), qUtf8Printable(TransferFile::kindText(kind)));
 }
 
 QString mismatchText(int number)

@@ -2,6 +2,7 @@
 #include "TestResultManager.h"
 #include "TestRoot.h"
 #include "TestSequenceManager.h"
+#include "TransferRecordBytes.h"
 #include "ZkVqrHeader.h"
 
 #include <QProcess>
@@ -34,10 +35,9 @@ bool resultFileIsWhole(const QByteArray &bytes)
     in.setByteOrder(QDataStream::LittleEndian);
     Zk::VqrHeader header;
     in >> header;
-    quint32 sum = header.identifier;
-    for (int i = 8; i < bytes.size(); ++i)
-        sum += quint8(bytes.at(i));
-    return bytes.size() == 7 + header.vqrLength && sum == header.checksum && bytes.endsWith(QByteArray("\x02\xff", 2));
+    return bytes.size() == 7 + header.vqrLength
+        && TransferRecordBytes::checksumOf(header.identifier, bytes.mid(8)) == header.checksum
+        && bytes.endsWith(QByteArray("\x02\xff", 2));
 }
 
 // A sequence file is whole when its length field is its size and it ends with

@@ -2,7 +2,8 @@
 
 #include <QByteArray>
 
-// Records of a transfer file built or changed byte by byte. A fixture that
+// Records (of a transfer file, or a stored result) built, changed or checked
+// byte by byte. A fixture that
 // changes a record for another reason (its count, a name, a length, a kind)
 // gives it the checksum of its new bytes, so that an import still sees what
 // the fixture is about and not a record whose bytes no longer add up. The
