@@ -1,7 +1,63 @@
 #include "ScreenKeyboardPrivate.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
+namespace {
+
+QString storablePart(const QString &text)
+{
+    QString kept;
+    for (const QChar c : text) {
+        if (ScreenKeyboardPrivate::isStorable(c))
+            kept += c;
+    }
+    return kept;
+}
+
+// A key whose text holds a character a record cannot store reaches the field
+// as a copy carrying only the storable ones, so that everything else the key
+// does (Backspace, Escape, the length limit, a selection) stays the field's
+// own. Returns whether the key was taken.
+bool keepStorableKeyText(QLineEdit *field, QKeyEvent *event)
+{
+    // The paste key's text is a control character; the clipboard is what it
+    // inserts.
+    if (event->matches(QKeySequence::Paste)) {
+        const QString clip = QGuiApplication::clipboard()->text();
+        const QString kept = storablePart(clip);
+        if (kept == clip)
+            return false;
+        field->insert(kept);
+        return true;
+    }
+    const QString kept = storablePart(event->text());
+    if (kept == event->text())
+        return false;
+    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->nativeScanCode(), event->nativeVirtualKey(),
+                   event->nativeModifiers(), kept, event->isAutoRepeat(), ushort(event->count()));
+    copy.setTimestamp(event->timestamp());
+    // An unaccepted copy has already travelled on to the screen.
+    QCoreApplication::sendEvent(field, &copy);
+    return true;
+}
+
+bool keepStorableCommit(QLineEdit *field, QInputMethodEvent *event)
+{
+    const QString kept = storablePart(event->commitString());
+    if (kept == event->commitString())
+        return false;
+    QInputMethodEvent copy(*event);
+    copy.setCommitString(kept, event->replacementStart(), event->replacementLength());
+    QCoreApplication::sendEvent(field, &copy);
+    return true;
+}
+
+} // namespace
 
 ScreenKeyboardPrivate::ScreenKeyboardPrivate(QWidget *parent)
     : QFrame(parent)
@@ -57,11 +113,23 @@ void ScreenKeyboardPrivate::setTextMaxLength(int length)
     ui.lineEdit->setMaxLength(length);
 }
 
+bool ScreenKeyboardPrivate::isStorable(QChar c)
+{
+    const ushort code = c.unicode();
+    return (code >= 0x20 && code <= 0x7e) || (code >= 0xa0 && code <= 0xff);
+}
+
 bool ScreenKeyboardPrivate::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui.lineEdit && event->type() == QEvent::Wheel) {
         QCoreApplication::sendEvent(ui.virtualKeyboard, event);
         return true;
     }
+    if (watched == ui.lineEdit && event->type() == QEvent::KeyPress
+        && keepStorableKeyText(ui.lineEdit, static_cast<QKeyEvent *>(event)))
+        return true;
+    if (watched == ui.lineEdit && event->type() == QEvent::InputMethod
+        && keepStorableCommit(ui.lineEdit, static_cast<QInputMethodEvent *>(event)))
+        return true;
     return QFrame::eventFilter(watched, event);
 }

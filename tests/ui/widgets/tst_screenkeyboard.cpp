@@ -5,6 +5,8 @@
 #include "VirtualKeyboard.h"
 #include "WheelInput.h"
 
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,11 +47,69 @@ void play(const QString &script, ScreenDriver &driver)
     }
 }
 
+// How text from a PC keyboard reaches the field.
+enum Route {
+    // One key per character, a surrogate pair in one key, '\b' as Backspace.
+    Keys,
+    // The whole text in one key event, as a compose sequence may deliver it.
+    OneKey,
+    // An input method's commit string.
+    Commit,
+    // The clipboard, through the paste key.
+    Paste
+};
+
+// The key a PC keyboard reports with the text: Backspace for '\b', the upper
+// case of a single character, or none.
+Qt::Key keyFor(const QString &text)
+{
+    if (text == QLatin1String("\b"))
+        return Qt::Key_Backspace;
+    if (text.size() == 1 && text.at(0).isPrint())
+        return Qt::Key(text.at(0).toUpper().unicode());
+    return Qt::Key_unknown;
+}
+
+void typeKey(QWidget *target, const QString &text)
+{
+    QTest::sendKeyEvent(QTest::Click, target, keyFor(text), text, Qt::NoModifier);
+}
+
+// Delivers the text to the widget with the focus the route's way.
+void deliver(Route route, const QString &text)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    switch (route) {
+    case Keys:
+        for (int i = 0; i < text.size(); ++i) {
+            const int length = text.at(i).isHighSurrogate() ? 2 : 1;
+            typeKey(focus, text.mid(i, length));
+            i += length - 1;
+        }
+        break;
+    case OneKey:
+        typeKey(focus, text);
+        break;
+    case Commit: {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(focus, &commit);
+        break;
+    }
+    case Paste:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keySequence(focus, QKeySequence(QKeySequence::Paste));
+        break;
+    }
+}
+
 } // namespace
 
 // The text entry screen: text typed with the wheel and the push or F1,
 // deleted with F2, case and layout switched with F3 and F4, accepted with
-// the green key and cancelled with the red key, at its length limit.
+// the green key and cancelled with the red key, at its length limit; text
+// from a PC keyboard kept to what a record stores.
 class tst_ScreenKeyboard : public QObject
 {
     Q_OBJECT
@@ -62,6 +122,8 @@ private slots:
     void typedTextIsAcceptedOrCancelled_data();
     void typedTextIsAcceptedOrCancelled();
     void wheelOnTheFieldMovesTheKeyboardOnly();
+    void pcKeyboardTypesOnlyStorableCharacters_data();
+    void pcKeyboardTypesOnlyStorableCharacters();
 
 private:
     Stage m_stage;
@@ -167,6 +229,80 @@ void tst_ScreenKeyboard::wheelOnTheFieldMovesTheKeyboardOnly()
     QCOMPARE(key, QChar('1'));
     QCOMPARE(field->text(), QStringLiteral("ABC"));
     QCOMPARE(field->cursorPosition(), 1);
+}
+
+void tst_ScreenKeyboard::pcKeyboardTypesOnlyStorableCharacters_data()
+{
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<int>("route");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+
+    const QString grin = QStringLiteral("\U0001F600");
+    QTest::newRow("letters, digits and a hyphen") << -1 << "" << int(Keys) << "AB-01"
+                                                  << "AB-01";
+    QTest::newRow("Latin-1 letters") << -1 << "" << int(Keys) << "éß"
+                                     << "éß";
+    QTest::newRow("letters outside Latin-1") << -1 << "" << int(Keys) << "ŁÓDŹ"
+                                             << "ÓD";
+    QTest::newRow("euro sign") << -1 << "" << int(Keys) << "€"
+                               << "";
+    QTest::newRow("past the basic plane, one key") << -1 << "" << int(OneKey) << grin << "";
+    QTest::newRow("control character") << -1 << "" << int(OneKey) << "\x01"
+                                       << "";
+    QTest::newRow("control character after a letter, one key") << -1 << "" << int(OneKey) << "A\x01"
+                                                               << "A";
+    QTest::newRow("mixed text, one key") << -1 << "" << int(OneKey) << "ŁA€B" + grin + "C"
+                                         << "ABC";
+    QTest::newRow("input-method commit of mixed text") << -1 << "" << int(Commit) << "Łódź-01"
+                                                       << "ód-01";
+    QTest::newRow("paste of mixed text") << -1 << "" << int(Paste) << "Łódź-01\n"
+                                         << "ód-01";
+    QTest::newRow("paste of storable text") << -1 << "" << int(Paste) << "AB-01 é"
+                                            << "AB-01 é";
+    QTest::newRow("keys at the limit") << 3 << "" << int(Keys) << "ŁABCD"
+                                       << "ABC";
+    QTest::newRow("one key at the limit") << 3 << "A" << int(OneKey) << "Ł€BCD"
+                                          << "ABC";
+    QTest::newRow("input-method commit at the limit") << 4 << "" << int(Commit) << "Ł€abcdef"
+                                                      << "abcd";
+    QTest::newRow("paste at the limit") << 3 << "" << int(Paste) << "€ABCD"
+                                        << "ABC";
+    QTest::newRow("Backspace deletes") << -1 << "" << int(Keys) << "AB\b"
+                                       << "A";
+    QTest::newRow("Backspace after a refused character") << -1 << "" << int(Keys) << "AŁ\b"
+                                                         << "";
+    QTest::newRow("text set by the program stays as it is") << -1 << "Łódź" << int(Keys) << "€\bA"
+                                                            << "ŁódA";
+}
+
+void tst_ScreenKeyboard::pcKeyboardTypesOnlyStorableCharacters()
+{
+    QFETCH(int, maxLength);
+    QFETCH(QString, initial);
+    QFETCH(int, route);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    ScreenKeyboard screen(Canvas::instance());
+    if (maxLength >= 0)
+        screen.setTextMaxLength(maxLength);
+    screen.setText(initial);
+    auto *field = screen.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+
+    ScreenDriver driver;
+    driver
+        .check([&] {
+            QCOMPARE(QApplication::focusWidget(), field);
+            QCOMPARE(field->text(), initial);
+            // The field opens with its text selected; type after it.
+            field->end(false);
+            deliver(Route(route), typed);
+        })
+        .green();
+    QCOMPARE(driver.exec(screen), 0);
+    QCOMPARE(screen.getText(), text);
+    QVERIFY(m_stage.bottom->keys.isEmpty());
 }
 
 QTEST_MAIN(tst_ScreenKeyboard)
