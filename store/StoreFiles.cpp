@@ -12,11 +12,18 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
 const QString TempPrefix = QStringLiteral(".");
 const QString TempSuffix = QStringLiteral(".tmp");
+
+StoreFiles::FileRemoval &fileRemoval()
+{
+    static StoreFiles::FileRemoval removal;
+    return removal;
+}
 
 bool closeChecked(int fd)
 {
@@ -100,6 +107,17 @@ void StoreFiles::removeStaleTemps(const QString &directory)
         = dir.entryList({ TempPrefix + QLatin1Char('*') + TempSuffix }, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &temp : temps)
         dir.remove(temp);
+}
+
+bool StoreFiles::removeFile(const QString &path)
+{
+    const FileRemoval &removal = fileRemoval();
+    return removal ? removal(path) : QFile::remove(path);
+}
+
+void StoreFiles::setFileRemoval(FileRemoval removal)
+{
+    fileRemoval() = std::move(removal);
 }
 
 bool StoreFiles::readBounded(const QString &path, qint64 maxSize, QByteArray &bytes)

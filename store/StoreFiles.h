@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // File handling shared by the two stores: where a stored item's file lives,
 // how it is replaced without ever leaving a torn file, and how much of a file
 // from a memory stick or another instrument is read at most.
@@ -49,6 +51,22 @@ public:
 
     // Removes the temp files that a save cut short left in the directory.
     static void removeStaleTemps(const QString &directory);
+
+    // Removes the file of a stored item: every removal of a sequence or a
+    // result file by the stores goes through here (a delete, and both
+    // removals of a sequence rename). False when the file could not be
+    // removed; a directory at path is never removed.
+    static bool removeFile(const QString &path);
+
+    // Removes one file; false when it could not.
+    using FileRemoval = std::function<bool(const QString &path)>;
+    // A test seam: how removeFile() removes, so that a test can make a
+    // removal fail that the file system would carry out (for root too), and
+    // the item stays where the list shows it. An empty removal restores the
+    // file system's own. The setting is process-wide, for both stores and
+    // every instance: a test that sets it restores it in its cleanup(), or
+    // the tests after it inherit the failing removal.
+    static void setFileRemoval(FileRemoval removal);
 
     // Reads at most maxSize bytes of the file into bytes. False when the file
     // cannot be opened for reading or a read fails; a missing name never

@@ -239,7 +239,7 @@ bool TestResultManager::openApplianceResult(const QString &fileName)
 bool TestResultManager::removeApplianceResult(const QString &fileName)
 {
     const QString path = StoreFiles::filePath(assetResultsDirectory, fileName);
-    return !path.isEmpty() && QFile::remove(path);
+    return !path.isEmpty() && StoreFiles::removeFile(path);
 }
 
 QString TestResultManager::getCurrentAssetId() const

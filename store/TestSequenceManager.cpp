@@ -272,7 +272,7 @@ bool TestSequenceManager::createNewTestSequence(const QString &name)
 bool TestSequenceManager::removeTestSequence(const QString &name)
 {
     const QString path = StoreFiles::filePath(testSequenceDirectory, name);
-    return !path.isEmpty() && removeSequenceFile(path);
+    return !path.isEmpty() && StoreFiles::removeFile(path);
 }
 
 bool TestSequenceManager::copyTestSequence(QString &name)
@@ -321,9 +321,9 @@ bool TestSequenceManager::renameTestSequence(const QString &oldName, const QStri
     bool renamed = !bytes.isEmpty() && StoreFiles::writeAtomically(newPath, bytes);
     // Only with the new file complete may the old one go; if it cannot, the
     // new one goes instead, so that the sequence is listed once.
-    if (renamed && !removeSequenceFile(oldPath)) {
+    if (renamed && !StoreFiles::removeFile(oldPath)) {
         renamed = false;
-        if (!removeSequenceFile(newPath))
+        if (!StoreFiles::removeFile(newPath))
             qCWarning(lcStore) << "Renaming a sequence left both" << oldPath << "and" << newPath
                                << "with the same steps: neither could be removed";
     }
@@ -331,11 +331,6 @@ bool TestSequenceManager::renameTestSequence(const QString &oldName, const QStri
         m_sequenceName = openedName;
     qCDebug(lcStore) << "renameTestSequence:" << oldName << newName << renamed;
     return renamed;
-}
-
-void TestSequenceManager::setFileRemoval(FileRemoval removal)
-{
-    m_fileRemoval = std::move(removal);
 }
 
 QStringList TestSequenceManager::getTestSequenceList() const
@@ -716,9 +711,4 @@ bool TestSequenceManager::writeSequenceFile(const QString &name, const QByteArra
 {
     const QString path = StoreFiles::filePath(testSequenceDirectory, name);
     return !path.isEmpty() && !refusedAsNewSequenceName(name) && StoreFiles::writeAtomically(path, bytes);
-}
-
-bool TestSequenceManager::removeSequenceFile(const QString &path) const
-{
-    return m_fileRemoval ? m_fileRemoval(path) : QFile::remove(path);
 }

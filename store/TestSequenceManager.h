@@ -13,8 +13,6 @@
 #include <QStringList>
 #include <QVector>
 
-#include <functional>
-
 class QFile;
 
 // The single sequence store: the current test sequence (name, equipment class
@@ -102,12 +100,6 @@ public:
     // new file cannot be removed either do both files stay, with the same
     // steps, and a warning names both.
     bool renameTestSequence(const QString &oldName, const QString &newName);
-    // Removes one file of the sequence directory; false when it could not.
-    using FileRemoval = std::function<bool(const QString &path)>;
-    // How removeTestSequence and renameTestSequence remove a sequence file,
-    // so that a test can make one removal fail (a rename's removal of the
-    // old file); an empty removal restores the file system's own.
-    void setFileRemoval(FileRemoval removal);
     // The stored sequences' names, sorted ignoring case.
     QStringList getTestSequenceList() const;
 
@@ -212,7 +204,6 @@ private:
     // Makes elements the current steps and deletes the steps it drops.
     void replaceElements(const QList<Zk::VqrTestSequenceElement *> &elements);
     bool writeSequenceFile(const QString &name, const QByteArray &bytes);
-    bool removeSequenceFile(const QString &path) const;
 
     Zk::VqrFixedLengthString<26> m_sequenceName;
     QList<Zk::VqrTestSequenceElement *> m_sequenceElements;
@@ -221,5 +212,4 @@ private:
     RefGraph m_lowerRefGraph;
     // The test-code texts of the display lines.
     mutable HFLeakageTestDetails m_codeTexts;
-    FileRemoval m_fileRemoval;
 };

@@ -102,6 +102,7 @@ void tst_TestSequenceManager::init()
 
 void tst_TestSequenceManager::cleanup()
 {
+    StoreFiles::setFileRemoval({});
     m_store.reset();
     m_root.reset();
 }
@@ -386,7 +387,7 @@ void tst_TestSequenceManager::renameThatFailsLeavesTheOldSequenceAsItWas()
     if (writeFails)
         QVERIFY(QDir().mkpath(m_root->root()->path(Dir + "/.New.tmp")));
     QStringList removalsAsked;
-    m_store->setFileRemoval([&](const QString &path) {
+    StoreFiles::setFileRemoval([&](const QString &path) {
         const QString name = QFileInfo(path).fileName();
         removalsAsked << name;
         return !refusedRemovals.contains(name) && QFile::remove(path);
@@ -407,7 +408,7 @@ void tst_TestSequenceManager::renameThatFailsLeavesTheOldSequenceAsItWas()
 void tst_TestSequenceManager::renameThatCannotUndoItselfKeepsBothAndSaysSo()
 {
     writeFile("Old", withName(PumpTestFile, "Old"));
-    m_store->setFileRemoval([](const QString &) { return false; });
+    StoreFiles::setFileRemoval([](const QString &) { return false; });
     const QString oldPath = m_root->root()->path(Dir + "/Old");
     const QString newPath = m_root->root()->path(Dir + "/New");
     QTest::ignoreMessage(QtWarningMsg,

@@ -111,14 +111,17 @@ enum class ListFailure { Rename, Delete };
 
 // The notice the list shows when the options menu could not do its work: a
 // rename whose new file cannot be written, a delete whose file cannot be
-// removed (replaced by a directory while the question is up).
+// removed. Under the notice the sequence is listed and highlighted as before.
 void sequenceListFailure(Shot &shot, ListFailure failure)
 {
     const QString name = QLatin1String(GalleryData::FullSequence);
     const QString newName = QStringLiteral("Monopolar_ESU_2");
     std::unique_ptr<DirectoryInTheWay> inTheWay;
+    std::unique_ptr<RemovalRefused> removalRefused;
     if (failure == ListFailure::Rename)
         inTheWay = std::make_unique<DirectoryInTheWay>(StoreFiles::tempPathFor(sequenceFilePath(newName)));
+    else
+        removalRefused = std::make_unique<RemovalRefused>();
     ScreenTestSequences list(Canvas::instance());
     list.setCurrentIndexByName(name);
     ScreenDriver &driver = shot.driver();
@@ -129,10 +132,7 @@ void sequenceListFailure(Shot &shot, ListFailure failure)
             .check([newName] { dynamic_cast<ScreenKeyboard *>(ScreenDriver::topScreen())->setText(newName); })
             .green();
     } else {
-        driver.softKey(ScreenBase::F2)
-            .waitForTop<ScreenInfo>()
-            .check([&inTheWay, name] { inTheWay = std::make_unique<DirectoryInTheWay>(sequenceFilePath(name)); })
-            .softKey(ScreenBase::F4);
+        driver.softKey(ScreenBase::F2).waitForTop<ScreenInfo>().softKey(ScreenBase::F4);
     }
     driver.waitForTop(&list).waitFor(QStringLiteral("the notice"), &Shot::messageShown);
     shot.exec(list);

@@ -47,14 +47,13 @@ void resultsList(Shot &shot, List state)
 enum class Details { Shown, DeleteQuestion, DeleteFailed };
 
 // The details of the asset with a test of every kind, as the results list
-// opens them; a delete that fails finds its file replaced by a directory.
+// opens them; a delete that fails cannot remove the file.
 void assetDetails(Shot &shot, Details state)
 {
     QVERIFY(results()->openApplianceResult(GalleryData::fullResultFile()));
-    std::unique_ptr<DirectoryInTheWay> inTheWay;
+    std::unique_ptr<RemovalRefused> removalRefused;
     if (state == Details::DeleteFailed)
-        inTheWay = std::make_unique<DirectoryInTheWay>(
-            StoreFiles::filePath(TestResultManager::assetResultsDirectory, GalleryData::fullResultFile()));
+        removalRefused = std::make_unique<RemovalRefused>();
     ScreenViewDataAssetDetails details(Canvas::instance());
     details.setAssetId(results()->getCurrentAssetId());
     details.setDateTime(results()->getCurrentAssetDateTime());

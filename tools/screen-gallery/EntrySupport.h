@@ -7,6 +7,7 @@
 #include "ScreenDriver.h"
 #include "ScreenRig.h"
 #include "Shot.h"
+#include "StoreFiles.h"
 #include "TestClockHold.h"
 
 #include <QDir>
@@ -39,8 +40,8 @@ T *topChild(const char *name)
 }
 
 // While it lives, a directory stands at a path of the data partition, so
-// that writing or removing a file there fails (also for root) as on a full
-// partition. A file it replaces comes back with its bytes when it goes.
+// that writing a file there fails (also for root) as on a full partition. A
+// file it replaces comes back with its bytes when it goes.
 class DirectoryInTheWay
 {
 public:
@@ -70,6 +71,21 @@ private:
     QString m_path;
     QByteArray m_bytes;
     bool m_hadFile = false;
+};
+
+// While it lives, the stores cannot remove any file: a delete fails, and the
+// item stays where the lists show it. The file system's own removal comes
+// back when it goes, before the next picture.
+class RemovalRefused
+{
+public:
+    RemovalRefused()
+    {
+        StoreFiles::setFileRemoval([](const QString &) { return false; });
+    }
+    ~RemovalRefused() { StoreFiles::setFileRemoval({}); }
+    RemovalRefused(const RemovalRefused &) = delete;
+    RemovalRefused &operator=(const RemovalRefused &) = delete;
 };
 
 // Counts the readings the measurement controller hands out; a running

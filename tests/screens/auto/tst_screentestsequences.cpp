@@ -11,6 +11,7 @@
 #include "ScreenTestSequences.h"
 #include "ScreenTestSequencesEdit.h"
 #include "ScreenTestSequencesOptions.h"
+#include "StoreFiles.h"
 #include "TextFitCheck.h"
 
 #include <QScopeGuard>
@@ -108,6 +109,7 @@ void tst_ScreenTestSequences::init()
 
 void tst_ScreenTestSequences::cleanup()
 {
+    StoreFiles::setFileRemoval({});
     ScreenMemoryUsage::setUsageQuery({});
     m_rig.finish();
 }
@@ -389,28 +391,38 @@ void tst_ScreenTestSequences::renameCancelledRefusedOrDone()
 
 void tst_ScreenTestSequences::failedDeleteOrRenameLeavesANotice_data()
 {
-    QTest::addColumn<bool>("rename"); // false: delete
+    QTest::addColumn<bool>("rename");         // false: delete
+    QTest::addColumn<QString>("blocked");     // a directory stands at this name of the sequence directory
+    QTest::addColumn<QStringList>("refused"); // file names whose removal fails
     QTest::addColumn<QString>("notice");
-    // The sequence file replaced by a directory while YES is asked: the
-    // removal fails, also for root.
-    QTest::newRow("delete") << false << "Failed to delete test sequence: OLD";
-    // A directory where the new name's temp file goes: the write fails.
-    QTest::newRow("rename") << true << "Failed to rename test sequence: OLD";
+    QTest::newRow("delete: the file cannot be removed")
+        << false << QString() << QStringList { "OLD" } << "Failed to delete test sequence: OLD";
+    // The new name's temp file cannot be created: nothing is written.
+    QTest::newRow("rename: the new file cannot be written")
+        << true << ".NEW.tmp" << QStringList() << "Failed to rename test sequence: OLD";
+    // The new file is written, the old one stays: the new one goes again.
+    QTest::newRow("rename: the old file cannot be removed")
+        << true << QString() << QStringList { "OLD" } << "Failed to rename test sequence: OLD";
 }
 
 void tst_ScreenTestSequences::failedDeleteOrRenameLeavesANotice()
 {
     QFETCH(bool, rename);
+    QFETCH(QString, blocked);
+    QFETCH(QStringList, refused);
     QFETCH(QString, notice);
     writeSequences({ "AA", "OLD", "ZZ" });
-    QMap<QString, QByteArray> expected = sequenceFiles(m_rig.fs);
-    const QString oldPath = m_rig.fs->path(sequencePath("OLD"));
-    const QString blocker = rename ? m_rig.fs->path(sequencePath(".NEW.tmp")) : oldPath;
-    if (rename)
+    const QMap<QString, QByteArray> expected = sequenceFiles(m_rig.fs);
+    const QString blocker = blocked.isEmpty() ? QString() : m_rig.fs->path(sequencePath(blocked));
+    if (!blocker.isEmpty())
         QVERIFY(QDir().mkpath(blocker));
-    else
-        expected.remove(QStringLiteral("OLD"));
-    const auto unblock = qScopeGuard([blocker] { QDir(blocker).removeRecursively(); });
+    const auto unblock = qScopeGuard([blocker] {
+        if (!blocker.isEmpty())
+            QDir(blocker).removeRecursively();
+    });
+    StoreFiles::setFileRemoval([refused](const QString &path) {
+        return !refused.contains(QFileInfo(path).fileName()) && QFile::remove(path);
+    });
     ScreenTestSequences list(Canvas::instance());
     list.setCurrentIndexByName(QStringLiteral("OLD"));
 
@@ -423,24 +435,20 @@ void tst_ScreenTestSequences::failedDeleteOrRenameLeavesANotice()
         driver.green();
     } else {
         QTest::ignoreMessage(QtWarningMsg, "ScreenTestSequencesOptions: cannot delete \"OLD\"");
-        driver.softKey(ScreenBase::F2)
-            .waitForTop<ScreenInfo>()
-            .check([oldPath] {
-                QVERIFY(QFile::remove(oldPath));
-                QVERIFY(QDir().mkpath(oldPath));
-            })
-            .softKey(ScreenBase::F4);
+        driver.softKey(ScreenBase::F2).waitForTop<ScreenInfo>().softKey(ScreenBase::F4);
     }
-    driver.waitForTop(&list);
-    closeNotice(driver, &list, notice);
-    driver.check([&] {
-        QCOMPARE(sequenceFiles(m_rig.fs), expected);
-        QVERIFY(!QFileInfo::exists(m_rig.fs->path(sequencePath("NEW"))));
-        QCOMPARE(QFileInfo(oldPath).isFile(), rename);
-        QCOMPARE(QFileInfo(oldPath).isDir(), !rename);
-        if (rename)
+    // What the operator sees under the notice: the sequence where it was,
+    // still the one the keys work on.
+    driver.waitForTop(&list)
+        .waitFor(QStringLiteral("the notice \"%1\"").arg(notice),
+                 [&list, notice] { return ScreenRig::messageText(&list) == notice; })
+        .check([&] {
+            QCOMPARE(rowsOf(&list), QStringList({ "AA", "OLD", "ZZ" }));
             QCOMPARE(highlightedName(list), QStringLiteral("OLD"));
-    });
+            QCOMPARE(sequenceFiles(m_rig.fs), expected);
+        });
+    closeNotice(driver, &list, notice);
+    driver.check([&] { QCOMPARE(highlightedName(list), QStringLiteral("OLD")); });
     driver.softKey(ScreenBase::F1);
     QCOMPARE(driver.exec(list), 0);
 }
@@ -595,19 +603,15 @@ void tst_ScreenTestSequences::textsFitInEveryLanguage()
     QCOMPARE(driver.exec(shown), 0);
 
     // The notices of a delete and a rename that failed, for a name of the
-    // longest length a sequence can have: its file replaced by a directory
-    // at the question, a directory where the new name's temp file goes. (A
-    // name of 25 capitals is wider than the panel's line beside its key,
-    // and a name is never broken.)
+    // longest length a sequence can have: a removal that fails, a directory
+    // where the new name's temp file goes. (A name of 25 capitals is wider
+    // than the panel's line beside its key, and a name is never broken.)
     const QString name = QStringLiteral("Annual_ESU_Check_Ward_12B");
     writeSequences({ name });
-    const QString path = m_rig.fs->path(sequencePath(name));
     const QString blocker = m_rig.fs->path(sequencePath(".B.tmp"));
     QVERIFY(QDir().mkpath(blocker));
-    const auto unblock = qScopeGuard([path, blocker] {
-        QDir(path).removeRecursively();
-        QDir(blocker).removeRecursively();
-    });
+    const auto unblock = qScopeGuard([blocker] { QDir(blocker).removeRecursively(); });
+    StoreFiles::setFileRemoval([](const QString &) { return false; });
     QTest::ignoreMessage(QtWarningMsg,
                          qPrintable("ScreenTestSequencesOptions: cannot rename \"" + name + "\" to \"B\""));
     QTest::ignoreMessage(QtWarningMsg, qPrintable("ScreenTestSequencesOptions: cannot delete \"" + name + "\""));
@@ -637,10 +641,6 @@ void tst_ScreenTestSequences::textsFitInEveryLanguage()
         .waitForTop<ScreenTestSequencesOptions>()
         .softKey(ScreenBase::F2)
         .waitForTop<ScreenInfo>()
-        .check([path] {
-            QVERIFY(QFile::remove(path));
-            QVERIFY(QDir().mkpath(path));
-        })
         .softKey(ScreenBase::F4)
         .waitForTop(&failing);
     noticeFits(failures);

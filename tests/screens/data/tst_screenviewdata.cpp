@@ -14,6 +14,7 @@
 #include "ScreenViewDataAssetDetails.h"
 #include "ScreenViewDataPrivate.h"
 #include "ScreenViewDataTestResults.h"
+#include "StoreFiles.h"
 #include "TextFitCheck.h"
 
 #include <QFile>
@@ -74,6 +75,7 @@ class tst_ScreenViewData : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void cleanupTestCase();
 
     void tableShowsEverySortState_data();
@@ -111,6 +113,11 @@ void tst_ScreenViewData::init()
 {
     m_rig.prepare();
     ResultFiles::clear();
+}
+
+void tst_ScreenViewData::cleanup()
+{
+    StoreFiles::setFileRemoval({});
 }
 
 void tst_ScreenViewData::cleanupTestCase()
@@ -414,58 +421,78 @@ void tst_ScreenViewData::deleteAskedAndRefilled()
 
 void tst_ScreenViewData::failedDeleteIsShownThenTheDetailsEnd_data()
 {
-    QTest::addColumn<bool>("directoryIsAFile");
-    // Both fail for root as well: a directory is not removed as a file, and
-    // nothing lies under a plain file.
-    QTest::newRow("the result file replaced by a directory at the question") << false;
-    QTest::newRow("the results directory replaced by a plain file") << true;
+    QTest::addColumn<bool>("directoryIsAFile"); // false: the removal of the file fails
+    QTest::addColumn<QStringList>("rowsAfter");
+    QTest::addColumn<int>("selectedAfter");
+    const QStringList three { "A1|01/02/2024|Pass", "A2|02/02/2024|Pass", "A3|03/02/2024|Pass" };
+    QTest::newRow("the file cannot be removed: the result stays listed and selected") << false << three << 1;
+    // Fails for root as well: nothing lies under a plain file. The list then
+    // has nothing left to read.
+    QTest::newRow("the results directory replaced by a plain file") << true << QStringList() << -1;
 }
 
 void tst_ScreenViewData::failedDeleteIsShownThenTheDetailsEnd()
 {
     QFETCH(bool, directoryIsAFile);
-    const QString name = files().save(QStringLiteral("A1"), QDateTime(QDate(2024, 2, 1), QTime(8, 0, 0)), 1);
+    QFETCH(QStringList, rowsAfter);
+    QFETCH(int, selectedAfter);
+    ResultFiles f = files();
+    QStringList names;
+    for (int i = 1; i <= 3; ++i)
+        names << f.save(QStringLiteral("A%1").arg(i), QDateTime(QDate(2024, 2, i), QTime(8, 0, 0)), 1);
+    const QString name = names.at(1);
     const QString directory = ResultFiles::directory();
-    const QString path = directory + QLatin1Char('/') + name;
     const auto restore = qScopeGuard([directory] {
         if (QFileInfo(directory).isFile())
             QFile::remove(directory);
-        QDir(directory).removeRecursively();
         QDir().mkpath(directory);
     });
-    ScreenViewDataAssetDetails details(Canvas::instance());
-    details.setFilename(name);
+    if (!directoryIsAFile)
+        StoreFiles::setFileRemoval([](const QString &) { return false; });
+    ScreenViewData screen(Canvas::instance());
 
     QTest::ignoreMessage(QtWarningMsg,
                          qPrintable("ScreenViewDataAssetDetails: cannot delete the result \"" + name + "\""));
     ScreenDriver driver;
-    driver.softKey(ScreenBase::F4)
+    driver.waitForTop(&screen)
+        .turn(120)
+        .softKey(ScreenBase::F2)
+        .waitForTop<ScreenViewDataAssetDetails>()
+        .softKey(ScreenBase::F4)
         .waitForTop<ScreenInfo>()
         .check([&] {
-            QVERIFY(QFile::remove(path));
             if (directoryIsAFile) {
                 QVERIFY(QDir(directory).removeRecursively());
                 QVERIFY(m_rig.fs->writeFile(TestResultManager::assetResultsDirectory, "not a directory"));
-            } else {
-                QVERIFY(QDir().mkpath(path));
             }
         })
         .softKey(ScreenBase::F4)
-        .waitForTop<ScreenInfo>()
+        .waitFor(QStringLiteral("the failure reported"),
+                 [] {
+                     const ScreenBase *top = ScreenDriver::topScreen();
+                     return dynamic_cast<const ScreenInfo *>(top)
+                         && top->titleLabel()->text() == QStringLiteral("Delete Test Result");
+                 })
         .check([] {
             ScreenBase *failure = ScreenDriver::topScreen();
-            QCOMPARE(failure->titleLabel()->text(), QStringLiteral("Delete Test Result"));
             QCOMPARE(labelText(failure, "textLabel"), QStringLiteral("Failed to delete test result"));
             QCOMPARE(failure->findChild<QLabel *>(QStringLiteral("informativeTextLabel"))->isVisible(), false);
             QCOMPARE(failure->softKey(ScreenBase::F3)->text(), QStringLiteral("OK"));
         })
-        // After OK the details end as after any answer.
-        .softKey(ScreenBase::F3);
-    QCOMPARE(driver.exec(details), 0);
+        // After OK the details end as after any answer, and the list is
+        // read again.
+        .softKey(ScreenBase::F3)
+        .waitForTop(&screen)
+        .check([&] {
+            QCOMPARE(rows(&screen), rowsAfter);
+            QCOMPARE(selectedRow(&screen), selectedAfter);
+        })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(screen), 0);
     if (directoryIsAFile)
         QVERIFY(QFileInfo(directory).isFile());
     else
-        QVERIFY(QFileInfo(path).isDir());
+        QCOMPARE(ResultFiles::names(), names);
 }
 
 void tst_ScreenViewData::unreadableFileKeepsItsRowAndShowsNothingElse_data()
@@ -595,20 +622,14 @@ void tst_ScreenViewData::textsFitInEveryLanguage()
     tests.updateResultList();
     check(&tests);
 
-    // The report of a delete that failed: the file replaced by a directory
-    // while YES is asked.
-    const QString path = ResultFiles::directory() + QLatin1Char('/') + name;
-    const auto restore = qScopeGuard([path] { QDir(path).removeRecursively(); });
+    // The report of a delete that failed.
+    StoreFiles::setFileRemoval([](const QString &) { return false; });
     QTest::ignoreMessage(QtWarningMsg,
                          qPrintable("ScreenViewDataAssetDetails: cannot delete the result \"" + name + "\""));
     details.setFilename(name);
     ScreenDriver driver;
     driver.softKey(ScreenBase::F4)
         .waitForTop<ScreenInfo>()
-        .check([path] {
-            QVERIFY(QFile::remove(path));
-            QVERIFY(QDir().mkpath(path));
-        })
         .softKey(ScreenBase::F4)
         .waitForTop<ScreenInfo>()
         .check([] {
