@@ -122,8 +122,13 @@ QString TransferFile::printable(const QString &text)
     QString shown;
     shown.reserve(text.size());
     for (const QChar c : text) {
-        if (StoreFiles::isControlCharacter(c))
+        // The backslash too: otherwise a name holding the text "\x0a" would
+        // read in the log as one holding a line break.
+        if (StoreFiles::isControlCharacter(c) || c == QLatin1Char('\\'))
             shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        // Line and paragraph separators end a line in many log viewers.
+        else if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
         else
             shown += c;
     }

@@ -49,9 +49,19 @@ void warnSkipped(const QFileDevice &file, const QMap<quint8, int> &skipped, quin
               qUtf8Printable(counts.join(QLatin1String(" and "))), qUtf8Printable(TransferFile::kindText(kind)));
 }
 
-QString mismatchText(int number)
+// One line for all the records whose bytes do not add up to their checksums:
+// a file damaged throughout would otherwise write a line for each record.
+void warnMismatched(const QFileDevice &file, int count, int first)
 {
-    return QStringLiteral("record %1: its bytes do not add up to its checksum").arg(number);
+    if (count == 0)
+        return;
+    if (count == 1)
+        warnNotWhole(file, QStringLiteral("1 record does not add up to its checksum: record %1").arg(first));
+    else
+        warnNotWhole(file,
+                     QStringLiteral("%1 records do not add up to their checksums; the first is record %2")
+                         .arg(count)
+                         .arg(first));
 }
 
 } // namespace
@@ -70,6 +80,8 @@ int TransferRecords::importFrom(QFileDevice &file, quint8 kind, const TakeRecord
     int kept = 0;
     int ownKind = 0;
     QMap<quint8, int> skipped;
+    int mismatched = 0;
+    int firstMismatched = 0;
     // Faults of single records: the reading goes on past them.
     bool allTaken = true;
     // Each pass consumes a whole record or ends the import, so a count far
@@ -78,12 +90,13 @@ int TransferRecords::importFrom(QFileDevice &file, quint8 kind, const TakeRecord
         // An end record among the announced ones closes a file that lost
         // records; whatever follows it is no part of this transfer.
         if (!TransferFile::readRecord(file, header, payload) || header.identifier == Zk::VqrEndOfTransferId) {
-            fault = QStringLiteral("announces %1, holds %2 whole").arg(recordsText(announced)).arg(i);
+            fault = QStringLiteral("announces %1, holds %2 whole").arg(recordsText(announced), recordsText(i));
             break;
         }
         const bool matches = TransferFile::matchesChecksum(header, payload);
         if (!matches) {
-            warnNotWhole(file, mismatchText(i + 1));
+            if (mismatched++ == 0)
+                firstMismatched = i + 1;
             allTaken = false;
         }
         if (header.identifier != kind) {
@@ -113,6 +126,7 @@ int TransferRecords::importFrom(QFileDevice &file, quint8 kind, const TakeRecord
         else if (!TransferFile::matchesChecksum(header, payload))
             fault = QStringLiteral("the end record's bytes do not add up to its checksum");
     }
+    warnMismatched(file, mismatched, firstMismatched);
     warnSkipped(file, skipped, kind);
     if (!fault.isEmpty())
         warnNotWhole(file, fault);

@@ -55,9 +55,11 @@ public:
     // other kind are skipped, with one warning per file naming how many of
     // which kind. Returns how many take kept when the file was taken whole (0
     // for an empty export). Returns -1 when it was not, with a warning naming
-    // the file and what was wrong (a record that does not match its checksum
-    // by its number, counted from 1 after the start record), and for a file
-    // whose records are all of another kind; what was saved before the fault
-    // stays, and a refused record does not stop the whole records after it.
+    // the file and what was wrong, and for a file whose records are all of
+    // another kind; what was saved before the fault stays, and a refused
+    // record does not stop the whole records after it. The records that do
+    // not match their checksums are counted, of any kind, and named in one
+    // warning per file by their count and the first one's number (counted
+    // from 1 after the start record).
     static int importFrom(QFileDevice &file, quint8 kind, const TakeRecord &take);
 };

@@ -251,6 +251,10 @@ private slots:
     void hostileSequencesFilesWriteOnlyWholeBlocks();
     void importTakesOnlyRecordsOfItsOwnKind_data();
     void importTakesOnlyRecordsOfItsOwnKind();
+    void importWarningsShowTheFileNameEscaped_data();
+    void importWarningsShowTheFileNameEscaped();
+    void printableEscapesWhatCouldForgeALogLine_data();
+    void printableEscapesWhatCouldForgeALogLine();
     void seededMutationsStayInsideTheirDirectories();
     void whatTheUnitWritesImportsWhole_data();
     void whatTheUnitWritesImportsWhole();
@@ -264,7 +268,8 @@ private:
     // Saves through the sequence store one sequence of a step of each id
     // with random settings, graph steps with both limit tables full.
     void saveSequenceOf(const QList<int> &ids);
-    QFile *transferFile(const QByteArray &contents);
+    QFile *transferFile(const QByteArray &contents,
+                        const QString &name = QStringLiteral("Results_12122026_101010.vqr"));
     // What the unit holds already: a sequence and a result it saved itself.
     // Returns the bytes of every file under the root by path.
     QMap<QString, QByteArray> storeKeptItems();
@@ -303,9 +308,9 @@ void tst_TransferFiles::cleanup()
     m_root.reset();
 }
 
-QFile *tst_TransferFiles::transferFile(const QByteArray &contents)
+QFile *tst_TransferFiles::transferFile(const QByteArray &contents, const QString &name)
 {
-    m_file = std::make_unique<QFile>(m_drive->filePath("Results_12122026_101010.vqr"));
+    m_file = std::make_unique<QFile>(m_drive->filePath(name));
     if (!m_file->open(QIODevice::ReadWrite | QIODevice::Truncate))
         qFatal("cannot open the transfer file: %s", qPrintable(m_file->errorString()));
     m_file->write(contents);
@@ -490,10 +495,11 @@ void tst_TransferFiles::hostileResultsFilesWriteOnlyWholeRecords_data()
     QTest::newRow("empty export") << startRecord(0) + end << 0 << QStringList() << QString();
     QTest::newRow("bytes after the end record")
         << startRecord(2) + first + second + end + first + QByteArray("\r\n\xa5") << 2 << both << QString();
-    QTest::newRow("cut inside the second record") << startRecord(2) + first + second.left(100) << -1
-                                                  << QStringList { ResultName } << "announces 2 records, holds 1 whole";
+    QTest::newRow("cut inside the second record")
+        << startRecord(2) + first + second.left(100) << -1 << QStringList { ResultName }
+        << "announces 2 records, holds 1 record whole";
     QTest::newRow("cut inside a header") << startRecord(2) + first + second.left(5) << -1 << QStringList { ResultName }
-                                         << "announces 2 records, holds 1 whole";
+                                         << "announces 2 records, holds 1 record whole";
     QTest::newRow("cut inside the end record") << startRecord(2) + first + second + end.left(5) << -1 << both
                                                << "what follows the 2 records announced is no whole record";
     QTest::newRow("cut inside the start record")
@@ -519,21 +525,21 @@ void tst_TransferFiles::hostileResultsFilesWriteOnlyWholeRecords_data()
         = record(0x55, QByteArray("Zelvo Ost-Varne").leftJustified(20, '\0') + QByteArray(20, '\0') + char(0xFF));
     QTest::newRow("short start record") << shortStart + first << -1 << QStringList()
                                         << "a short start record, which announces no count";
-    QTest::newRow("count far beyond the records")
-        << startRecord(2000000000) + first + second << -1 << both << "announces 2000000000 records, holds 2 whole";
+    QTest::newRow("count far beyond the records") << startRecord(2000000000) + first + second << -1 << both
+                                                  << "announces 2000000000 records, holds 2 records whole";
     QTest::newRow("count beyond the records, then the end record")
-        << startRecord(3) + first + second + end << -1 << both << "announces 3 records, holds 2 whole";
+        << startRecord(3) + first + second + end << -1 << both << "announces 3 records, holds 2 records whole";
     QTest::newRow("count 0 followed by a record")
         << startRecord(0) + first + end << -1 << QStringList() << "holds more records than the 0 records announced";
     QTest::newRow("count 1 followed by two records and the end record") << startRecord(1) + first + second
             + end << -1 << QStringList { ResultName } << "holds more records than the 1 record announced";
     QTest::newRow("end record followed by a record") << startRecord(2) + first + end + second
-            + end << -1 << QStringList { ResultName } << "announces 2 records, holds 1 whole";
+            + end << -1 << QStringList { ResultName } << "announces 2 records, holds 1 record whole";
     QByteArray zeroLength = first;
     zeroLength[1] = 0;
     zeroLength[2] = 0;
     QTest::newRow("record length 0") << startRecord(2) + zeroLength + second << -1 << QStringList()
-                                     << "announces 2 records, holds 0 whole";
+                                     << "announces 2 records, holds 0 records whole";
     QByteArray blockPastRecord = first;
     blockPastRecord[8] = char(0xF0);
     fixChecksum(blockPastRecord);
@@ -559,12 +565,12 @@ void tst_TransferFiles::hostileResultsFilesWriteOnlyWholeRecords_data()
     QByteArray failedNowPassed = failed;
     failedNowPassed[8 + 2] = char(Zk::StatusPass);
     QTest::newRow("the failed asset's verdict changed to pass") << startRecord(2) + failedNowPassed + second
-            + end << -1 << QStringList { "CD-34_112025_000" } << "record 1: its bytes do not add up to its checksum";
+            + end << -1 << QStringList { "CD-34_112025_000" } << "1 record does not add up to its checksum: record 1";
     QByteArray checksumChanged = second;
     checksumChanged[TransferRecordBytes::ChecksumOffset]
         = char(checksumChanged.at(TransferRecordBytes::ChecksumOffset) ^ 0x10);
     QTest::newRow("a record's checksum changed, its data intact") << startRecord(2) + first + checksumChanged
-            + end << -1 << QStringList { ResultName } << "record 2: its bytes do not add up to its checksum";
+            + end << -1 << QStringList { ResultName } << "1 record does not add up to its checksum: record 2";
     QByteArray startChanged = startRecord(2);
     startChanged[TransferRecordBytes::ChecksumOffset + 1]
         = char(startChanged.at(TransferRecordBytes::ChecksumOffset + 1) ^ 0x01);
@@ -585,9 +591,19 @@ void tst_TransferFiles::hostileResultsFilesWriteOnlyWholeRecords_data()
     QByteArray otherKindChanged = block("Seq");
     otherKindChanged[8 + 2] = 'T';
     QTest::newRow("a sequence block among them that does not add up") << startRecord(3) + first + otherKindChanged
-            + second + end << -1 << both << "record 2: its bytes do not add up to its checksum";
+            + second + end << -1 << both << "1 record does not add up to its checksum: record 2";
     QTest::newRow("a sequence block among them, whole")
         << startRecord(3) + first + block("Seq") + second + end << 2 << both << QString();
+    // However many records do not add up, the file writes one line naming
+    // their count and the first of them.
+    QTest::newRow("200 records that do not add up") << startRecord(200) + failedNowPassed.repeated(200)
+            + end << -1 << QStringList() << "200 records do not add up to their checksums; the first is record 1";
+    QTest::newRow("records 2 and 4 do not add up")
+        << startRecord(4) + first + checksumChanged + second + failedNowPassed + end << -1 << both
+        << "2 records do not add up to their checksums; the first is record 2";
+    QTest::newRow("a sequence block and a result that do not add up")
+        << startRecord(3) + otherKindChanged + second + failedNowPassed + end << -1
+        << QStringList { "CD-34_112025_000" } << "2 records do not add up to their checksums; the first is record 1";
     QTest::newRow("the worked example records")
         << ExampleRecords::startOfTransfer() + ExampleRecords::applianceResult() + second
             + ExampleRecords::endOfTransfer()
@@ -626,12 +642,12 @@ void tst_TransferFiles::hostileSequencesFilesWriteOnlyWholeBlocks_data()
     const QByteArray end = fromHex(EndRecord);
 
     QTest::newRow("whole") << startRecord(2) + one + two + end << 2 << QStringList { "One", "Two" } << QString();
-    QTest::newRow("cut inside the second block")
-        << startRecord(2) + one + two.left(40) << -1 << QStringList { "One" } << "announces 2 records, holds 1 whole";
-    QTest::newRow("count far beyond the blocks")
-        << startRecord(1000000) + one << -1 << QStringList { "One" } << "announces 1000000 records, holds 1 whole";
-    QTest::newRow("announcing three: a block, the end record, then a block")
-        << startRecord(3) + one + end + two << -1 << QStringList { "One" } << "announces 3 records, holds 1 whole";
+    QTest::newRow("cut inside the second block") << startRecord(2) + one + two.left(40) << -1 << QStringList { "One" }
+                                                 << "announces 2 records, holds 1 record whole";
+    QTest::newRow("count far beyond the blocks") << startRecord(1000000) + one << -1 << QStringList { "One" }
+                                                 << "announces 1000000 records, holds 1 record whole";
+    QTest::newRow("announcing three: a block, the end record, then a block") << startRecord(3) + one + end
+            + two << -1 << QStringList { "One" } << "announces 3 records, holds 1 record whole";
     QTest::newRow("short start record") << record(0x55, QByteArray(40, '\0') + char(0xFF)) + one << -1 << QStringList()
                                         << "a short start record, which announces no count";
     QByteArray lengthPastRecord = one;
@@ -669,11 +685,11 @@ void tst_TransferFiles::hostileSequencesFilesWriteOnlyWholeBlocks_data()
     const int point = 8 + 29 + 7 + Zk::VqrTestSequenceElementESAGraphTest::Length + 20;
     stepChanged[point] = char(stepChanged.at(point) + 1);
     QTest::newRow("a byte inside a step of a long sequence changed") << startRecord(2) + stepChanged + two
-            + end << -1 << QStringList { "Two" } << "record 1: its bytes do not add up to its checksum";
+            + end << -1 << QStringList { "Two" } << "1 record does not add up to its checksum: record 1";
     QByteArray resultChanged = fromHex(Result);
     resultChanged[8 + 2] = char(Zk::StatusFail);
     QTest::newRow("a result among them that does not add up") << startRecord(3) + one + resultChanged + two
-            + end << -1 << QStringList { "One", "Two" } << "record 2: its bytes do not add up to its checksum";
+            + end << -1 << QStringList { "One", "Two" } << "1 record does not add up to its checksum: record 2";
 }
 
 void tst_TransferFiles::hostileSequencesFilesWriteOnlyWholeBlocks()
@@ -761,6 +777,69 @@ void tst_TransferFiles::importTakesOnlyRecordsOfItsOwnKind()
     verifyStored(stored, added);
 }
 
+// A file name comes from the stick or a PC: every warning shows it escaped,
+// so that no name can end the line and write one that reads as another
+// message.
+void tst_TransferFiles::importWarningsShowTheFileNameEscaped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << "Results_1.vqr"
+                           << "Results_1.vqr";
+    QTest::newRow("line break") << "Results\nWARNING: forged.vqr"
+                                << "Results\\x0aWARNING: forged.vqr";
+    QTest::newRow("backslash") << "Results\\x0a.vqr"
+                               << "Results\\x5cx0a.vqr";
+    QTest::newRow("line separator") << QStringLiteral("Results") + QChar(0x2028) + "forged.vqr"
+                                    << "Results\\u2028forged.vqr";
+}
+
+void tst_TransferFiles::importWarningsShowTheFileNameEscaped()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QByteArray changed = fromHex(Result);
+    changed[8 + 2] = char(Zk::StatusFail);
+    const QByteArray contents = startRecord(2) + changed + block("Seq") + fromHex(EndRecord);
+    int count = 0;
+    {
+        const QuietMessages quiet;
+        count = m_results->readApplianceResultsFromFile(*transferFile(contents, name));
+    }
+    QCOMPARE(count, -1);
+    const QString path = m_drive->path() + "/" + shown;
+    QCOMPARE(quietWarnings(),
+             (QStringList { path + ": not imported whole: 1 record does not add up to its checksum: record 1",
+                            path + ": skipped 1 record of kind 0x10; this import takes 0x02" }));
+}
+
+void tst_TransferFiles::printableEscapesWhatCouldForgeALogLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letters, digits and spaces")
+        << QString::fromUtf8("Prüfung 12_a.vqr") << QString::fromUtf8("Prüfung 12_a.vqr");
+    QTest::newRow("line break and carriage return") << "a\r\nb"
+                                                    << "a\\x0d\\x0ab";
+    QTest::newRow("DEL and a C1 control") << QStringLiteral("a\x7f") + QChar(0x85) << "a\\x7f\\x85";
+    QTest::newRow("backslash") << "a\\b"
+                               << "a\\x5cb";
+    // Otherwise it would read as an escaped line break.
+    QTest::newRow("an escape written as text") << "a\\x0ab"
+                                               << "a\\x5cx0ab";
+    QTest::newRow("line separator") << QStringLiteral("a") + QChar(0x2028) + "b"
+                                    << "a\\u2028b";
+    QTest::newRow("paragraph separator") << QStringLiteral("a") + QChar(0x2029) + "b"
+                                         << "a\\u2029b";
+}
+
+void tst_TransferFiles::printableEscapesWhatCouldForgeALogLine()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(TransferFile::printable(text), shown);
+}
+
 void tst_TransferFiles::seededMutationsStayInsideTheirDirectories()
 {
     const quint32 seed = mutationSeed();
@@ -773,7 +852,11 @@ void tst_TransferFiles::seededMutationsStayInsideTheirDirectories()
     const QuietMessages quiet;
     for (int round = 0; round < 150; ++round) {
         const bool resultsKind = round % 2 == 0;
-        const QByteArray damaged = mutator.mutate(resultsKind ? results : sequences, 6);
+        QByteArray damaged = mutator.mutate(resultsKind ? results : sequences, 6);
+        // A PC can write checksums that match its damage: so the damage
+        // reaches the record readers and the stores instead of stopping at
+        // the comparison.
+        TransferRecordBytes::fixChecksums(damaged);
         const QString edits = QStringLiteral("seed %1 round %2: %3").arg(seed).arg(round).arg(mutator.lastEdits());
         const QString dir = resultsKind ? ResultDir : SequenceDir;
         for (const QString &emptied : { ResultDir, SequenceDir }) {

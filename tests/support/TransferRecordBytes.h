@@ -48,6 +48,26 @@ inline void fixChecksum(QByteArray &bytes, int offset = 0)
         bytes[offset + ChecksumOffset + i] = char(sum >> (8 * i));
 }
 
+// Gives every record of bytes, from the first on, the checksum of its bytes
+// as they are now, as far as they still read as whole records one after
+// another. Returns how many records it fixed.
+inline int fixChecksums(QByteArray &bytes)
+{
+    constexpr int HeaderSize = 8;
+    int fixed = 0;
+    int offset = 0;
+    while (offset + HeaderSize <= bytes.size()) {
+        const int length = quint8(bytes.at(offset + 1)) | (quint8(bytes.at(offset + 2)) << 8);
+        // A record's length counts its identifier and payload.
+        if (length < 1 || offset + HeaderSize + length - 1 > bytes.size())
+            break;
+        fixChecksum(bytes, offset);
+        offset += HeaderSize + length - 1;
+        ++fixed;
+    }
+    return fixed;
+}
+
 // The checksum field of the record at offset, as stored.
 inline quint32 storedChecksum(const QByteArray &bytes, int offset = 0)
 {

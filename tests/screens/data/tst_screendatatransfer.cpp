@@ -1346,9 +1346,18 @@ void tst_ScreenDataTransfer::damagedTransferFilesImportTheWholeRecordsOnly()
         bytes[57 + 8] = char(0xF0);
         TransferRecordBytes::fixChecksum(bytes, 57);
     } else if (damage == "flip") {
-        // Hits the first record's length, among others.
-        for (int i = 3; i < bytes.size(); i += 7)
-            bytes[i] = char(bytes.at(i) ^ 0x5A);
+        // A bit of the first record's length, flipped where a PC then wrote
+        // the checksum of what the record now holds: the record ends 32 bytes
+        // short of its blocks, so its store's reader refuses it, and the
+        // record read after it begins among the zeros of its name, a length
+        // of 0. The start record is 57 bytes long (its length counts 50).
+        QCOMPARE(int(bytes.at(1)), 50);
+        QCOMPARE(bytes.at(57 + 1) & 0x20, 0x20);
+        bytes[57 + 1] = char(bytes.at(57 + 1) ^ 0x20);
+        TransferRecordBytes::fixChecksum(bytes, 57);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression((resultsKind ? QStringLiteral("Results") : QStringLiteral("Sequences"))
+                                                + "_x.vqr: not imported whole: record 1 not saved$"));
     } else if (damage == "trail") {
         bytes += QByteArray(3 * 1024 * 1024, '\xA5');
     } else if (damage == "mixed") {
