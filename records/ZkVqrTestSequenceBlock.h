@@ -18,6 +18,11 @@ public:
     // The length field counts itself, the name (26), the equipment class and
     // the marker bytes 02 FE besides the sequence data.
     static constexpr int FixedSize = 2 + 26 + 1 + 2;
+    // The most the length field may count for the block to fit one record:
+    // the record's payload is what the length counts and a final 0xFF. A
+    // sequence file is these same bytes, so this also bounds what the
+    // sequence store keeps: a sequence stored longer could never be exported.
+    static constexpr int MaxLength = VqrMaxPayloadSize - 1;
 
     VqrHeader header {};
     VqrFixedLengthString<26> testSequenceName;

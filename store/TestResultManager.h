@@ -147,7 +147,9 @@ public:
     // number written, which it returns (-1 when the file could not be written).
     int exportApplianceResultsToFile(QFile &file);
     // The same for the named result files, in the order given; a name that
-    // cannot be opened is left out rather than written as another record.
+    // cannot be opened is left out rather than written as another record, and
+    // named in a warning. The caller compares the count with the names it
+    // gave.
     int exportApplianceResultsToFile(QFile &file, const QStringList &fileNames);
     // Writes the current result as one block of comma-separated lines
     // (ApplianceCsvExport), in full (a row per element) or as a summary, after

@@ -485,8 +485,22 @@ bool TestSequenceManager::appendEndOfTransferToFile(QFile &file)
 
 int TestSequenceManager::exportTestSequencesToFile(QFile &file)
 {
-    return TransferRecords::exportTo(file, getTestSequenceList(), [this](const QString &name) {
-        return openTestSequence(name) ? currentSequenceBlock() : QByteArray();
+    return exportTestSequencesToFile(file, getTestSequenceList());
+}
+
+int TestSequenceManager::exportTestSequencesToFile(QFile &file, const QStringList &names)
+{
+    return TransferRecords::exportTo(file, names, [this](const QString &name) {
+        if (!openTestSequence(name)) {
+            qCWarning(lcStore, "Sequence %s not exported: it cannot be read",
+                      qUtf8Printable(TransferFile::printable(name)));
+            return QByteArray();
+        }
+        const QByteArray block = currentSequenceBlock();
+        if (block.isEmpty())
+            qCWarning(lcStore, "Sequence %s not exported: it is too long for a transfer record",
+                      qUtf8Printable(TransferFile::printable(name)));
+        return block;
     });
 }
 
@@ -664,9 +678,10 @@ QByteArray TestSequenceManager::currentSequenceFile() const
     QDataStream out(&body, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
     out << m_sequenceName << m_equipmentClass << m_sequenceElements << ListEndLength << quint8(VqrIdEndOfSequenceList);
-    // The total length is 16 bits: a longer sequence would be stored with a
-    // wrapped length and read back cut.
-    if (body.size() + 2 > 0xFFFF) {
+    // The total length is 16 bits, and the transfer record adds a byte to
+    // the file: a sequence stored at the length field's own limit would be
+    // left out of every export.
+    if (body.size() + 2 > Zk::VqrTestSequenceBlock::MaxLength) {
         qCWarning(lcStore) << "Sequence" << m_sequenceName.text() << "of" << body.size() + 2
                            << "bytes is too long to store";
         return QByteArray();

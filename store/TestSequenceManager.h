@@ -130,8 +130,9 @@ public:
     // The element-list bytes of the current steps.
     void copyTestDataIntoByteArray(QByteArray &data) const;
     // Replaces the file of the current name. False when the name cannot be a
-    // file or holds a control character, the sequence is too long for its
-    // 16-bit length, or any write fails.
+    // file or holds a control character, the sequence is longer than its
+    // transfer record can hold (Zk::VqrTestSequenceBlock::MaxLength, just
+    // below its 16-bit length's limit), or any write fails.
     bool saveCurrentTestSequence();
 
     // Transfer files. Each writes at the file's position and returns false
@@ -142,6 +143,11 @@ public:
     // Writes every stored sequence that can be opened, announcing exactly the
     // number written, which it returns (-1 when the file could not be written).
     int exportTestSequencesToFile(QFile &file);
+    // The same for the named sequences, in the order given. A sequence left
+    // out (it cannot be read, or a file stored before the limit of
+    // saveCurrentTestSequence is too long for a record) is named in a
+    // warning; the caller compares the count with the names it gave.
+    int exportTestSequencesToFile(QFile &file, const QStringList &names);
     // Saves every whole sequence block of a sequences file, passing over
     // records of another kind. Returns how many when it took the whole file
     // (TransferRecords::importFrom), and -1 when it did not or the file holds

@@ -71,7 +71,7 @@ SS</translation>
         <translation>CF</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+30"/>
         <source>Ohms</source>
         <comment>Plot axis title: load</comment>
         <translation>Ohm</translation>
@@ -114,7 +114,7 @@ ZEIGEN</translation>
 <context>
     <name>HFLeakageTestDetails</name>
     <message>
-        <location filename="../device/HFLeakageTestDetails.cpp" line="+16"/>
+        <location filename="../device/HFLeakageTestDetails.cpp" line="+18"/>
         <source>MEASUREMENT OF OUTPUT POWER BI-POLAR OUTPUT</source>
         <translation>MESSUNG DER AUSGANGSLEISTUNG AM BIPOLAREN AUSGANG</translation>
     </message>
@@ -224,12 +224,12 @@ ZEIGEN</translation>
         <translation>NEUTRALELEKTRODE</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+175"/>
         <source>TEST CODE %1</source>
         <translation>PRÜFCODE %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>IEC 601-2-2 part 1 FIGURE %1</source>
         <translation>IEC 601-2-2 Teil 1 BILD %1</translation>
     </message>
@@ -739,7 +739,7 @@ BILD</translation>
         <translation>Export - VQR</translation>
     </message>
     <message>
-        <location filename="../screens/data/ScreenDataTransfer.cpp" line="+87"/>
+        <location filename="../screens/data/ScreenDataTransfer.cpp" line="+93"/>
         <source>OPERATION</source>
         <extracomment>Shortcut key for choosing the transfer operation</extracomment>
         <translation>VORGANG</translation>
@@ -763,18 +763,18 @@ BILD</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+144"/>
+        <location line="+186"/>
         <source>Error opening Internal Drive</source>
         <translation>Fehler beim Öffnen des internen Laufwerks</translation>
     </message>
     <message>
-        <location line="-135"/>
-        <location line="+79"/>
+        <location line="-177"/>
+        <location line="+80"/>
         <source>Error opening External Drive</source>
         <translation>Fehler beim Öffnen des externen Laufwerks</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-76"/>
         <location line="+2"/>
         <source>Import Data</source>
         <translation>Daten importieren</translation>
@@ -792,7 +792,7 @@ BILD</translation>
         <translation>Fehler beim Kopieren der Dateien</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+72"/>
         <source>Transfer Ready</source>
         <translation>Übertragung bereit</translation>
     </message>
@@ -811,7 +811,7 @@ Attach the unit to a Pc via a USB cable and copy the results file from the remov
 Verbinden Sie das Gerät über ein USB-Kabel mit einem PC und kopieren Sie die Ergebnisdatei vom angezeigten Wechsellaufwerk.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Transfer Complete</source>
         <translation>Übertragung abgeschlossen</translation>
     </message>
@@ -826,12 +826,43 @@ Verbinden Sie das Gerät über ein USB-Kabel mit einem PC und kopieren Sie die E
         <translation>Die Ergebnisse wurden erfolgreich auf den USB-Speicher kopiert</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+43"/>
+        <source>Transfer Incomplete</source>
+        <extracomment>Title of the screen shown when an export left out records it could not read</extracomment>
+        <translation>Übertragung unvollständig</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 of %2 sequences could not be read and are not in the file</source>
+        <comment>%1 is how many sequences were left out of the export, %2 how many there are</comment>
+        <translation>Nicht lesbar und nicht in der Datei: %1 von %2 Sequenzen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 of %2 results could not be read and are not in the file</source>
+        <comment>%1 is how many results were left out of the export, %2 how many were chosen</comment>
+        <translation>Nicht lesbar und nicht in der Datei: %1 von %2 Ergebnissen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The others are ready for copying from the removable drive.</source>
+        <comment>After an export to the transfer drive that left out records; the drive is the one a PC sees over the USB cable</comment>
+        <translation>Die übrigen sind zum Kopieren vom Wechsellaufwerk bereit.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The others were copied to the USB memory device.</source>
+        <comment>After an export to a memory stick that left out records</comment>
+        <translation>Die übrigen wurden auf den USB-Speicher kopiert.</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <location line="+11"/>
         <source>Error reading file</source>
         <translation>Fehler beim Lesen der Datei</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+7"/>
         <source>Error importing graphs</source>
         <translation>Fehler beim Importieren der Referenzkurven</translation>
     </message>
@@ -856,12 +887,12 @@ Verbinden Sie das Gerät über ein USB-Kabel mit einem PC und kopieren Sie die E
         <translation>Import der Referenzkurven abgeschlossen.</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-70"/>
         <source>Import Complete</source>
         <translation>Import abgeschlossen</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+87"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -922,7 +953,7 @@ Verbinden Sie das Gerät über ein USB-Kabel mit einem PC und kopieren Sie die E
         <translation>Prüflast:</translation>
     </message>
     <message>
-        <location filename="../screens/power/ScreenGraphPowerTestRunning.cpp" line="+39"/>
+        <location filename="../screens/power/ScreenGraphPowerTestRunning.cpp" line="+37"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
         <translation>Pause</translation>
@@ -2614,59 +2645,59 @@ Seq</source>
         <translation>DAUERLEISTUNGSPRÜFUNG</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+44"/>
         <source>Load</source>
         <translation>Last</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+44"/>
         <source>ohms</source>
         <translation>Ohm</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>Rms Power</source>
         <translation>Leistung</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+44"/>
         <source>W</source>
         <translation>W</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>Rms Current</source>
         <translation>Strom eff.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+44"/>
         <source>mA</source>
         <translation>mA</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>Rms Voltage</source>
         <translation>Spannung eff.</translation>
     </message>
     <message>
-        <location line="+35"/>
-        <location line="+48"/>
-        <location line="+48"/>
+        <location line="+44"/>
+        <location line="+66"/>
+        <location line="+66"/>
         <source>V</source>
         <translation>V</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-110"/>
         <source>Peak Voltage</source>
         <translation>U Spitze</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+66"/>
         <source>P to P Voltage</source>
         <translation>U Spitze-Sp.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+66"/>
         <source>Crest Factor</source>
         <translation>Crestfaktor</translation>
     </message>

@@ -71,7 +71,7 @@ c-c</translation>
         <translation>FC</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+30"/>
         <source>Ohms</source>
         <comment>Plot axis title: load</comment>
         <translation>Ohms</translation>
@@ -112,7 +112,7 @@ GRAPH</source>
 <context>
     <name>HFLeakageTestDetails</name>
     <message>
-        <location filename="../device/HFLeakageTestDetails.cpp" line="+16"/>
+        <location filename="../device/HFLeakageTestDetails.cpp" line="+18"/>
         <source>MEASUREMENT OF OUTPUT POWER BI-POLAR OUTPUT</source>
         <translation>MESURE DE LA PUISSANCE DE SORTIE SUR SORTIE BI-POLAIRE</translation>
     </message>
@@ -222,12 +222,12 @@ GRAPH</source>
         <translation>ÉLECTRODE NEUTRE</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+175"/>
         <source>TEST CODE %1</source>
         <translation>CODE DE TEST %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>IEC 601-2-2 part 1 FIGURE %1</source>
         <translation>IEC 601-2-2 partie 1 FIGURE %1</translation>
     </message>
@@ -735,7 +735,7 @@ DIAGRAM</source>
         <translation>Export - VQR</translation>
     </message>
     <message>
-        <location filename="../screens/data/ScreenDataTransfer.cpp" line="+87"/>
+        <location filename="../screens/data/ScreenDataTransfer.cpp" line="+93"/>
         <source>OPERATION</source>
         <extracomment>Shortcut key for choosing the transfer operation</extracomment>
         <translation>ACTION</translation>
@@ -759,18 +759,18 @@ DIAGRAM</source>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+144"/>
+        <location line="+186"/>
         <source>Error opening Internal Drive</source>
         <translation>Erreur d&apos;ouverture du lecteur interne</translation>
     </message>
     <message>
-        <location line="-135"/>
-        <location line="+79"/>
+        <location line="-177"/>
+        <location line="+80"/>
         <source>Error opening External Drive</source>
         <translation>Erreur d&apos;ouverture du lecteur externe</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-76"/>
         <location line="+2"/>
         <source>Import Data</source>
         <translation>Importer des données</translation>
@@ -788,7 +788,7 @@ DIAGRAM</source>
         <translation>Erreur de copie des fichiers</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+72"/>
         <source>Transfer Ready</source>
         <translation>Transfert prêt</translation>
     </message>
@@ -807,7 +807,7 @@ Attach the unit to a Pc via a USB cable and copy the results file from the remov
 Reliez l&apos;appareil à un PC par un câble USB et copiez le fichier des résultats depuis le lecteur amovible qui apparaît.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Transfer Complete</source>
         <translation>Transfert terminé</translation>
     </message>
@@ -822,12 +822,43 @@ Reliez l&apos;appareil à un PC par un câble USB et copiez le fichier des résu
         <translation>Les résultats ont été copiés sur la clé USB</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+43"/>
+        <source>Transfer Incomplete</source>
+        <extracomment>Title of the screen shown when an export left out records it could not read</extracomment>
+        <translation>Transfert incomplet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 of %2 sequences could not be read and are not in the file</source>
+        <comment>%1 is how many sequences were left out of the export, %2 how many there are</comment>
+        <translation>Séquences illisibles, absentes du fichier : %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 of %2 results could not be read and are not in the file</source>
+        <comment>%1 is how many results were left out of the export, %2 how many were chosen</comment>
+        <translation>Résultats illisibles, absents du fichier : %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The others are ready for copying from the removable drive.</source>
+        <comment>After an export to the transfer drive that left out records; the drive is the one a PC sees over the USB cable</comment>
+        <translation>Le reste est prêt à copier depuis le lecteur amovible.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The others were copied to the USB memory device.</source>
+        <comment>After an export to a memory stick that left out records</comment>
+        <translation>Le reste a été copié sur la clé USB.</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <location line="+11"/>
         <source>Error reading file</source>
         <translation>Erreur de lecture du fichier</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+7"/>
         <source>Error importing graphs</source>
         <translation>Erreur d&apos;importation des courbes</translation>
     </message>
@@ -852,12 +883,12 @@ Reliez l&apos;appareil à un PC par un câble USB et copiez le fichier des résu
         <translation>Importation des courbes de référence terminée.</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-70"/>
         <source>Import Complete</source>
         <translation>Importation terminée</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+87"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -918,7 +949,7 @@ Reliez l&apos;appareil à un PC par un câble USB et copiez le fichier des résu
         <translation>Charge :</translation>
     </message>
     <message>
-        <location filename="../screens/power/ScreenGraphPowerTestRunning.cpp" line="+39"/>
+        <location filename="../screens/power/ScreenGraphPowerTestRunning.cpp" line="+37"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
         <translation>Pause</translation>
@@ -2606,59 +2637,59 @@ Seq</source>
         <translation>TEST CONTINU DE PUISSANCE</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+44"/>
         <source>Load</source>
         <translation>Charge</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+44"/>
         <source>ohms</source>
         <translation>ohms</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>Rms Power</source>
         <translation>Puiss. eff.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+44"/>
         <source>W</source>
         <translation>W</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>Rms Current</source>
         <translation>Courant eff.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+44"/>
         <source>mA</source>
         <translation>mA</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>Rms Voltage</source>
         <translation>Tension eff.</translation>
     </message>
     <message>
-        <location line="+35"/>
-        <location line="+48"/>
-        <location line="+48"/>
+        <location line="+44"/>
+        <location line="+66"/>
+        <location line="+66"/>
         <source>V</source>
         <translation>V</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-110"/>
         <source>Peak Voltage</source>
         <translation>U crête</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+66"/>
         <source>P to P Voltage</source>
         <translation>U crête-crête</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+66"/>
         <source>Crest Factor</source>
         <translation>F. de crête</translation>
     </message>

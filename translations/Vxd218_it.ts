@@ -71,7 +71,7 @@ pp</translation>
         <translation>FC</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+30"/>
         <source>Ohms</source>
         <comment>Plot axis title: load</comment>
         <translation>Ohm</translation>
@@ -114,7 +114,7 @@ GRAFICO</translation>
 <context>
     <name>HFLeakageTestDetails</name>
     <message>
-        <location filename="../device/HFLeakageTestDetails.cpp" line="+16"/>
+        <location filename="../device/HFLeakageTestDetails.cpp" line="+18"/>
         <source>MEASUREMENT OF OUTPUT POWER BI-POLAR OUTPUT</source>
         <translation>MISURA DELLA POTENZA EROGATA DALL&apos;USCITA BIPOLARE</translation>
     </message>
@@ -224,12 +224,12 @@ GRAFICO</translation>
         <translation>ELETTRODO NEUTRO</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+175"/>
         <source>TEST CODE %1</source>
         <translation>CODICE PROVA %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>IEC 601-2-2 part 1 FIGURE %1</source>
         <translation>IEC 601-2-2 parte 1 FIGURA %1</translation>
     </message>
@@ -740,7 +740,7 @@ SCHEMA</translation>
         <translation>Esporta - VQR</translation>
     </message>
     <message>
-        <location filename="../screens/data/ScreenDataTransfer.cpp" line="+87"/>
+        <location filename="../screens/data/ScreenDataTransfer.cpp" line="+93"/>
         <source>OPERATION</source>
         <extracomment>Shortcut key for choosing the transfer operation</extracomment>
         <translation>OPERAZ.</translation>
@@ -764,18 +764,18 @@ SCHEMA</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+144"/>
+        <location line="+186"/>
         <source>Error opening Internal Drive</source>
         <translation>Errore nell&apos;apertura dell&apos;unità interna</translation>
     </message>
     <message>
-        <location line="-135"/>
-        <location line="+79"/>
+        <location line="-177"/>
+        <location line="+80"/>
         <source>Error opening External Drive</source>
         <translation>Errore nell&apos;apertura dell&apos;unità esterna</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-76"/>
         <location line="+2"/>
         <source>Import Data</source>
         <translation>Importa dati</translation>
@@ -793,7 +793,7 @@ SCHEMA</translation>
         <translation>Errore nella copia dei file</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+72"/>
         <source>Transfer Ready</source>
         <translation>Trasferimento pronto</translation>
     </message>
@@ -812,7 +812,7 @@ Attach the unit to a Pc via a USB cable and copy the results file from the remov
 Collegare lo strumento a un PC con un cavo USB e copiare il file dei risultati dall&apos;unità rimovibile che compare.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Transfer Complete</source>
         <translation>Trasferimento completato</translation>
     </message>
@@ -827,12 +827,43 @@ Collegare lo strumento a un PC con un cavo USB e copiare il file dei risultati d
         <translation>I risultati sono stati copiati sulla memoria USB</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+43"/>
+        <source>Transfer Incomplete</source>
+        <extracomment>Title of the screen shown when an export left out records it could not read</extracomment>
+        <translation>Trasferimento incompleto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 of %2 sequences could not be read and are not in the file</source>
+        <comment>%1 is how many sequences were left out of the export, %2 how many there are</comment>
+        <translation>Sequenze illeggibili, assenti dal file: %1 su %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 of %2 results could not be read and are not in the file</source>
+        <comment>%1 is how many results were left out of the export, %2 how many were chosen</comment>
+        <translation>Risultati illeggibili, assenti dal file: %1 su %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The others are ready for copying from the removable drive.</source>
+        <comment>After an export to the transfer drive that left out records; the drive is the one a PC sees over the USB cable</comment>
+        <translation>Il resto è pronto per la copia dall&apos;unità rimovibile.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The others were copied to the USB memory device.</source>
+        <comment>After an export to a memory stick that left out records</comment>
+        <translation>Il resto è stato copiato sulla memoria USB.</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <location line="+11"/>
         <source>Error reading file</source>
         <translation>Errore nella lettura del file</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+7"/>
         <source>Error importing graphs</source>
         <translation>Errore nell&apos;importazione dei grafici di riferimento</translation>
     </message>
@@ -857,12 +888,12 @@ Collegare lo strumento a un PC con un cavo USB e copiare il file dei risultati d
         <translation>Importazione dei grafici di riferimento completata.</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-70"/>
         <source>Import Complete</source>
         <translation>Importazione completata</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+87"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -923,7 +954,7 @@ Collegare lo strumento a un PC con un cavo USB e copiare il file dei risultati d
         <translation>Carico:</translation>
     </message>
     <message>
-        <location filename="../screens/power/ScreenGraphPowerTestRunning.cpp" line="+39"/>
+        <location filename="../screens/power/ScreenGraphPowerTestRunning.cpp" line="+37"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
         <translation>Pausa</translation>
@@ -2617,59 +2648,59 @@ prova</translation>
         <translation>PROVA POTENZA IN CONTINUO</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+44"/>
         <source>Load</source>
         <translation>Carico</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+44"/>
         <source>ohms</source>
         <translation>ohm</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>Rms Power</source>
         <translation>Potenza RMS</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+44"/>
         <source>W</source>
         <translation>W</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>Rms Current</source>
         <translation>Corrente RMS</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+44"/>
         <source>mA</source>
         <translation>mA</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>Rms Voltage</source>
         <translation>Tensione RMS</translation>
     </message>
     <message>
-        <location line="+35"/>
-        <location line="+48"/>
-        <location line="+48"/>
+        <location line="+44"/>
+        <location line="+66"/>
+        <location line="+66"/>
         <source>V</source>
         <translation>V</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-110"/>
         <source>Peak Voltage</source>
         <translation>V di picco</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+66"/>
         <source>P to P Voltage</source>
         <translation>V picco-picco</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+66"/>
         <source>Crest Factor</source>
         <translation>F. di cresta</translation>
     </message>

@@ -71,7 +71,7 @@ p-p</translation>
         <translation>WS</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+30"/>
         <source>Ohms</source>
         <comment>Plot axis title: load</comment>
         <translation>Omy</translation>
@@ -112,7 +112,7 @@ GRAPH</source>
 <context>
     <name>HFLeakageTestDetails</name>
     <message>
-        <location filename="../device/HFLeakageTestDetails.cpp" line="+16"/>
+        <location filename="../device/HFLeakageTestDetails.cpp" line="+18"/>
         <source>MEASUREMENT OF OUTPUT POWER BI-POLAR OUTPUT</source>
         <translation>POMIAR MOCY WYJŚCIOWEJ WYJŚCIA BIPOLARNEGO</translation>
     </message>
@@ -222,12 +222,12 @@ GRAPH</source>
         <translation>ELEKTRODA NEUTRALNA</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+175"/>
         <source>TEST CODE %1</source>
         <translation>KOD TESTU %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>IEC 601-2-2 part 1 FIGURE %1</source>
         <translation>IEC 601-2-2 część 1 RYSUNEK %1</translation>
     </message>
@@ -735,7 +735,7 @@ DIAGRAM</source>
         <translation>Eksport - VQR</translation>
     </message>
     <message>
-        <location filename="../screens/data/ScreenDataTransfer.cpp" line="+87"/>
+        <location filename="../screens/data/ScreenDataTransfer.cpp" line="+93"/>
         <source>OPERATION</source>
         <extracomment>Shortcut key for choosing the transfer operation</extracomment>
         <translation>OPERACJA</translation>
@@ -759,18 +759,18 @@ DIAGRAM</source>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+144"/>
+        <location line="+186"/>
         <source>Error opening Internal Drive</source>
         <translation>Błąd otwierania dysku wewnętrznego</translation>
     </message>
     <message>
-        <location line="-135"/>
-        <location line="+79"/>
+        <location line="-177"/>
+        <location line="+80"/>
         <source>Error opening External Drive</source>
         <translation>Błąd otwierania dysku zewnętrznego</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-76"/>
         <location line="+2"/>
         <source>Import Data</source>
         <translation>Import danych</translation>
@@ -788,7 +788,7 @@ DIAGRAM</source>
         <translation>Błąd kopiowania plików</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+72"/>
         <source>Transfer Ready</source>
         <translation>Transfer gotowy</translation>
     </message>
@@ -807,7 +807,7 @@ Attach the unit to a Pc via a USB cable and copy the results file from the remov
 Podłącz urządzenie do komputera kablem USB i skopiuj plik wyników z wyświetlonego dysku wymiennego.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Transfer Complete</source>
         <translation>Transfer zakończony</translation>
     </message>
@@ -822,12 +822,43 @@ Podłącz urządzenie do komputera kablem USB i skopiuj plik wyników z wyświet
         <translation>Wyniki zostały skopiowane do pamięci USB</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+43"/>
+        <source>Transfer Incomplete</source>
+        <extracomment>Title of the screen shown when an export left out records it could not read</extracomment>
+        <translation>Transfer niekompletny</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 of %2 sequences could not be read and are not in the file</source>
+        <comment>%1 is how many sequences were left out of the export, %2 how many there are</comment>
+        <translation>Nieczytelne sekwencje pominięte w pliku: %1 z %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 of %2 results could not be read and are not in the file</source>
+        <comment>%1 is how many results were left out of the export, %2 how many were chosen</comment>
+        <translation>Nieczytelne wyniki pominięte w pliku: %1 z %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The others are ready for copying from the removable drive.</source>
+        <comment>After an export to the transfer drive that left out records; the drive is the one a PC sees over the USB cable</comment>
+        <translation>Pozostałe są gotowe do skopiowania z dysku wymiennego.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The others were copied to the USB memory device.</source>
+        <comment>After an export to a memory stick that left out records</comment>
+        <translation>Pozostałe skopiowano do pamięci USB.</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <location line="+11"/>
         <source>Error reading file</source>
         <translation>Błąd odczytu pliku</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+7"/>
         <source>Error importing graphs</source>
         <translation>Błąd importu wykresów</translation>
     </message>
@@ -852,12 +883,12 @@ Podłącz urządzenie do komputera kablem USB i skopiuj plik wyników z wyświet
         <translation>Import wykresów referencyjnych zakończony.</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-70"/>
         <source>Import Complete</source>
         <translation>Import zakończony</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+87"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -918,7 +949,7 @@ Podłącz urządzenie do komputera kablem USB i skopiuj plik wyników z wyświet
         <translation>Obciąż.:</translation>
     </message>
     <message>
-        <location filename="../screens/power/ScreenGraphPowerTestRunning.cpp" line="+39"/>
+        <location filename="../screens/power/ScreenGraphPowerTestRunning.cpp" line="+37"/>
         <source>Hold</source>
         <comment>Soft key: hold the running test</comment>
         <translation>Wstrzymaj</translation>
@@ -2608,59 +2639,59 @@ testów</translation>
         <translation>TEST MOCY CIĄGŁEJ</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+44"/>
         <source>Load</source>
         <translation>Obciąż.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+44"/>
         <source>ohms</source>
         <translation>oma</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>Rms Power</source>
         <translation>Moc sk.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+44"/>
         <source>W</source>
         <translation>W</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>Rms Current</source>
         <translation>Prąd sk.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+44"/>
         <source>mA</source>
         <translation>mA</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>Rms Voltage</source>
         <translation>Napięcie sk.</translation>
     </message>
     <message>
-        <location line="+35"/>
-        <location line="+48"/>
-        <location line="+48"/>
+        <location line="+44"/>
+        <location line="+66"/>
+        <location line="+66"/>
         <source>V</source>
         <translation>V</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-110"/>
         <source>Peak Voltage</source>
         <translation>U szczytowe</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+66"/>
         <source>P to P Voltage</source>
         <translation>Napięcie p-p</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+66"/>
         <source>Crest Factor</source>
         <translation>Wsp. szczytu</translation>
     </message>

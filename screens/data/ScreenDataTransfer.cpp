@@ -11,6 +11,7 @@
 #include "ScreensLog.h"
 #include "TestResultManager.h"
 #include "TestSequenceManager.h"
+#include "TransferFile.h"
 #include "UsbDriveController.h"
 
 #include <QDateTime>
@@ -211,7 +212,8 @@ bool ScreenDataTransfer::exportToDrive(Drive drive, int operation)
         qCDebug(lcScreens) << "Cannot create" << file.fileName() << file.errorString();
         return false;
     }
-    bool written = writeExport(file, operation) && file.flush();
+    ExportCount count;
+    bool written = writeExport(file, operation, count) && file.flush();
     file.close();
     written = written && file.error() == QFileDevice::NoError;
     if (!written) {
@@ -229,6 +231,8 @@ bool ScreenDataTransfer::exportToDrive(Drive drive, int operation)
         }
         if (!written)
             return false;
+        if (count.written < count.asked)
+            return showIncomplete(drive, sequencesExport, count);
         showCompletion(tr("Transfer Ready"),
                        sequencesExport ? tr("Sequences ready for copying.\nAttach the unit to a Pc via a USB cable "
                                             "and copy the sequences file from the removable drive that appears.")
@@ -244,35 +248,74 @@ bool ScreenDataTransfer::exportToDrive(Drive drive, int operation)
         qCWarning(lcScreens) << "sync failed after writing" << file.fileName();
         return false;
     }
+    if (count.written < count.asked)
+        return showIncomplete(drive, sequencesExport, count);
     showCompletion(tr("Transfer Complete"),
                    sequencesExport ? tr("The sequences have been successfully copied to the USB memory device")
                                    : tr("The results have been successfully copied to the USB memory device"));
     return true;
 }
 
-bool ScreenDataTransfer::writeExport(QFile &file, int operation)
+bool ScreenDataTransfer::writeExport(QFile &file, int operation, ExportCount &count)
 {
     switch (operation) {
     case Private::ExportVqr:
-        return results()->exportApplianceResultsToFile(file, m_fileList) >= 0;
-    case Private::ExportTestSequences:
-        return sequences()->exportTestSequencesToFile(file) >= 0;
+        count.asked = m_fileList.size();
+        count.written = results()->exportApplianceResultsToFile(file, m_fileList);
+        return count.written >= 0;
+    case Private::ExportTestSequences: {
+        const QStringList names = sequences()->getTestSequenceList();
+        count.asked = names.size();
+        count.written = sequences()->exportTestSequencesToFile(file, names);
+        return count.written >= 0;
+    }
     default:
         break;
     }
     QTextStream stream(&file);
     const bool full = operation == Private::ExportCsvFull;
+    count.asked = m_fileList.size();
     for (const QString &name : qAsConst(m_fileList)) {
         // Never a second block of the result read before.
         if (!results()->openApplianceResult(name)) {
-            qCDebug(lcScreens) << "Result" << name << "cannot be read; not exported";
+            qCWarning(lcScreens, "Result %s not exported: it cannot be read",
+                      qUtf8Printable(TransferFile::printable(name)));
             continue;
         }
         if (!results()->sendCurrentApplianceCSVToStream(stream, full))
             return false;
+        ++count.written;
     }
     stream.flush();
     return stream.status() == QTextStream::Ok;
+}
+
+bool ScreenDataTransfer::showIncomplete(Drive drive, bool sequencesExport, const ExportCount &count)
+{
+    const int leftOut = count.asked - count.written;
+    ScreenInfo info(Canvas::instance());
+    //: Title of the screen shown when an export left out records it could not read
+    info.setTitle(tr("Transfer Incomplete"));
+    info.setType(ScreenInfo::OkType);
+    info.setText(sequencesExport ? tr("%1 of %2 sequences could not be read and are not in the file",
+                                      "%1 is how many sequences were left out of the export, %2 how many there are")
+                                       .arg(leftOut)
+                                       .arg(count.asked)
+                                 : tr("%1 of %2 results could not be read and are not in the file",
+                                      "%1 is how many results were left out of the export, %2 how many were chosen")
+                                       .arg(leftOut)
+                                       .arg(count.asked),
+                 ScreenInfo::Sentence);
+    info.setInformativeText(drive == TransferDrive
+                                ? tr("The others are ready for copying from the removable drive.",
+                                     "After an export to the transfer drive that left out records; the drive is "
+                                     "the one a PC sees over the USB cable")
+                                : tr("The others were copied to the USB memory device.",
+                                     "After an export to a memory stick that left out records"));
+    info.exec();
+    // The screen's general failure message would only repeat this one.
+    m_messageShown = true;
+    return false;
 }
 
 bool ScreenDataTransfer::importFromDrive(Drive drive, int operation)

@@ -41,8 +41,19 @@ private:
     void retranslate();
     void start();
     bool performOperation(Drive drive);
+    // What an export was asked to write and what it wrote; a record that
+    // cannot be read or made is left out and the file goes on.
+    struct ExportCount
+    {
+        int asked = 0;
+        int written = 0;
+    };
+
     bool exportToDrive(Drive drive, int operation);
-    bool writeExport(QFile &file, int operation);
+    bool writeExport(QFile &file, int operation, ExportCount &count);
+    // Reports an export that left records out, in place of its completion
+    // screen: nothing may say "successfully copied" then. Returns false.
+    bool showIncomplete(Drive drive, bool sequencesExport, const ExportCount &count);
     bool importFromDrive(Drive drive, int operation);
     // The files on the drive that the import reads, in order.
     QStringList importFileNames(int operation) const;

@@ -1,7 +1,9 @@
+#include "LongSequenceFile.h"
 #include "StoreFiles.h"
 #include "StoreTestSupport.h"
 #include "TestRoot.h"
 #include "TestSequenceManager.h"
+#include "TransferRecordBytes.h"
 #include "ZkVqrTestSequenceElements.h"
 
 #include <QtTest>
@@ -80,6 +82,8 @@ private slots:
     void displayLinesNameEachStepAndItsCode();
     void openFromAnApplianceResultTakesItsSequence();
     void sequenceTooLongForItsLengthIsRefused();
+    void sequenceIsStoredOnlyAtSizesItsTransferRecordHolds_data();
+    void sequenceIsStoredOnlyAtSizesItsTransferRecordHolds();
     void failedSaveLeavesTheOldFileAndNoTemp();
     void constructionRemovesTempsOfCutShortSaves();
 
@@ -705,6 +709,58 @@ void tst_TestSequenceManager::sequenceTooLongForItsLengthIsRefused()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Record 0x10 refused"));
     QVERIFY(!m_store->appendCurrentTestSequenceToFile(transfer));
     QCOMPARE(transfer.size(), 0);
+}
+
+void tst_TestSequenceManager::sequenceIsStoredOnlyAtSizesItsTransferRecordHolds_data()
+{
+    QTest::addColumn<int>("fileSize");
+    QTest::addColumn<bool>("fits");
+    // The record holds the file's bytes and one more, in at most 65534 bytes.
+    QTest::newRow("65533 bytes, the largest that fits") << 65533 << true;
+    QTest::newRow("65534 bytes") << 65534 << false;
+    QTest::newRow("65535 bytes, the length field's own limit") << 65535 << false;
+}
+
+void tst_TestSequenceManager::sequenceIsStoredOnlyAtSizesItsTransferRecordHolds()
+{
+    QFETCH(int, fileSize);
+    QFETCH(bool, fits);
+    // A file of that size as an earlier program may have stored it.
+    const QByteArray stored = LongSequenceFile::bytes(QStringLiteral("Big"), fileSize);
+    QCOMPARE(stored.size(), fileSize);
+    writeFile("Big", stored);
+    QVERIFY(m_store->openTestSequence(QStringLiteral("Big")));
+    QVERIFY(m_store->getCurrentTestSequenceSize() > 280);
+
+    if (!fits)
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("Sequence \"Big\" of %1 bytes is too long "
+                                                               "to store")
+                                                    .arg(fileSize)));
+    QCOMPARE(m_store->saveCurrentTestSequence(), fits);
+    // A refused save leaves the stored file as it was.
+    QCOMPARE(m_root->root()->readFile(Dir + "/Big"), stored);
+
+    QTemporaryFile transfer;
+    QVERIFY2(transfer.open(), qPrintable(transfer.errorString()));
+    if (!fits) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Record 0x10 refused"));
+        QTest::ignoreMessage(QtWarningMsg, "Sequence Big not exported: it is too long for a transfer record");
+    }
+    QCOMPARE(m_store->exportTestSequencesToFile(transfer), fits ? 1 : 0);
+    if (fits) {
+        // The file's bytes travel whole, and come back whole.
+        QVERIFY(transfer.seek(57));
+        const QByteArray record = transfer.read(8 + fileSize + 1);
+        const QByteArray payload = stored + QByteArray(1, char(0xFF));
+        QCOMPARE(record.mid(8), payload);
+        QCOMPARE(record.mid(1, 2), QByteArray::fromHex("ffff"));
+        QCOMPARE(record.mid(3, 4), TransferRecordBytes::record(0x10, payload).mid(3, 4));
+        QVERIFY(m_store->removeTestSequence(QStringLiteral("Big")));
+        QVERIFY(transfer.seek(0));
+        QCOMPARE(m_store->readTestSequencesFromFile(transfer), 1);
+        QCOMPARE(m_root->root()->readFile(Dir + "/Big"), stored);
+    }
 }
 
 void tst_TestSequenceManager::failedSaveLeavesTheOldFileAndNoTemp()

@@ -412,6 +412,7 @@ void tst_TransferFiles::exportCountsOnlyTheItemsItWrote()
     writeFile(ResultDir + "/B_cut", fromHex(Result).left(60));
     writeFile(ResultDir + "/CD-34_112025_000", secondResult());
     QFile *file = transferFile(QByteArray());
+    QTest::ignoreMessage(QtWarningMsg, "Result B_cut not exported: it cannot be read");
     QCOMPARE(m_results->exportApplianceResultsToFile(*file), 2);
     file->seek(0);
     QCOMPARE(file->readAll(), startRecord(2) + fromHex(Result) + secondResult() + fromHex(EndRecord));
@@ -426,13 +427,17 @@ void tst_TransferFiles::exportOfNamedResultsKeepsTheirOrderAndLeavesOutWhatCanno
     QFile *file = transferFile(QByteArray());
     // A cut file, a name that is gone and one outside the directory stand
     // between the two readable results: none of them repeats the record
-    // read before it.
+    // read before it. Each is named in the log, a line break of a name
+    // escaped.
+    for (const QString &left :
+         { QStringLiteral("B_cut"), QStringLiteral("Gone\\x0aline"), "../testResults/" + ResultName })
+        QTest::ignoreMessage(QtWarningMsg, qPrintable("Result " + left + " not exported: it cannot be read"));
     QCOMPARE(m_results->exportApplianceResultsToFile(
-                 *file, { "CD-34_112025_000", "B_cut", "Gone", "../testResults/" + ResultName, ResultName }),
+                 *file, { "CD-34_112025_000", "B_cut", "Gone\nline", "../testResults/" + ResultName, ResultName }),
              2);
     file->seek(0);
     QCOMPARE(file->readAll(), startRecord(2) + secondResult() + fromHex(Result) + fromHex(EndRecord));
-    QVERIFY(!QFile::exists(m_root->root()->path(ResultDir + "/Gone")));
+    QVERIFY(!QFile::exists(m_root->root()->path(ResultDir + "/Gone\nline")));
 }
 
 void tst_TransferFiles::sequencesExportCountsOnlyTheSequencesItWrote()
@@ -441,6 +446,7 @@ void tst_TransferFiles::sequencesExportCountsOnlyTheSequencesItWrote()
     writeFile(SequenceDir + "/Broken", QByteArray(20, '\x01'));
     writeFile(SequenceDir + "/gamma", block("gamma", 2).mid(8, 48));
     QFile *file = transferFile(QByteArray());
+    QTest::ignoreMessage(QtWarningMsg, "Sequence Broken not exported: it cannot be read");
     QCOMPARE(m_sequences->exportTestSequencesToFile(*file), 2);
     file->seek(0);
     // Not the sequence that happened to be current in place of the broken one.

@@ -15,8 +15,10 @@
 #include "ScreenViewDataAssetDetails.h"
 #include "ScreenViewDataTestResults.h"
 #include "SimulatedBluetoothModule.h"
+#include "SimulatedUsbDrives.h"
 #include "StoreFiles.h"
 #include "TestResultManager.h"
+#include "TestSequenceManager.h"
 
 #include <QListWidget>
 
@@ -99,6 +101,41 @@ void transfer(Shot &shot, int operationPresses, int portPresses, bool start = fa
     shot.exec(screen);
 }
 
+// An export that could not read everything it was to copy: a hundred
+// results the list names that are gone, or a hundred sequence files cut to
+// nothing beside the stored sequences, onto the memory stick or the transfer
+// drive. The report counts at three digits.
+void transferIncomplete(Shot &shot, bool sequencesExport, bool stick)
+{
+    QStringList files = results()->getApplianceResultList().keys();
+    QStringList unreadable;
+    for (int i = 0; i < 100; ++i) {
+        const QString name = QStringLiteral("Unreadable_%1").arg(i, 3, 10, QLatin1Char('0'));
+        if (!sequencesExport) {
+            files << name;
+            continue;
+        }
+        const QString path = StoreFiles::filePath(TestSequenceManager::testSequenceDirectory, name);
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+        unreadable << path;
+    }
+    if (stick)
+        shot.rig().usbDrives->insertStick(SimulatedUsbDrives::WholeDevice);
+    ScreenDataTransfer screen(Canvas::instance());
+    screen.setFileList(files);
+    for (int i = 0; i < (sequencesExport ? 3 : 0); ++i)
+        shot.driver().softKey(ScreenBase::F2);
+    if (stick)
+        shot.driver().softKey(ScreenBase::F3);
+    shot.driver().softKey(ScreenBase::F4).waitForTop<ScreenInfo>();
+    shot.exec(screen);
+    for (const QString &path : qAsConst(unreadable))
+        QFile::remove(path);
+    if (stick)
+        shot.rig().usbDrives->removeStick();
+}
+
 enum class Search { Running, Complete, Found };
 
 // A search for Bluetooth devices with a scanner and a computer in range, the
@@ -175,6 +212,18 @@ GalleryEntries dataEntries()
               [](Shot &shot) { transfer(shot, 4, 0, true); }),
         entry("data-transfer-no-memory-stick", "Data transfer: an export with no memory stick",
               [](Shot &shot) { transfer(shot, 0, 1, true); }),
+        entry("data-transfer-incomplete-results-stick",
+              "Data transfer: results onto the memory stick, some of which could not be read",
+              [](Shot &shot) { transferIncomplete(shot, false, true); }),
+        entry("data-transfer-incomplete-results-drive",
+              "Data transfer: results onto the transfer drive, some of which could not be read",
+              [](Shot &shot) { transferIncomplete(shot, false, false); }),
+        entry("data-transfer-incomplete-sequences-stick",
+              "Data transfer: sequences onto the memory stick, some of which could not be read",
+              [](Shot &shot) { transferIncomplete(shot, true, true); }),
+        entry("data-transfer-incomplete-sequences-drive",
+              "Data transfer: sequences onto the transfer drive, some of which could not be read",
+              [](Shot &shot) { transferIncomplete(shot, true, false); }),
         entry("bluetooth-favourites", "Bluetooth favourites", showPlain<ScreenBluetoothFavourites>),
         entry("bluetooth-search", "Bluetooth favourites: the search for devices (F2)",
               [](Shot &shot) { bluetoothSearch(shot, Search::Running); }),

@@ -7,6 +7,7 @@
 #include "ScreenRig.h"
 
 #include "DateTimeSettings.h"
+#include "LongSequenceFile.h"
 #include "Platform.h"
 #include "ScreenDataTransfer.h"
 #include "ScreenDriver.h"
@@ -176,8 +177,8 @@ private slots:
     void secondExportWithinASecondReplacesTheFirst();
     void exportOnTheStickIsSyncedBeforeItsCompletionShows_data();
     void exportOnTheStickIsSyncedBeforeItsCompletionShows();
-    void exportSkipsResultsThatCannotBeRead_data();
-    void exportSkipsResultsThatCannotBeRead();
+    void exportThatLeavesRecordsOutSaysSoAndWritesTheOthers_data();
+    void exportThatLeavesRecordsOutSaysSoAndWritesTheOthers();
     void exportIntoAFullDriveIsAFailureAndLeavesNoFile_data();
     void exportIntoAFullDriveIsAFailureAndLeavesNoFile();
     void resultsAndSequencesGoRoundThroughTheTransferDrive();
@@ -725,46 +726,111 @@ void tst_ScreenDataTransfer::exportOnTheStickIsSyncedBeforeItsCompletionShows()
     QCOMPARE(drives()->mountedMedium(), QString());
 }
 
-void tst_ScreenDataTransfer::exportSkipsResultsThatCannotBeRead_data()
+void tst_ScreenDataTransfer::exportThatLeavesRecordsOutSaysSoAndWritesTheOthers_data()
 {
+    QTest::addColumn<int>("port");
     QTest::addColumn<int>("operation");
-    QTest::newRow("results") << 0;
-    QTest::newRow("CSV full") << 1;
-    QTest::newRow("CSV summary") << 2;
+    const char *const operations[] = { "results", "CSV full", "CSV summary", "sequences" };
+    for (int port = 0; port < 2; ++port) {
+        for (int operation = 0; operation < 4; ++operation)
+            QTest::addRow("%s, %s", operations[operation], port == 0 ? "transfer drive" : "stick") << port << operation;
+    }
 }
 
-void tst_ScreenDataTransfer::exportSkipsResultsThatCannotBeRead()
+void tst_ScreenDataTransfer::exportThatLeavesRecordsOutSaysSoAndWritesTheOthers()
 {
+    QFETCH(int, port);
     QFETCH(int, operation);
-    drives()->insertStick(Drives::WholeDevice);
-    saveResult(QStringLiteral("AB-12"));
-    const QString first = storedResults().first();
-    QStringList all = saveResult(QStringLiteral("CD-34"));
-    const QString second = all.at(all.at(0) == first ? 1 : 0);
-    QVERIFY(fs()->writeFile(ResultDir + "/Cut", fs()->readFile(ResultDir + '/' + first).left(40)));
-
-    // Only the two readable results, each once.
-    const QString doneText = QStringLiteral("The results have been successfully copied to the USB memory device");
-    runStart(1, operation, { { "Transfer Complete", doneText } }, QString(), {},
-             { first, QStringLiteral("Cut"), QStringLiteral("Gone"), second });
-    const QByteArray written = stickRead(stickFiles().value(0));
-    QVERIFY(!QFile::exists(fs()->path(ResultDir + "/Gone")));
-    if (operation == 0) {
-        QCOMPARE(written.mid(48, 2), QByteArray("2\0", 2));
-        const QByteArray firstRecord = fs()->readFile(ResultDir + '/' + first);
-        const QByteArray secondRecord = fs()->readFile(ResultDir + '/' + second);
-        QCOMPARE(written.mid(57, firstRecord.size() + secondRecord.size()), firstRecord + secondRecord);
-        QCOMPARE(written.size(), 57 + firstRecord.size() + secondRecord.size() + 9);
+    const bool sequencesExport = operation == 3;
+    QStringList fileList;
+    QString text;
+    if (sequencesExport) {
+        saveSequence(QStringLiteral("Alpha"), 1);
+        saveSequence(QStringLiteral("Gamma"), 2);
+        // Stored before the store kept sequences to what a transfer record
+        // holds: its record would be one byte too long.
+        QVERIFY(fs()->writeFile(SequenceDir + "/Beta", LongSequenceFile::bytes(QStringLiteral("Beta"), 65534)));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Record 0x10 refused"));
+        QTest::ignoreMessage(QtWarningMsg, "Sequence Beta not exported: it is too long for a transfer record");
+        text = QStringLiteral("1 of 3 sequences could not be read and are not in the file");
     } else {
+        saveResult(QStringLiteral("AB-12"));
+        const QString first = storedResults().first();
+        const QStringList all = saveResult(QStringLiteral("CD-34"));
+        const QString second = all.at(all.at(0) == first ? 1 : 0);
+        QVERIFY(fs()->writeFile(ResultDir + "/Cut", fs()->readFile(ResultDir + '/' + first).left(40)));
+        fileList = QStringList { first, QStringLiteral("Cut"), second };
+        QTest::ignoreMessage(QtWarningMsg, "Result Cut not exported: it cannot be read");
+        text = QStringLiteral("1 of 3 results could not be read and are not in the file");
+    }
+    if (port == 1)
+        drives()->insertStick(Drives::WholeDevice);
+    fs()->clearCommandLog();
+    const QString medium = port == 0 ? QStringLiteral("backfile") : QStringLiteral("sda");
+    const QString informative = port == 0 ? QStringLiteral("The others are ready for copying from the removable drive.")
+                                          : QStringLiteral("The others were copied to the USB memory device.");
+
+    ScreenDataTransfer screen(Canvas::instance());
+    screen.setFileList(fileList);
+    ScreenDriver driver(TransferWatchdogMs);
+    for (int i = 0; i < port; ++i)
+        driver.softKey(ScreenBase::F3);
+    for (int i = 0; i < operation; ++i)
+        driver.softKey(ScreenBase::F2);
+    driver.softKey(ScreenBase::F4)
+        .waitForTop<ScreenInfo>()
+        .check([&] {
+            const ScreenBase *top = ScreenDriver::topScreen();
+            QCOMPARE(top->titleLabel()->text(), QStringLiteral("Transfer Incomplete"));
+            QCOMPARE(labelText(top, "textLabel"), text);
+            QCOMPARE(labelText(top, "informativeTextLabel"), informative);
+            QCOMPARE(top->softKey(ScreenBase::F3)->text(), QStringLiteral("OK"));
+            // As before a complete export: the file is whole, and the PC has
+            // its drive back or the stick is synced.
+            QCOMPARE(fs()->commandLog(),
+                     port == 0 ? ToLocal + ToPc
+                               : QStringList({ "umount /mnt/update", "mount /dev/sda /mnt/update", "sync" }));
+        })
+        .softKey(ScreenBase::F3)
+        .waitForTop(&screen)
+        .check([&screen] {
+            // Nothing more to say: no "Error copying files" after it.
+            const QWidget *panel = screen.findChild<QWidget *>(QStringLiteral("MessageWidget"));
+            QVERIFY2(!panel || !panel->isVisible(), qPrintable(ScreenRig::messageText(&screen)));
+        })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(screen), 1);
+
+    const QStringList onDrive = QDir(drives()->mediumDirectory(medium)).entryList(QDir::Files);
+    QCOMPARE(onDrive.size(), 1);
+    QFile exported(drives()->mediumDirectory(medium) + '/' + onDrive.first());
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    if (operation == 1 || operation == 2) {
+        // The readable results, each once.
         QString expected;
         QTextStream stream(&expected);
-        for (const QString &name : { first, second }) {
+        for (const QString &name : { fileList.first(), fileList.last() }) {
             QVERIFY(results()->openApplianceResult(name));
             QVERIFY(results()->sendCurrentApplianceCSVToStream(stream, operation == 1));
         }
         stream.flush();
-        QCOMPARE(QString::fromUtf8(written), expected);
+        QCOMPARE(QString::fromUtf8(exported.readAll()), expected);
+        return;
     }
+    // The file announces the records it holds and imports whole.
+    QCOMPARE(exported.peek(50).mid(48, 2), QByteArray("2\0", 2));
+    const QMap<QString, QByteArray> stored = directoryContents(sequencesExport ? SequenceDir : ResultDir);
+    emptyStores();
+    if (sequencesExport) {
+        QCOMPARE(sequences()->readTestSequencesFromFile(exported), 2);
+        QCOMPARE(sequences()->getTestSequenceList(), QStringList({ "Alpha", "Gamma" }));
+    } else {
+        QCOMPARE(results()->readApplianceResultsFromFile(exported), 2);
+    }
+    const QMap<QString, QByteArray> imported = directoryContents(sequencesExport ? SequenceDir : ResultDir);
+    for (auto it = imported.cbegin(); it != imported.cend(); ++it)
+        QCOMPARE(it.value(), stored.value(it.key()));
+    QCOMPARE(imported.size(), 2);
 }
 
 void tst_ScreenDataTransfer::exportIntoAFullDriveIsAFailureAndLeavesNoFile_data()
@@ -1474,6 +1540,45 @@ void tst_ScreenDataTransfer::textsFollowTheLanguageAndFitInEveryLanguage()
             screen.softKey(ScreenBase::F2)->click();
         }
         screen.softKey(ScreenBase::F3)->click();
+    }
+
+    // The report of an export that left records out, its counts at three
+    // digits: each text once, the results onto the stick and the sequences
+    // onto the transfer drive.
+    QStringList gone;
+    for (int i = 0; i < 100; ++i) {
+        gone << QStringLiteral("Gone_%1").arg(i);
+        QVERIFY(fs()->writeFile(SequenceDir + QStringLiteral("/Empty_%1").arg(i), QByteArray()));
+    }
+    drives()->insertStick(Drives::WholeDevice);
+    for (const int operation : { 0, 3 }) {
+        const int port = operation == 0 ? 1 : 0;
+        for (int i = 0; i < 100; ++i)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^(Result Gone|Sequence Empty)_%1 "
+                                                                   "not exported: it cannot be read$")
+                                                        .arg(i)));
+        ScreenDataTransfer exporting(Canvas::instance());
+        exporting.setFileList(gone);
+        ScreenDriver driver(TransferWatchdogMs);
+        for (int i = 0; i < port; ++i)
+            driver.softKey(ScreenBase::F3);
+        for (int i = 0; i < operation; ++i)
+            driver.softKey(ScreenBase::F2);
+        driver.softKey(ScreenBase::F4)
+            .waitForTop<ScreenInfo>()
+            .check([&] {
+                const ScreenBase *report = ScreenDriver::topScreen();
+                QCOMPARE(report->titleLabel()->text(), tr("ScreenDataTransfer", "Transfer Incomplete"));
+                QVERIFY2(labelText(report, "textLabel").contains(QLatin1String("100")),
+                         qPrintable(labelText(report, "textLabel")));
+                const auto misfits = TextFit::misfits(report);
+                QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
+            })
+            .softKey(ScreenBase::F3)
+            .waitForTop(&exporting)
+            .softKey(ScreenBase::F1);
+        QCOMPARE(driver.exec(exporting), 1);
     }
 }
 
