@@ -526,8 +526,11 @@ int TestResultManager::readApplianceResultsFromFile(QFile &file)
         quint8 endLength = 0;
         quint8 endId = 0;
         in >> endLength >> endId;
-        // A record whose blocks run past its own length is not stored.
-        if (in.status() != QDataStream::Ok)
+        // A record whose blocks run past its own length is not stored, nor
+        // one that does not end with the result list's end marker: a length
+        // cut short, with a checksum written for what is left, would store
+        // the result with its last tests missing.
+        if (in.status() != QDataStream::Ok || endLength != 0x02 || endId != 0xFF)
             return false;
         m_applianceResult = record;
         return saveCurrentApplianceResult();

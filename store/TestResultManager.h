@@ -161,8 +161,10 @@ public:
     // Saves every whole appliance result of a results file, passing over
     // records of another kind. Returns how many when it took the whole file
     // (TransferRecords::importFrom), and -1 when it did not or the file holds
-    // records but no appliance result; what was saved stays. The current
-    // record is the last one read; the element list is untouched.
+    // records but no appliance result; what was saved stays. A record whose
+    // blocks run past it or that does not end with the end marker 02 FF is
+    // not saved, and the file is then not taken whole. The current record is
+    // the last one read; the element list is untouched.
     int readApplianceResultsFromFile(QFile &file);
 
 private:

@@ -510,8 +510,10 @@ int TestSequenceManager::readTestSequencesFromFile(QFile &file)
         Zk::VqrTestSequenceBlock block;
         block.header = header;
         in >> block;
-        // A block whose bytes run past its record is not stored.
-        if (in.status() != QDataStream::Ok)
+        // A block whose bytes run past its record is not stored, nor one
+        // that ends before its record does: its lengths disagree, and which
+        // of them is right nothing tells.
+        if (in.status() != QDataStream::Ok || !in.atEnd())
             return false;
         m_sequenceName = block.testSequenceName;
         m_equipmentClass = block.equipmentClass;

@@ -152,9 +152,9 @@ public:
     // records of another kind. Returns how many when it took the whole file
     // (TransferRecords::importFrom), and -1 when it did not or the file holds
     // records but no sequence block; what was saved stays. A block whose name
-    // holds a control character is not saved, and the file is then not taken
-    // whole. Afterwards the current sequence has the last block's name and
-    // class and no steps.
+    // holds a control character, or whose length does not end it where its
+    // record ends, is not saved, and the file is then not taken whole. Afterwards the current sequence has the last
+    // block's name and class and no steps.
     int readTestSequencesFromFile(QFile &file);
 
     QString sequenceName() const { return m_sequenceName.text(); }
@@ -202,7 +202,7 @@ public:
 
 private:
     // The whole sequence file of the current sequence, or empty when it is
-    // too long for its 16-bit length.
+    // longer than its transfer record can hold.
     QByteArray currentSequenceFile() const;
     QByteArray currentSequenceBlock() const;
     // Replaces the current steps with those of an element list.

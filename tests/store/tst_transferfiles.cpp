@@ -551,6 +551,11 @@ void tst_TransferFiles::hostileResultsFilesWriteOnlyWholeRecords_data()
     fixChecksum(blockPastRecord);
     QTest::newRow("block 1 longer than its record, then a good record") << startRecord(2) + blockPastRecord + second
             + end << -1 << QStringList { "CD-34_112025_000" } << "record 1 not saved";
+    // Its last four bytes gone, with the checksum of what is left: the
+    // result list loses its end marker and its last bytes.
+    QTest::newRow("a result cut short, its checksum matching, then a good record")
+        << startRecord(2) + record(0x02, first.mid(8, first.size() - 8 - 4)) + second + end << -1
+        << QStringList { "CD-34_112025_000" } << "record 1 not saved";
     QByteArray assetEscaping = first;
     assetEscaping.replace(8 + 2 + 11, 5, QByteArray("../xy"));
     fixChecksum(assetEscaping);
@@ -661,6 +666,9 @@ void tst_TransferFiles::hostileSequencesFilesWriteOnlyWholeBlocks_data()
     fixChecksum(lengthPastRecord);
     QTest::newRow("sequence length past its record, then a good block")
         << startRecord(2) + lengthPastRecord + two << -1 << QStringList { "Two" } << "record 1 not saved";
+    QTest::newRow("block shorter than its record, then a good block")
+        << startRecord(2) + record(0x10, one.mid(8) + QByteArray(3, '\0')) + two + end << -1 << QStringList { "Two" }
+        << "record 1 not saved";
     QTest::newRow("refused name, then a good block")
         << startRecord(2) + block("..") + two + end << -1 << QStringList { "Two" } << "record 1 not saved";
     QTest::newRow("name ..") << startRecord(1) + block("..") << -1 << QStringList() << "record 1 not saved";
