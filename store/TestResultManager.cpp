@@ -503,18 +503,9 @@ int TestResultManager::exportApplianceResultsToFile(QFile &file)
 
 int TestResultManager::exportApplianceResultsToFile(QFile &file, const QStringList &fileNames)
 {
-    return TransferRecords::exportTo(file, fileNames, [this](const QString &name) {
-        if (!openApplianceResult(name)) {
-            qCWarning(lcStore, "Result %s not exported: it cannot be read",
-                      qUtf8Printable(TransferFile::printable(name)));
-            return QByteArray();
-        }
-        const QByteArray record = currentRecordBytes();
-        if (record.isEmpty())
-            qCWarning(lcStore, "Result %s not exported: it is too long for a transfer record",
-                      qUtf8Printable(TransferFile::printable(name)));
-        return record;
-    });
+    return TransferRecords::exportTo(
+        file, fileNames, "Result", [this](const QString &name) { return openApplianceResult(name); },
+        [this] { return currentRecordBytes(); });
 }
 
 int TestResultManager::readApplianceResultsFromFile(QFile &file)

@@ -490,18 +490,9 @@ int TestSequenceManager::exportTestSequencesToFile(QFile &file)
 
 int TestSequenceManager::exportTestSequencesToFile(QFile &file, const QStringList &names)
 {
-    return TransferRecords::exportTo(file, names, [this](const QString &name) {
-        if (!openTestSequence(name)) {
-            qCWarning(lcStore, "Sequence %s not exported: it cannot be read",
-                      qUtf8Printable(TransferFile::printable(name)));
-            return QByteArray();
-        }
-        const QByteArray block = currentSequenceBlock();
-        if (block.isEmpty())
-            qCWarning(lcStore, "Sequence %s not exported: it is too long for a transfer record",
-                      qUtf8Printable(TransferFile::printable(name)));
-        return block;
-    });
+    return TransferRecords::exportTo(
+        file, names, "Sequence", [this](const QString &name) { return openTestSequence(name); },
+        [this] { return currentSequenceBlock(); });
 }
 
 int TestSequenceManager::readTestSequencesFromFile(QFile &file)

@@ -7,14 +7,23 @@
 #include <QMap>
 #include <QStringList>
 
-int TransferRecords::exportTo(QIODevice &file, const QStringList &names, const MakeRecord &makeRecord)
+int TransferRecords::exportTo(QIODevice &file, const QStringList &names, const char *item, const OpenItem &open,
+                              const MakeRecord &makeRecord)
 {
     QByteArray records;
     int count = 0;
     for (const QString &name : names) {
-        const QByteArray record = makeRecord(name);
-        if (record.isEmpty())
+        if (!open(name)) {
+            qCWarning(lcStore, "%s %s not exported: it cannot be read", item,
+                      qUtf8Printable(TransferFile::printable(name)));
             continue;
+        }
+        const QByteArray record = makeRecord();
+        if (record.isEmpty()) {
+            qCWarning(lcStore, "%s %s not exported: it is too long for a transfer record", item,
+                      qUtf8Printable(TransferFile::printable(name)));
+            continue;
+        }
         records.append(record);
         ++count;
     }

@@ -40,16 +40,23 @@ class TransferRecords
 public:
     TransferRecords() = delete;
 
-    // The record of a name, or an empty one for a name left out.
-    using MakeRecord = std::function<QByteArray(const QString &name)>;
+    // Opens the named item of a store; false when it cannot be read.
+    using OpenItem = std::function<bool(const QString &name)>;
+    // The record of the item opened last, or an empty one when it is too
+    // long for a record.
+    using MakeRecord = std::function<QByteArray()>;
     // Takes one record of the import's kind: its header, and its payload on a
     // little-endian stream; true when the record was kept.
     using TakeRecord = std::function<bool(const Zk::VqrHeader &header, QDataStream &payload)>;
 
-    // Makes the record of each name in order, then writes the start record
-    // with their count, the records and the end record. Returns the count,
-    // or -1 when the file did not take every byte.
-    static int exportTo(QIODevice &file, const QStringList &names, const MakeRecord &makeRecord);
+    // Opens each name in order and makes its record, then writes the start
+    // record with their count, the records and the end record. A name that
+    // cannot be opened or whose record cannot be made is left out, with a
+    // warning that names it as an item ("Result", "Sequence"). Returns the
+    // count, which the caller compares with the names it gave, or -1 when
+    // the file did not take every byte.
+    static int exportTo(QIODevice &file, const QStringList &names, const char *item, const OpenItem &open,
+                        const MakeRecord &makeRecord);
     // Hands every whole record of the given kind (identifier) that the start
     // record announces and that matches its checksum to take. Records of any
     // other kind are skipped, with one warning per file naming how many of

@@ -240,6 +240,10 @@ private:
                   const QString &message, const std::function<void()> &pc = {});
     void runStart(int port, int operation, const QList<Info> &expected, const QString &message,
                   const std::function<void()> &pc = {}, const QStringList &fileList = {});
+    // Runs an export that leaves records out: START, then atReport on the
+    // report that shows in place of the completion, OK, and the screen with
+    // no message of its own left with F1.
+    void runToTheReport(ScreenDataTransfer &screen, int port, int operation, const std::function<void()> &atReport);
 
     QStringList takeLog();
 
@@ -453,6 +457,28 @@ void tst_ScreenDataTransfer::runStart(int port, int operation, const QList<Info>
     ScreenDataTransfer screen(Canvas::instance());
     screen.setFileList(fileList);
     runStart(screen, port, operation, expected, message, pc);
+}
+
+void tst_ScreenDataTransfer::runToTheReport(ScreenDataTransfer &screen, int port, int operation,
+                                            const std::function<void()> &atReport)
+{
+    ScreenDriver driver(TransferWatchdogMs);
+    for (int i = 0; i < port; ++i)
+        driver.softKey(ScreenBase::F3);
+    for (int i = 0; i < operation; ++i)
+        driver.softKey(ScreenBase::F2);
+    driver.softKey(ScreenBase::F4)
+        .waitForTop<ScreenInfo>()
+        .check(atReport)
+        .softKey(ScreenBase::F3)
+        .waitForTop(&screen)
+        .check([&screen] {
+            // Nothing more to say: no "Error copying files" after it.
+            const QWidget *panel = screen.findChild<QWidget *>(QStringLiteral("MessageWidget"));
+            QVERIFY2(!panel || !panel->isVisible(), qPrintable(ScreenRig::messageText(&screen)));
+        })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(screen), 1);
 }
 
 void tst_ScreenDataTransfer::newScreenShowsItsHostsCountIdleAndTheFirstPortAndOperation()
@@ -772,34 +798,18 @@ void tst_ScreenDataTransfer::exportThatLeavesRecordsOutSaysSoAndWritesTheOthers(
 
     ScreenDataTransfer screen(Canvas::instance());
     screen.setFileList(fileList);
-    ScreenDriver driver(TransferWatchdogMs);
-    for (int i = 0; i < port; ++i)
-        driver.softKey(ScreenBase::F3);
-    for (int i = 0; i < operation; ++i)
-        driver.softKey(ScreenBase::F2);
-    driver.softKey(ScreenBase::F4)
-        .waitForTop<ScreenInfo>()
-        .check([&] {
-            const ScreenBase *top = ScreenDriver::topScreen();
-            QCOMPARE(top->titleLabel()->text(), QStringLiteral("Transfer Incomplete"));
-            QCOMPARE(labelText(top, "textLabel"), text);
-            QCOMPARE(labelText(top, "informativeTextLabel"), informative);
-            QCOMPARE(top->softKey(ScreenBase::F3)->text(), QStringLiteral("OK"));
-            // As before a complete export: the file is whole, and the PC has
-            // its drive back or the stick is synced.
-            QCOMPARE(fs()->commandLog(),
-                     port == 0 ? ToLocal + ToPc
-                               : QStringList({ "umount /mnt/update", "mount /dev/sda /mnt/update", "sync" }));
-        })
-        .softKey(ScreenBase::F3)
-        .waitForTop(&screen)
-        .check([&screen] {
-            // Nothing more to say: no "Error copying files" after it.
-            const QWidget *panel = screen.findChild<QWidget *>(QStringLiteral("MessageWidget"));
-            QVERIFY2(!panel || !panel->isVisible(), qPrintable(ScreenRig::messageText(&screen)));
-        })
-        .softKey(ScreenBase::F1);
-    QCOMPARE(driver.exec(screen), 1);
+    runToTheReport(screen, port, operation, [&] {
+        const ScreenBase *top = ScreenDriver::topScreen();
+        QCOMPARE(top->titleLabel()->text(), QStringLiteral("Transfer Incomplete"));
+        QCOMPARE(labelText(top, "textLabel"), text);
+        QCOMPARE(labelText(top, "informativeTextLabel"), informative);
+        QCOMPARE(top->softKey(ScreenBase::F3)->text(), QStringLiteral("OK"));
+        // As before a complete export: the file is whole, and the PC has
+        // its drive back or the stick is synced.
+        QCOMPARE(fs()->commandLog(),
+                 port == 0 ? ToLocal + ToPc
+                           : QStringList({ "umount /mnt/update", "mount /dev/sda /mnt/update", "sync" }));
+    });
 
     const QStringList onDrive = QDir(drives()->mediumDirectory(medium)).entryList(QDir::Files);
     QCOMPARE(onDrive.size(), 1);
@@ -1560,25 +1570,14 @@ void tst_ScreenDataTransfer::textsFollowTheLanguageAndFitInEveryLanguage()
                                                         .arg(i)));
         ScreenDataTransfer exporting(Canvas::instance());
         exporting.setFileList(gone);
-        ScreenDriver driver(TransferWatchdogMs);
-        for (int i = 0; i < port; ++i)
-            driver.softKey(ScreenBase::F3);
-        for (int i = 0; i < operation; ++i)
-            driver.softKey(ScreenBase::F2);
-        driver.softKey(ScreenBase::F4)
-            .waitForTop<ScreenInfo>()
-            .check([&] {
-                const ScreenBase *report = ScreenDriver::topScreen();
-                QCOMPARE(report->titleLabel()->text(), tr("ScreenDataTransfer", "Transfer Incomplete"));
-                QVERIFY2(labelText(report, "textLabel").contains(QLatin1String("100")),
-                         qPrintable(labelText(report, "textLabel")));
-                const auto misfits = TextFit::misfits(report);
-                QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
-            })
-            .softKey(ScreenBase::F3)
-            .waitForTop(&exporting)
-            .softKey(ScreenBase::F1);
-        QCOMPARE(driver.exec(exporting), 1);
+        runToTheReport(exporting, port, operation, [&] {
+            const ScreenBase *report = ScreenDriver::topScreen();
+            QCOMPARE(report->titleLabel()->text(), tr("ScreenDataTransfer", "Transfer Incomplete"));
+            QVERIFY2(labelText(report, "textLabel").contains(QLatin1String("100")),
+                     qPrintable(labelText(report, "textLabel")));
+            const auto misfits = TextFit::misfits(report);
+            QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
+        });
     }
 }
 
