@@ -153,8 +153,9 @@ public:
     // (TransferRecords::importFrom), and -1 when it did not or the file holds
     // records but no sequence block; what was saved stays. A block whose name
     // holds a control character, or whose length does not end it where its
-    // record ends, is not saved, and the file is then not taken whole. Afterwards the current sequence has the last
-    // block's name and class and no steps.
+    // record ends, is not saved, and the file is then not taken whole.
+    // Afterwards the current sequence has the last block's name and class
+    // and no steps.
     int readTestSequencesFromFile(QFile &file);
 
     QString sequenceName() const { return m_sequenceName.text(); }

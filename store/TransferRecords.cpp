@@ -14,14 +14,12 @@ int TransferRecords::exportTo(QIODevice &file, const QStringList &names, const c
     int count = 0;
     for (const QString &name : names) {
         if (!open(name)) {
-            qCWarning(lcStore, "%s %s not exported: it cannot be read", item,
-                      qUtf8Printable(TransferFile::printable(name)));
+            warnLeftOut(item, name, "it cannot be read");
             continue;
         }
         const QByteArray record = makeRecord();
         if (record.isEmpty()) {
-            qCWarning(lcStore, "%s %s not exported: it is too long for a transfer record", item,
-                      qUtf8Printable(TransferFile::printable(name)));
+            warnLeftOut(item, name, "it is too long for a transfer record");
             continue;
         }
         records.append(record);
@@ -30,6 +28,11 @@ int TransferRecords::exportTo(QIODevice &file, const QStringList &names, const c
     const bool written = TransferFile::write(file, TransferFile::startOfTransfer(count))
         && TransferFile::write(file, records) && TransferFile::write(file, TransferFile::endOfTransfer());
     return written ? count : -1;
+}
+
+void TransferRecords::warnLeftOut(const char *item, const QString &name, const char *reason)
+{
+    qCWarning(lcStore, "%s %s not exported: %s", item, qUtf8Printable(TransferFile::printable(name)), reason);
 }
 
 namespace {

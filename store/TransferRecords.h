@@ -57,6 +57,9 @@ public:
     // the file did not take every byte.
     static int exportTo(QIODevice &file, const QStringList &names, const char *item, const OpenItem &open,
                         const MakeRecord &makeRecord);
+    // The warning for an item an export leaves out ("Result", "Sequence"),
+    // its name escaped, and why: every export names what it left out alike.
+    static void warnLeftOut(const char *item, const QString &name, const char *reason);
     // Hands every whole record of the given kind (identifier) that the start
     // record announces and that matches its checksum to take. Records of any
     // other kind are skipped, with one warning per file naming how many of

@@ -763,12 +763,12 @@ BILD</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+186"/>
+        <location line="+182"/>
         <source>Error opening Internal Drive</source>
         <translation>Fehler beim Öffnen des internen Laufwerks</translation>
     </message>
     <message>
-        <location line="-177"/>
+        <location line="-173"/>
         <location line="+80"/>
         <source>Error opening External Drive</source>
         <translation>Fehler beim Öffnen des externen Laufwerks</translation>
@@ -826,25 +826,25 @@ Verbinden Sie das Gerät über ein USB-Kabel mit einem PC und kopieren Sie die E
         <translation>Die Ergebnisse wurden erfolgreich auf den USB-Speicher kopiert</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+42"/>
         <source>Transfer Incomplete</source>
         <extracomment>Title of the screen shown when an export left out records it could not read</extracomment>
         <translation>Übertragung unvollständig</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 of %2 sequences could not be read and are not in the file</source>
         <comment>%1 is how many sequences were left out of the export, %2 how many there are</comment>
         <translation>Nicht lesbar und nicht in der Datei: %1 von %2 Sequenzen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>%1 of %2 results could not be read and are not in the file</source>
         <comment>%1 is how many results were left out of the export, %2 how many were chosen</comment>
         <translation>Nicht lesbar und nicht in der Datei: %1 von %2 Ergebnissen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>The others are ready for copying from the removable drive.</source>
         <comment>After an export to the transfer drive that left out records; the drive is the one a PC sees over the USB cable</comment>
         <translation>Die übrigen sind zum Kopieren vom Wechsellaufwerk bereit.</translation>

@@ -759,12 +759,12 @@ DIAGRAM</source>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+186"/>
+        <location line="+182"/>
         <source>Error opening Internal Drive</source>
         <translation>Błąd otwierania dysku wewnętrznego</translation>
     </message>
     <message>
-        <location line="-177"/>
+        <location line="-173"/>
         <location line="+80"/>
         <source>Error opening External Drive</source>
         <translation>Błąd otwierania dysku zewnętrznego</translation>
@@ -822,25 +822,25 @@ Podłącz urządzenie do komputera kablem USB i skopiuj plik wyników z wyświet
         <translation>Wyniki zostały skopiowane do pamięci USB</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+42"/>
         <source>Transfer Incomplete</source>
         <extracomment>Title of the screen shown when an export left out records it could not read</extracomment>
         <translation>Transfer niekompletny</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 of %2 sequences could not be read and are not in the file</source>
         <comment>%1 is how many sequences were left out of the export, %2 how many there are</comment>
         <translation>Nieczytelne sekwencje pominięte w pliku: %1 z %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>%1 of %2 results could not be read and are not in the file</source>
         <comment>%1 is how many results were left out of the export, %2 how many were chosen</comment>
         <translation>Nieczytelne wyniki pominięte w pliku: %1 z %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>The others are ready for copying from the removable drive.</source>
         <comment>After an export to the transfer drive that left out records; the drive is the one a PC sees over the USB cable</comment>
         <translation>Pozostałe są gotowe do skopiowania z dysku wymiennego.</translation>

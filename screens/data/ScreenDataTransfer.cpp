@@ -11,7 +11,7 @@
 #include "ScreensLog.h"
 #include "TestResultManager.h"
 #include "TestSequenceManager.h"
-#include "TransferFile.h"
+#include "TransferRecords.h"
 #include "UsbDriveController.h"
 
 #include <QDateTime>
@@ -278,8 +278,7 @@ bool ScreenDataTransfer::writeExport(QFile &file, int operation, ExportCount &co
     for (const QString &name : qAsConst(m_fileList)) {
         // Never a second block of the result read before.
         if (!results()->openApplianceResult(name)) {
-            qCWarning(lcScreens, "Result %s not exported: it cannot be read",
-                      qUtf8Printable(TransferFile::printable(name)));
+            TransferRecords::warnLeftOut("Result", name, "it cannot be read");
             continue;
         }
         if (!results()->sendCurrentApplianceCSVToStream(stream, full))
@@ -297,15 +296,12 @@ bool ScreenDataTransfer::showIncomplete(Drive drive, bool sequencesExport, const
     //: Title of the screen shown when an export left out records it could not read
     info.setTitle(tr("Transfer Incomplete"));
     info.setType(ScreenInfo::OkType);
-    info.setText(sequencesExport ? tr("%1 of %2 sequences could not be read and are not in the file",
-                                      "%1 is how many sequences were left out of the export, %2 how many there are")
-                                       .arg(leftOut)
-                                       .arg(count.asked)
-                                 : tr("%1 of %2 results could not be read and are not in the file",
-                                      "%1 is how many results were left out of the export, %2 how many were chosen")
-                                       .arg(leftOut)
-                                       .arg(count.asked),
-                 ScreenInfo::Sentence);
+    const QString text = sequencesExport
+        ? tr("%1 of %2 sequences could not be read and are not in the file",
+             "%1 is how many sequences were left out of the export, %2 how many there are")
+        : tr("%1 of %2 results could not be read and are not in the file",
+             "%1 is how many results were left out of the export, %2 how many were chosen");
+    info.setText(text.arg(leftOut).arg(count.asked), ScreenInfo::Sentence);
     info.setInformativeText(drive == TransferDrive
                                 ? tr("The others are ready for copying from the removable drive.",
                                      "After an export to the transfer drive that left out records; the drive is "
