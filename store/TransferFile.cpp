@@ -1,7 +1,7 @@
 #include "TransferFile.h"
 
+#include "LogText.h"
 #include "SharedDefaults.h"
-#include "StoreFiles.h"
 #include "ZkVqrTransferRecords.h"
 
 #include <QBuffer>
@@ -100,7 +100,7 @@ bool TransferFile::readStart(QIODevice &file, int &announced, QString &fault)
     const int value = count.toInt(&isNumber);
     if (!digitsOnly || !isNumber) {
         fault = QStringLiteral("the start record's count \"%1\" is no number of records")
-                    .arg(printable(QString::fromLatin1(count.left(20))));
+                    .arg(LogText::printable(QString::fromLatin1(count.left(20))));
         return false;
     }
     announced = value;
@@ -115,22 +115,4 @@ bool TransferFile::write(QIODevice &file, const QByteArray &bytes)
 QString TransferFile::kindText(quint8 identifier)
 {
     return QStringLiteral("0x%1").arg(unsigned(identifier), 2, 16, QLatin1Char('0'));
-}
-
-QString TransferFile::printable(const QString &text)
-{
-    QString shown;
-    shown.reserve(text.size());
-    for (const QChar c : text) {
-        // The backslash too: otherwise a name holding the text "\x0a" would
-        // read in the log as one holding a line break.
-        if (StoreFiles::isControlCharacter(c) || c == QLatin1Char('\\'))
-            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        // Line and paragraph separators end a line in many log viewers.
-        else if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-            shown += c;
-    }
-    return shown;
 }

@@ -46,13 +46,6 @@ public:
 
     // A record's kind (identifier) as the import warnings name it: 0xNN.
     static QString kindText(quint8 identifier);
-    // text with every control character and the backslash written as \xNN
-    // (two lower-case hex digits), and the line and paragraph separators
-    // U+2028 and U+2029 as \u2028 and \u2029: a file name or a text taken
-    // from a transfer file goes into the log this way, so that no file can
-    // write a line that looks like another message, nor text that reads as
-    // an escape.
-    static QString printable(const QString &text);
 
     // Writes all of bytes to file; false when any of it could not be written.
     static bool write(QIODevice &file, const QByteArray &bytes);

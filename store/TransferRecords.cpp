@@ -1,5 +1,6 @@
 #include "TransferRecords.h"
 
+#include "LogText.h"
 #include "StoreLog.h"
 #include "TransferFile.h"
 
@@ -32,14 +33,14 @@ int TransferRecords::exportTo(QIODevice &file, const QStringList &names, const c
 
 void TransferRecords::warnLeftOut(const char *item, const QString &name, const char *reason)
 {
-    qCWarning(lcStore, "%s %s not exported: %s", item, qUtf8Printable(TransferFile::printable(name)), reason);
+    qCWarning(lcStore, "%s %s not exported: %s", item, qUtf8Printable(LogText::printable(name)), reason);
 }
 
 namespace {
 
 void warnNotWhole(const QFileDevice &file, const QString &fault)
 {
-    qCWarning(lcStore, "%s: not imported whole: %s", qUtf8Printable(TransferFile::printable(file.fileName())),
+    qCWarning(lcStore, "%s: not imported whole: %s", qUtf8Printable(LogText::printable(file.fileName())),
               qUtf8Printable(fault));
 }
 
@@ -57,7 +58,7 @@ void warnSkipped(const QFileDevice &file, const QMap<quint8, int> &skipped, quin
     QStringList counts;
     for (auto it = skipped.cbegin(); it != skipped.cend(); ++it)
         counts << QStringLiteral("%1 of kind %2").arg(recordsText(it.value()), TransferFile::kindText(it.key()));
-    qCWarning(lcStore, "%s: skipped %s; this import takes %s", qUtf8Printable(TransferFile::printable(file.fileName())),
+    qCWarning(lcStore, "%s: skipped %s; this import takes %s", qUtf8Printable(LogText::printable(file.fileName())),
               qUtf8Printable(counts.join(QLatin1String(" and "))), qUtf8Printable(TransferFile::kindText(kind)));
 }
 

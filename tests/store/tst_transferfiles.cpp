@@ -253,8 +253,6 @@ private slots:
     void importTakesOnlyRecordsOfItsOwnKind();
     void importWarningsShowTheFileNameEscaped_data();
     void importWarningsShowTheFileNameEscaped();
-    void printableEscapesWhatCouldForgeALogLine_data();
-    void printableEscapesWhatCouldForgeALogLine();
     void seededMutationsStayInsideTheirDirectories();
     void whatTheUnitWritesImportsWhole_data();
     void whatTheUnitWritesImportsWhole();
@@ -825,33 +823,6 @@ void tst_TransferFiles::importWarningsShowTheFileNameEscaped()
     QCOMPARE(quietWarnings(),
              (QStringList { path + ": not imported whole: 1 record does not add up to its checksum: record 1",
                             path + ": skipped 1 record of kind 0x10; this import takes 0x02" }));
-}
-
-void tst_TransferFiles::printableEscapesWhatCouldForgeALogLine_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("letters, digits and spaces")
-        << QString::fromUtf8("Prüfung 12_a.vqr") << QString::fromUtf8("Prüfung 12_a.vqr");
-    QTest::newRow("line break and carriage return") << "a\r\nb"
-                                                    << "a\\x0d\\x0ab";
-    QTest::newRow("DEL and a C1 control") << QStringLiteral("a\x7f") + QChar(0x85) << "a\\x7f\\x85";
-    QTest::newRow("backslash") << "a\\b"
-                               << "a\\x5cb";
-    // Otherwise it would read as an escaped line break.
-    QTest::newRow("an escape written as text") << "a\\x0ab"
-                                               << "a\\x5cx0ab";
-    QTest::newRow("line separator") << QStringLiteral("a") + QChar(0x2028) + "b"
-                                    << "a\\u2028b";
-    QTest::newRow("paragraph separator") << QStringLiteral("a") + QChar(0x2029) + "b"
-                                         << "a\\u2029b";
-}
-
-void tst_TransferFiles::printableEscapesWhatCouldForgeALogLine()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, shown);
-    QCOMPARE(TransferFile::printable(text), shown);
 }
 
 void tst_TransferFiles::seededMutationsStayInsideTheirDirectories()
