@@ -4,6 +4,8 @@
 #include "FileUtils.h"
 #include "Platform.h"
 
+#include <QStringList>
+
 namespace {
 const QString kMountPoint = QStringLiteral("/mnt/update");
 const QString kImage = QStringLiteral("/mnt/ubiData/backfile");
@@ -82,6 +84,8 @@ int UsbDriveController::setLocalMode()
             m_mode = LocalDrive;
         }
     }
+    if (m_mode == LocalDrive)
+        m_mountedLocally = true;
     return m_mode;
 }
 
@@ -98,16 +102,18 @@ int UsbDriveController::setExportMode()
         m_mode = NoDrive;
         return m_mode;
     }
-    if (run(QStringLiteral("modprobe g_mass_storage file=") + kImage)) {
-        m_backingFile = kImage;
-        m_mode = UsbExport;
-    } else if (run(QStringLiteral("modprobe g_mass_storage file=") + kPartition)) {
-        m_backingFile = kPartition;
-        m_mode = UsbExport;
-    } else {
-        qCDebug(lcUsb) << "Failed to initialise USB Drive";
-        m_mode = NoDrive;
+    // Once the unit has mounted the drive, its files are on that backing
+    // only: the other one would show the PC a drive without them.
+    const QStringList backings = m_mountedLocally ? QStringList { m_backingFile } : QStringList { kImage, kPartition };
+    for (const QString &backing : backings) {
+        if (run(QStringLiteral("modprobe g_mass_storage file=") + backing)) {
+            m_backingFile = backing;
+            m_mode = UsbExport;
+            return m_mode;
+        }
     }
+    qCDebug(lcUsb) << "Failed to initialise USB Drive";
+    m_mode = NoDrive;
     return m_mode;
 }
 

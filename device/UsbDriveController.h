@@ -8,7 +8,11 @@
 // mass-storage gadget (mode 1) or mounted locally (mode 0), never both; it is
 // a FAT image in "/mnt/ubiData/backfile" (file system 4096 bytes in, mounted
 // through "/dev/loop0"), or the partition "/dev/mmcblk0p4" when the gadget
-// could not take the image.
+// could not take the image. The local mount is always the backing the gadget
+// last took. The image-then-partition choice holds only until the drive is
+// first mounted locally, as at power-on: from then on the unit's files are on
+// that backing, so the PC is offered it alone, and when the gadget refuses it
+// the export fails rather than show the PC the other, which lacks them.
 //
 // Every command runs to its end on the calling thread, split at blanks and
 // found through PATH; only exit status 0 counts as success.
@@ -44,6 +48,8 @@ private:
 
     int m_mode = NoDrive;
     QString m_backingFile;
+    // Set for good by the first local mount: m_backingFile no longer changes.
+    bool m_mountedLocally = false;
     bool m_usbStick = false;
     QString m_usbStickDevice;
 };

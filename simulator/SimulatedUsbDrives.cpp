@@ -287,6 +287,20 @@ QString SimulatedUsbDrives::mountedMedium() const
     return QFileInfo(mountPoint.symLinkTarget()).fileName();
 }
 
+QString SimulatedUsbDrives::exportedMedium() const
+{
+    // The stand-in keeps a loaded module's arguments in its state file.
+    QFile gadget(statePath(QStringLiteral("modules/g_mass_storage")));
+    if (!gadget.open(QIODevice::ReadOnly))
+        return QString();
+    const QString arguments = QString::fromLocal8Bit(gadget.readAll()).trimmed();
+    for (const QString &argument : arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (argument.startsWith(QLatin1String("file=")))
+            return QFileInfo(argument.mid(5)).fileName();
+    }
+    return QString();
+}
+
 QString SimulatedUsbDrives::mediumDirectory(const QString &medium) const
 {
     return statePath(QStringLiteral("media/") + medium);

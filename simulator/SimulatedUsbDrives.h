@@ -66,6 +66,9 @@ public:
     // What "/mnt/update" shows: "backfile", "mmcblk0p4", "sda", "sda1", or
     // empty when nothing is mounted there.
     QString mountedMedium() const;
+    // What the PC is offered: "backfile" or "mmcblk0p4" while the
+    // mass-storage gadget is loaded with it, else empty.
+    QString exportedMedium() const;
     // The directory that holds a medium's files.
     QString mediumDirectory(const QString &medium) const;
     bool isLoopDeviceBound() const;

@@ -25,6 +25,9 @@ private slots:
     void failedStepLeavesNoDriveMode();
     void failedMountReleasesTheLoopDeviceForTheNextAttempt();
     void nothingExportedYetGivesNoMountCommand();
+    void offerAfterALocalMountIsOfTheBackingWritten_data();
+    void offerAfterALocalMountIsOfTheBackingWritten();
+    void offerAfterAFailedFirstLocalMountStillFallsBack();
     void stickMountsAsDeviceOrFirstPartition_data();
     void stickMountsAsDeviceOrFirstPartition();
     void stickTakingTheInternalDrivesPlaceChangesTheMode();
@@ -35,6 +38,7 @@ private:
     SimulatedRoot *root() const { return m_root->root(); }
     SimulatedUsbDrives *drives() const { return m_root->instrument()->usbDrives(); }
     QStringList takeLog();
+    bool pcSees(const QString &fileName) const;
 
     std::unique_ptr<TestRoot> m_root;
 };
@@ -48,6 +52,8 @@ const QStringList kToLocal = { "sync",
                                "mount -t vfat /dev/loop0 /mnt/update" };
 const QStringList kExportImage
     = { "sync", "modprobe fsl_usb2_udc", "modprobe g_mass_storage file=/mnt/ubiData/backfile" };
+const QString kOfferImage = "modprobe g_mass_storage file=/mnt/ubiData/backfile";
+const QString kOfferPartition = "modprobe g_mass_storage file=/dev/mmcblk0p4";
 } // namespace
 
 void tst_UsbDriveController::init()
@@ -65,6 +71,18 @@ QStringList tst_UsbDriveController::takeLog()
     const QStringList log = root()->commandLog();
     root()->clearCommandLog();
     return log;
+}
+
+// The drive as the PC reads it: the image through its file system, the
+// partition (and the image without mtools) through the medium's directory.
+bool tst_UsbDriveController::pcSees(const QString &fileName) const
+{
+    const QString medium = drives()->exportedMedium();
+    if (medium.isEmpty())
+        return false;
+    if (medium == "backfile" && SimulatedUsbDrives::missingImageTools().isEmpty())
+        return drives()->imageFileNames().contains(fileName);
+    return QFile::exists(drives()->mediumDirectory(medium) + "/" + fileName);
 }
 
 void tst_UsbDriveController::constructionOffersTheImageToThePcAtOnce()
@@ -225,6 +243,100 @@ void tst_UsbDriveController::nothingExportedYetGivesNoMountCommand()
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Opening internal drive failed"));
     QCOMPARE(usb.setMode(0), 2);
     QCOMPARE(takeLog(), QStringList({ "sync", "umount /mnt/update" }));
+}
+
+void tst_UsbDriveController::offerAfterALocalMountIsOfTheBackingWritten_data()
+{
+    QTest::addColumn<QStringList>("refusedAtStart");
+    QTest::addColumn<QString>("medium");
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<QStringList>("refusedAfter");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("commands");
+    // The image is refused once, at start-up, and would be taken later: the
+    // PC must still get the partition that was written.
+    const QStringList fromLocal = { "sync", "umount /mnt/update", "losetup -d /dev/loop0", "modprobe fsl_usb2_udc" };
+    const QStringList fromNoDrive = { "sync", "modprobe fsl_usb2_udc" };
+    QTest::newRow("partition written and offered again")
+        << QStringList({ kOfferImage }) << "mmcblk0p4" << QString() << QStringList() << 1
+        << fromLocal + QStringList({ kOfferPartition });
+    QTest::newRow("partition written and refused: no image instead")
+        << QStringList({ kOfferImage }) << "mmcblk0p4" << QString() << QStringList({ kOfferPartition }) << 2
+        << fromLocal + QStringList({ kOfferPartition });
+    QTest::newRow("image written and refused: no partition instead")
+        << QStringList() << "backfile" << QString() << QStringList({ kOfferImage }) << 2
+        << fromLocal + QStringList({ kOfferImage });
+    QTest::newRow("partition written, then a stick took the mount point")
+        << QStringList({ kOfferImage }) << "mmcblk0p4"
+        << "stick" << QStringList() << 1 << fromNoDrive + QStringList({ kOfferPartition });
+    QTest::newRow("partition written and offered, then a local mount failed")
+        << QStringList({ kOfferImage }) << "mmcblk0p4"
+        << "failed local mount" << QStringList() << 1 << fromNoDrive + QStringList({ kOfferPartition });
+}
+
+void tst_UsbDriveController::offerAfterALocalMountIsOfTheBackingWritten()
+{
+    QFETCH(QStringList, refusedAtStart);
+    QFETCH(QString, medium);
+    QFETCH(QString, between);
+    QFETCH(QStringList, refusedAfter);
+    QFETCH(int, mode);
+    QFETCH(QStringList, commands);
+    for (const QString &line : refusedAtStart)
+        drives()->failCommand(line);
+    UsbDriveController usb;
+    QCOMPARE(takeLog(), kExportImage + (refusedAtStart.isEmpty() ? QStringList() : QStringList({ kOfferPartition })));
+    QCOMPARE(drives()->exportedMedium(), medium);
+    drives()->clearFailures();
+
+    // An export to the PC: mounted inside the unit, written, handed back.
+    QCOMPARE(usb.setMode(0), 0);
+    QCOMPARE(drives()->mountedMedium(), medium);
+    QVERIFY(root()->writeFile("/mnt/update/Results_1.vqr", "record"));
+    if (between == "stick") {
+        drives()->insertStick(SimulatedUsbDrives::WholeDevice);
+        QVERIFY(usb.openUsbStick());
+        QVERIFY(usb.closeUsbStick());
+    } else if (between == "failed local mount") {
+        QCOMPARE(usb.setMode(1), 1);
+        drives()->failCommand("mount /dev/mmcblk0p4 /mnt/update");
+        QTest::ignoreMessage(QtDebugMsg, "Opening internal drive failed");
+        QCOMPARE(usb.setMode(0), 2);
+        drives()->clearFailures();
+    }
+    for (const QString &line : refusedAfter)
+        drives()->failCommand(line);
+    takeLog();
+    if (mode != 1)
+        QTest::ignoreMessage(QtDebugMsg, "Failed to initialise USB Drive");
+    QCOMPARE(usb.setMode(1), mode);
+    QCOMPARE(takeLog(), commands);
+    QCOMPARE(drives()->exportedMedium(), mode == 1 ? medium : QString());
+
+    // Once the gadget takes it again, the PC gets the drive with the file.
+    drives()->clearFailures();
+    QCOMPARE(usb.setMode(1), 1);
+    QCOMPARE(takeLog().filter("g_mass_storage"), mode == 1 ? QStringList() : commands.filter("g_mass_storage"));
+    QCOMPARE(drives()->exportedMedium(), medium);
+    QVERIFY(pcSees("Results_1.vqr"));
+}
+
+void tst_UsbDriveController::offerAfterAFailedFirstLocalMountStillFallsBack()
+{
+    // Nothing of the unit's is on the image yet, so the partition may stand
+    // in for it, and the next local mount follows the partition.
+    UsbDriveController usb;
+    drives()->failCommand("losetup -o 4096 /dev/loop0 /mnt/ubiData/backfile");
+    QTest::ignoreMessage(QtDebugMsg, "Failed to create internal drive");
+    QCOMPARE(usb.setMode(0), 2);
+    drives()->clearFailures();
+    drives()->failCommand(kOfferImage);
+    takeLog();
+    QCOMPARE(usb.setMode(1), 1);
+    QCOMPARE(takeLog(), QStringList({ "sync", "modprobe fsl_usb2_udc", kOfferImage, kOfferPartition }));
+    QCOMPARE(drives()->exportedMedium(), QString("mmcblk0p4"));
+    QCOMPARE(usb.setMode(0), 0);
+    QCOMPARE(drives()->mountedMedium(), QString("mmcblk0p4"));
 }
 
 void tst_UsbDriveController::stickMountsAsDeviceOrFirstPartition_data()
