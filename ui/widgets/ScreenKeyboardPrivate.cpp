@@ -1,5 +1,7 @@
 #include "ScreenKeyboardPrivate.h"
 
+#include "StorableTextValidator.h"
+
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
@@ -9,33 +11,26 @@
 
 namespace {
 
-QString storablePart(const QString &text)
-{
-    QString kept;
-    for (const QChar c : text) {
-        if (ScreenKeyboardPrivate::isStorable(c))
-            kept += c;
-    }
-    return kept;
-}
-
-// A key whose text holds a character a record cannot store reaches the field
-// as a copy carrying only the storable ones, so that everything else the key
-// does (Backspace, Escape, the length limit, a selection) stays the field's
-// own. Returns whether the key was taken.
+// The field's validator would drop these characters too, but only after the
+// field has cut the text to its length limit: cleaned first, the storable
+// characters of a key, a commit or the clipboard fill the room left. A key
+// whose text holds a character a record cannot store reaches the field as a
+// copy carrying only the storable ones, so that everything else the key does
+// (Backspace, Escape, the length limit, a selection) stays the field's own.
+// Returns whether the key was taken.
 bool keepStorableKeyText(QLineEdit *field, QKeyEvent *event)
 {
     // The paste key's text is a control character; the clipboard is what it
     // inserts.
     if (event->matches(QKeySequence::Paste)) {
         const QString clip = QGuiApplication::clipboard()->text();
-        const QString kept = storablePart(clip);
+        const QString kept = StorableTextValidator::storablePart(clip);
         if (kept == clip)
             return false;
         field->insert(kept);
         return true;
     }
-    const QString kept = storablePart(event->text());
+    const QString kept = StorableTextValidator::storablePart(event->text());
     if (kept == event->text())
         return false;
     QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->nativeScanCode(), event->nativeVirtualKey(),
@@ -48,7 +43,7 @@ bool keepStorableKeyText(QLineEdit *field, QKeyEvent *event)
 
 bool keepStorableCommit(QLineEdit *field, QInputMethodEvent *event)
 {
-    const QString kept = storablePart(event->commitString());
+    const QString kept = StorableTextValidator::storablePart(event->commitString());
     if (kept == event->commitString())
         return false;
     QInputMethodEvent copy(*event);
@@ -63,6 +58,7 @@ ScreenKeyboardPrivate::ScreenKeyboardPrivate(QWidget *parent)
     : QFrame(parent)
 {
     ui.setupUi(this);
+    m_validator = new StorableTextValidator(ui.lineEdit);
     ui.lineEdit->installEventFilter(this);
 }
 
@@ -105,18 +101,16 @@ QString ScreenKeyboardPrivate::getText() const
 
 void ScreenKeyboardPrivate::setText(const QString &text)
 {
+    // The program's own text is shown whole, even a character a person could
+    // not add; it is the opener's to store or refuse.
+    ui.lineEdit->setValidator(nullptr);
     ui.lineEdit->setText(text);
+    ui.lineEdit->setValidator(m_validator);
 }
 
 void ScreenKeyboardPrivate::setTextMaxLength(int length)
 {
     ui.lineEdit->setMaxLength(length);
-}
-
-bool ScreenKeyboardPrivate::isStorable(QChar c)
-{
-    const ushort code = c.unicode();
-    return (code >= 0x20 && code <= 0x7e) || (code >= 0xa0 && code <= 0xff);
 }
 
 bool ScreenKeyboardPrivate::eventFilter(QObject *watched, QEvent *event)

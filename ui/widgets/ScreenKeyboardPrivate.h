@@ -4,11 +4,13 @@
 
 #include <QFrame>
 
+class StorableTextValidator;
+
 // The content of the text entry screen: the text field above the virtual
 // keyboard. The encoder's wheel events go to the text field, which has the
 // focus; they are handed to the keyboard so that they move its highlight.
-// Text typed on a PC keyboard (keys, input-method commits, the paste key)
-// reaches the field with only the characters a record can store.
+// Whatever a person adds to the field, from the keyboards, the clipboard, the
+// X selection or a drop, keeps only the characters a record can store.
 class ScreenKeyboardPrivate : public QFrame
 {
 public:
@@ -25,8 +27,9 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    // Records hold ISO 8859-1 text (the codec writes '?' for anything else), and a control code is no text.
-    static bool isStorable(QChar c);
-
     Ui_ScreenKeyboard ui;
+
+private:
+    // Owned by the field.
+    StorableTextValidator *m_validator = nullptr;
 };

@@ -9,6 +9,8 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -104,12 +106,90 @@ void deliver(Route route, const QString &text)
     }
 }
 
+// How text reaches the field by the mouse.
+enum MouseRoute {
+    // The clipboard, through Paste in the field's own right-click menu.
+    MenuPaste,
+    // The X selection, through a middle-click.
+    MiddleClick,
+    // A drag from another program, dropped on the field.
+    Drop
+};
+
+// Right of the field's text, where a click or a drop puts the cursor after it.
+QPoint pastePoint(const QLineEdit *field)
+{
+    return QPoint(field->width() - 4, field->height() / 2);
+}
+
+void pasteFromMenu(QLineEdit *field, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the keyboard");
+    }
+    // What the window system sends for a right-click; the field opens its
+    // standard menu for it.
+    QContextMenuEvent request(QContextMenuEvent::Mouse, pastePoint(field), field->mapToGlobal(pastePoint(field)));
+    QCoreApplication::sendEvent(field, &request);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction *paste = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->text().startsWith(QLineEdit::tr("&Paste")))
+            paste = action;
+    }
+    QVERIFY(paste);
+    QVERIFY(paste->isEnabled());
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
+    QVERIFY(!QApplication::activePopupWidget());
+    // A window manager hands the activation back to the window under the
+    // closed menu; the offscreen platform leaves none active.
+    field->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(field->window()));
+}
+
+void pasteSelection(QLineEdit *field, const QString &text)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection())
+        clipboard->setText(text, QClipboard::Selection);
+    QTest::mousePress(field, Qt::MiddleButton, Qt::NoModifier, pastePoint(field));
+    QTest::mouseRelease(field, Qt::MiddleButton, Qt::NoModifier, pastePoint(field));
+    // The offscreen platform has no X selection, and a field there pastes
+    // nothing on a middle-click; the call the release makes on X11 stands in,
+    // at the cursor the press has placed.
+    if (!clipboard->supportsSelection()) {
+        field->deselect();
+        field->insert(text);
+    }
+}
+
+void drop(QLineEdit *field, const QString &text)
+{
+    QVERIFY(field->acceptDrops());
+    QMimeData data;
+    data.setText(text);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(pastePoint(field), actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(pastePoint(field), actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &move);
+    QVERIFY(move.isAccepted());
+    QDropEvent dropped(pastePoint(field), actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &dropped);
+    QVERIFY(dropped.isAccepted());
+}
+
 } // namespace
 
 // The text entry screen: text typed with the wheel and the push or F1,
 // deleted with F2, case and layout switched with F3 and F4, accepted with
 // the green key and cancelled with the red key, at its length limit; text
-// from a PC keyboard kept to what a record stores.
+// from a PC keyboard, the clipboard, the X selection or a drop kept to what
+// a record stores.
 class tst_ScreenKeyboard : public QObject
 {
     Q_OBJECT
@@ -124,6 +204,8 @@ private slots:
     void wheelOnTheFieldMovesTheKeyboardOnly();
     void pcKeyboardTypesOnlyStorableCharacters_data();
     void pcKeyboardTypesOnlyStorableCharacters();
+    void pastedOrDroppedTextKeepsOnlyStorableCharacters_data();
+    void pastedOrDroppedTextKeepsOnlyStorableCharacters();
 
 private:
     Stage m_stage;
@@ -298,6 +380,83 @@ void tst_ScreenKeyboard::pcKeyboardTypesOnlyStorableCharacters()
             // The field opens with its text selected; type after it.
             field->end(false);
             deliver(Route(route), typed);
+        })
+        .green();
+    QCOMPARE(driver.exec(screen), 0);
+    QCOMPARE(screen.getText(), text);
+    QVERIFY(m_stage.bottom->keys.isEmpty());
+}
+
+void tst_ScreenKeyboard::pastedOrDroppedTextKeepsOnlyStorableCharacters_data()
+{
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<QString>("initial");
+    // Where the cursor stands before the route (a middle-click or a drop puts
+    // it after the text itself); -1 keeps the text selected.
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("route");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("text");
+
+    const QString mixed = QStringLiteral("Łódź-02");
+    const QString unstorable = QStringLiteral("Łź€\U0001F600\x01");
+    const struct
+    {
+        MouseRoute route;
+        const char *name;
+    } routes[] = { { MenuPaste, "menu paste" }, { MiddleClick, "middle-click" }, { Drop, "drop" } };
+    for (const auto &r : routes) {
+        const int route = int(r.route);
+        QTest::addRow("%s of mixed text", r.name) << -1 << "" << 0 << route << mixed << "ód-02";
+        QTest::addRow("%s of storable text", r.name) << -1 << "" << 0 << route << "AB-01 é"
+                                                     << "AB-01 é";
+        QTest::addRow("%s of nothing storable", r.name) << -1 << "" << 0 << route << unstorable << "";
+        // The field cuts the text to the limit before the filter sees it.
+        QTest::addRow("%s at the limit", r.name) << 3 << "" << 0 << route << mixed << "ód";
+        QTest::addRow("%s after text set by the program", r.name) << -1 << "Łódź" << 4 << route << mixed << "Łódźód-02";
+    }
+    QTest::newRow("menu paste over the selected text") << -1 << "AB" << -1 << int(MenuPaste) << mixed << "ód-02";
+    QTest::newRow("menu paste before text set by the program")
+        << -1 << "Łódź" << 0 << int(MenuPaste) << mixed << "ód-02Łódź";
+    // The pasted text ends as the field's does: only the cursor tells which
+    // "Łódź" is new.
+    QTest::newRow("menu paste of the program's text after it") << -1 << "Łódź" << 4 << int(MenuPaste) << "Łódź"
+                                                               << "Łódźód";
+}
+
+void tst_ScreenKeyboard::pastedOrDroppedTextKeepsOnlyStorableCharacters()
+{
+    QFETCH(int, maxLength);
+    QFETCH(QString, initial);
+    QFETCH(int, cursor);
+    QFETCH(int, route);
+    QFETCH(QString, pasted);
+    QFETCH(QString, text);
+    ScreenKeyboard screen(Canvas::instance());
+    if (maxLength >= 0)
+        screen.setTextMaxLength(maxLength);
+    screen.setText(initial);
+    auto *field = screen.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+
+    ScreenDriver driver;
+    driver
+        .check([&] {
+            QCOMPARE(QApplication::focusWidget(), field);
+            QCOMPARE(field->text(), initial);
+            QCOMPARE(field->selectedText(), initial);
+            if (cursor >= 0)
+                field->setCursorPosition(cursor);
+            switch (MouseRoute(route)) {
+            case MenuPaste:
+                pasteFromMenu(field, pasted);
+                break;
+            case MiddleClick:
+                pasteSelection(field, pasted);
+                break;
+            case Drop:
+                drop(field, pasted);
+                break;
+            }
         })
         .green();
     QCOMPARE(driver.exec(screen), 0);
