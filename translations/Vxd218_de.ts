@@ -763,18 +763,18 @@ BILD</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+182"/>
+        <location line="+200"/>
         <source>Error opening Internal Drive</source>
         <translation>Fehler beim Öffnen des internen Laufwerks</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+80"/>
+        <location line="-191"/>
+        <location line="+85"/>
         <source>Error opening External Drive</source>
         <translation>Fehler beim Öffnen des externen Laufwerks</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-81"/>
         <location line="+2"/>
         <source>Import Data</source>
         <translation>Daten importieren</translation>
@@ -792,7 +792,7 @@ BILD</translation>
         <translation>Fehler beim Kopieren der Dateien</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+77"/>
         <source>Transfer Ready</source>
         <translation>Übertragung bereit</translation>
     </message>
@@ -811,7 +811,7 @@ Attach the unit to a Pc via a USB cable and copy the results file from the remov
 Verbinden Sie das Gerät über ein USB-Kabel mit einem PC und kopieren Sie die Ergebnisdatei vom angezeigten Wechsellaufwerk.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Transfer Complete</source>
         <translation>Übertragung abgeschlossen</translation>
     </message>
@@ -826,22 +826,40 @@ Verbinden Sie das Gerät über ein USB-Kabel mit einem PC und kopieren Sie die E
         <translation>Die Ergebnisse wurden erfolgreich auf den USB-Speicher kopiert</translation>
     </message>
     <message>
-        <location line="+42"/>
-        <source>Transfer Incomplete</source>
-        <extracomment>Title of the screen shown when an export left out records it could not read</extracomment>
-        <translation>Übertragung unvollständig</translation>
+        <location line="+43"/>
+        <source>Transfer Failed</source>
+        <extracomment>Title of the screen shown when an export wrote none of its records and left no file</extracomment>
+        <translation>Übertragung fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1 of %2 sequences could not be read and are not in the file</source>
-        <comment>%1 is how many sequences were left out of the export, %2 how many there are</comment>
-        <translation>Nicht lesbar und nicht in der Datei: %1 von %2 Sequenzen</translation>
+        <location line="+1"/>
+        <source>None of the sequences could be exported</source>
+        <comment>Every stored sequence was left out of the export</comment>
+        <translation>Keine der Prüfsequenzen konnte exportiert werden</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>None of the chosen results could be read</source>
+        <comment>Every result chosen for the export was left out of it</comment>
+        <translation>Keines der gewählten Prüfergebnisse konnte gelesen werden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No file was written.</source>
+        <extracomment>After an export that wrote none of its records: no file of it is on the drive</extracomment>
+        <translation>Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Transfer Incomplete</source>
+        <extracomment>Title of the screen shown when an export left out records it could not read or export</extracomment>
+        <translation>Übertragung unvollständig</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>%1 of %2 results could not be read and are not in the file</source>
         <comment>%1 is how many results were left out of the export, %2 how many were chosen</comment>
-        <translation>Nicht lesbar und nicht in der Datei: %1 von %2 Ergebnissen</translation>
+        <translation>Nicht lesbar und nicht in der Datei: %1 von %2 Ergebnissen</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -856,7 +874,7 @@ Verbinden Sie das Gerät über ein USB-Kabel mit einem PC und kopieren Sie die E
         <translation>Die übrigen wurden auf den USB-Speicher kopiert.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <location line="+11"/>
         <source>Error reading file</source>
         <translation>Fehler beim Lesen der Datei</translation>
@@ -892,7 +910,13 @@ Verbinden Sie das Gerät über ein USB-Kabel mit einem PC und kopieren Sie die E
         <translation>Import abgeschlossen</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="-47"/>
+        <source>%1 of %2 sequences could not be exported and are not in the file</source>
+        <comment>%1 is how many sequences were left out of the export, %2 how many there are</comment>
+        <translation>Nicht exportierbar und nicht in der Datei: %1 von %2 Prüfsequenzen</translation>
+    </message>
+    <message>
+        <location line="+134"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

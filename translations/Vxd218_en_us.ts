@@ -764,18 +764,18 @@ DIAGRAM</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+182"/>
+        <location line="+200"/>
         <source>Error opening Internal Drive</source>
         <translation>Error opening Internal Drive</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+80"/>
+        <location line="-191"/>
+        <location line="+85"/>
         <source>Error opening External Drive</source>
         <translation>Error opening External Drive</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-81"/>
         <location line="+2"/>
         <source>Import Data</source>
         <translation>Import Data</translation>
@@ -793,7 +793,7 @@ DIAGRAM</translation>
         <translation>Error copying files</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+77"/>
         <source>Transfer Ready</source>
         <translation>Transfer Ready</translation>
     </message>
@@ -812,7 +812,7 @@ Attach the unit to a Pc via a USB cable and copy the results file from the remov
 Attach the unit to a Pc via a USB cable and copy the results file from the removable drive that appears.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Transfer Complete</source>
         <translation>Transfer Complete</translation>
     </message>
@@ -827,19 +827,37 @@ Attach the unit to a Pc via a USB cable and copy the results file from the remov
         <translation>The results have been successfully copied to the USB memory device</translation>
     </message>
     <message>
-        <location line="+42"/>
-        <source>Transfer Incomplete</source>
-        <extracomment>Title of the screen shown when an export left out records it could not read</extracomment>
-        <translation>Transfer Incomplete</translation>
+        <location line="+43"/>
+        <source>Transfer Failed</source>
+        <extracomment>Title of the screen shown when an export wrote none of its records and left no file</extracomment>
+        <translation>Transfer Failed</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1 of %2 sequences could not be read and are not in the file</source>
-        <comment>%1 is how many sequences were left out of the export, %2 how many there are</comment>
-        <translation>%1 of %2 sequences could not be read and are not in the file</translation>
+        <location line="+1"/>
+        <source>None of the sequences could be exported</source>
+        <comment>Every stored sequence was left out of the export</comment>
+        <translation>None of the sequences could be exported</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>None of the chosen results could be read</source>
+        <comment>Every result chosen for the export was left out of it</comment>
+        <translation>None of the chosen results could be read</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No file was written.</source>
+        <extracomment>After an export that wrote none of its records: no file of it is on the drive</extracomment>
+        <translation>No file was written.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Transfer Incomplete</source>
+        <extracomment>Title of the screen shown when an export left out records it could not read or export</extracomment>
+        <translation>Transfer Incomplete</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>%1 of %2 results could not be read and are not in the file</source>
         <comment>%1 is how many results were left out of the export, %2 how many were chosen</comment>
         <translation>%1 of %2 results could not be read and are not in the file</translation>
@@ -857,7 +875,7 @@ Attach the unit to a Pc via a USB cable and copy the results file from the remov
         <translation>The others were copied to the USB memory device.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <location line="+11"/>
         <source>Error reading file</source>
         <translation>Error reading file</translation>
@@ -893,7 +911,13 @@ Attach the unit to a Pc via a USB cable and copy the results file from the remov
         <translation>Import Complete</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="-47"/>
+        <source>%1 of %2 sequences could not be exported and are not in the file</source>
+        <comment>%1 is how many sequences were left out of the export, %2 how many there are</comment>
+        <translation>%1 of %2 sequences could not be exported and are not in the file</translation>
+    </message>
+    <message>
+        <location line="+134"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

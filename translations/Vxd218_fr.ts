@@ -759,18 +759,18 @@ DIAGRAM</source>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+182"/>
+        <location line="+200"/>
         <source>Error opening Internal Drive</source>
         <translation>Erreur d&apos;ouverture du lecteur interne</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+80"/>
+        <location line="-191"/>
+        <location line="+85"/>
         <source>Error opening External Drive</source>
         <translation>Erreur d&apos;ouverture du lecteur externe</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-81"/>
         <location line="+2"/>
         <source>Import Data</source>
         <translation>Importer des données</translation>
@@ -788,7 +788,7 @@ DIAGRAM</source>
         <translation>Erreur de copie des fichiers</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+77"/>
         <source>Transfer Ready</source>
         <translation>Transfert prêt</translation>
     </message>
@@ -807,7 +807,7 @@ Attach the unit to a Pc via a USB cable and copy the results file from the remov
 Reliez l&apos;appareil à un PC par un câble USB et copiez le fichier des résultats depuis le lecteur amovible qui apparaît.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Transfer Complete</source>
         <translation>Transfert terminé</translation>
     </message>
@@ -822,28 +822,46 @@ Reliez l&apos;appareil à un PC par un câble USB et copiez le fichier des résu
         <translation>Les résultats ont été copiés sur la clé USB</translation>
     </message>
     <message>
-        <location line="+42"/>
-        <source>Transfer Incomplete</source>
-        <extracomment>Title of the screen shown when an export left out records it could not read</extracomment>
-        <translation>Transfert incomplet</translation>
+        <location line="+43"/>
+        <source>Transfer Failed</source>
+        <extracomment>Title of the screen shown when an export wrote none of its records and left no file</extracomment>
+        <translation>Échec du transfert</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1 of %2 sequences could not be read and are not in the file</source>
-        <comment>%1 is how many sequences were left out of the export, %2 how many there are</comment>
-        <translation>Séquences illisibles, absentes du fichier : %1 sur %2</translation>
+        <location line="+1"/>
+        <source>None of the sequences could be exported</source>
+        <comment>Every stored sequence was left out of the export</comment>
+        <translation>Aucune des séquences de test n&apos;a pu être exportée</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>None of the chosen results could be read</source>
+        <comment>Every result chosen for the export was left out of it</comment>
+        <translation>Aucun des résultats de test choisis n&apos;a pu être lu</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No file was written.</source>
+        <extracomment>After an export that wrote none of its records: no file of it is on the drive</extracomment>
+        <translation>Aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Transfer Incomplete</source>
+        <extracomment>Title of the screen shown when an export left out records it could not read or export</extracomment>
+        <translation>Transfert incomplet</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>%1 of %2 results could not be read and are not in the file</source>
         <comment>%1 is how many results were left out of the export, %2 how many were chosen</comment>
-        <translation>Résultats illisibles, absents du fichier : %1 sur %2</translation>
+        <translation>Résultats illisibles, absents du fichier : %1 sur %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The others are ready for copying from the removable drive.</source>
         <comment>After an export to the transfer drive that left out records; the drive is the one a PC sees over the USB cable</comment>
-        <translation>Le reste est prêt à copier depuis le lecteur amovible.</translation>
+        <translation>Le reste est prêt à être copié depuis le lecteur amovible.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -852,7 +870,7 @@ Reliez l&apos;appareil à un PC par un câble USB et copiez le fichier des résu
         <translation>Le reste a été copié sur la clé USB.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <location line="+11"/>
         <source>Error reading file</source>
         <translation>Erreur de lecture du fichier</translation>
@@ -888,7 +906,13 @@ Reliez l&apos;appareil à un PC par un câble USB et copiez le fichier des résu
         <translation>Importation terminée</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="-47"/>
+        <source>%1 of %2 sequences could not be exported and are not in the file</source>
+        <comment>%1 is how many sequences were left out of the export, %2 how many there are</comment>
+        <translation>Séquences non exportables, absentes du fichier : %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+134"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -764,18 +764,18 @@ SCHEMA</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+182"/>
+        <location line="+200"/>
         <source>Error opening Internal Drive</source>
         <translation>Errore nell&apos;apertura dell&apos;unità interna</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+80"/>
+        <location line="-191"/>
+        <location line="+85"/>
         <source>Error opening External Drive</source>
         <translation>Errore nell&apos;apertura dell&apos;unità esterna</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-81"/>
         <location line="+2"/>
         <source>Import Data</source>
         <translation>Importa dati</translation>
@@ -793,7 +793,7 @@ SCHEMA</translation>
         <translation>Errore nella copia dei file</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+77"/>
         <source>Transfer Ready</source>
         <translation>Trasferimento pronto</translation>
     </message>
@@ -812,7 +812,7 @@ Attach the unit to a Pc via a USB cable and copy the results file from the remov
 Collegare lo strumento a un PC con un cavo USB e copiare il file dei risultati dall&apos;unità rimovibile che compare.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Transfer Complete</source>
         <translation>Trasferimento completato</translation>
     </message>
@@ -827,22 +827,40 @@ Collegare lo strumento a un PC con un cavo USB e copiare il file dei risultati d
         <translation>I risultati sono stati copiati sulla memoria USB</translation>
     </message>
     <message>
-        <location line="+42"/>
-        <source>Transfer Incomplete</source>
-        <extracomment>Title of the screen shown when an export left out records it could not read</extracomment>
-        <translation>Trasferimento incompleto</translation>
+        <location line="+43"/>
+        <source>Transfer Failed</source>
+        <extracomment>Title of the screen shown when an export wrote none of its records and left no file</extracomment>
+        <translation>Trasferimento non riuscito</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1 of %2 sequences could not be read and are not in the file</source>
-        <comment>%1 is how many sequences were left out of the export, %2 how many there are</comment>
-        <translation>Sequenze illeggibili, assenti dal file: %1 su %2</translation>
+        <location line="+1"/>
+        <source>None of the sequences could be exported</source>
+        <comment>Every stored sequence was left out of the export</comment>
+        <translation>Non è stato possibile esportare nessuna sequenza di prova</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>None of the chosen results could be read</source>
+        <comment>Every result chosen for the export was left out of it</comment>
+        <translation>Non è stato possibile leggere nessuno dei risultati scelti</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No file was written.</source>
+        <extracomment>After an export that wrote none of its records: no file of it is on the drive</extracomment>
+        <translation>Non è stato scritto alcun file.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Transfer Incomplete</source>
+        <extracomment>Title of the screen shown when an export left out records it could not read or export</extracomment>
+        <translation>Trasferimento incompleto</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>%1 of %2 results could not be read and are not in the file</source>
         <comment>%1 is how many results were left out of the export, %2 how many were chosen</comment>
-        <translation>Risultati illeggibili, assenti dal file: %1 su %2</translation>
+        <translation>Risultati illeggibili, assenti dal file: %1 su %2</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -857,7 +875,7 @@ Collegare lo strumento a un PC con un cavo USB e copiare il file dei risultati d
         <translation>Il resto è stato copiato sulla memoria USB.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <location line="+11"/>
         <source>Error reading file</source>
         <translation>Errore nella lettura del file</translation>
@@ -893,7 +911,13 @@ Collegare lo strumento a un PC con un cavo USB e copiare il file dei risultati d
         <translation>Importazione completata</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="-47"/>
+        <source>%1 of %2 sequences could not be exported and are not in the file</source>
+        <comment>%1 is how many sequences were left out of the export, %2 how many there are</comment>
+        <translation>Sequenze non esportabili, assenti dal file: %1 su %2</translation>
+    </message>
+    <message>
+        <location line="+134"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -759,18 +759,18 @@ DIAGRAM</source>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+182"/>
+        <location line="+200"/>
         <source>Error opening Internal Drive</source>
         <translation>Błąd otwierania dysku wewnętrznego</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+80"/>
+        <location line="-191"/>
+        <location line="+85"/>
         <source>Error opening External Drive</source>
         <translation>Błąd otwierania dysku zewnętrznego</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-81"/>
         <location line="+2"/>
         <source>Import Data</source>
         <translation>Import danych</translation>
@@ -788,7 +788,7 @@ DIAGRAM</source>
         <translation>Błąd kopiowania plików</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+77"/>
         <source>Transfer Ready</source>
         <translation>Transfer gotowy</translation>
     </message>
@@ -807,7 +807,7 @@ Attach the unit to a Pc via a USB cable and copy the results file from the remov
 Podłącz urządzenie do komputera kablem USB i skopiuj plik wyników z wyświetlonego dysku wymiennego.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Transfer Complete</source>
         <translation>Transfer zakończony</translation>
     </message>
@@ -822,22 +822,40 @@ Podłącz urządzenie do komputera kablem USB i skopiuj plik wyników z wyświet
         <translation>Wyniki zostały skopiowane do pamięci USB</translation>
     </message>
     <message>
-        <location line="+42"/>
-        <source>Transfer Incomplete</source>
-        <extracomment>Title of the screen shown when an export left out records it could not read</extracomment>
-        <translation>Transfer niekompletny</translation>
+        <location line="+43"/>
+        <source>Transfer Failed</source>
+        <extracomment>Title of the screen shown when an export wrote none of its records and left no file</extracomment>
+        <translation>Transfer nieudany</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1 of %2 sequences could not be read and are not in the file</source>
-        <comment>%1 is how many sequences were left out of the export, %2 how many there are</comment>
-        <translation>Nieczytelne sekwencje pominięte w pliku: %1 z %2</translation>
+        <location line="+1"/>
+        <source>None of the sequences could be exported</source>
+        <comment>Every stored sequence was left out of the export</comment>
+        <translation>Nie można wyeksportować żadnej z sekwencji testów</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>None of the chosen results could be read</source>
+        <comment>Every result chosen for the export was left out of it</comment>
+        <translation>Nie można odczytać żadnego z wybranych wyników testów</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No file was written.</source>
+        <extracomment>After an export that wrote none of its records: no file of it is on the drive</extracomment>
+        <translation>Nie zapisano żadnego pliku.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Transfer Incomplete</source>
+        <extracomment>Title of the screen shown when an export left out records it could not read or export</extracomment>
+        <translation>Transfer niekompletny</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>%1 of %2 results could not be read and are not in the file</source>
         <comment>%1 is how many results were left out of the export, %2 how many were chosen</comment>
-        <translation>Nieczytelne wyniki pominięte w pliku: %1 z %2</translation>
+        <translation>Nieczytelne wyniki pominięte w pliku: %1 z %2</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -852,7 +870,7 @@ Podłącz urządzenie do komputera kablem USB i skopiuj plik wyników z wyświet
         <translation>Pozostałe skopiowano do pamięci USB.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <location line="+11"/>
         <source>Error reading file</source>
         <translation>Błąd odczytu pliku</translation>
@@ -888,7 +906,13 @@ Podłącz urządzenie do komputera kablem USB i skopiuj plik wyników z wyświet
         <translation>Import zakończony</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="-47"/>
+        <source>%1 of %2 sequences could not be exported and are not in the file</source>
+        <comment>%1 is how many sequences were left out of the export, %2 how many there are</comment>
+        <translation>Sekwencje niemożliwe do eksportu, pominięte w pliku: %1 z %2</translation>
+    </message>
+    <message>
+        <location line="+134"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -221,6 +221,11 @@ bool ScreenDataTransfer::exportToDrive(Drive drive, int operation)
         qCWarning(lcScreens) << "Writing" << file.fileName() << "failed:" << file.errorString();
         file.remove();
     }
+    // A file that announces no records would pass for the export of an
+    // empty store, when every record chosen was left out.
+    const bool nothingExported = written && count.asked > 0 && count.written == 0;
+    if (nothingExported && !file.remove())
+        qCWarning(lcScreens) << "Cannot remove" << file.fileName() << "that holds no record:" << file.errorString();
 
     const bool sequencesExport = operation == Private::ExportTestSequences;
     if (drive == TransferDrive) {
@@ -243,7 +248,8 @@ bool ScreenDataTransfer::exportToDrive(Drive drive, int operation)
 
     if (!written)
         return false;
-    // The operator may pull the stick as soon as the message shows.
+    // The operator may pull the stick as soon as the message shows: the
+    // file, or the removal of one that holds no record, must be on it.
     if (Platform::execute(QStringLiteral("sync")) != 0) {
         qCWarning(lcScreens) << "sync failed after writing" << file.fileName();
         return false;
@@ -291,23 +297,35 @@ bool ScreenDataTransfer::writeExport(QFile &file, int operation, ExportCount &co
 
 bool ScreenDataTransfer::showIncomplete(Drive drive, bool sequencesExport, const ExportCount &count)
 {
-    const int leftOut = count.asked - count.written;
     ScreenInfo info(Canvas::instance());
-    //: Title of the screen shown when an export left out records it could not read
-    info.setTitle(tr("Transfer Incomplete"));
     info.setType(ScreenInfo::OkType);
-    const QString text = sequencesExport
-        ? tr("%1 of %2 sequences could not be read and are not in the file",
-             "%1 is how many sequences were left out of the export, %2 how many there are")
-        : tr("%1 of %2 results could not be read and are not in the file",
-             "%1 is how many results were left out of the export, %2 how many were chosen");
-    info.setText(text.arg(leftOut).arg(count.asked), ScreenInfo::Sentence);
-    info.setInformativeText(drive == TransferDrive
-                                ? tr("The others are ready for copying from the removable drive.",
-                                     "After an export to the transfer drive that left out records; the drive is "
-                                     "the one a PC sees over the USB cable")
-                                : tr("The others were copied to the USB memory device.",
-                                     "After an export to a memory stick that left out records"));
+    if (count.written == 0) {
+        //: Title of the screen shown when an export wrote none of its records and left no file
+        info.setTitle(tr("Transfer Failed"));
+        info.setText(sequencesExport ? tr("None of the sequences could be exported",
+                                          "Every stored sequence was left out of the export")
+                                     : tr("None of the chosen results could be read",
+                                          "Every result chosen for the export was left out of it"),
+                     ScreenInfo::Sentence);
+        //: After an export that wrote none of its records: no file of it is on the drive
+        info.setInformativeText(tr("No file was written."));
+    } else {
+        //: Title of the screen shown when an export left out records it could not read or export
+        info.setTitle(tr("Transfer Incomplete"));
+        // A sequence too long for a record reads well; only its record cannot be made.
+        const QString text = sequencesExport
+            ? tr("%1 of %2 sequences could not be exported and are not in the file",
+                 "%1 is how many sequences were left out of the export, %2 how many there are")
+            : tr("%1 of %2 results could not be read and are not in the file",
+                 "%1 is how many results were left out of the export, %2 how many were chosen");
+        info.setText(text.arg(count.asked - count.written).arg(count.asked), ScreenInfo::Sentence);
+        info.setInformativeText(drive == TransferDrive
+                                    ? tr("The others are ready for copying from the removable drive.",
+                                         "After an export to the transfer drive that left out records; the drive is "
+                                         "the one a PC sees over the USB cable")
+                                    : tr("The others were copied to the USB memory device.",
+                                         "After an export to a memory stick that left out records"));
+    }
     info.exec();
     // The screen's general failure message would only repeat this one.
     m_messageShown = true;

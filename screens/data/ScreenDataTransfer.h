@@ -52,7 +52,8 @@ private:
     bool exportToDrive(Drive drive, int operation);
     bool writeExport(QFile &file, int operation, ExportCount &count);
     // Reports an export that left records out, in place of its completion
-    // screen: nothing may say "successfully copied" then. Returns false.
+    // screen: nothing may say "successfully copied" then. One that left out
+    // every record it was asked for has left no file: it failed. Returns false.
     bool showIncomplete(Drive drive, bool sequencesExport, const ExportCount &count);
     bool importFromDrive(Drive drive, int operation);
     // The files on the drive that the import reads, in order.

@@ -824,6 +824,13 @@ QRect labelTextRect(const QLabel *label, Qt::Alignment align)
     return cr;
 }
 
+QStringList labelLines(const QLabel *label)
+{
+    const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    return drawnLines(label->font(), labelTextRect(label, align).width(), label->wordWrap() ? Qt::TextWordWrap : 0,
+                      label->text());
+}
+
 QList<Misfit> misfits(const QWidget *root)
 {
     QList<Misfit> out;

@@ -83,6 +83,11 @@ constexpr int SoftKeyBorders[] = { 0, 70, 141, 211, 280 };
 // and an indent on the side its text is aligned to (align, made visual).
 QRect labelTextRect(const QLabel *label, Qt::Alignment align);
 
+// The lines a label draws its plain text in, as the fit check lays them out:
+// its own lines, each broken where the label wraps it. A test finds there
+// whether words it must keep together share a line.
+QStringList labelLines(const QLabel *label);
+
 // Every visible widget under root (root included) whose text is not drawn
 // whole.
 QList<Misfit> misfits(const QWidget *root);

@@ -21,6 +21,7 @@
 #include "TestSequenceManager.h"
 
 #include <QListWidget>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -136,6 +137,47 @@ void transferIncomplete(Shot &shot, bool sequencesExport, bool stick)
         shot.rig().usbDrives->removeStick();
 }
 
+// An export that wrote none of its records: two results the list names that
+// are gone, or two sequence files cut to nothing in place of the stored
+// sequences, which are set aside meanwhile. The report says the transfer
+// failed and leaves no file.
+void transferFailed(Shot &shot, bool sequencesExport, bool stick)
+{
+    const QStringList unreadable = { QStringLiteral("Unreadable_1"), QStringLiteral("Unreadable_2") };
+    const auto sequencePath
+        = [](const QString &name) { return StoreFiles::filePath(TestSequenceManager::testSequenceDirectory, name); };
+    QTemporaryDir aside;
+    QStringList setAside;
+    if (sequencesExport) {
+        QVERIFY(aside.isValid());
+        setAside = Backend::instance()->testSequenceManager()->getTestSequenceList();
+        for (const QString &name : qAsConst(setAside))
+            QVERIFY2(QFile::rename(sequencePath(name), aside.filePath(name)), qPrintable(name));
+        for (const QString &name : unreadable) {
+            QFile file(sequencePath(name));
+            QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.fileName()));
+        }
+    }
+    if (stick)
+        shot.rig().usbDrives->insertStick(SimulatedUsbDrives::WholeDevice);
+    ScreenDataTransfer screen(Canvas::instance());
+    screen.setFileList(unreadable);
+    for (int i = 0; i < (sequencesExport ? 3 : 0); ++i)
+        shot.driver().softKey(ScreenBase::F2);
+    if (stick)
+        shot.driver().softKey(ScreenBase::F3);
+    shot.driver().softKey(ScreenBase::F4).waitForTop<ScreenInfo>();
+    shot.exec(screen);
+    if (sequencesExport) {
+        for (const QString &name : unreadable)
+            QFile::remove(sequencePath(name));
+        for (const QString &name : qAsConst(setAside))
+            QVERIFY2(QFile::rename(aside.filePath(name), sequencePath(name)), qPrintable(name));
+    }
+    if (stick)
+        shot.rig().usbDrives->removeStick();
+}
+
 enum class Search { Running, Complete, Found };
 
 // A search for Bluetooth devices with a scanner and a computer in range, the
@@ -219,11 +261,17 @@ GalleryEntries dataEntries()
               "Data transfer: results onto the transfer drive, some of which could not be read",
               [](Shot &shot) { transferIncomplete(shot, false, false); }),
         entry("data-transfer-incomplete-sequences-stick",
-              "Data transfer: sequences onto the memory stick, some of which could not be read",
+              "Data transfer: sequences onto the memory stick, some of which could not be exported",
               [](Shot &shot) { transferIncomplete(shot, true, true); }),
         entry("data-transfer-incomplete-sequences-drive",
-              "Data transfer: sequences onto the transfer drive, some of which could not be read",
+              "Data transfer: sequences onto the transfer drive, some of which could not be exported",
               [](Shot &shot) { transferIncomplete(shot, true, false); }),
+        entry("data-transfer-failed-results-stick",
+              "Data transfer: results onto the memory stick, none of which could be read",
+              [](Shot &shot) { transferFailed(shot, false, true); }),
+        entry("data-transfer-failed-sequences-drive",
+              "Data transfer: sequences onto the transfer drive, none of which could be exported",
+              [](Shot &shot) { transferFailed(shot, true, false); }),
         entry("bluetooth-favourites", "Bluetooth favourites", showPlain<ScreenBluetoothFavourites>),
         entry("bluetooth-search", "Bluetooth favourites: the search for devices (F2)",
               [](Shot &shot) { bluetoothSearch(shot, Search::Running); }),

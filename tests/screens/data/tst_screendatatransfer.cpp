@@ -179,6 +179,8 @@ private slots:
     void exportOnTheStickIsSyncedBeforeItsCompletionShows();
     void exportThatLeavesRecordsOutSaysSoAndWritesTheOthers_data();
     void exportThatLeavesRecordsOutSaysSoAndWritesTheOthers();
+    void exportThatWritesNoneOfItsRecordsFailsAndLeavesNoFile_data();
+    void exportThatWritesNoneOfItsRecordsFailsAndLeavesNoFile();
     void exportIntoAFullDriveIsAFailureAndLeavesNoFile_data();
     void exportIntoAFullDriveIsAFailureAndLeavesNoFile();
     void resultsAndSequencesGoRoundThroughTheTransferDrive();
@@ -278,6 +280,11 @@ void tst_ScreenDataTransfer::init()
         for (const QString &name : drives()->imageFileNames())
             QVERIFY(drives()->removeImageFile(name));
     }
+    // A saved result holds the store's current sequence, which a sequences
+    // export leaves at the last one it opened, perhaps one too long for a
+    // result to hold: each test starts with an empty one.
+    QVERIFY(sequences()->createNewTestSequence(QStringLiteral("Empty")));
+    QVERIFY(sequences()->openTestSequence(QStringLiteral("Empty")));
     emptyStores();
     fs()->clearCommandLog();
 }
@@ -778,7 +785,7 @@ void tst_ScreenDataTransfer::exportThatLeavesRecordsOutSaysSoAndWritesTheOthers(
         QVERIFY(fs()->writeFile(SequenceDir + "/Beta", LongSequenceFile::bytes(QStringLiteral("Beta"), 65534)));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Record 0x10 refused"));
         QTest::ignoreMessage(QtWarningMsg, "Sequence Beta not exported: it is too long for a transfer record");
-        text = QStringLiteral("1 of 3 sequences could not be read and are not in the file");
+        text = QStringLiteral("1 of 3 sequences could not be exported and are not in the file");
     } else {
         saveResult(QStringLiteral("AB-12"));
         const QString first = storedResults().first();
@@ -841,6 +848,67 @@ void tst_ScreenDataTransfer::exportThatLeavesRecordsOutSaysSoAndWritesTheOthers(
     for (auto it = imported.cbegin(); it != imported.cend(); ++it)
         QCOMPARE(it.value(), stored.value(it.key()));
     QCOMPARE(imported.size(), 2);
+}
+
+void tst_ScreenDataTransfer::exportThatWritesNoneOfItsRecordsFailsAndLeavesNoFile_data()
+{
+    // The routes of the export that leaves some records out.
+    exportThatLeavesRecordsOutSaysSoAndWritesTheOthers_data();
+}
+
+void tst_ScreenDataTransfer::exportThatWritesNoneOfItsRecordsFailsAndLeavesNoFile()
+{
+    QFETCH(int, port);
+    QFETCH(int, operation);
+    const bool sequencesExport = operation == 3;
+    QStringList fileList;
+    if (sequencesExport) {
+        // Both open and read; neither fits a transfer record.
+        for (const QString &name : { QStringLiteral("Alpha"), QStringLiteral("Beta") }) {
+            QVERIFY(fs()->writeFile(SequenceDir + '/' + name, LongSequenceFile::bytes(name, 65534)));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Record 0x10 refused"));
+            QTest::ignoreMessage(
+                QtWarningMsg, qPrintable("Sequence " + name + " not exported: it is too long for a transfer record"));
+        }
+    } else {
+        // A readable result that was not chosen stays out of the export too.
+        const QString stored = saveResult(QStringLiteral("AB-12")).first();
+        QVERIFY(fs()->writeFile(ResultDir + "/Cut", fs()->readFile(ResultDir + '/' + stored).left(40)));
+        fileList = QStringList { QStringLiteral("Cut"), QStringLiteral("Gone") };
+        for (const QString &name : qAsConst(fileList))
+            QTest::ignoreMessage(QtWarningMsg, qPrintable("Result " + name + " not exported: it cannot be read"));
+    }
+    if (port == 1)
+        drives()->insertStick(Drives::WholeDevice);
+    fs()->clearCommandLog();
+    const QString medium = port == 0 ? QStringLiteral("backfile") : QStringLiteral("sda");
+    const QStringList stickWritten = { "umount /mnt/update", "mount /dev/sda /mnt/update", "sync" };
+
+    ScreenDataTransfer screen(Canvas::instance());
+    screen.setFileList(fileList);
+    runToTheReport(screen, port, operation, [&] {
+        const ScreenBase *top = ScreenDriver::topScreen();
+        QCOMPARE(top->titleLabel()->text(), QStringLiteral("Transfer Failed"));
+        QCOMPARE(labelText(top, "textLabel"),
+                 sequencesExport ? QStringLiteral("None of the sequences could be exported")
+                                 : QStringLiteral("None of the chosen results could be read"));
+        QCOMPARE(labelText(top, "informativeTextLabel"), QStringLiteral("No file was written."));
+        QCOMPARE(top->softKey(ScreenBase::F3)->text(), QStringLiteral("OK"));
+        // The file is gone before the screen says so: from the stick, with
+        // the removal synced, and from the drive the PC has back.
+        QCOMPARE(QDir(drives()->mediumDirectory(medium)).entryList(QDir::Files), QStringList());
+        QCOMPARE(fs()->commandLog(), port == 0 ? ToLocal + ToPc : stickWritten);
+        if (port == 0)
+            QCOMPARE(drives()->loadedModules(), QStringList({ "fsl_usb2_udc", "g_mass_storage" }));
+    });
+
+    QCOMPARE(takeLog(), port == 0 ? ToLocal + ToPc : stickWritten + QStringList { "umount /mnt/update" });
+    QCOMPARE(QDir(drives()->mediumDirectory(medium)).entryList(QDir::Files), QStringList());
+    if (port == 0) {
+        QCOMPARE(usb()->getMode(), int(UsbDriveController::UsbExport));
+        if (Drives::missingImageTools().isEmpty())
+            QCOMPARE(pcFiles(), QStringList());
+    }
 }
 
 void tst_ScreenDataTransfer::exportIntoAFullDriveIsAFailureAndLeavesNoFile_data()
@@ -1532,7 +1600,9 @@ void tst_ScreenDataTransfer::textsFollowTheLanguageAndFitInEveryLanguage()
 
     auto translator = TextFit::installLanguage(language);
     QVERIFY2(translator, qPrintable("no compiled translation for " + language));
-    const auto tr = [](const char *context, const char *text) { return QCoreApplication::translate(context, text); };
+    const auto tr = [](const char *context, const char *text, const char *comment = nullptr) {
+        return QCoreApplication::translate(context, text, comment);
+    };
     QTRY_COMPARE(screen.softKey(ScreenBase::F2)->text(), tr("ScreenDataTransfer", "OPERATION"));
     QCOMPARE(screen.titleLabel()->text(), tr("ScreenDataTransfer", "Data Transfer"));
     QCOMPARE(labelText(&screen, "status_value_label"), tr("ScreenDataTransfer", "Idle"));
@@ -1552,32 +1622,62 @@ void tst_ScreenDataTransfer::textsFollowTheLanguageAndFitInEveryLanguage()
         screen.softKey(ScreenBase::F3)->click();
     }
 
-    // The report of an export that left records out, its counts at three
-    // digits: each text once, the results onto the stick and the sequences
-    // onto the transfer drive.
-    QStringList gone;
+    // The report of an export that wrote none of its records, then of one
+    // that left records out, its counts at three digits: each text once, the
+    // results onto the stick and the sequences onto the transfer drive.
+    QStringList chosen;
     for (int i = 0; i < 100; ++i) {
-        gone << QStringLiteral("Gone_%1").arg(i);
+        chosen << QStringLiteral("Gone_%1").arg(i);
         QVERIFY(fs()->writeFile(SequenceDir + QStringLiteral("/Empty_%1").arg(i), QByteArray()));
     }
     drives()->insertStick(Drives::WholeDevice);
-    for (const int operation : { 0, 3 }) {
-        const int port = operation == 0 ? 1 : 0;
-        for (int i = 0; i < 100; ++i)
-            QTest::ignoreMessage(QtWarningMsg,
-                                 QRegularExpression(QStringLiteral("^(Result Gone|Sequence Empty)_%1 "
-                                                                   "not exported: it cannot be read$")
-                                                        .arg(i)));
-        ScreenDataTransfer exporting(Canvas::instance());
-        exporting.setFileList(gone);
-        runToTheReport(exporting, port, operation, [&] {
-            const ScreenBase *report = ScreenDriver::topScreen();
-            QCOMPARE(report->titleLabel()->text(), tr("ScreenDataTransfer", "Transfer Incomplete"));
-            QVERIFY2(labelText(report, "textLabel").contains(QLatin1String("100")),
-                     qPrintable(labelText(report, "textLabel")));
-            const auto misfits = TextFit::misfits(report);
-            QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
-        });
+    for (const bool noneWritten : { true, false }) {
+        if (!noneWritten) {
+            chosen += saveResult(QStringLiteral("AB-12"));
+            saveSequence(QStringLiteral("Pump"), 1);
+        }
+        for (const int operation : { 0, 3 }) {
+            const bool sequencesExport = operation == 3;
+            for (int i = 0; i < 100; ++i)
+                QTest::ignoreMessage(QtWarningMsg,
+                                     QRegularExpression(QStringLiteral("^(Result Gone|Sequence Empty)_%1 "
+                                                                       "not exported: it cannot be read$")
+                                                            .arg(i)));
+            ScreenDataTransfer exporting(Canvas::instance());
+            exporting.setFileList(chosen);
+            runToTheReport(exporting, sequencesExport ? 0 : 1, operation, [&] {
+                const ScreenBase *report = ScreenDriver::topScreen();
+                const auto misfits = TextFit::misfits(report);
+                QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
+                if (noneWritten) {
+                    QCOMPARE(report->titleLabel()->text(), tr("ScreenDataTransfer", "Transfer Failed"));
+                    QCOMPARE(labelText(report, "textLabel"),
+                             sequencesExport ? tr("ScreenDataTransfer", "None of the sequences could be exported",
+                                                  "Every stored sequence was left out of the export")
+                                             : tr("ScreenDataTransfer", "None of the chosen results could be read",
+                                                  "Every result chosen for the export was left out of it"));
+                    QCOMPARE(labelText(report, "informativeTextLabel"),
+                             tr("ScreenDataTransfer", "No file was written."));
+                    return;
+                }
+                QCOMPARE(report->titleLabel()->text(), tr("ScreenDataTransfer", "Transfer Incomplete"));
+                const QString text = sequencesExport
+                    ? tr("ScreenDataTransfer", "%1 of %2 sequences could not be exported and are not in the file",
+                         "%1 is how many sequences were left out of the export, %2 how many there are")
+                    : tr("ScreenDataTransfer", "%1 of %2 results could not be read and are not in the file",
+                         "%1 is how many results were left out of the export, %2 how many were chosen");
+                QCOMPARE(labelText(report, "textLabel"), text.arg(100).arg(101));
+                // The count reads as one: "100 of" at the end of a line
+                // and "101" at the start of the next reads as two numbers.
+                const int first = text.indexOf(QLatin1String("%1")) + 2;
+                const QString count
+                    = QStringLiteral("100") + text.mid(first, text.indexOf(QLatin1String("%2")) - first) + "101";
+                const QStringList lines = TextFit::labelLines(report->findChild<QLabel *>(QStringLiteral("textLabel")));
+                QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
+                                     [&count](const QString &line) { return line.contains(count); }),
+                         qPrintable(count + " split across the lines: " + lines.join(QLatin1String(" | "))));
+            });
+        }
     }
 }
 
