@@ -8,6 +8,7 @@
 #include "ScreenInfo.h"
 #include "ScreenMainMenu.h"
 #include "ScreenMemoryUsage.h"
+#include "TextFitCheck.h"
 
 #include "DoubleSpinBox.h"
 #include "PlainTextEdit.h"
@@ -80,6 +81,8 @@ private slots:
     void sequencesThatCannotRunAreReported();
     void failedSaveIsReported();
     void sequenceTooLongToStoreIsNotRun();
+    void tooLongReportFitsInEveryLanguage_data();
+    void tooLongReportFitsInEveryLanguage();
     void memoryWarningComesBeforeTheScreen_data();
     void memoryWarningComesBeforeTheScreen();
     void mainMenuF2OpensAutomaticMode();
@@ -554,6 +557,36 @@ void tst_ScreenAutoModeAssetId::sequenceTooLongToStoreIsNotRun()
         .softKey(ScreenBase::F1);
     QCOMPARE(runScreen(driver, assetId, name), 0);
     QCOMPARE(resultFiles(), QStringList());
+}
+
+void tst_ScreenAutoModeAssetId::tooLongReportFitsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : TextFit::languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void tst_ScreenAutoModeAssetId::tooLongReportFitsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    const QString name = QStringLiteral("Too_long");
+    QVERIFY(m_rig.fs->writeFile(TestSequenceManager::testSequenceDirectory + "/" + name,
+                                LongSequenceFile::bytes(name, 40000)));
+    auto translator = TextFit::installLanguage(language);
+    QVERIFY2(translator, qPrintable("no compiled translation for " + language));
+
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F4)
+        .waitForTop<ScreenInfo>()
+        .check([] {
+            const QList<TextFit::Misfit> misfits = TextFit::misfits(ScreenDriver::topScreen());
+            QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
+        })
+        .softKey(ScreenBase::F3)
+        .waitFor(QStringLiteral("back on the asset screen"),
+                 [] { return dynamic_cast<ScreenAutoModeAssetId *>(ScreenDriver::topScreen()); })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(runScreen(driver, assetId, name), 0);
 }
 
 void tst_ScreenAutoModeAssetId::memoryWarningComesBeforeTheScreen_data()

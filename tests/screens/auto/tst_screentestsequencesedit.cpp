@@ -845,6 +845,33 @@ void tst_ScreenTestSequencesEdit::textsFitInEveryLanguage()
         .waitForTop<ScreenInfo>()
         .softKey(ScreenBase::F2);
     QCOMPARE(driver.exec(shown), 0);
+
+    // The report of a sequence too long to store.
+    QVERIFY(QDir(blocker).removeRecursively());
+    storeSequenceAtTheLimit(name);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Sequence " + name + " of \\d+ bytes is too long to store"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable("ScreenTestSequencesEdit: cannot save the sequence \"" + name + "\""));
+    ScreenTestSequencesEdit full(Canvas::instance());
+    full.setTestSequenceName(name);
+    full.getTestListFromFile();
+    ScreenDriver tooLong;
+    tooLong.softKey(ScreenBase::F2)
+        .waitForTop<ScreenTestSequencesEditAdd>()
+        .softKey(ScreenBase::F2)
+        .waitForTop(&full)
+        .softKey(ScreenBase::F1)
+        .waitForTop<ScreenInfo>()
+        .softKey(ScreenBase::F4)
+        .waitForTop<ScreenInfo>()
+        .check([] { QVERIFY(store()->isCurrentTestSequenceTooLong()); })
+        .check(fits)
+        .softKey(ScreenBase::F3)
+        .waitForTop(&full)
+        .softKey(ScreenBase::F1)
+        .waitForTop<ScreenInfo>()
+        .softKey(ScreenBase::F2);
+    QCOMPARE(tooLong.exec(full), 0);
 }
 
 QTEST_MAIN(tst_ScreenTestSequencesEdit)
