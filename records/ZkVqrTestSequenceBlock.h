@@ -24,8 +24,9 @@ public:
     static constexpr int FixedSize = 2 + 26 + 1 + 2;
     // The most the length field may count for the block to fit one record:
     // the record's payload is what the length counts and a final 0xFF. A
-    // sequence file is these same bytes, so this also bounds what the
-    // sequence store keeps: a sequence stored longer could never be exported.
+    // sequence file is these same bytes; the store keeps only sequences
+    // within the stricter MaxWithRunResults, and a file it stored before
+    // that rule is exported only up to this length.
     static constexpr int MaxLength = VqrMaxPayloadSize - 1;
     // A sequence is kept only when every run of it can be stored. The
     // appliance result of a run holds in one record the sequence's element

@@ -156,8 +156,9 @@ public:
     // records of another kind. Returns how many when it took the whole file
     // (TransferRecords::importFrom), and -1 when it did not or the file holds
     // records but no sequence block; what was saved stays. A block whose name
-    // holds a control character, or whose length does not end it where its
-    // record ends, is not saved, and the file is then not taken whole.
+    // holds a control character, whose length does not end it where its
+    // record ends, or that is too long (isCurrentTestSequenceTooLong) is not
+    // saved, and the file is then not taken whole.
     // Afterwards the current sequence has the last block's name and class
     // and no steps.
     int readTestSequencesFromFile(QFile &file);
