@@ -44,6 +44,13 @@ public:
 class VqrMedicalApplianceResult
 {
 public:
+    // Block 1 with every text at its full width: the result, date and time,
+    // re-test period, type and mode (11 bytes), ten texts of 26 bytes, the
+    // test code (5) and the comments (128), the applied parts (two bytes and
+    // a name of 26 each) and the spare bytes (16). The writer cuts every
+    // text to its width, so no record's block 1 is longer.
+    static constexpr int LargestBlock1Size = 11 + 10 * 26 + 5 + 128 + VqrAppliedParts::Count * (2 + 26) + 16;
+
     VqrHeader header {};
     // The enumerations are stored as their low byte and read back from it,
     // so StatusNone and TestTypeUnknown (-1) read back as 255.

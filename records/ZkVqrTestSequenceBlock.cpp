@@ -1,11 +1,98 @@
 #include "ZkVqrTestSequenceBlock.h"
 #include "RecordsLog.h"
+#include "VqrTestElementId.h"
+#include "ZkVqrTestResultElements.h"
+#include "ZkVqrTestResultFactory.h"
+#include "ZkVqrTestSequenceElements.h"
 #include "ZkVqrUtils.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <memory>
 
 namespace Zk {
 
 namespace {
 const QByteArray EndBytes = QByteArray::fromHex("02FEFF");
+
+// The bytes one result element of an id takes as its writer writes it, a
+// user test's texts longer than they can be stored; 0 for an id without a
+// result class.
+int writtenResultSize(quint8 id)
+{
+    const std::unique_ptr<VqrTestResultElement> element(VqrTestResultFactory::createElement(id));
+    if (!element)
+        return 0;
+    if (auto *user = dynamic_cast<VqrTestResultElementUserTest *>(element.get())) {
+        user->TestName = QString(1000, QLatin1Char('n'));
+        user->TestUnits = QString(1000, QLatin1Char('u'));
+    }
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    element->serialize(out, true);
+    return bytes.size();
+}
+
+int largestResultOf(std::initializer_list<quint8> ids)
+{
+    static const std::array<int, 256> sizes = [] {
+        std::array<int, 256> written {};
+        for (const quint8 id :
+             { VqrIdRemTest, VqrIdHfLeakageTest, VqrIdContPowerTest, VqrIdGraphPowerTest, VqrIdExtPowerTest,
+               VqrIdContPowerTestP2P, VqrIdGraphPowerTestP2P, VqrIdExtPowerTestP2P, VqrIdContCurrentTestP2P,
+               VqrIdGraphCurrentTestP2P, VqrIdExtCurrentTestP2P, VqrIdUserTest })
+            written[id] = writtenResultSize(id);
+        return written;
+    }();
+    int largest = 0;
+    for (const quint8 id : ids)
+        largest = std::max(largest, sizes[id]);
+    return largest;
+}
+
+// The largest results of one step. A power step's run writes the element of
+// the kind its limits are judged in, and a skipped step one of its own id:
+// the largest of the group stands for them all. A graph sweep records at
+// most its step's point count, and always its first point.
+int largestResultsOf(const VqrTestSequenceElement &step)
+{
+    switch (step.id) {
+    case VqrIdRemTest:
+    case VqrIdHfLeakageTest:
+    case VqrIdUserTest:
+        return largestResultOf({ step.id });
+    case VqrIdContPowerTest:
+    case VqrIdExtPowerTest:
+    case VqrIdContPowerTestP2P:
+    case VqrIdExtPowerTestP2P:
+    case VqrIdContCurrentTestP2P:
+    case VqrIdExtCurrentTestP2P:
+        return largestResultOf({ VqrIdContPowerTest, VqrIdExtPowerTest, VqrIdContPowerTestP2P, VqrIdExtPowerTestP2P,
+                                 VqrIdContCurrentTestP2P, VqrIdExtCurrentTestP2P });
+    case VqrIdGraphPowerTest:
+    case VqrIdGraphPowerTestP2P:
+    case VqrIdGraphCurrentTestP2P: {
+        const auto *graph = dynamic_cast<const VqrTestSequenceElementESAGraphTest *>(&step);
+        const int points = graph ? qBound(1, int(graph->testPoints), VqrMaxGraphPoints) : VqrMaxGraphPoints;
+        return points * largestResultOf({ VqrIdGraphPowerTest, VqrIdGraphPowerTestP2P, VqrIdGraphCurrentTestP2P });
+    }
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+int VqrTestSequenceBlock::largestRunResults(const QList<VqrTestSequenceElement *> &steps)
+{
+    int total = 0;
+    for (const VqrTestSequenceElement *step : steps) {
+        if (step)
+            total += largestResultsOf(*step);
+    }
+    return total;
 }
 
 QDataStream &operator<<(QDataStream &out, VqrTestSequenceBlock &record)

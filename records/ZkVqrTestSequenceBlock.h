@@ -1,11 +1,15 @@
 #pragma once
 
 #include "ZkVqrHeader.h"
+#include "ZkVqrMedicalApplianceResult.h"
 #include "ZkVqrStrings.h"
 
 #include <QByteArray>
+#include <QList>
 
 namespace Zk {
+
+class VqrTestSequenceElement;
 
 // The record of one test sequence in a sequences transfer file (identifier
 // 0x10): its name, its equipment class and its element list held as bytes.
@@ -20,15 +24,38 @@ public:
     static constexpr int FixedSize = 2 + 26 + 1 + 2;
     // The most the length field may count for the block to fit one record:
     // the record's payload is what the length counts and a final 0xFF. A
-    // sequence file is these same bytes, so this also bounds what the
-    // sequence store keeps: a sequence stored longer could never be exported.
+    // sequence file is these same bytes; the store keeps only sequences
+    // within the stricter MaxWithRunResults, and a file it stored before
+    // that rule is exported only up to this length.
     static constexpr int MaxLength = VqrMaxPayloadSize - 1;
+    // A sequence is kept only when every run of it can be stored. The
+    // appliance result of a run holds in one record the sequence's element
+    // list (block 2, framed as this block is) and one result element per
+    // step, beside block 1 and the end bytes 02 FF. So the element list and
+    // the largest results a run of it can make (largestRunResults) may take
+    // together at most the record's payload limit less that frame, every text
+    // of block 1 at its full width.
+    static constexpr int MaxWithRunResults
+        = VqrMaxPayloadSize - (2 + VqrMedicalApplianceResult::LargestBlock1Size) - FixedSize - 2;
+
+    // The most bytes the results of one run of these steps can take: for
+    // each step the largest element list its run or its skipping can write
+    // (a graph step one element per point of its sweep, a user test with
+    // both texts at their full width). A step of another instrument never
+    // runs and adds nothing.
+    static int largestRunResults(const QList<VqrTestSequenceElement *> &steps);
 
     VqrHeader header {};
     VqrFixedLengthString<26> testSequenceName;
     quint8 equipmentClass = 0;
     QByteArray testSequenceData; // a sequence element list
 };
+
+// The rule for a run's record is the stricter one: a sequence that keeps to it
+// also fits its own transfer record.
+static_assert(VqrTestSequenceBlock::MaxWithRunResults + VqrTestSequenceBlock::FixedSize
+                  <= VqrTestSequenceBlock::MaxLength,
+              "a sequence that can be run must also fit its transfer record");
 
 // Writes the whole record, header included. A record too long for the
 // header's 16-bit length is refused with the stream's status WriteFailed.

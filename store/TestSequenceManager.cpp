@@ -2,6 +2,7 @@
 
 #include "DroppedElements.h"
 #include "ElementListBytes.h"
+#include "LogText.h"
 #include "Platform.h"
 #include "StoreFiles.h"
 #include "StoreLog.h"
@@ -384,6 +385,14 @@ bool TestSequenceManager::isValidCurrentTestSequence() const
     return true;
 }
 
+bool TestSequenceManager::isCurrentTestSequenceTooLong() const
+{
+    QByteArray elementList;
+    copyTestDataIntoByteArray(elementList);
+    return elementList.size() + Zk::VqrTestSequenceBlock::largestRunResults(m_sequenceElements)
+        > Zk::VqrTestSequenceBlock::MaxWithRunResults;
+}
+
 int TestSequenceManager::getCurrentTestSequenceSize() const
 {
     return m_sequenceElements.size();
@@ -671,12 +680,15 @@ QByteArray TestSequenceManager::currentSequenceFile() const
     QDataStream out(&body, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
     out << m_sequenceName << m_equipmentClass << m_sequenceElements << ListEndLength << quint8(VqrIdEndOfSequenceList);
-    // The total length is 16 bits, and the transfer record adds a byte to
-    // the file: a sequence stored at the length field's own limit would be
-    // left out of every export.
-    if (body.size() + 2 > Zk::VqrTestSequenceBlock::MaxLength) {
-        qCWarning(lcStore) << "Sequence" << m_sequenceName.text() << "of" << body.size() + 2
-                           << "bytes is too long to store";
+    // A sequence whose run could not be stored would fail only after the
+    // operator has run every step. The rule also keeps the file within its
+    // transfer record.
+    if (isCurrentTestSequenceTooLong()) {
+        qCWarning(lcStore,
+                  "Sequence %s of %d bytes is too long to store: with the %d bytes of results a run of it can make "
+                  "it exceeds one result record",
+                  qUtf8Printable(LogText::printable(m_sequenceName.text())), int(body.size()) + 2,
+                  Zk::VqrTestSequenceBlock::largestRunResults(m_sequenceElements));
         return QByteArray();
     }
     QByteArray file;

@@ -112,6 +112,11 @@ public:
 
     // True when every step may run on this instrument.
     bool isValidCurrentTestSequence() const;
+    // True when the current sequence breaks the size rule
+    // (Zk::VqrTestSequenceBlock::MaxWithRunResults): its steps and the
+    // largest result a run of them can make do not fit one result record.
+    // Such a sequence is never saved, and a stored one is not run.
+    bool isCurrentTestSequenceTooLong() const;
     int getCurrentTestSequenceSize() const;
     QString getCurrentTestSequenceName() const;
     // One display line per step: "<n>: <name> - <code>".
@@ -130,9 +135,8 @@ public:
     // The element-list bytes of the current steps.
     void copyTestDataIntoByteArray(QByteArray &data) const;
     // Replaces the file of the current name. False when the name cannot be a
-    // file or holds a control character, the sequence is longer than its
-    // transfer record can hold (Zk::VqrTestSequenceBlock::MaxLength, just
-    // below its 16-bit length's limit), or any write fails.
+    // file or holds a control character, the sequence is too long
+    // (isCurrentTestSequenceTooLong), or any write fails.
     bool saveCurrentTestSequence();
 
     // Transfer files. Each writes at the file's position and returns false
@@ -152,8 +156,9 @@ public:
     // records of another kind. Returns how many when it took the whole file
     // (TransferRecords::importFrom), and -1 when it did not or the file holds
     // records but no sequence block; what was saved stays. A block whose name
-    // holds a control character, or whose length does not end it where its
-    // record ends, is not saved, and the file is then not taken whole.
+    // holds a control character, whose length does not end it where its
+    // record ends, or that is too long (isCurrentTestSequenceTooLong) is not
+    // saved, and the file is then not taken whole.
     // Afterwards the current sequence has the last block's name and class
     // and no steps.
     int readTestSequencesFromFile(QFile &file);
@@ -202,8 +207,9 @@ public:
     bool readRefGraphsFromFile(QFile &file);
 
 private:
-    // The whole sequence file of the current sequence, or empty when it is
-    // longer than its transfer record can hold.
+    // The whole sequence file of the current sequence, or empty, with a
+    // warning, when it is too long (isCurrentTestSequenceTooLong). Every
+    // save, copy, rename and import writes through it.
     QByteArray currentSequenceFile() const;
     QByteArray currentSequenceBlock() const;
     // Replaces the current steps with those of an element list.

@@ -371,17 +371,29 @@ SEQ.</translation>
         <translation>Prüfsequenz:</translation>
     </message>
     <message>
-        <location filename="../screens/auto/ScreenAutoModeAssetId.cpp" line="+83"/>
+        <location filename="../screens/auto/ScreenAutoModeAssetId.cpp" line="+84"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+7"/>
+        <source>Sequence Too Long</source>
+        <comment>Title of the screen shown when a sequence is too long to be run</comment>
+        <translation>Prüfsequenz zu lang</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The results of this sequence would be too large to store. Edit the sequence to remove some steps.</source>
+        <comment>Shown when the chosen sequence is too long to be run</comment>
+        <translation>Die Prüfergebnisse dieser Prüfsequenz wären zu groß, um gespeichert zu werden. Bearbeiten Sie die Sequenz und löschen Sie einige Prüfungen.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>Failed to open Test Sequence</source>
         <translation>Prüfsequenz konnte nicht geöffnet werden</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+20"/>
         <source>Invalid Test Sequence</source>
         <translation>Ungültige Prüfsequenz</translation>
     </message>
@@ -2293,7 +2305,13 @@ OST-VARNE</translation>
         <translation>Sequenz konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
+        <source>The sequence is too long to be stored. Remove some steps and leave again to save it, or answer NO to discard the changes.</source>
+        <comment>Informative message shown when a test sequence has too many steps to be saved; NO is the answer to the question &quot;Save changes?&quot;</comment>
+        <translation>Die Sequenz ist zu lang, um gespeichert zu werden. Löschen Sie einige Prüfungen und verlassen Sie den Editor erneut, um sie zu speichern, oder antworten Sie NEIN, um die Änderungen zu verwerfen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The changes are kept in the editor. Free some memory and leave again to save them, or answer NO to discard them.</source>
         <comment>Informative message shown when a test sequence could not be saved; NO is the answer to the question &quot;Save changes?&quot;</comment>
         <translation>Die Änderungen bleiben im Editor erhalten. Geben Sie Speicher frei und verlassen Sie den Editor erneut, um sie zu speichern, oder antworten Sie NEIN, um sie zu verwerfen.</translation>

@@ -372,17 +372,29 @@ SEQ</translation>
         <translation>Test Sequence:</translation>
     </message>
     <message>
-        <location filename="../screens/auto/ScreenAutoModeAssetId.cpp" line="+83"/>
+        <location filename="../screens/auto/ScreenAutoModeAssetId.cpp" line="+84"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+7"/>
+        <source>Sequence Too Long</source>
+        <comment>Title of the screen shown when a sequence is too long to be run</comment>
+        <translation>Sequence Too Long</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The results of this sequence would be too large to store. Edit the sequence to remove some steps.</source>
+        <comment>Shown when the chosen sequence is too long to be run</comment>
+        <translation>The results of this sequence would be too large to store. Edit the sequence to remove some steps.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>Failed to open Test Sequence</source>
         <translation>Failed to open Test Sequence</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+20"/>
         <source>Invalid Test Sequence</source>
         <translation>Invalid Test Sequence</translation>
     </message>
@@ -2294,7 +2306,13 @@ OST-VARNE</translation>
         <translation>Failed to save test sequence: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
+        <source>The sequence is too long to be stored. Remove some steps and leave again to save it, or answer NO to discard the changes.</source>
+        <comment>Informative message shown when a test sequence has too many steps to be saved; NO is the answer to the question &quot;Save changes?&quot;</comment>
+        <translation>The sequence is too long to be stored. Remove some steps and leave again to save it, or answer NO to discard the changes.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The changes are kept in the editor. Free some memory and leave again to save them, or answer NO to discard them.</source>
         <comment>Informative message shown when a test sequence could not be saved; NO is the answer to the question &quot;Save changes?&quot;</comment>
         <translation>The changes are kept in the editor. Free some memory and leave again to save them, or answer NO to discard them.</translation>

@@ -369,17 +369,29 @@ SEQ</source>
         <translation>Séquence de test :</translation>
     </message>
     <message>
-        <location filename="../screens/auto/ScreenAutoModeAssetId.cpp" line="+83"/>
+        <location filename="../screens/auto/ScreenAutoModeAssetId.cpp" line="+84"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+7"/>
+        <source>Sequence Too Long</source>
+        <comment>Title of the screen shown when a sequence is too long to be run</comment>
+        <translation>Séquence de test trop longue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The results of this sequence would be too large to store. Edit the sequence to remove some steps.</source>
+        <comment>Shown when the chosen sequence is too long to be run</comment>
+        <translation>Les résultats de test de cette séquence seraient trop volumineux pour être enregistrés. Modifiez la séquence pour supprimer quelques tests.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>Failed to open Test Sequence</source>
         <translation>Impossible d&apos;ouvrir la séquence de test</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+20"/>
         <source>Invalid Test Sequence</source>
         <translation>Séquence de test non valide</translation>
     </message>
@@ -2285,7 +2297,13 @@ OST-VARNE</translation>
         <translation>Échec d&apos;enregistrement de la séquence : %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
+        <source>The sequence is too long to be stored. Remove some steps and leave again to save it, or answer NO to discard the changes.</source>
+        <comment>Informative message shown when a test sequence has too many steps to be saved; NO is the answer to the question &quot;Save changes?&quot;</comment>
+        <translation>La séquence est trop longue pour être enregistrée. Supprimez quelques tests et quittez à nouveau pour l&apos;enregistrer, ou répondez NON pour ne pas garder les modifications.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The changes are kept in the editor. Free some memory and leave again to save them, or answer NO to discard them.</source>
         <comment>Informative message shown when a test sequence could not be saved; NO is the answer to the question &quot;Save changes?&quot;</comment>
         <translation>Les modifications sont conservées dans l&apos;éditeur. Libérez de la mémoire et quittez à nouveau pour les enregistrer, ou répondez NON pour ne pas les garder.</translation>

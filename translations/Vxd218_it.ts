@@ -372,17 +372,29 @@ SEQ.</translation>
         <translation>Sequenza di prova:</translation>
     </message>
     <message>
-        <location filename="../screens/auto/ScreenAutoModeAssetId.cpp" line="+83"/>
+        <location filename="../screens/auto/ScreenAutoModeAssetId.cpp" line="+84"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+7"/>
+        <source>Sequence Too Long</source>
+        <comment>Title of the screen shown when a sequence is too long to be run</comment>
+        <translation>Sequenza di prova troppo lunga</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The results of this sequence would be too large to store. Edit the sequence to remove some steps.</source>
+        <comment>Shown when the chosen sequence is too long to be run</comment>
+        <translation>I risultati della prova di questa sequenza sarebbero troppo grandi per essere salvati. Modificare la sequenza per eliminare alcune prove.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>Failed to open Test Sequence</source>
         <translation>Impossibile aprire la sequenza di prova</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+20"/>
         <source>Invalid Test Sequence</source>
         <translation>Sequenza di prova non valida</translation>
     </message>
@@ -2295,7 +2307,13 @@ OST-VARNE</translation>
         <translation>Impossibile salvare la sequenza: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
+        <source>The sequence is too long to be stored. Remove some steps and leave again to save it, or answer NO to discard the changes.</source>
+        <comment>Informative message shown when a test sequence has too many steps to be saved; NO is the answer to the question &quot;Save changes?&quot;</comment>
+        <translation>La sequenza è troppo lunga per essere salvata. Eliminare alcune prove e uscire di nuovo per salvarla, oppure rispondere NO per scartare le modifiche.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The changes are kept in the editor. Free some memory and leave again to save them, or answer NO to discard them.</source>
         <comment>Informative message shown when a test sequence could not be saved; NO is the answer to the question &quot;Save changes?&quot;</comment>
         <translation>Le modifiche restano nell&apos;editor. Liberare spazio in memoria e uscire di nuovo per salvarle, oppure rispondere NO per scartarle.</translation>

@@ -369,17 +369,29 @@ SEKW.</translation>
         <translation>Sekwencja testów:</translation>
     </message>
     <message>
-        <location filename="../screens/auto/ScreenAutoModeAssetId.cpp" line="+83"/>
+        <location filename="../screens/auto/ScreenAutoModeAssetId.cpp" line="+84"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+7"/>
+        <source>Sequence Too Long</source>
+        <comment>Title of the screen shown when a sequence is too long to be run</comment>
+        <translation>Sekwencja testów za długa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The results of this sequence would be too large to store. Edit the sequence to remove some steps.</source>
+        <comment>Shown when the chosen sequence is too long to be run</comment>
+        <translation>Wyniki testów tej sekwencji byłyby zbyt duże, aby je zapisać. Edytuj sekwencję i usuń kilka testów.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>Failed to open Test Sequence</source>
         <translation>Nie można otworzyć sekwencji testów</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+20"/>
         <source>Invalid Test Sequence</source>
         <translation>Nieprawidłowa sekwencja testów</translation>
     </message>
@@ -2286,7 +2298,13 @@ OST-VARNE</translation>
         <translation>Nie można zapisać sekwencji: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
+        <source>The sequence is too long to be stored. Remove some steps and leave again to save it, or answer NO to discard the changes.</source>
+        <comment>Informative message shown when a test sequence has too many steps to be saved; NO is the answer to the question &quot;Save changes?&quot;</comment>
+        <translation>Sekwencja jest za długa, aby ją zapisać. Usuń kilka testów i wyjdź ponownie, aby ją zapisać, lub odpowiedz NIE, aby odrzucić zmiany.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The changes are kept in the editor. Free some memory and leave again to save them, or answer NO to discard them.</source>
         <comment>Informative message shown when a test sequence could not be saved; NO is the answer to the question &quot;Save changes?&quot;</comment>
         <translation>Zmiany pozostają w edytorze. Zwolnij pamięć i wyjdź ponownie, aby je zapisać, lub odpowiedz NIE, aby je odrzucić.</translation>

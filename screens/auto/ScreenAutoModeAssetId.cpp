@@ -7,6 +7,7 @@
 #include "ScreenAbortFailMenu.h"
 #include "ScreenAutoModeAssetIdPrivate.h"
 #include "ScreenExitCode.h"
+#include "ScreenInfo.h"
 #include "ScreenMemoryUsage.h"
 #include "ScreensLog.h"
 #include "SequenceStepSettings.h"
@@ -83,6 +84,18 @@ void ScreenAutoModeAssetId::showMessage(const QString &text)
     showGreenRedMessage(text, QString(), tr("OK"), 1, true);
 }
 
+void ScreenAutoModeAssetId::showTooLong()
+{
+    ScreenInfo info(Canvas::instance());
+    info.setType(ScreenInfo::OkType);
+    info.setTitle(tr("Sequence Too Long", "Title of the screen shown when a sequence is too long to be run"));
+    info.setText(tr("The results of this sequence would be too large to store. Edit the sequence to remove some "
+                    "steps.",
+                    "Shown when the chosen sequence is too long to be run"),
+                 ScreenInfo::Sentence);
+    info.exec();
+}
+
 int ScreenAutoModeAssetId::runTest(Zk::VqrTestSequenceElement *element)
 {
     if (!element)
@@ -122,6 +135,13 @@ void ScreenAutoModeAssetId::runSequence()
     m_results->deleteAllTestResults();
     if (!m_sequences->openTestSequence(d->getTestSequenceName())) {
         showMessage(tr("Failed to open Test Sequence"));
+        m_running = false;
+        return;
+    }
+    // Stored before the size rule, or copied onto the unit: its result could
+    // not be stored after the operator had run every step.
+    if (m_sequences->isCurrentTestSequenceTooLong()) {
+        showTooLong();
         m_running = false;
         return;
     }

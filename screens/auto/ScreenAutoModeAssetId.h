@@ -43,6 +43,8 @@ private:
     void recordStep(quint8 id, int exitCode, bool skipped);
     // The message panel of this screen, closed by the red key.
     void showMessage(const QString &text);
+    // The OK screen that refuses a sequence too long to be run.
+    void showTooLong();
     void retranslate();
 
     ScreenAutoModeAssetIdPrivate *d;

@@ -312,9 +312,18 @@ void ScreenTestSequencesEdit::showSaveFailure()
                        "Main message shown when a test sequence could not be saved; %1 is its name")
                         .arg(m_name),
                     ScreenInfo::Sentence);
-    failure.setInformativeText(tr("The changes are kept in the editor. Free some memory and leave again to save "
-                                  "them, or answer NO to discard them.",
-                                  "Informative message shown when a test sequence could not be saved; NO is the "
-                                  "answer to the question \"Save changes?\""));
+    // Freeing memory cannot help a sequence whose run could never be stored:
+    // only fewer steps can.
+    if (store()->isCurrentTestSequenceTooLong()) {
+        failure.setInformativeText(tr("The sequence is too long to be stored. Remove some steps and leave again to "
+                                      "save it, or answer NO to discard the changes.",
+                                      "Informative message shown when a test sequence has too many steps to be "
+                                      "saved; NO is the answer to the question \"Save changes?\""));
+    } else {
+        failure.setInformativeText(tr("The changes are kept in the editor. Free some memory and leave again to save "
+                                      "them, or answer NO to discard them.",
+                                      "Informative message shown when a test sequence could not be saved; NO is "
+                                      "the answer to the question \"Save changes?\""));
+    }
     failure.exec();
 }

@@ -55,6 +55,8 @@ private:
     void stepOptions(int row);
     void editStep(int row);
     void leave();
+    // Says why the save failed: a sequence too long to store, or a write
+    // that failed.
     void showSaveFailure();
     // The store's current sequence under the edited name, so that YES
     // writes this sequence's file whatever name the file held inside.

@@ -1,4 +1,5 @@
 #include "VqrTestElementId.h"
+#include "ZkVqrMedicalApplianceResult.h"
 #include "ZkVqrTestSequenceBlock.h"
 #include "ZkVqrTestSequenceElements.h"
 #include "ZkVqrTestSequenceFactory.h"
@@ -18,6 +19,9 @@ private slots:
     void lengthBelowTheFixedPartDoesNotSwallowTheNextRecord();
     void blockCutShortIsReported();
     void oversizedBlockIsRefused();
+    void largestRunResultsTakeTheLargestElementOfEachStep_data();
+    void largestRunResultsTakeTheLargestElementOfEachStep();
+    void runRuleLeavesRoomForEveryOtherFieldAtItsLargest();
 };
 
 namespace {
@@ -164,6 +168,78 @@ void tst_VqrTestSequenceBlock::oversizedBlockIsRefused()
     out << block;
     QCOMPARE(out.status(), QDataStream::WriteFailed);
     QVERIFY(bytes.isEmpty());
+}
+
+// Sizes worked out by hand from the result layouts: a REM result 7 bytes, an
+// HF result 11, a power or current result 19 in its P2P layout (the one a run
+// writes), a graph point 24 in its P2P layout, a user test 7 bytes (both NULs
+// among them) and its two texts of 200 and 25 characters.
+void tst_VqrTestSequenceBlock::largestRunResultsTakeTheLargestElementOfEachStep_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("points"); // for a graph step
+    QTest::addColumn<int>("largest");
+
+    QTest::newRow("REM") << int(VqrIdRemTest) << 0 << 7;
+    QTest::newRow("HF leakage") << int(VqrIdHfLeakageTest) << 0 << 11;
+    QTest::newRow("continuous power, run as its P2P kind") << int(VqrIdContPowerTest) << 0 << 19;
+    QTest::newRow("external load power") << int(VqrIdExtPowerTest) << 0 << 19;
+    QTest::newRow("continuous power P2P") << int(VqrIdContPowerTestP2P) << 0 << 19;
+    QTest::newRow("continuous current P2P") << int(VqrIdContCurrentTestP2P) << 0 << 19;
+    QTest::newRow("external load current P2P") << int(VqrIdExtCurrentTestP2P) << 0 << 19;
+    QTest::newRow("graph power at the default 10 points") << int(VqrIdGraphPowerTest) << 10 << 10 * 24;
+    QTest::newRow("graph power P2P at 255 points") << int(VqrIdGraphPowerTestP2P) << 255 << 255 * 24;
+    QTest::newRow("graph current at 3 points") << int(VqrIdGraphCurrentTestP2P) << 3 << 3 * 24;
+    QTest::newRow("graph at 0 points still records its first") << int(VqrIdGraphPowerTest) << 0 << 24;
+    QTest::newRow("user test, its texts at their full width") << int(VqrIdUserTest) << 0 << 7 + 200 + 25;
+    QTest::newRow("a visual check of another instrument never runs") << int(VqrIdVisualTest) << 0 << 0;
+}
+
+void tst_VqrTestSequenceBlock::largestRunResultsTakeTheLargestElementOfEachStep()
+{
+    QFETCH(int, id);
+    QFETCH(int, points);
+    QFETCH(int, largest);
+    std::unique_ptr<Zk::VqrTestSequenceElement> step(Zk::VqrTestSequenceFactory::createElement(quint8(id)));
+    QVERIFY(step);
+    if (auto *graph = dynamic_cast<Zk::VqrTestSequenceElementESAGraphTest *>(step.get()))
+        graph->testPoints = quint8(points);
+    QCOMPARE(Zk::VqrTestSequenceBlock::largestRunResults({ step.get() }), largest);
+    // Each step counts on its own, and an empty list makes no results.
+    QCOMPARE(Zk::VqrTestSequenceBlock::largestRunResults({ step.get(), nullptr, step.get() }), 2 * largest);
+    QCOMPARE(Zk::VqrTestSequenceBlock::largestRunResults({}), 0);
+}
+
+// A result with every text longer than its field and empty lists: what the
+// writer makes of it is the frame the rule leaves room for, byte for byte.
+void tst_VqrTestSequenceBlock::runRuleLeavesRoomForEveryOtherFieldAtItsLargest()
+{
+    const QString longText(300, QLatin1Char('x'));
+    Zk::VqrMedicalApplianceResult record;
+    record.overallResult = Zk::StatusPass;
+    record.testDate = QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9));
+    for (auto *text :
+         { &record.applianceName, &record.siteName, &record.userName, &record.serviceCode, &record.locationName,
+           &record.make, &record.model, &record.applianceDescription, &record.serialNumber, &record.clientName })
+        *text = longText;
+    record.testCode = longText;
+    record.comments = longText;
+    for (Zk::VqrAppliedPartModule &part : record.appliedParts.modules)
+        part.name = longText;
+    record.spareStrings = longText;
+    record.testSequenceName = longText;
+
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << record;
+    QCOMPARE(out.status(), QDataStream::Ok);
+    // Block 1 of 700 bytes and its length, block 2 of 29 and its length, 02 FF.
+    const int frame = 2 + 700 + 2 + 29 + 2;
+    QCOMPARE(int(record.header.vqrLength) - 1, frame);
+    QCOMPARE(Zk::VqrMedicalApplianceResult::LargestBlock1Size, 700);
+    QCOMPARE(Zk::VqrTestSequenceBlock::MaxWithRunResults, Zk::VqrMaxPayloadSize - frame);
+    QCOMPARE(Zk::VqrTestSequenceBlock::MaxWithRunResults, 64799);
 }
 
 QTEST_GUILESS_MAIN(tst_VqrTestSequenceBlock)

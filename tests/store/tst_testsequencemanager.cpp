@@ -1,9 +1,13 @@
 #include "LongSequenceFile.h"
 #include "StoreFiles.h"
 #include "StoreTestSupport.h"
+#include "TestResultManager.h"
 #include "TestRoot.h"
 #include "TestSequenceManager.h"
 #include "TransferRecordBytes.h"
+#include "VqrTestElementId.h"
+#include "ZkVqrTestResultElements.h"
+#include "ZkVqrTestResultFactory.h"
 #include "ZkVqrTestSequenceElements.h"
 
 #include <QtTest>
@@ -37,6 +41,89 @@ const char PumpTestFile[] = "3000"
 QByteArray withName(const char *hex, const QByteArray &name)
 {
     return fromHex(hex).replace(2, 26, name.leftJustified(26, '\0'));
+}
+
+// The size rule worked out by hand: a result record's payload holds at most
+// 65534 bytes; block 1 with every text at its full width takes 700 and its
+// length 2, block 2 takes 29 besides the steps and its length 2, the end
+// bytes 2. The steps and their largest results share the rest.
+constexpr int RuleLimit = 65534 - (2 + 700) - (2 + 29) - 2;
+// A graph step is 177 bytes and each point of its sweep a 24-byte result; a
+// user test's largest result takes 7 bytes and texts of 200 and 25.
+constexpr int GraphStepSize = 177;
+constexpr int GraphPointResult = 24;
+constexpr int LargestUserResult = 7 + 200 + 25;
+// A user test step is 4 bytes and its texts: with its largest result it
+// takes from 236 to 461 bytes.
+constexpr int SmallestUserCost = 4 + LargestUserResult;
+constexpr int LargestUserCost = SmallestUserCost + 200 + 25;
+
+void appendGraphStep(TestSequenceManager &store, int points)
+{
+    store.insertTestElement(VqrIdGraphPowerTest, store.getCurrentTestSequenceSize());
+    auto *graph = dynamic_cast<Zk::VqrTestSequenceElementESAGraphTest *>(
+        store.getTestElementPtr(store.getCurrentTestSequenceSize() - 1));
+    QVERIFY(graph);
+    graph->testPoints = quint8(points);
+}
+
+// A user test step that takes cost bytes with its largest result.
+void appendUserStep(TestSequenceManager &store, int cost)
+{
+    const int texts = cost - SmallestUserCost;
+    QVERIFY(texts >= 0 && texts <= 225);
+    store.insertTestElement(VqrIdUserTest, store.getCurrentTestSequenceSize());
+    auto *user = dynamic_cast<Zk::VqrTestSequenceElementUserTest *>(
+        store.getTestElementPtr(store.getCurrentTestSequenceSize() - 1));
+    QVERIFY(user);
+    user->name = QString(qMin(200, texts), QLatin1Char('n'));
+    user->units = QString(texts - qMin(200, texts), QLatin1Char('u'));
+}
+
+// Graph steps at 255 points, then user tests that take the rest of the rule
+// to the byte.
+void fillToTheLimit(TestSequenceManager &store, int graphSteps)
+{
+    for (int i = 0; i < graphSteps; ++i)
+        appendGraphStep(store, 255);
+    int remaining = RuleLimit - graphSteps * (GraphStepSize + 255 * GraphPointResult);
+    while (remaining > 0) {
+        int cost = qMin(remaining, LargestUserCost);
+        if (remaining - cost > 0 && remaining - cost < SmallestUserCost)
+            cost = remaining - SmallestUserCost;
+        appendUserStep(store, cost);
+        remaining -= cost;
+    }
+}
+
+// The elements a run of the current sequence stores at their largest: each
+// graph step's every point, each user test with its texts at full width.
+void storeLargestRun(TestResultManager &results, const TestSequenceManager &sequences)
+{
+    for (const Zk::VqrTestSequenceElement *step : sequences.sequenceElements()) {
+        results.setCurrentTestResult(nullptr);
+        results.setCurrentGraphTestResults(nullptr);
+        if (auto *graph = dynamic_cast<const Zk::VqrTestSequenceElementESAGraphTest *>(step)) {
+            QList<Zk::VqrTestResultElement *> points;
+            for (int i = 0; i < graph->testPoints; ++i) {
+                auto *point = static_cast<Zk::VqrTestResultElementGraphPowerTestP2P *>(
+                    Zk::VqrTestResultFactory::createElement(VqrIdGraphPowerTestP2P));
+                point->u8NumResults = graph->testPoints;
+                points.append(point);
+            }
+            results.setCurrentGraphTestResults(&points);
+            results.storeCurrentGraphTestResults();
+        } else {
+            QCOMPARE(step->id, quint8(VqrIdUserTest));
+            auto *user = static_cast<Zk::VqrTestResultElementUserTest *>(
+                Zk::VqrTestResultFactory::createElement(VqrIdUserTest));
+            user->TestName = QString(200, QLatin1Char('N'));
+            user->TestUnits = QString(25, QLatin1Char('U'));
+            user->Result = -12345.6f;
+            results.setCurrentTestResult(user);
+            results.storeCurrentTestResult();
+        }
+    }
 }
 
 } // namespace
@@ -82,8 +169,13 @@ private slots:
     void displayLinesNameEachStepAndItsCode();
     void openFromAnApplianceResultTakesItsSequence();
     void sequenceTooLongForItsLengthIsRefused();
-    void sequenceIsStoredOnlyAtSizesItsTransferRecordHolds_data();
-    void sequenceIsStoredOnlyAtSizesItsTransferRecordHolds();
+    void storedSequenceTravelsOnlyAtSizesItsTransferRecordHolds_data();
+    void storedSequenceTravelsOnlyAtSizesItsTransferRecordHolds();
+    void graphStepsAreSavedOnlyWhileTheirRunCanBeStored_data();
+    void graphStepsAreSavedOnlyWhileTheirRunCanBeStored();
+    void sequenceAtTheLimitIsSavedAndItsLargestRunStored();
+    void importTakesOnlySequencesWhoseRunCanBeStored_data();
+    void importTakesOnlySequencesWhoseRunCanBeStored();
     void failedSaveLeavesTheOldFileAndNoTemp();
     void constructionRemovesTempsOfCutShortSaves();
 
@@ -701,7 +793,7 @@ void tst_TestSequenceManager::sequenceTooLongForItsLengthIsRefused()
         user->name = QString(200, 'n');
         user->units = QString(25, 'u');
     }
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Sequence \"Pump_Test\" of \\d+ bytes is too long to store"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Sequence Pump_Test of \\d+ bytes is too long to store"));
     QVERIFY(!m_store->saveCurrentTestSequence());
     QCOMPARE(m_store->getTestSequenceList(), QStringList { "Long" });
     QTemporaryFile transfer;
@@ -711,7 +803,7 @@ void tst_TestSequenceManager::sequenceTooLongForItsLengthIsRefused()
     QCOMPARE(transfer.size(), 0);
 }
 
-void tst_TestSequenceManager::sequenceIsStoredOnlyAtSizesItsTransferRecordHolds_data()
+void tst_TestSequenceManager::storedSequenceTravelsOnlyAtSizesItsTransferRecordHolds_data()
 {
     QTest::addColumn<int>("fileSize");
     QTest::addColumn<bool>("fits");
@@ -721,7 +813,7 @@ void tst_TestSequenceManager::sequenceIsStoredOnlyAtSizesItsTransferRecordHolds_
     QTest::newRow("65535 bytes, the length field's own limit") << 65535 << false;
 }
 
-void tst_TestSequenceManager::sequenceIsStoredOnlyAtSizesItsTransferRecordHolds()
+void tst_TestSequenceManager::storedSequenceTravelsOnlyAtSizesItsTransferRecordHolds()
 {
     QFETCH(int, fileSize);
     QFETCH(bool, fits);
@@ -732,13 +824,13 @@ void tst_TestSequenceManager::sequenceIsStoredOnlyAtSizesItsTransferRecordHolds(
     QVERIFY(m_store->openTestSequence(QStringLiteral("Big")));
     QVERIFY(m_store->getCurrentTestSequenceSize() > 280);
 
-    if (!fits)
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("Sequence \"Big\" of %1 bytes is too long "
-                                                               "to store")
-                                                    .arg(fileSize)));
-    QCOMPARE(m_store->saveCurrentTestSequence(), fits);
-    // A refused save leaves the stored file as it was.
+    // No run of so many user tests could be stored: it is never saved again,
+    // and a refused save leaves the stored file as it was.
+    QVERIFY(m_store->isCurrentTestSequenceTooLong());
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(QStringLiteral("^Sequence Big of %1 bytes is too long to store").arg(fileSize)));
+    QVERIFY(!m_store->saveCurrentTestSequence());
     QCOMPARE(m_root->root()->readFile(Dir + "/Big"), stored);
 
     QTemporaryFile transfer;
@@ -749,18 +841,153 @@ void tst_TestSequenceManager::sequenceIsStoredOnlyAtSizesItsTransferRecordHolds(
     }
     QCOMPARE(m_store->exportTestSequencesToFile(transfer), fits ? 1 : 0);
     if (fits) {
-        // The file's bytes travel whole, and come back whole.
+        // The file's bytes travel whole.
         QVERIFY(transfer.seek(57));
         const QByteArray record = transfer.read(8 + fileSize + 1);
         const QByteArray payload = stored + QByteArray(1, char(0xFF));
         QCOMPARE(record.mid(8), payload);
         QCOMPARE(record.mid(1, 2), QByteArray::fromHex("ffff"));
         QCOMPARE(record.mid(3, 4), TransferRecordBytes::record(0x10, payload).mid(3, 4));
+        // Brought back, it is refused as every sequence whose run cannot be
+        // stored is.
         QVERIFY(m_store->removeTestSequence(QStringLiteral("Big")));
         QVERIFY(transfer.seek(0));
-        QCOMPARE(m_store->readTestSequencesFromFile(transfer), 1);
-        QCOMPARE(m_root->root()->readFile(Dir + "/Big"), stored);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Sequence Big of 65533 bytes is too long to store"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not saved"));
+        QCOMPARE(m_store->readTestSequencesFromFile(transfer), -1);
+        QCOMPARE(m_store->getTestSequenceList(), QStringList());
     }
+}
+
+void tst_TestSequenceManager::graphStepsAreSavedOnlyWhileTheirRunCanBeStored_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("largestCount");
+    QTest::newRow("255 points") << 255 << 10;
+    QTest::newRow("the default 10 points") << 10 << 155;
+    QTest::newRow("0 points: the sweep still records its first") << 0 << 322;
+}
+
+void tst_TestSequenceManager::graphStepsAreSavedOnlyWhileTheirRunCanBeStored()
+{
+    QFETCH(int, points);
+    QFETCH(int, largestCount);
+    const int stepCost = GraphStepSize + qMax(1, points) * GraphPointResult;
+    QVERIFY(largestCount * stepCost <= RuleLimit && (largestCount + 1) * stepCost > RuleLimit);
+
+    QVERIFY(m_store->createNewTestSequence(QStringLiteral("Graphs")));
+    QVERIFY(m_store->openTestSequence(QStringLiteral("Graphs")));
+    for (int i = 0; i < largestCount; ++i)
+        appendGraphStep(*m_store, points);
+    QVERIFY(!m_store->isCurrentTestSequenceTooLong());
+    QVERIFY(m_store->saveCurrentTestSequence());
+    const QByteArray saved = fileBytes(QStringLiteral("Graphs"));
+    QCOMPARE(saved.size(), 31 + largestCount * GraphStepSize);
+
+    appendGraphStep(*m_store, points);
+    QVERIFY(m_store->isCurrentTestSequenceTooLong());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Sequence Graphs of \\d+ bytes is too long to store"));
+    QVERIFY(!m_store->saveCurrentTestSequence());
+    QCOMPARE(fileBytes(QStringLiteral("Graphs")), saved);
+}
+
+void tst_TestSequenceManager::sequenceAtTheLimitIsSavedAndItsLargestRunStored()
+{
+    QVERIFY(m_store->createNewTestSequence(QStringLiteral("Limit")));
+    QVERIFY(m_store->openTestSequence(QStringLiteral("Limit")));
+    fillToTheLimit(*m_store, 10);
+    QByteArray elementList;
+    m_store->copyTestDataIntoByteArray(elementList);
+    int largestResults = 0;
+    for (const Zk::VqrTestSequenceElement *step : m_store->sequenceElements())
+        largestResults += step->id == VqrIdUserTest ? LargestUserResult : 255 * GraphPointResult;
+    QCOMPARE(elementList.size() + largestResults, RuleLimit);
+    QVERIFY(!m_store->isCurrentTestSequenceTooLong());
+    QVERIFY(m_store->saveCurrentTestSequence());
+    const QByteArray saved = fileBytes(QStringLiteral("Limit"));
+
+    // A run of it with every step at its largest result is stored.
+    TestResultManager results(nullptr, m_store.get());
+    results.setCurrentOverallStatus(Zk::StatusPass);
+    results.setAssetId(QString(25, QLatin1Char('A')));
+    storeLargestRun(results, *m_store);
+    results.setApplianceData();
+    QVERIFY(results.saveCurrentApplianceResult());
+    QCOMPARE(results.getApplianceResultFileNames().size(), 1);
+
+    // So is its record with every other field at its largest too: it fills
+    // the record to the last byte.
+    Zk::VqrMedicalApplianceResult record = results.currentApplianceResult();
+    QCOMPARE(record.testSequenceData, elementList);
+    const QString longText(300, QLatin1Char('x'));
+    for (auto *text : { &record.siteName, &record.userName, &record.serviceCode, &record.locationName, &record.make,
+                        &record.model, &record.applianceDescription, &record.serialNumber, &record.clientName })
+        *text = longText;
+    record.applianceName = QString(25, QLatin1Char('B'));
+    record.testCode = longText;
+    record.comments = longText;
+    for (Zk::VqrAppliedPartModule &part : record.appliedParts.modules)
+        part.name = longText;
+    record.spareStrings = longText;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << record;
+    QCOMPARE(out.status(), QDataStream::Ok);
+    QCOMPARE(int(record.header.vqrLength), 0xFFFF);
+    QTemporaryFile transfer;
+    QVERIFY2(transfer.open(), qPrintable(transfer.errorString()));
+    QVERIFY(results.appendStartOfTransferToFile(transfer, 1));
+    QCOMPARE(transfer.write(bytes), qint64(bytes.size()));
+    QVERIFY(results.appendEndOfTransferToFile(transfer));
+    QVERIFY(transfer.seek(0));
+    QCOMPARE(results.readApplianceResultsFromFile(transfer), 1);
+    QStringList storedRecords;
+    for (const QString &name : results.getApplianceResultFileNames()) {
+        if (m_root->root()->readFile(TestResultManager::assetResultsDirectory + "/" + name) == bytes)
+            storedRecords << name;
+    }
+    QCOMPARE(storedRecords.size(), 1);
+
+    // One step more is refused.
+    m_store->insertTestElement(VqrIdRemTest, m_store->getCurrentTestSequenceSize());
+    QVERIFY(m_store->isCurrentTestSequenceTooLong());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Sequence Limit of \\d+ bytes is too long to store"));
+    QVERIFY(!m_store->saveCurrentTestSequence());
+    QCOMPARE(fileBytes(QStringLiteral("Limit")), saved);
+}
+
+void tst_TestSequenceManager::importTakesOnlySequencesWhoseRunCanBeStored_data()
+{
+    QTest::addColumn<bool>("over");
+    QTest::newRow("at the limit") << false;
+    QTest::newRow("one step over") << true;
+}
+
+void tst_TestSequenceManager::importTakesOnlySequencesWhoseRunCanBeStored()
+{
+    QFETCH(bool, over);
+    // Made on the unit as it is current, never saved: its block is far below
+    // what a transfer record holds.
+    Zk::VqrMedicalApplianceResult source;
+    source.testSequenceName = QStringLiteral("Imported");
+    QVERIFY(m_store->openTestSequence(source));
+    fillToTheLimit(*m_store, 10);
+    if (over)
+        m_store->insertTestElement(VqrIdRemTest, m_store->getCurrentTestSequenceSize());
+    QTemporaryFile transfer;
+    QVERIFY2(transfer.open(), qPrintable(transfer.errorString()));
+    QVERIFY(m_store->appendStartOfTransferToFile(transfer, 1));
+    QVERIFY(m_store->appendCurrentTestSequenceToFile(transfer));
+    QVERIFY(m_store->appendEndOfTransferToFile(transfer));
+    QVERIFY(transfer.seek(0));
+
+    if (over) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Sequence Imported of \\d+ bytes is too long to store"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not saved"));
+    }
+    QCOMPARE(m_store->readTestSequencesFromFile(transfer), over ? -1 : 1);
+    QCOMPARE(m_store->getTestSequenceList(), over ? QStringList() : QStringList { "Imported" });
 }
 
 void tst_TestSequenceManager::failedSaveLeavesTheOldFileAndNoTemp()

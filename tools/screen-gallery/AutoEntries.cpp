@@ -9,6 +9,7 @@
 #include "Backend.h"
 #include "ComboBox.h"
 #include "LineEdit.h"
+#include "LongSequenceFile.h"
 #include "ScreenAbortFailMenu.h"
 #include "ScreenAutoModeAssetId.h"
 #include "ScreenAutoModeRunUserTest.h"
@@ -26,6 +27,10 @@
 #include "StoreFiles.h"
 #include "TestResultManager.h"
 #include "TestSequenceManager.h"
+#include "VqrTestElementId.h"
+#include "ZkVqrTestSequenceElements.h"
+
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -43,7 +48,12 @@ void halfFull()
     });
 }
 
-enum class Asset { Shown, SequenceChooser, Keyboard, Run, SequenceMissing };
+QString sequenceFilePath(const QString &name)
+{
+    return StoreFiles::filePath(TestSequenceManager::testSequenceDirectory, name);
+}
+
+enum class Asset { Shown, SequenceChooser, Keyboard, Run, SequenceMissing, SequenceTooLong };
 
 void assetScreen(Shot &shot, Asset state)
 {
@@ -53,11 +63,18 @@ void assetScreen(Shot &shot, Asset state)
     TestSequenceManager *sequences = Backend::instance()->testSequenceManager();
     if (state == Asset::SequenceMissing)
         QVERIFY(sequences->createNewTestSequence(removed));
+    // Stored before the size rule: so many user tests that the result of a
+    // run could not be stored.
+    const QString tooLong = QStringLiteral("Ward all checks");
+    const auto removeTooLong = qScopeGuard([sequences, tooLong] { sequences->removeTestSequence(tooLong); });
+    if (state == Asset::SequenceTooLong)
+        QVERIFY(StoreFiles::writeAtomically(sequenceFilePath(tooLong), LongSequenceFile::bytes(tooLong, 40000)));
     ScreenAutoModeAssetId screen(Canvas::instance());
     screen.findChild<LineEdit *>(QStringLiteral("assetLineEdit"))->setText(QStringLiteral("ESU-0042"));
     screen.findChild<ComboBox *>(QStringLiteral("testSequenceCombo"))
         ->setCurrentText(state == Asset::Run                   ? QStringLiteral("Ward 01")
                              : state == Asset::SequenceMissing ? removed
+                             : state == Asset::SequenceTooLong ? tooLong
                                                                : QLatin1String(GalleryData::FullSequence));
     if (state == Asset::SequenceMissing)
         QVERIFY(sequences->removeTestSequence(removed));
@@ -75,6 +92,9 @@ void assetScreen(Shot &shot, Asset state)
         break;
     case Asset::SequenceMissing:
         driver.softKey(ScreenBase::F4).waitFor(QStringLiteral("the message"), &Shot::messageShown);
+        break;
+    case Asset::SequenceTooLong:
+        driver.softKey(ScreenBase::F4).waitForTop<ScreenInfo>();
         break;
     case Asset::Run:
         driver.softKey(ScreenBase::F4)
@@ -100,11 +120,6 @@ void sequenceList(Shot &shot, bool scrolled)
     if (scrolled)
         list.setCurrentIndexByName(QStringLiteral("Ward 12"));
     shot.exec(list);
-}
-
-QString sequenceFilePath(const QString &name)
-{
-    return StoreFiles::filePath(TestSequenceManager::testSequenceDirectory, name);
 }
 
 enum class ListFailure { Rename, Delete };
@@ -147,7 +162,7 @@ void sequenceOptions(Shot &shot)
 
 // The editor on the sequence with a step of every kind; the wheel can move
 // to the last step, and the keys open its menus.
-enum class Editor { Steps, LastStep, Add, StepOptions, NotSaved };
+enum class Editor { Steps, LastStep, Add, StepOptions, NotSaved, TooLong };
 
 void editor(Shot &shot, Editor state)
 {
@@ -159,6 +174,7 @@ void editor(Shot &shot, Editor state)
     ScreenTestSequencesEdit editor(Canvas::instance());
     editor.setTestSequenceName(QLatin1String(GalleryData::FullSequence));
     editor.getTestListFromFile();
+    TestSequenceManager *sequences = Backend::instance()->testSequenceManager();
     ScreenDriver &driver = shot.driver();
     switch (state) {
     case Editor::Steps:
@@ -173,6 +189,17 @@ void editor(Shot &shot, Editor state)
     case Editor::StepOptions:
         driver.softKey(ScreenBase::F4).waitForTop<ScreenTestSequencesEditOptions>();
         break;
+    case Editor::TooLong:
+        // Graph steps at their most points added until a run of the
+        // sequence could not be stored.
+        while (!sequences->isCurrentTestSequenceTooLong()) {
+            sequences->insertTestElement(VqrIdGraphPowerTest, sequences->getCurrentTestSequenceSize());
+            auto *graph = dynamic_cast<Zk::VqrTestSequenceElementESAGraphTest *>(
+                sequences->getTestElementPtr(sequences->getCurrentTestSequenceSize() - 1));
+            QVERIFY(graph);
+            graph->testPoints = 255;
+        }
+        [[fallthrough]];
     case Editor::NotSaved:
         // The step options left without a change count as a change: LEAVE
         // asks, and YES tries to save.
@@ -234,6 +261,8 @@ GalleryEntries autoEntries()
               [](Shot &shot) { assetScreen(shot, Asset::Run); }),
         entry("auto-asset-sequence-missing", "Asset ID: the sequence cannot be opened (F4)",
               [](Shot &shot) { assetScreen(shot, Asset::SequenceMissing); }),
+        entry("sequence-too-long-to-run", "Asset ID: a stored sequence too long to be run (F4)",
+              [](Shot &shot) { assetScreen(shot, Asset::SequenceTooLong); }),
         entry("auto-abort-fail-menu", "Abort/fail menu", showPlain<ScreenAbortFailMenu>),
         entry("keyboard", "On-screen keyboard with a text", keyboard),
         entry("sequence-list", "Test sequences", [](Shot &shot) { sequenceList(shot, false); }),
@@ -254,6 +283,8 @@ GalleryEntries autoEntries()
               [](Shot &shot) { editor(shot, Editor::StepOptions); }),
         entry("sequence-editor-not-saved", "Sequence editor: a save that failed (LEAVE, YES)",
               [](Shot &shot) { editor(shot, Editor::NotSaved); }),
+        entry("sequence-editor-too-long", "Sequence editor: a sequence too long to be stored (LEAVE, YES)",
+              [](Shot &shot) { editor(shot, Editor::TooLong); }),
         entry("sequence-step-options", "Step options of the first step", stepOptions),
         entry("stored-sequence", "The sequence stored with a result, read-only", storedSequence),
     };

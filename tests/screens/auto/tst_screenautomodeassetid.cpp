@@ -4,9 +4,11 @@
 // sequences and situations that must not run or must be reported.
 #include "AutoModeFixture.h"
 
+#include "LongSequenceFile.h"
 #include "ScreenInfo.h"
 #include "ScreenMainMenu.h"
 #include "ScreenMemoryUsage.h"
+#include "TextFitCheck.h"
 
 #include "DoubleSpinBox.h"
 #include "PlainTextEdit.h"
@@ -78,6 +80,9 @@ private slots:
     void sequencesThatCannotRunAreReported_data();
     void sequencesThatCannotRunAreReported();
     void failedSaveIsReported();
+    void sequenceTooLongToStoreIsNotRun();
+    void tooLongReportFitsInEveryLanguage_data();
+    void tooLongReportFitsInEveryLanguage();
     void memoryWarningComesBeforeTheScreen_data();
     void memoryWarningComesBeforeTheScreen();
     void mainMenuF2OpensAutomaticMode();
@@ -512,6 +517,76 @@ void tst_ScreenAutoModeAssetId::failedSaveIsReported()
         .softKey(ScreenBase::F1);
     QCOMPARE(runScreen(driver), 0);
     QVERIFY(QFileInfo(directory).isFile());
+}
+
+// A sequence stored before the size rule: so many user tests that their
+// results could not be stored with it. The screen says so before anything
+// else and runs nothing.
+void tst_ScreenAutoModeAssetId::sequenceTooLongToStoreIsNotRun()
+{
+    const QString name = QStringLiteral("Too_long");
+    QVERIFY(m_rig.fs->writeFile(TestSequenceManager::testSequenceDirectory + "/" + name,
+                                LongSequenceFile::bytes(name, 40000)));
+    QVERIFY(sequences()->openTestSequence(name));
+    QVERIFY(sequences()->isValidCurrentTestSequence());
+    QVERIFY(sequences()->isCurrentTestSequenceTooLong());
+    results()->setCurrentOverallStatus(Zk::StatusNone);
+
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F4)
+        .waitForTop<ScreenInfo>()
+        .check([] {
+            auto *info = ScreenDriver::topScreen();
+            QCOMPARE(info->titleLabel()->text(), QStringLiteral("Sequence Too Long"));
+            QCOMPARE(info->findChild<QLabel *>(QStringLiteral("textLabel"))->text(),
+                     QStringLiteral("The results of this sequence would be too large to store. Edit the sequence "
+                                    "to remove some steps."));
+            QCOMPARE(info->softKey(ScreenBase::F3)->text(), QStringLiteral("OK"));
+        })
+        .softKey(ScreenBase::F3)
+        .waitFor(QStringLiteral("back on the asset screen"),
+                 [] { return dynamic_cast<ScreenAutoModeAssetId *>(ScreenDriver::topScreen()); })
+        .check([] {
+            auto *screen = dynamic_cast<ScreenAutoModeAssetId *>(ScreenDriver::topScreen());
+            // No step ran, no result was begun, and the screen takes F4 again.
+            QVERIFY(ScreenRig::messageText(screen).isEmpty());
+            QCOMPARE(results()->getCurrentAssetStatus(), int(Zk::StatusNone));
+            QCOMPARE(assetField(*screen)->text(), assetId);
+            QVERIFY(screen->softKey(ScreenBase::F4)->isEnabled());
+        })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(runScreen(driver, assetId, name), 0);
+    QCOMPARE(resultFiles(), QStringList());
+}
+
+void tst_ScreenAutoModeAssetId::tooLongReportFitsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : TextFit::languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void tst_ScreenAutoModeAssetId::tooLongReportFitsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    const QString name = QStringLiteral("Too_long");
+    QVERIFY(m_rig.fs->writeFile(TestSequenceManager::testSequenceDirectory + "/" + name,
+                                LongSequenceFile::bytes(name, 40000)));
+    auto translator = TextFit::installLanguage(language);
+    QVERIFY2(translator, qPrintable("no compiled translation for " + language));
+
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F4)
+        .waitForTop<ScreenInfo>()
+        .check([] {
+            const QList<TextFit::Misfit> misfits = TextFit::misfits(ScreenDriver::topScreen());
+            QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
+        })
+        .softKey(ScreenBase::F3)
+        .waitFor(QStringLiteral("back on the asset screen"),
+                 [] { return dynamic_cast<ScreenAutoModeAssetId *>(ScreenDriver::topScreen()); })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(runScreen(driver, assetId, name), 0);
 }
 
 void tst_ScreenAutoModeAssetId::memoryWarningComesBeforeTheScreen_data()

@@ -15,6 +15,8 @@
 #include "ScreenUserTestEdit.h"
 #include "SpinBox.h"
 #include "TextFitCheck.h"
+#include "VqrTestElementId.h"
+#include "ZkVqrTestSequenceElements.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -60,21 +62,44 @@ void answerSave(ScreenDriver &driver, bool yes)
         .softKey(yes ? ScreenBase::F4 : ScreenBase::F2);
 }
 
+const QString FailedWriteText = QStringLiteral(
+    "The changes are kept in the editor. Free some memory and leave again to save them, or answer NO to discard them.");
+const QString TooLongText = QStringLiteral("The sequence is too long to be stored. Remove some steps and leave again "
+                                           "to save it, or answer NO to discard the changes.");
+
 // The editor's report of a save that failed, read and closed with OK.
-void acknowledgeSaveFailure(ScreenDriver &driver, const QString &name)
+void acknowledgeSaveFailure(ScreenDriver &driver, const QString &name, const QString &why = FailedWriteText)
 {
     driver.waitForTop<ScreenInfo>()
-        .check([name] {
+        .check([name, why] {
             auto *failure = ScreenDriver::topScreen();
             QCOMPARE(failure->titleLabel()->text(), QStringLiteral("Test Sequence Not Saved"));
             QCOMPARE(failure->findChild<QLabel *>(QStringLiteral("textLabel"))->text(),
                      QStringLiteral("Failed to save test sequence: %1").arg(name));
-            QCOMPARE(failure->findChild<QLabel *>(QStringLiteral("informativeTextLabel"))->text(),
-                     QStringLiteral("The changes are kept in the editor. Free some memory and leave again to save "
-                                    "them, or answer NO to discard them."));
+            QCOMPARE(failure->findChild<QLabel *>(QStringLiteral("informativeTextLabel"))->text(), why);
             QCOMPARE(keyLabels(failure), QStringList({ "", "", "OK", "" }));
         })
         .softKey(ScreenBase::F3);
+}
+
+// Stores a sequence that one more REM step takes over the size rule: ten
+// graph steps at 255 points, whose runs make 10 x (177 + 255 x 24) bytes
+// with the steps, and REM steps of 7 bytes and 7 of results filling the rest
+// of the 64799 bytes but 9.
+void storeSequenceAtTheLimit(const QString &name)
+{
+    QVERIFY(store()->createNewTestSequence(name));
+    QVERIFY(store()->openTestSequence(name));
+    for (int i = 0; i < 10; ++i) {
+        store()->insertTestElement(VqrIdGraphPowerTest, i);
+        auto *graph = dynamic_cast<Zk::VqrTestSequenceElementESAGraphTest *>(store()->getTestElementPtr(i));
+        QVERIFY(graph);
+        graph->testPoints = 255;
+    }
+    for (int i = 0; i < 130; ++i)
+        store()->insertTestElement(VqrIdRemTest, store()->getCurrentTestSequenceSize());
+    QVERIFY(!store()->isCurrentTestSequenceTooLong());
+    QVERIFY(store()->saveCurrentTestSequence());
 }
 
 } // namespace
@@ -98,6 +123,8 @@ private slots:
     void failedSaveKeepsTheChangesForTheNextLeave_data();
     void failedSaveKeepsTheChangesForTheNextLeave();
     void sequenceThatCannotBeStoredIsReportedOnEveryLeave();
+    void failedSaveSaysWhyAndKeepsTheChanges_data();
+    void failedSaveSaysWhyAndKeepsTheChanges();
     void remAndUserStepsEditedByTheirEditors_data();
     void remAndUserStepsEditedByTheirEditors();
     void unreadableFileGivesAnEmptySequenceOfItsName();
@@ -491,6 +518,65 @@ void tst_ScreenTestSequencesEdit::sequenceThatCannotBeStoredIsReportedOnEveryLea
     QCOMPARE(sequenceFiles(m_rig.fs), before);
 }
 
+void tst_ScreenTestSequencesEdit::failedSaveSaysWhyAndKeepsTheChanges_data()
+{
+    QTest::addColumn<bool>("tooLong");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("one step over the size rule") << true << TooLongText;
+    QTest::newRow("a write that fails") << false << FailedWriteText;
+}
+
+void tst_ScreenTestSequencesEdit::failedSaveSaysWhyAndKeepsTheChanges()
+{
+    QFETCH(bool, tooLong);
+    QFETCH(QString, why);
+    const QString name = QStringLiteral("FULL");
+    storeSequenceAtTheLimit(name);
+    QString blocker;
+    const auto unblock = qScopeGuard([&blocker] {
+        if (!blocker.isEmpty())
+            QDir(blocker).removeRecursively();
+    });
+    if (!tooLong) {
+        // One REM step fewer, so that the sequence still keeps to the rule
+        // once the editor has added one; its temp file's place is taken.
+        store()->deleteTestElement(store()->getCurrentTestSequenceSize() - 1);
+        QVERIFY(store()->saveCurrentTestSequence());
+        blocker = m_rig.fs->path(sequencePath("." + name + ".tmp"));
+        QVERIFY(QDir().mkpath(blocker));
+    }
+    const QByteArray before = m_rig.fs->readFile(sequencePath(name));
+
+    ScreenTestSequencesEdit editor(Canvas::instance());
+    editor.setTestSequenceName(name);
+    editor.getTestListFromFile();
+    const int steps = rowsOf(&editor).size();
+    editor.setCurrentIndex(steps - 1);
+
+    if (tooLong)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Sequence FULL of \\d+ bytes is too long to store"));
+    QTest::ignoreMessage(QtWarningMsg, "ScreenTestSequencesEdit: cannot save the sequence \"FULL\"");
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F2)
+        .waitForTop<ScreenTestSequencesEditAdd>()
+        .softKey(ScreenBase::F2)
+        .waitForTop(&editor)
+        .softKey(ScreenBase::F1);
+    answerSave(driver, true);
+    acknowledgeSaveFailure(driver, name, why);
+    driver.waitForTop(&editor).check([&] {
+        QCOMPARE(rowsOf(&editor).size(), steps + 1);
+        QCOMPARE(store()->getTestElementPtr(steps)->id, quint8(VqrIdRemTest));
+        QVERIFY(editor.isModified());
+        QCOMPARE(store()->isCurrentTestSequenceTooLong(), tooLong);
+        QCOMPARE(m_rig.fs->readFile(sequencePath(name)), before);
+    });
+    driver.softKey(ScreenBase::F1);
+    answerSave(driver, false);
+    QCOMPARE(driver.exec(editor), 0);
+    QCOMPARE(m_rig.fs->readFile(sequencePath(name)), before);
+}
+
 void tst_ScreenTestSequencesEdit::remAndUserStepsEditedByTheirEditors_data()
 {
     QTest::addColumn<int>("row");
@@ -759,6 +845,33 @@ void tst_ScreenTestSequencesEdit::textsFitInEveryLanguage()
         .waitForTop<ScreenInfo>()
         .softKey(ScreenBase::F2);
     QCOMPARE(driver.exec(shown), 0);
+
+    // The report of a sequence too long to store.
+    QVERIFY(QDir(blocker).removeRecursively());
+    storeSequenceAtTheLimit(name);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Sequence " + name + " of \\d+ bytes is too long to store"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable("ScreenTestSequencesEdit: cannot save the sequence \"" + name + "\""));
+    ScreenTestSequencesEdit full(Canvas::instance());
+    full.setTestSequenceName(name);
+    full.getTestListFromFile();
+    ScreenDriver tooLong;
+    tooLong.softKey(ScreenBase::F2)
+        .waitForTop<ScreenTestSequencesEditAdd>()
+        .softKey(ScreenBase::F2)
+        .waitForTop(&full)
+        .softKey(ScreenBase::F1)
+        .waitForTop<ScreenInfo>()
+        .softKey(ScreenBase::F4)
+        .waitForTop<ScreenInfo>()
+        .check([] { QVERIFY(store()->isCurrentTestSequenceTooLong()); })
+        .check(fits)
+        .softKey(ScreenBase::F3)
+        .waitForTop(&full)
+        .softKey(ScreenBase::F1)
+        .waitForTop<ScreenInfo>()
+        .softKey(ScreenBase::F2);
+    QCOMPARE(tooLong.exec(full), 0);
 }
 
 QTEST_MAIN(tst_ScreenTestSequencesEdit)
