@@ -198,7 +198,9 @@ public:
     // plain file of the graph directory (empty, a leading dot, a "/", a "\\"
     // or a control character) is refused. False when any section failed, or
     // (nothing written) when the file is larger than MaxRefGraphFileSize or
-    // holds more than MaxImportSections sections.
+    // holds more than MaxImportSections sections. The refused sections are
+    // named in one warning per file by their count and the first name, and
+    // so are the sections that could not be written.
     bool readRefGraphsFromFile(QFile &file);
 
 private:
@@ -211,6 +213,15 @@ private:
     // Makes elements the current steps and deletes the steps it drops.
     void replaceElements(const QList<Zk::VqrTestSequenceElement *> &elements);
     bool writeSequenceFile(const QString &name, const QByteArray &bytes);
+    // Names typed here never hold a control character; one read from a
+    // transfer file may, and is not made a file name (with a warning).
+    bool refusedAsNewSequenceName(const QString &name) const;
+    // Writes why a sequence is not saved, its name escaped (LogText) by the
+    // caller. While an import reads a file, only the file's first refused
+    // block is a warning and the others are debug lines: the import counts
+    // all of them in one warning of its own, and a file of thousands of
+    // blocks would otherwise write a line for each.
+    void warnNotSaved(const QString &message) const;
 
     Zk::VqrFixedLengthString<26> m_sequenceName;
     QList<Zk::VqrTestSequenceElement *> m_sequenceElements;
@@ -219,4 +230,7 @@ private:
     RefGraph m_lowerRefGraph;
     // The test-code texts of the display lines.
     mutable HFLeakageTestDetails m_codeTexts;
+    // How many refusals warnNotSaved has written during the import under
+    // way; -1 outside an import.
+    mutable int m_importRefusals = -1;
 };

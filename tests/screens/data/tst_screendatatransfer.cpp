@@ -1326,10 +1326,11 @@ void tst_ScreenDataTransfer::hostileImportsWriteNothingOutsideTheirDirectories()
         // Named for neither record kind.
         QVERIFY(QFile::rename(drives()->mediumDirectory("sda") + "/x_Sequences_graph.vqr",
                               drives()->mediumDirectory("sda") + "/x_graph.vqr"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refused graph name"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(": 1 graph name refused: "));
     } else if (operation == 6) {
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("x_Sequences_graph.vqr: not imported whole: record 1 not saved$"));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression("x_Sequences_graph.vqr: not imported whole: 1 record not saved: record 1$"));
     }
     const QStringList before = filesUnder(fs()->root());
 
@@ -1433,7 +1434,7 @@ void tst_ScreenDataTransfer::damagedTransferFilesImportTheWholeRecordsOnly()
         TransferRecordBytes::fixChecksum(bytes, 57);
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression((resultsKind ? QStringLiteral("Results") : QStringLiteral("Sequences"))
-                                                + "_x.vqr: not imported whole: record 1 not saved$"));
+                                                + "_x.vqr: not imported whole: 1 record not saved: record 1$"));
     } else if (damage == "trail") {
         bytes += QByteArray(3 * 1024 * 1024, '\xA5');
     } else if (damage == "mixed") {
