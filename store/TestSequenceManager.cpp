@@ -508,17 +508,20 @@ int TestSequenceManager::readTestSequencesFromFile(QFile &file)
     const auto take = [this](const Zk::VqrHeader &header, QDataStream &in) {
         Zk::VqrTestSequenceBlock block;
         block.header = header;
-        in >> block;
+        Zk::readTestSequenceBlock(in, block, refusalLevel());
         // A block whose bytes run past its record is not stored, nor one
         // that ends before its record does: its lengths disagree, and which
         // of them is right nothing tells.
-        if (in.status() != QDataStream::Ok || !in.atEnd())
-            return false;
-        m_sequenceName = block.testSequenceName;
-        m_equipmentClass = block.equipmentClass;
-        setElementsFrom(block.testSequenceData);
-        const bool saved = saveCurrentTestSequence();
-        replaceElements({});
+        bool saved = false;
+        if (in.status() == QDataStream::Ok && in.atEnd()) {
+            m_sequenceName = block.testSequenceName;
+            m_equipmentClass = block.equipmentClass;
+            setElementsFrom(block.testSequenceData);
+            saved = saveCurrentTestSequence();
+            replaceElements({});
+        }
+        if (!saved)
+            ++m_importRefusals;
         return saved;
     };
     m_importRefusals = 0;
@@ -735,14 +738,17 @@ bool TestSequenceManager::refusedAsNewSequenceName(const QString &name) const
     return true;
 }
 
+QtMsgType TestSequenceManager::refusalLevel() const
+{
+    return m_importRefusals > 0 ? QtDebugMsg : QtWarningMsg;
+}
+
 void TestSequenceManager::warnNotSaved(const QString &message) const
 {
-    if (m_importRefusals <= 0)
+    if (refusalLevel() == QtWarningMsg)
         qCWarning(lcStore, "%s", qUtf8Printable(message));
     else
         qCDebug(lcStore, "%s", qUtf8Printable(message));
-    if (m_importRefusals >= 0)
-        ++m_importRefusals;
 }
 
 bool TestSequenceManager::writeSequenceFile(const QString &name, const QByteArray &bytes)

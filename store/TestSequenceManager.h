@@ -216,11 +216,13 @@ private:
     // Names typed here never hold a control character; one read from a
     // transfer file may, and is not made a file name (with a warning).
     bool refusedAsNewSequenceName(const QString &name) const;
-    // Writes why a sequence is not saved, its name escaped (LogText) by the
-    // caller. While an import reads a file, only the file's first refused
-    // block is a warning and the others are debug lines: the import counts
-    // all of them in one warning of its own, and a file of thousands of
-    // blocks would otherwise write a line for each.
+    // Why a sequence is not saved is a warning, but while an import reads a
+    // file only for the file's first refused block, and a debug line for the
+    // others: the import counts all of them in one warning of its own, and a
+    // file of thousands of blocks would otherwise write a line for each.
+    QtMsgType refusalLevel() const;
+    // Writes why a sequence is not saved at the refusal level, its name
+    // escaped (LogText) by the caller.
     void warnNotSaved(const QString &message) const;
 
     Zk::VqrFixedLengthString<26> m_sequenceName;
@@ -230,7 +232,7 @@ private:
     RefGraph m_lowerRefGraph;
     // The test-code texts of the display lines.
     mutable HFLeakageTestDetails m_codeTexts;
-    // How many refusals warnNotSaved has written during the import under
-    // way; -1 outside an import.
+    // How many blocks the import under way has refused; -1 outside an
+    // import.
     mutable int m_importRefusals = -1;
 };

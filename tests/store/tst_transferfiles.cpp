@@ -859,6 +859,14 @@ void tst_TransferFiles::refusedRecordsOfAFileWriteAFewLines_data()
 
     QTest::newRow("200 results cut short") << true << startRecord(200) + cut.repeated(200) + end << 1 << QStringList()
                                            << QStringList { notWhole + "200 records not saved; the first is record 1" };
+    // The record reader's reason too is a warning for the first record only.
+    QByteArray shortBlock = first;
+    shortBlock[8] = char(5);
+    fixChecksum(shortBlock);
+    QTest::newRow("200 results whose first block is too short for its fields")
+        << true << startRecord(200) + shortBlock.repeated(200) + end << 1 << QStringList()
+        << QStringList { "Appliance result: block 1 of 5 bytes is too short for its fields",
+                         notWhole + "200 records not saved; the first is record 1" };
     QTest::newRow("results 2 and 4 cut short among whole ones")
         << true << startRecord(4) + first + cut + second + cut + end << 1
         << QStringList { ResultName, "CD-34_112025_000" }
@@ -870,6 +878,17 @@ void tst_TransferFiles::refusedRecordsOfAFileWriteAFewLines_data()
     QTest::newRow("200 sequence blocks named with a line break")
         << false << startRecord(200) + block("Pump\nTest").repeated(200) + end << 1 << QStringList()
         << QStringList { controlName.arg("Pump\\x0aTest"), notWhole + "200 records not saved; the first is record 1" };
+    QByteArray shortLength = block("Seq");
+    shortLength[8] = char(5);
+    fixChecksum(shortLength);
+    QTest::newRow("200 sequence blocks whose length is below their fixed part")
+        << false << startRecord(200) + shortLength.repeated(200) + end << 1 << QStringList()
+        << QStringList { "Sequence block length 5 is below its fixed part: no sequence data read",
+                         notWhole + "200 records not saved; the first is record 1" };
+    QTest::newRow("a block whose length is below its fixed part, then one named with a line break")
+        << false << startRecord(2) + shortLength + block("Pump\nTest") + end << 1 << QStringList()
+        << QStringList { "Sequence block length 5 is below its fixed part: no sequence data read",
+                         notWhole + "2 records not saved; the first is record 1" };
     // The reason is the first refused block's, not the last one's.
     QTest::newRow("blocks named with a line break and a tab around a good one")
         << false << startRecord(3) + block("One\nA") + block("Two") + block("Three\tB") + end << 1
