@@ -894,7 +894,7 @@ void tst_TransferFiles::refusedRecordsOfAFileWriteAFewLines_data()
         << false << startRecord(3) + block("One\nA") + block("Two") + block("Three\tB") + end << 1
         << QStringList { "Two" }
         << QStringList { controlName.arg("One\\x0aA"), notWhole + "2 records not saved; the first is record 1" };
-    // Each file names its own first refusal.
+    // Each import names its own first refusal.
     QTest::newRow("the same file imported twice")
         << false << startRecord(2) + block("One\nA") + block("Two\nB") + end << 2 << QStringList()
         << QStringList { controlName.arg("One\\x0aA"), notWhole + "2 records not saved; the first is record 1" };
