@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "Backend.h"
 #include "Canvas.h"
+#include "LogText.h"
 #include "MouseWheelRouter.h"
 #include "Platform.h"
 #include "RotaryEncoderReader.h"
@@ -56,13 +57,13 @@ ProgramShell::Options ProgramShell::scanArguments(const QStringList &arguments)
     // The program name is never examined.
     for (int i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
-        qCDebug(lcApp).noquote() << QStringLiteral("%1: %2").arg(i).arg(argument);
+        qCDebug(lcApp, "%d: %s", i, qUtf8Printable(LogText::printable(argument)));
         if (argument == MeasurementCalOption)
             options.measurementCal = true;
         else if (argument == ScreenshotServerOption)
             ++options.screenshotServers;
         else
-            qCDebug(lcApp).noquote() << QStringLiteral("unknown command line argument: ") + argument;
+            qCDebug(lcApp, "unknown command line argument: %s", qUtf8Printable(LogText::printable(argument)));
     }
     return options;
 }

@@ -2,6 +2,7 @@
 
 #include "DeviceLog.h"
 #include "GpioPinController.h"
+#include "LogText.h"
 #include "Platform.h"
 #include "TtyHandler.h"
 
@@ -15,6 +16,13 @@ namespace {
 const BT_DEVICE NullBTDevice;
 const char StartOfFrame = char(0xBF);
 const int ControlChannel = 0xFF;
+
+// Module answers and the names and addresses in commands, as the log shows
+// them: peers send UTF-8 names.
+QByteArray shown(const QByteArray &bytes)
+{
+    return LogText::printable(QString::fromUtf8(bytes)).toUtf8();
+}
 } // namespace
 
 BlueToothManager::BlueToothManager(QString path, bool rtsCts, int interByteDelayUs, QObject *parent)
@@ -88,7 +96,7 @@ void BlueToothManager::sendCommandMessage(QByteArray command)
     // A line break inside a command would make the module run the rest as a
     // command of its own; names and addresses come from peers and settings.
     if (text.contains('\n') || text.contains('\r')) {
-        qCWarning(lcBluetooth) << "BlueToothManager: command with a line break refused:" << text;
+        qCWarning(lcBluetooth, "BlueToothManager: command with a line break refused: \"%s\"", shown(text).constData());
         return;
     }
     if (!m_muxMode) {
@@ -98,8 +106,8 @@ void BlueToothManager::sendCommandMessage(QByteArray command)
     // A command is one control frame: a longer one would go out with a
     // truncated length byte and the module would take the rest as noise.
     if (text.size() > maxFramePayload) {
-        qCWarning(lcBluetooth) << "BlueToothManager: command of" << text.size()
-                               << "bytes does not fit a frame, refused:" << text.left(32);
+        qCWarning(lcBluetooth, "BlueToothManager: command of %d bytes does not fit a frame, refused: \"%s\"",
+                  int(text.size()), shown(text.left(32)).constData());
         return;
     }
     m_port->sendByteArray(frame(ControlChannel, text));
@@ -282,8 +290,9 @@ void BlueToothManager::callTimedOut()
 {
     if (!m_connecting)
         return;
-    qCWarning(lcBluetooth) << "BlueToothManager: no answer to the call of" << m_currentDevice.address << "within"
-                           << m_callTimer->interval() << "ms; new calls are accepted again";
+    qCWarning(lcBluetooth,
+              "BlueToothManager: no answer to the call of \"%s\" within %d ms; new calls are accepted again",
+              shown(m_currentDevice.address).constData(), m_callTimer->interval());
     m_connecting = false;
 }
 
@@ -418,7 +427,8 @@ void BlueToothManager::parseRing(const QList<QByteArray> &words)
     if (words.size() >= 2 && readLinkId(words.at(1), &link))
         m_openLinks.insert(link);
     else
-        qCWarning(lcBluetooth) << "BlueToothManager: RING without a valid link number:" << words;
+        qCWarning(lcBluetooth, "BlueToothManager: RING without a valid link number: \"%s\"",
+                  shown(QByteArrayList(words).join(' ')).constData());
 }
 
 void BlueToothManager::parseConnect(const QList<QByteArray> &words)
@@ -437,7 +447,8 @@ void BlueToothManager::parseConnect(const QList<QByteArray> &words)
             }
         }
     } else {
-        qCWarning(lcBluetooth) << "BlueToothManager: CONNECT without a valid link number:" << words.at(1);
+        qCWarning(lcBluetooth, "BlueToothManager: CONNECT without a valid link number: \"%s\"",
+                  shown(words.at(1)).constData());
     }
     // The call has been answered either way.
     setConnecting(false);
@@ -458,7 +469,8 @@ void BlueToothManager::parseNoCarrier(const QList<QByteArray> &words)
         }
     } else {
         // "-1" or garbage must not match every device that has no link.
-        qCWarning(lcBluetooth) << "BlueToothManager: NO CARRIER without a valid link number:" << words.at(2);
+        qCWarning(lcBluetooth, "BlueToothManager: NO CARRIER without a valid link number: \"%s\"",
+                  shown(words.at(2)).constData());
     }
     setConnecting(false);
 }
@@ -468,7 +480,7 @@ void BlueToothManager::parseName(const QList<QByteArray> &words)
     if (words.size() < 3 || words.at(1).contains("ERROR"))
         return;
     if (m_devices.size() >= maxListedDevices) {
-        qCWarning(lcBluetooth) << "BlueToothManager: device list full," << words.at(1) << "not listed";
+        qCWarning(lcBluetooth, "BlueToothManager: device list full, \"%s\" not listed", shown(words.at(1)).constData());
         return;
     }
     BT_DEVICE device;

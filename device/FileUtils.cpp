@@ -1,6 +1,7 @@
 #include "FileUtils.h"
 
 #include "DeviceLog.h"
+#include "LogText.h"
 #include "Platform.h"
 
 #include <QDir>
@@ -34,7 +35,7 @@ bool removeTree(const QString &path, bool removeTop)
         // QFile::remove on a link removes the link, not what it points to.
         const bool removed = isRealDir(entry) ? removeTree(entryPath, true) : QFile::remove(entryPath);
         if (!removed) {
-            qCDebug(lcFiles) << "FileUtils: cannot remove" << entryPath;
+            qCDebug(lcFiles, "FileUtils: cannot remove \"%s\"", qUtf8Printable(LogText::printable(entryPath)));
             return false;
         }
     }

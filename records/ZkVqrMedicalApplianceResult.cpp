@@ -90,6 +90,11 @@ QDataStream &operator<<(QDataStream &out, VqrMedicalApplianceResult &record)
 
 QDataStream &operator>>(QDataStream &in, VqrMedicalApplianceResult &record)
 {
+    return readApplianceResult(in, record, QtWarningMsg);
+}
+
+QDataStream &readApplianceResult(QDataStream &in, VqrMedicalApplianceResult &record, QtMsgType refusals)
+{
     // Each block is read whole into its own array first, so the outer stream
     // advances by exactly the block's length whatever its fields consume.
     // Inconsistencies are reported only while the bytes are all there: in a
@@ -114,8 +119,9 @@ QDataStream &operator>>(QDataStream &in, VqrMedicalApplianceResult &record)
         record.testType = TestType(testType);
         record.testMode = TestMode(testMode);
         if (stream.status() != QDataStream::Ok && in.status() == QDataStream::Ok) {
-            qCWarning(lcRecords) << "Appliance result: block 1 of" << block1Length
-                                 << "bytes is too short for its fields";
+            VqrUtils::reportRefusal(
+                refusals,
+                QStringLiteral("Appliance result: block 1 of %1 bytes is too short for its fields").arg(block1Length));
             in.setStatus(QDataStream::ReadCorruptData);
         }
     }
@@ -134,8 +140,9 @@ QDataStream &operator>>(QDataStream &in, VqrMedicalApplianceResult &record)
         const int fixedSize = VqrTestSequenceBlock::FixedSize;
         record.testSequenceData = VqrUtils::readIntoByteArray(stream, int(block2Length) - fixedSize);
         if (block2Length < fixedSize && in.status() == QDataStream::Ok) {
-            qCWarning(lcRecords) << "Appliance result: sequence block length" << block2Length
-                                 << "is below its fixed part";
+            VqrUtils::reportRefusal(
+                refusals,
+                QStringLiteral("Appliance result: sequence block length %1 is below its fixed part").arg(block2Length));
             in.setStatus(QDataStream::ReadCorruptData);
         }
     }
@@ -146,8 +153,9 @@ QDataStream &operator>>(QDataStream &in, VqrMedicalApplianceResult &record)
     const int consumed = 2 + block1.size() + 2 + block2.size();
     const int resultsSize = int(record.header.vqrLength) - 1 - consumed - 2;
     if (resultsSize < 0 && in.status() == QDataStream::Ok) {
-        qCWarning(lcRecords) << "Appliance result: record length" << record.header.vqrLength
-                             << "is shorter than its blocks";
+        VqrUtils::reportRefusal(refusals,
+                                QStringLiteral("Appliance result: record length %1 is shorter than its blocks")
+                                    .arg(record.header.vqrLength));
         in.setStatus(QDataStream::ReadCorruptData);
     }
     record.testResultsData = VqrUtils::readIntoByteArray(in, resultsSize);

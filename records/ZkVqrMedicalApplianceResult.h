@@ -97,6 +97,11 @@ QDataStream &operator<<(QDataStream &out, VqrMedicalApplianceResult &record);
 // block or results size that cannot be right is read as empty. Each of these
 // shows in the stream's status (ReadPastEnd, ReadCorruptData).
 QDataStream &operator>>(QDataStream &in, VqrMedicalApplianceResult &record);
+// Reads as operator>> does, which writes why a block cannot be right as a
+// warning; this writes it at the level given. An import that refuses many
+// records counts them in one warning of its own and says why as a warning
+// for the first of them only.
+QDataStream &readApplianceResult(QDataStream &in, VqrMedicalApplianceResult &record, QtMsgType refusals);
 
 QDebug operator<<(QDebug debug, const VqrAppliedPartModule &module);
 QDebug operator<<(QDebug debug, const VqrAppliedParts &parts);

@@ -114,10 +114,17 @@ QDataStream &operator<<(QDataStream &out, VqrTestSequenceBlock &record)
 
 QDataStream &operator>>(QDataStream &in, VqrTestSequenceBlock &record)
 {
+    return readTestSequenceBlock(in, record, QtWarningMsg);
+}
+
+QDataStream &readTestSequenceBlock(QDataStream &in, VqrTestSequenceBlock &record, QtMsgType refusals)
+{
     quint16 length = 0;
     in >> length >> record.testSequenceName >> record.equipmentClass;
     if (length < VqrTestSequenceBlock::FixedSize && in.status() == QDataStream::Ok) {
-        qCWarning(lcRecords) << "Sequence block length" << length << "is below its fixed part: no sequence data read";
+        VqrUtils::reportRefusal(
+            refusals,
+            QStringLiteral("Sequence block length %1 is below its fixed part: no sequence data read").arg(length));
         in.setStatus(QDataStream::ReadCorruptData);
     }
     record.testSequenceData = VqrUtils::readIntoByteArray(in, int(length) - VqrTestSequenceBlock::FixedSize);

@@ -65,6 +65,9 @@ QDataStream &operator<<(QDataStream &out, VqrTestSequenceBlock &record);
 // sequence data empty instead of reading on into the records after it, and
 // reports ReadCorruptData; a stream that ends early reports ReadPastEnd.
 QDataStream &operator>>(QDataStream &in, VqrTestSequenceBlock &record);
+// Reads as operator>> does, which writes a length below the fixed part as a
+// warning; this writes it at the level given (see readApplianceResult).
+QDataStream &readTestSequenceBlock(QDataStream &in, VqrTestSequenceBlock &record, QtMsgType refusals);
 
 QDebug operator<<(QDebug debug, const VqrTestSequenceBlock &record);
 

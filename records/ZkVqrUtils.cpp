@@ -29,6 +29,14 @@ int VqrUtils::readRawZeroFilled(QDataStream &in, char *data, int count)
     return got;
 }
 
+void VqrUtils::reportRefusal(QtMsgType level, const QString &text)
+{
+    if (level == QtDebugMsg)
+        qCDebug(lcRecords, "%s", qUtf8Printable(text));
+    else
+        qCWarning(lcRecords, "%s", qUtf8Printable(text));
+}
+
 QByteArray VqrUtils::readIntoByteArray(QDataStream &in, int count)
 {
     if (count <= 0)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QString>
 
 namespace Zk {
 
@@ -32,6 +33,10 @@ public:
     // supply and marks the stream ReadPastEnd in that case. Returns the number
     // of bytes actually read.
     static int readRawZeroFilled(QDataStream &in, char *data, int count);
+
+    // Writes why a record is refused in the records' category, as a warning
+    // or (QtDebugMsg) as a debug line.
+    static void reportRefusal(QtMsgType level, const QString &text);
 };
 
 } // namespace Zk

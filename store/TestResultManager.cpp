@@ -510,10 +510,13 @@ int TestResultManager::exportApplianceResultsToFile(QFile &file, const QStringLi
 
 int TestResultManager::readApplianceResultsFromFile(QFile &file)
 {
-    const auto take = [this](const Zk::VqrHeader &header, QDataStream &in) {
+    // The import counts the refused records in one warning: only the first
+    // of them says why as a warning, the others as debug lines.
+    int refused = 0;
+    const auto take = [this, &refused](const Zk::VqrHeader &header, QDataStream &in) {
         Zk::VqrMedicalApplianceResult record;
         record.header = header;
-        in >> record;
+        Zk::readApplianceResult(in, record, refused == 0 ? QtWarningMsg : QtDebugMsg);
         quint8 endLength = 0;
         quint8 endId = 0;
         in >> endLength >> endId;
@@ -521,10 +524,14 @@ int TestResultManager::readApplianceResultsFromFile(QFile &file)
         // one that does not end with the result list's end marker: a length
         // cut short, with a checksum written for what is left, would store
         // the result with its last tests missing.
-        if (in.status() != QDataStream::Ok || endLength != 0x02 || endId != 0xFF)
-            return false;
-        m_applianceResult = record;
-        return saveCurrentApplianceResult();
+        bool saved = false;
+        if (in.status() == QDataStream::Ok && endLength == 0x02 && endId == 0xFF) {
+            m_applianceResult = record;
+            saved = saveCurrentApplianceResult();
+        }
+        if (!saved)
+            ++refused;
+        return saved;
     };
     return TransferRecords::importFrom(file, Zk::VqrMedicalApplianceResultId, take);
 }

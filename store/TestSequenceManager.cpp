@@ -142,14 +142,19 @@ bool isUsableImportName(const QString &name)
         && !StoreFiles::fileName(name).isEmpty();
 }
 
-// Names typed here never hold a control character; one read from a transfer
-// file may, and is not made a file name.
-bool refusedAsNewSequenceName(const QString &name)
+// One line for all the graphs of an import refused for the same reason: a
+// file of hundreds of sections would otherwise write a line for each.
+void warnGraphsNotImported(const QFile &file, const QStringList &names, const char *one, const char *many)
 {
-    if (!StoreFiles::holdsControlCharacter(name))
-        return false;
-    qCWarning(lcStore) << "Sequence" << name << "not saved: its name holds a control character";
-    return true;
+    if (names.isEmpty())
+        return;
+    const QByteArray path = LogText::printable(file.fileName()).toUtf8();
+    const QByteArray first = LogText::printable(names.first()).toUtf8();
+    if (names.size() == 1)
+        qCWarning(lcStore, "Reference graph import \"%s\": 1 %s: \"%s\"", path.constData(), one, first.constData());
+    else
+        qCWarning(lcStore, "Reference graph import \"%s\": %d %s; the first is \"%s\"", path.constData(),
+                  int(names.size()), many, first.constData());
 }
 
 // The measurement section of a power step's layout: 2 continuous, 0 graph,
@@ -310,7 +315,7 @@ bool TestSequenceManager::renameTestSequence(const QString &oldName, const QStri
     // leads nowhere.
     const QFileInfo target(newPath);
     if (target.exists() || target.isSymLink()) {
-        qCDebug(lcStore) << "renameTestSequence:" << newName << "exists already";
+        qCDebug(lcStore, "renameTestSequence: \"%s\" exists already", qUtf8Printable(LogText::printable(newName)));
         return false;
     }
     // Unreadable: writing now would store another sequence under the new name.
@@ -325,12 +330,14 @@ bool TestSequenceManager::renameTestSequence(const QString &oldName, const QStri
     if (renamed && !StoreFiles::removeFile(oldPath)) {
         renamed = false;
         if (!StoreFiles::removeFile(newPath))
-            qCWarning(lcStore) << "Renaming a sequence left both" << oldPath << "and" << newPath
-                               << "with the same steps: neither could be removed";
+            qCWarning(lcStore,
+                      "Renaming a sequence left both \"%s\" and \"%s\" with the same steps: neither could be removed",
+                      qUtf8Printable(LogText::printable(oldPath)), qUtf8Printable(LogText::printable(newPath)));
     }
     if (!renamed)
         m_sequenceName = openedName;
-    qCDebug(lcStore) << "renameTestSequence:" << oldName << newName << renamed;
+    qCDebug(lcStore, "renameTestSequence: \"%s\" \"%s\" %s", qUtf8Printable(LogText::printable(oldName)),
+            qUtf8Printable(LogText::printable(newName)), renamed ? "true" : "false");
     return renamed;
 }
 
@@ -509,20 +516,26 @@ int TestSequenceManager::readTestSequencesFromFile(QFile &file)
     const auto take = [this](const Zk::VqrHeader &header, QDataStream &in) {
         Zk::VqrTestSequenceBlock block;
         block.header = header;
-        in >> block;
+        Zk::readTestSequenceBlock(in, block, refusalLevel());
         // A block whose bytes run past its record is not stored, nor one
         // that ends before its record does: its lengths disagree, and which
         // of them is right nothing tells.
-        if (in.status() != QDataStream::Ok || !in.atEnd())
-            return false;
-        m_sequenceName = block.testSequenceName;
-        m_equipmentClass = block.equipmentClass;
-        setElementsFrom(block.testSequenceData);
-        const bool saved = saveCurrentTestSequence();
-        replaceElements({});
+        bool saved = false;
+        if (in.status() == QDataStream::Ok && in.atEnd()) {
+            m_sequenceName = block.testSequenceName;
+            m_equipmentClass = block.equipmentClass;
+            setElementsFrom(block.testSequenceData);
+            saved = saveCurrentTestSequence();
+            replaceElements({});
+        }
+        if (!saved)
+            ++m_importRefusals;
         return saved;
     };
-    return TransferRecords::importFrom(file, Zk::VqrTestSequenceBlockId, take);
+    m_importRefusals = 0;
+    const int imported = TransferRecords::importFrom(file, Zk::VqrTestSequenceBlockId, take);
+    m_importRefusals = -1;
+    return imported;
 }
 
 QStringList TestSequenceManager::getRefGraphList() const
@@ -631,8 +644,8 @@ bool TestSequenceManager::readRefGraphsFromFile(QFile &file)
 {
     const QByteArray text = file.read(MaxRefGraphFileSize + 1);
     if (text.size() > MaxRefGraphFileSize) {
-        qCWarning(lcStore) << "Reference graph import" << file.fileName() << "is larger than" << MaxRefGraphFileSize
-                           << "bytes; nothing imported";
+        qCWarning(lcStore, "Reference graph import \"%s\" is larger than %lld bytes; nothing imported",
+                  qUtf8Printable(LogText::printable(file.fileName())), MaxRefGraphFileSize);
         return false;
     }
     // Text before the first marker is a section only when it holds a graph:
@@ -652,26 +665,26 @@ bool TestSequenceManager::readRefGraphsFromFile(QFile &file)
         from = at + RefGraphFileStartMarker.size();
     }
     if (sections.size() > MaxImportSections) {
-        qCWarning(lcStore) << "Reference graph import" << file.fileName() << "has more than" << MaxImportSections
-                           << "graphs; nothing imported";
+        qCWarning(lcStore, "Reference graph import \"%s\" has more than %d graphs; nothing imported",
+                  qUtf8Printable(LogText::printable(file.fileName())), MaxImportSections);
         return false;
     }
 
-    bool allWritten = true;
+    QStringList refused;
+    QStringList notWritten;
     for (const QByteArray &section : qAsConst(sections)) {
         const QString name = importSectionName(section);
         if (!isUsableImportName(name)) {
-            qCWarning(lcStore) << "Reference graph import: refused graph name" << name;
-            allWritten = false;
+            refused << name;
             continue;
         }
         const QString path = StoreFiles::filePath(refGraphDirectory, name);
-        if (!StoreFiles::writeAtomically(path, RefGraphFileStartMarker + section)) {
-            qCWarning(lcStore) << "Reference graph import: could not write" << name;
-            allWritten = false;
-        }
+        if (!StoreFiles::writeAtomically(path, RefGraphFileStartMarker + section))
+            notWritten << name;
     }
-    return allWritten;
+    warnGraphsNotImported(file, refused, "graph name refused", "graph names refused");
+    warnGraphsNotImported(file, notWritten, "graph could not be written", "graphs could not be written");
+    return refused.isEmpty() && notWritten.isEmpty();
 }
 
 QByteArray TestSequenceManager::currentSequenceFile() const
@@ -725,6 +738,28 @@ void TestSequenceManager::replaceElements(const QList<Zk::VqrTestSequenceElement
 {
     const QList<Zk::VqrTestSequenceElement *> dropped = std::exchange(m_sequenceElements, elements);
     DroppedElements::free(dropped, DroppedElements::held(m_sequenceElements));
+}
+
+bool TestSequenceManager::refusedAsNewSequenceName(const QString &name) const
+{
+    if (!StoreFiles::holdsControlCharacter(name))
+        return false;
+    warnNotSaved(
+        QStringLiteral("Sequence \"%1\" not saved: its name holds a control character").arg(LogText::printable(name)));
+    return true;
+}
+
+QtMsgType TestSequenceManager::refusalLevel() const
+{
+    return m_importRefusals > 0 ? QtDebugMsg : QtWarningMsg;
+}
+
+void TestSequenceManager::warnNotSaved(const QString &message) const
+{
+    if (refusalLevel() == QtWarningMsg)
+        qCWarning(lcStore, "%s", qUtf8Printable(message));
+    else
+        qCDebug(lcStore, "%s", qUtf8Printable(message));
 }
 
 bool TestSequenceManager::writeSequenceFile(const QString &name, const QByteArray &bytes)

@@ -203,7 +203,9 @@ public:
     // plain file of the graph directory (empty, a leading dot, a "/", a "\\"
     // or a control character) is refused. False when any section failed, or
     // (nothing written) when the file is larger than MaxRefGraphFileSize or
-    // holds more than MaxImportSections sections.
+    // holds more than MaxImportSections sections. The refused sections are
+    // named in one warning per file by their count and the first name, and
+    // so are the sections that could not be written.
     bool readRefGraphsFromFile(QFile &file);
 
 private:
@@ -217,6 +219,17 @@ private:
     // Makes elements the current steps and deletes the steps it drops.
     void replaceElements(const QList<Zk::VqrTestSequenceElement *> &elements);
     bool writeSequenceFile(const QString &name, const QByteArray &bytes);
+    // Names typed here never hold a control character; one read from a
+    // transfer file may, and is not made a file name (with a warning).
+    bool refusedAsNewSequenceName(const QString &name) const;
+    // Why a sequence is not saved is a warning, but while an import reads a
+    // file only for the file's first refused block, and a debug line for the
+    // others: the import counts all of them in one warning of its own, and a
+    // file of thousands of blocks would otherwise write a line for each.
+    QtMsgType refusalLevel() const;
+    // Writes why a sequence is not saved at the refusal level, its name
+    // escaped (LogText) by the caller.
+    void warnNotSaved(const QString &message) const;
 
     Zk::VqrFixedLengthString<26> m_sequenceName;
     QList<Zk::VqrTestSequenceElement *> m_sequenceElements;
@@ -225,4 +238,7 @@ private:
     RefGraph m_lowerRefGraph;
     // The test-code texts of the display lines.
     mutable HFLeakageTestDetails m_codeTexts;
+    // How many blocks the import under way has refused; -1 outside an
+    // import.
+    mutable int m_importRefusals = -1;
 };

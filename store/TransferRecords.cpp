@@ -77,6 +77,20 @@ void warnMismatched(const QFileDevice &file, int count, int first)
                          .arg(first));
 }
 
+// One line for all the records of the import's kind that add up but that its
+// store did not save: a PC tool can make every record of a large file add up
+// to its checksum and still be refused, and would otherwise write a line for
+// each.
+void warnNotSaved(const QFileDevice &file, int count, int first)
+{
+    if (count == 0)
+        return;
+    if (count == 1)
+        warnNotWhole(file, QStringLiteral("1 record not saved: record %1").arg(first));
+    else
+        warnNotWhole(file, QStringLiteral("%1 records not saved; the first is record %2").arg(count).arg(first));
+}
+
 } // namespace
 
 int TransferRecords::importFrom(QFileDevice &file, quint8 kind, const TakeRecord &take)
@@ -95,6 +109,8 @@ int TransferRecords::importFrom(QFileDevice &file, quint8 kind, const TakeRecord
     QMap<quint8, int> skipped;
     int mismatched = 0;
     int firstMismatched = 0;
+    int notSaved = 0;
+    int firstNotSaved = 0;
     // Faults of single records: the reading goes on past them.
     bool allTaken = true;
     // Each pass consumes a whole record or ends the import, so a count far
@@ -125,7 +141,8 @@ int TransferRecords::importFrom(QFileDevice &file, quint8 kind, const TakeRecord
             ++kept;
         } else {
             // The records after a refused one are still whole: they are read.
-            warnNotWhole(file, QStringLiteral("record %1 not saved").arg(i + 1));
+            if (notSaved++ == 0)
+                firstNotSaved = i + 1;
             allTaken = false;
         }
     }
@@ -140,6 +157,7 @@ int TransferRecords::importFrom(QFileDevice &file, quint8 kind, const TakeRecord
             fault = QStringLiteral("the end record's bytes do not add up to its checksum");
     }
     warnMismatched(file, mismatched, firstMismatched);
+    warnNotSaved(file, notSaved, firstNotSaved);
     warnSkipped(file, skipped, kind);
     if (!fault.isEmpty())
         warnNotWhole(file, fault);

@@ -70,6 +70,9 @@ public:
     // record does not stop the whole records after it. The records that do
     // not match their checksums are counted, of any kind, and named in one
     // warning per file by their count and the first one's number (counted
-    // from 1 after the start record).
+    // from 1 after the start record); so are the records of the import's
+    // kind that match but that take refused. A file writes these few lines
+    // however many records it holds: a store that says why it refused a
+    // record says so as a warning for the first one of a file only.
     static int importFrom(QFileDevice &file, quint8 kind, const TakeRecord &take);
 };

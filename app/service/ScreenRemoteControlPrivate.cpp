@@ -2,6 +2,7 @@
 
 #include "Backend.h"
 #include "HFLeakageTestDetails.h"
+#include "LogText.h"
 #include "MeasurementBoardController.h"
 #include "RemoteLoadBank.h"
 #include "SharedDefaults.h"
@@ -81,7 +82,8 @@ void ScreenRemoteControlPrivate::showBringUpFailure()
 void ScreenRemoteControlPrivate::usbDataReceived()
 {
     QByteArray chunk = m_port->readAll();
-    qCDebug(lcService) << "usbDataReceived: " << chunk;
+    // The line buffer reads the bytes as Latin-1, and so does the log.
+    qCDebug(lcService, "usbDataReceived: %s", qUtf8Printable(LogText::printable(QString::fromLatin1(chunk))));
     if (chunk.isEmpty())
         return;
     // A PC that sends a command in one write without its CR still gets it
@@ -101,11 +103,11 @@ void ScreenRemoteControlPrivate::usbDataReceived()
 
 void ScreenRemoteControlPrivate::endOfLine()
 {
-    qCDebug(lcService) << "Command received: " << m_lineBuffer;
+    qCDebug(lcService, "Command received: %s", qUtf8Printable(LogText::printable(m_lineBuffer)));
     if (ProcessCommand()) {
         ui.lblLastCommand->setText(m_lineBuffer.toUpper());
     } else {
-        qCDebug(lcService) << "Invalid Command received: " << m_lineBuffer;
+        qCDebug(lcService, "Invalid Command received: %s", qUtf8Printable(LogText::printable(m_lineBuffer)));
         if (!m_lastError.isEmpty())
             ui.lblLastCommand->setText(tr("Err: ") + m_lastError);
         else
@@ -226,7 +228,7 @@ bool ScreenRemoteControlPrivate::ProcessRST()
 
 bool ScreenRemoteControlPrivate::ProcessCONF(QStringList parts)
 {
-    qCDebug(lcService) << "ProcessCONF:" << parts;
+    qCDebug(lcService, "ProcessCONF: %s", qUtf8Printable(LogText::printable(parts.join(QLatin1Char(':')))));
     if (parts.isEmpty() || parts.first().left(3) != QLatin1String("RFM"))
         return false;
     parts.removeFirst();
@@ -283,7 +285,7 @@ bool ScreenRemoteControlPrivate::ProcessInt(QString part)
     }
     if (pieces.size() != 2)
         return false;
-    qCDebug(lcService) << "INT value is" << pieces.at(1);
+    qCDebug(lcService, "INT value is %s", qUtf8Printable(LogText::printable(pieces.at(1))));
     bool ok = false;
     int load = pieces.at(1).toInt(&ok, 10);
     if (!ok)

@@ -2,6 +2,7 @@
 
 #include "Backend.h"
 #include "Canvas.h"
+#include "LogText.h"
 #include "ScreenExitCode.h"
 #include "ScreenKeyboard.h"
 #include "ScreenMemoryUsage.h"
@@ -144,7 +145,7 @@ void ScreenTestSequences::createSequence()
         setCurrentIndexByName(name);
         return;
     }
-    qCWarning(lcScreens) << "ScreenTestSequences: cannot create" << name;
+    qCWarning(lcScreens, "ScreenTestSequences: cannot create \"%s\"", qUtf8Printable(LogText::printable(name)));
     showNotice(this, tr("Failed to create test sequence: %1").arg(name));
     // What a cut-short write may have left.
     sequences->removeTestSequence(name);

@@ -2,6 +2,7 @@
 
 #include "Backend.h"
 #include "Canvas.h"
+#include "LogText.h"
 #include "MeasurementBoardController.h"
 #include "ScreenAutoRemTestSettings.h"
 #include "ScreenExitCode.h"
@@ -83,7 +84,8 @@ void ScreenTestSequencesEdit::getTestListFromFile()
 {
     TestSequenceManager *sequences = store();
     if (!sequences->openTestSequence(m_name)) {
-        qCWarning(lcScreens) << "ScreenTestSequencesEdit: cannot read the sequence" << m_name;
+        qCWarning(lcScreens, "ScreenTestSequencesEdit: cannot read the sequence \"%s\"",
+                  qUtf8Printable(LogText::printable(m_name)));
         // Otherwise ADD and YES would act on the sequence opened before.
         makeCurrentUnderName(false);
     } else if (sequences->sequenceName() != m_name) {
@@ -292,7 +294,8 @@ void ScreenTestSequencesEdit::leave()
             answer = question.exec();
         }
         if (answer == ScreenInfo::YesAnswer && !store()->saveCurrentTestSequence()) {
-            qCWarning(lcScreens) << "ScreenTestSequencesEdit: cannot save the sequence" << m_name;
+            qCWarning(lcScreens, "ScreenTestSequencesEdit: cannot save the sequence \"%s\"",
+                      qUtf8Printable(LogText::printable(m_name)));
             // The edits exist only in memory: the editor stays open with them,
             // still modified, so that LEAVE asks again.
             showSaveFailure();

@@ -2,6 +2,7 @@
 
 #include "Backend.h"
 #include "Canvas.h"
+#include "LogText.h"
 #include "ScreenInfo.h"
 #include "ScreenTestSequences.h"
 #include "ScreensLog.h"
@@ -100,7 +101,8 @@ void ScreenTestSequencesOptions::deleteSequence()
         tr("This will delete test sequence %1", "Informative message shown when about to delete a test sequence")
             .arg(m_name));
     if (question.exec() == ScreenInfo::YesAnswer && !store()->removeTestSequence(m_name)) {
-        qCWarning(lcScreens) << "ScreenTestSequencesOptions: cannot delete" << m_name;
+        qCWarning(lcScreens, "ScreenTestSequencesOptions: cannot delete \"%s\"",
+                  qUtf8Printable(LogText::printable(m_name)));
         m_failureNotice = tr("Failed to delete test sequence: %1",
                              "Message shown when a test sequence could not be deleted; %1 is its name")
                               .arg(m_name);
@@ -134,7 +136,8 @@ void ScreenTestSequencesOptions::renameSequence()
         m_name = name;
         return;
     }
-    qCWarning(lcScreens) << "ScreenTestSequencesOptions: cannot rename" << m_name << "to" << name;
+    qCWarning(lcScreens, "ScreenTestSequencesOptions: cannot rename \"%s\" to \"%s\"",
+              qUtf8Printable(LogText::printable(m_name)), qUtf8Printable(LogText::printable(name)));
     m_failureNotice = tr("Failed to rename test sequence: %1",
                          "Message shown when a test sequence could not be renamed; %1 is its old name")
                           .arg(m_name);

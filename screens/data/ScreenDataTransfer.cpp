@@ -3,6 +3,7 @@
 #include "Backend.h"
 #include "Canvas.h"
 #include "DateTimeSettings.h"
+#include "LogText.h"
 #include "Platform.h"
 #include "ScreenDataTransferPrivate.h"
 #include "ScreenExitCode.h"
@@ -52,6 +53,15 @@ QStringList matchingFiles(const QString &drivePath, const QString &filter)
 {
     return QDir(Platform::path(drivePath))
         .entryList({ filter }, QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
+}
+
+// Names found on a drive for the log: a PC or a stick chose them.
+QString printableNames(const QStringList &names)
+{
+    QStringList shown;
+    for (const QString &name : names)
+        shown << LogText::printable(name);
+    return shown.join(QLatin1String(", "));
 }
 
 } // namespace
@@ -345,10 +355,7 @@ bool ScreenDataTransfer::importFromDrive(Drive drive, int operation)
 
     const QStringList names = importFileNames(operation);
     if (drive == TransferDrive) {
-        if (operation == Private::ImportResults)
-            qCDebug(lcScreens) << Q_FUNC_INFO << names;
-        else if (operation == Private::ImportTestSequences)
-            qCDebug(lcScreens) << "filename " << m_drivePath;
+        qCDebug(lcScreens, "Import from the transfer drive: %s", qUtf8Printable(printableNames(names)));
         // Without a results file the PC copied nothing to import: no
         // completion, and the screen reports the failure.
         if (operation == Private::ImportResults && names.isEmpty())
@@ -382,7 +389,7 @@ QStringList ScreenDataTransfer::importFileNames(int operation) const
     QStringList names;
     for (const QString &name : matchingFiles(m_drivePath, RefGraphImportFileName)) {
         if (records.contains(name))
-            qCDebug(lcScreens) << "Not a reference graph file:" << name;
+            qCDebug(lcScreens, "Not a reference graph file: %s", qUtf8Printable(LogText::printable(name)));
         else
             names << name;
     }
@@ -439,7 +446,7 @@ bool ScreenDataTransfer::importRefGraphs(QFile &file)
 {
     // Any other ".vqr" file on the drive is not a graph file and is passed over.
     if (!file.peek(TestSequenceManager::MaxRefGraphFileSize + 1).contains(RefGraphSectionMarker)) {
-        qCDebug(lcScreens) << "No reference graph in" << file.fileName();
+        qCDebug(lcScreens, "No reference graph in %s", qUtf8Printable(LogText::printable(file.fileName())));
         return true;
     }
     return sequences()->readRefGraphsFromFile(file);

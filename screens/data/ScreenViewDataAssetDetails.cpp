@@ -2,6 +2,7 @@
 
 #include "Backend.h"
 #include "Canvas.h"
+#include "LogText.h"
 #include "ScreenExitCode.h"
 #include "ScreenInfo.h"
 #include "ScreenViewDataAssetDetailsPrivate.h"
@@ -108,7 +109,8 @@ bool ScreenViewDataAssetDetails::readResultShown()
     // current result: what F2 and F3 open must come from this one.
     if (Backend::instance()->testResultManager()->openApplianceResult(m_filename))
         return true;
-    qCWarning(lcScreens) << "ScreenViewDataAssetDetails: cannot read the result" << m_filename;
+    qCWarning(lcScreens, "ScreenViewDataAssetDetails: cannot read the result \"%s\"",
+              qUtf8Printable(LogText::printable(m_filename)));
     return false;
 }
 
@@ -134,7 +136,8 @@ void ScreenViewDataAssetDetails::askAndDelete()
     }
     if (answer == ScreenInfo::YesAnswer
         && !Backend::instance()->testResultManager()->removeApplianceResult(m_filename)) {
-        qCWarning(lcScreens) << "ScreenViewDataAssetDetails: cannot delete the result" << m_filename;
+        qCWarning(lcScreens, "ScreenViewDataAssetDetails: cannot delete the result \"%s\"",
+                  qUtf8Printable(LogText::printable(m_filename)));
         ScreenInfo failure(Canvas::instance());
         failure.setTitle(tr("Delete Test Result", "Title of the screen shown when a test result could not be deleted"));
         failure.setType(ScreenInfo::OkType);

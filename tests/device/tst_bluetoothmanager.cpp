@@ -430,6 +430,11 @@ void tst_BlueToothManager::badInputFromTheModuleIsBoundedAndResynchronised_data(
     QTest::newRow("CONNECT with the control channel as link")
         << control("CONNECT 255 RFCOMM 1101") << (QList<QByteArray>() << resync << resync)
         << QStringList { "CONNECT without a valid link number" };
+    // What a module sends reaches the log escaped: no separator of its own
+    // can end the line there.
+    QTest::newRow("CONNECT with a link holding a line separator")
+        << control("CONNECT 1\xE2\x80\xA8WARNING RFCOMM 1101") << (QList<QByteArray>() << resync << resync)
+        << QStringList { "CONNECT without a valid link number: \"1\\\\u2028WARNING\"$" };
     QTest::newRow("NO CARRIER of link -1")
         << control("NO CARRIER -1 ERROR 0") << (QList<QByteArray>() << resync << resync)
         << QStringList { "NO CARRIER without a valid link number" };

@@ -69,13 +69,22 @@ private slots:
     void importedGraphLoadsBack();
     void oversizedImportWritesNothing_data();
     void oversizedImportWritesNothing();
+    void refusedGraphsOfAFileWriteOneLine_data();
+    void refusedGraphsOfAFileWriteOneLine();
+    void importLinesShowFileAndGraphNamesEscaped_data();
+    void importLinesShowFileAndGraphNamesEscaped();
 
 private:
     void writeGraphFile(const QString &name, const QByteArray &bytes) const
     {
         QVERIFY(m_root->root()->writeFile(Dir + "/" + name, bytes));
     }
-    bool import(const QByteArray &bytes);
+    bool import(const QByteArray &bytes, const QString &path = ImportFile);
+    // The import file's path as the import's lines show it, escaped as given.
+    QString shownImportPath(const QString &escapedName = QStringLiteral("graphs.txt")) const
+    {
+        return m_root->root()->path(QStringLiteral("/media/usb/")) + escapedName;
+    }
     RefGraph upper() const
     {
         RefGraph up, low;
@@ -105,11 +114,11 @@ void tst_RefGraphs::cleanup()
     m_root.reset();
 }
 
-bool tst_RefGraphs::import(const QByteArray &bytes)
+bool tst_RefGraphs::import(const QByteArray &bytes, const QString &path)
 {
-    if (!m_root->root()->writeFile(ImportFile, bytes))
+    if (!m_root->root()->writeFile(path, bytes))
         qFatal("cannot write the import file");
-    QFile file(m_root->root()->path(ImportFile));
+    QFile file(m_root->root()->path(path));
     // Opened without line-break translation, so CR LF files reach the import as they are.
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot open the import file: %s", qPrintable(file.errorString()));
@@ -351,7 +360,8 @@ void tst_RefGraphs::importWritesOneGraphFilePerSectionInsideItsDirectory()
     QVERIFY(m_root->root()->writeFile(ImportFile, file));
     const QStringList before = StoreTestSupport::filesUnder(m_root->root());
     for (int i = 0; i < refusedSections; ++i)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Reference graph import: refused graph name"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Reference graph import \".*\": 1 graph name refused: "));
 
     QCOMPARE(import(file), result);
     QStringList added;
@@ -389,14 +399,14 @@ void tst_RefGraphs::importPassesOverTextBeforeTheFirstMarkerThatHoldsNoGraph_dat
     QTest::newRow("a graph under a misspelt marker")
         << "[RefGraph]\nLower,1\n100,5\n" + graph << true << none << QStringList { "Lower", "Upper" };
     QTest::newRow("a graph before the marker with a refused name")
-        << "[RefGraph]\n../Lower,1\n100,5\n" + graph << false << QStringList { "refused graph name" } << upper;
+        << "[RefGraph]\n../Lower,1\n100,5\n" + graph << false << QStringList { "1 graph name refused" } << upper;
     QTest::newRow("comment, then a refused section") << "# Reference graphs\n" + graph + "[REFGRAPH]\n../Bad,1\n1,1\n"
-                                                     << false << QStringList { "refused graph name" } << upper;
+                                                     << false << QStringList { "1 graph name refused" } << upper;
     QTest::newRow("byte-order mark, then a section without a name")
-        << QByteArray("\xEF\xBB\xBF[REFGRAPH]\n,1\n1,1\n") << false << QStringList { "refused graph name" } << none;
+        << QByteArray("\xEF\xBB\xBF[REFGRAPH]\n,1\n1,1\n") << false << QStringList { "1 graph name refused" } << none;
     QTest::newRow("comment, then a section that cannot be written")
-        << QByteArray("# Reference graphs\n[REFGRAPH]\nBusy,1\n1,1\n") << false << QStringList { "could not write" }
-        << none;
+        << QByteArray("# Reference graphs\n[REFGRAPH]\nBusy,1\n1,1\n") << false
+        << QStringList { "1 graph could not be written" } << none;
 }
 
 void tst_RefGraphs::importPassesOverTextBeforeTheFirstMarkerThatHoldsNoGraph()
@@ -409,7 +419,7 @@ void tst_RefGraphs::importPassesOverTextBeforeTheFirstMarkerThatHoldsNoGraph()
     // A directory where a graph file would go: that graph cannot be written.
     QVERIFY(QDir().mkpath(m_root->root()->path(Dir + "/Busy")));
     for (const QString &warning : warnings)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Reference graph import: " + warning));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Reference graph import \".*\": " + warning));
 
     QCOMPARE(import(file), result);
     QCOMPARE(m_store->getRefGraphList(), written);
@@ -463,6 +473,105 @@ void tst_RefGraphs::oversizedImportWritesNothing()
     QCOMPARE(import(file), result);
     QFETCH(int, graphs);
     QCOMPARE(m_store->getRefGraphList().size(), graphs);
+}
+
+// However many graphs of a file are refused or cannot be written, the file
+// writes one line for each of the two faults, naming the count and the first
+// graph; the graphs that can be written are.
+void tst_RefGraphs::refusedGraphsOfAFileWriteOneLine_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("warnings"); // <file> stands for the import file's path
+    QTest::addColumn<QStringList>("written");
+
+    QByteArray refused;
+    for (int i = 0; i < 200; ++i)
+        refused += "[REFGRAPH]\n../G" + QByteArray::number(i) + ",1\n1,1\n";
+    // "Busy" is a directory: a graph of that name cannot be written.
+    const QByteArray busy = QByteArray("[REFGRAPH]\nBusy,1\n1,1\n").repeated(200);
+    const QString prefix = QStringLiteral("Reference graph import \"<file>\": ");
+    QTest::newRow("200 refused names") << refused
+                                       << QStringList { prefix + "200 graph names refused; the first is \"../G0\"" }
+                                       << QStringList();
+    QTest::newRow("200 graphs that cannot be written")
+        << busy << QStringList { prefix + "200 graphs could not be written; the first is \"Busy\"" } << QStringList();
+    QTest::newRow("both, around a good graph")
+        << "[REFGRAPH]\nGood,1\n1,1\n" + busy.left(busy.size() / 100) + refused
+        << QStringList { prefix + "200 graph names refused; the first is \"../G0\"",
+                         prefix + "2 graphs could not be written; the first is \"Busy\"" }
+        << QStringList { "Good" };
+}
+
+void tst_RefGraphs::refusedGraphsOfAFileWriteOneLine()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, warnings);
+    QFETCH(QStringList, written);
+    QVERIFY(QDir().mkpath(m_root->root()->path(Dir + "/Busy")));
+    // Exactly these: any other warning fails the test.
+    for (const QString &warning : warnings)
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QString(warning).replace("<file>", shownImportPath())));
+
+    QVERIFY(!import(file));
+    QCOMPARE(m_store->getRefGraphList(), written);
+}
+
+// A file name from the stick and a graph name from inside the file reach
+// every line of the import escaped: the separators that end a line in log
+// viewers, the next line control and the mark that turns the rest of a line.
+void tst_RefGraphs::importLinesShowFileAndGraphNamesEscaped_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("shownFileName");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("warning"); // <file> stands for the import file's path, escaped
+
+    const int limit = int(TestSequenceManager::MaxRefGraphFileSize);
+    QByteArray sections;
+    for (int i = 0; i <= TestSequenceManager::MaxImportSections; ++i)
+        sections += "[REFGRAPH]\nG" + QByteArray::number(i) + ",0\n";
+    const QList<QPair<QChar, QString>> marks = { { QChar(0x2028), "\\u2028" },
+                                                 { QChar(0x2029), "\\u2029" },
+                                                 { QChar(0x85), "\\x85" },
+                                                 { QChar(0x202E), "\\u202e" } };
+    for (const auto &[mark, escaped] : marks) {
+        const ushort code = mark.unicode();
+        const QString fileName = QStringLiteral("graphs") + mark + "WARNING forged.txt";
+        const QString shownFileName = "graphs" + escaped + "WARNING forged.txt";
+        const QString graph = QStringLiteral("G") + mark + "WARNING forged";
+        const QString shownGraph = "G" + escaped + "WARNING forged";
+        QTest::addRow("larger than, U+%04X", code)
+            << fileName << shownFileName << QByteArray(limit + 1, '\n')
+            << QStringLiteral("Reference graph import \"<file>\" is larger than %1 bytes; nothing imported").arg(limit);
+        QTest::addRow("has more than, U+%04X", code)
+            << fileName << shownFileName << sections
+            << QStringLiteral("Reference graph import \"<file>\" has more than %1 graphs; nothing imported")
+                   .arg(TestSequenceManager::MaxImportSections);
+        QTest::addRow("refused name, U+%04X", code)
+            << fileName << shownFileName << "[REFGRAPH]\n../" + graph.toUtf8() + ",1\n1,1\n"
+            << "Reference graph import \"<file>\": 1 graph name refused: \"../" + shownGraph + "\"";
+        // A control character has the name refused before any write.
+        if (code == 0x85)
+            continue;
+        QTest::addRow("could not write, U+%04X", code)
+            << fileName << shownFileName << "[REFGRAPH]\n" + graph.toUtf8() + ",1\n1,1\n"
+            << "Reference graph import \"<file>\": 1 graph could not be written: \"" + shownGraph + "\"";
+    }
+}
+
+void tst_RefGraphs::importLinesShowFileAndGraphNamesEscaped()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, shownFileName);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, warning);
+    // Where each graph that could otherwise be written would go: a directory.
+    for (const QChar mark : { QChar(0x2028), QChar(0x2029), QChar(0x202E) })
+        QVERIFY(QDir().mkpath(m_root->root()->path(Dir + "/G" + mark + "WARNING forged")));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QString(warning).replace("<file>", shownImportPath(shownFileName))));
+
+    QVERIFY(!import(file, "/media/usb/" + fileName));
+    QCOMPARE(m_store->getRefGraphList(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_RefGraphs)

@@ -253,6 +253,10 @@ private slots:
     void importTakesOnlyRecordsOfItsOwnKind();
     void importWarningsShowTheFileNameEscaped_data();
     void importWarningsShowTheFileNameEscaped();
+    void refusedRecordsOfAFileWriteAFewLines_data();
+    void refusedRecordsOfAFileWriteAFewLines();
+    void sequenceStoreLinesShowTheNameEscaped_data();
+    void sequenceStoreLinesShowTheNameEscaped();
     void seededMutationsStayInsideTheirDirectories();
     void whatTheUnitWritesImportsWhole_data();
     void whatTheUnitWritesImportsWhole();
@@ -548,12 +552,12 @@ void tst_TransferFiles::hostileResultsFilesWriteOnlyWholeRecords_data()
     blockPastRecord[8] = char(0xF0);
     fixChecksum(blockPastRecord);
     QTest::newRow("block 1 longer than its record, then a good record") << startRecord(2) + blockPastRecord + second
-            + end << -1 << QStringList { "CD-34_112025_000" } << "record 1 not saved";
+            + end << -1 << QStringList { "CD-34_112025_000" } << "1 record not saved: record 1";
     // Its last four bytes gone, with the checksum of what is left: the
     // result list loses its end marker and its last bytes.
     QTest::newRow("a result cut short, its checksum matching, then a good record")
         << startRecord(2) + record(0x02, first.mid(8, first.size() - 8 - 4)) + second + end << -1
-        << QStringList { "CD-34_112025_000" } << "record 1 not saved";
+        << QStringList { "CD-34_112025_000" } << "1 record not saved: record 1";
     QByteArray assetEscaping = first;
     assetEscaping.replace(8 + 2 + 11, 5, QByteArray("../xy"));
     fixChecksum(assetEscaping);
@@ -663,21 +667,22 @@ void tst_TransferFiles::hostileSequencesFilesWriteOnlyWholeBlocks_data()
     lengthPastRecord[8] = char(0xF0);
     fixChecksum(lengthPastRecord);
     QTest::newRow("sequence length past its record, then a good block")
-        << startRecord(2) + lengthPastRecord + two << -1 << QStringList { "Two" } << "record 1 not saved";
+        << startRecord(2) + lengthPastRecord + two << -1 << QStringList { "Two" } << "1 record not saved: record 1";
     QTest::newRow("block shorter than its record, then a good block")
         << startRecord(2) + record(0x10, one.mid(8) + QByteArray(3, '\0')) + two + end << -1 << QStringList { "Two" }
-        << "record 1 not saved";
+        << "1 record not saved: record 1";
     QTest::newRow("refused name, then a good block")
-        << startRecord(2) + block("..") + two + end << -1 << QStringList { "Two" } << "record 1 not saved";
-    QTest::newRow("name ..") << startRecord(1) + block("..") << -1 << QStringList() << "record 1 not saved";
+        << startRecord(2) + block("..") + two + end << -1 << QStringList { "Two" } << "1 record not saved: record 1";
+    QTest::newRow("name ..") << startRecord(1) + block("..") << -1 << QStringList() << "1 record not saved: record 1";
     QTest::newRow("name with a slash") << startRecord(1) + block("../../etc/x") << -1 << QStringList()
-                                       << "record 1 not saved";
+                                       << "1 record not saved: record 1";
     QTest::newRow("name with a backslash")
-        << startRecord(1) + block("a\\b") << -1 << QStringList() << "record 1 not saved";
-    QTest::newRow("empty name") << startRecord(1) + block("") << -1 << QStringList() << "record 1 not saved";
+        << startRecord(1) + block("a\\b") << -1 << QStringList() << "1 record not saved: record 1";
+    QTest::newRow("empty name") << startRecord(1) + block("") << -1 << QStringList() << "1 record not saved: record 1";
     QTest::newRow("leading dots stripped")
         << startRecord(1) + block(".hidden") << 1 << QStringList { "hidden" } << QString();
-    QTest::newRow("tab in the name") << startRecord(1) + block("a\tb") << -1 << QStringList() << "record 1 not saved";
+    QTest::newRow("tab in the name") << startRecord(1) + block("a\tb") << -1 << QStringList()
+                                     << "1 record not saved: record 1";
     QTest::newRow("Latin-1 letter") << startRecord(1)
             + block("Pr\xfc"
                     "fung") << 1 << QStringList { QString::fromUtf8("Prüfung") }
@@ -738,7 +743,7 @@ void tst_TransferFiles::importTakesOnlyRecordsOfItsOwnKind_data()
     const QString skippedResult = skipped.arg("1 record of kind 0x02", "0x10");
     const QString skippedSequence = skipped.arg("1 record of kind 0x10", "0x02");
     const QString controlName = "not saved: its name holds a control character";
-    const QString notSaved = "Results_12122026_101010.vqr: not imported whole: record 1 not saved";
+    const QString notSaved = "Results_12122026_101010.vqr: not imported whole: 1 record not saved: record 1";
 
     QTest::newRow("results file read as sequences")
         << false << QByteArrayList { result } << -1 << QStringList() << QStringList { skippedResult };
@@ -804,6 +809,12 @@ void tst_TransferFiles::importWarningsShowTheFileNameEscaped_data()
                                << "Results\\x5cx0a.vqr";
     QTest::newRow("line separator") << QStringLiteral("Results") + QChar(0x2028) + "forged.vqr"
                                     << "Results\\u2028forged.vqr";
+    QTest::newRow("paragraph separator") << QStringLiteral("Results") + QChar(0x2029) + "forged.vqr"
+                                         << "Results\\u2029forged.vqr";
+    QTest::newRow("next line") << QStringLiteral("Results") + QChar(0x85) + "forged.vqr"
+                               << "Results\\x85forged.vqr";
+    QTest::newRow("right-to-left override") << QStringLiteral("Results") + QChar(0x202E) + "rqv.degrof"
+                                            << "Results\\u202erqv.degrof";
 }
 
 void tst_TransferFiles::importWarningsShowTheFileNameEscaped()
@@ -823,6 +834,161 @@ void tst_TransferFiles::importWarningsShowTheFileNameEscaped()
     QCOMPARE(quietWarnings(),
              (QStringList { path + ": not imported whole: 1 record does not add up to its checksum: record 1",
                             path + ": skipped 1 record of kind 0x10; this import takes 0x02" }));
+}
+
+// However many records of a file add up to their checksums and are still
+// refused, the import writes a few lines: one counting them, and the store's
+// reason for the first of them. Every row's file is refused whole (-1). In
+// the warnings, <file> stands for the transfer file's path.
+void tst_TransferFiles::refusedRecordsOfAFileWriteAFewLines_data()
+{
+    QTest::addColumn<bool>("asResults");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<int>("imports"); // of the same file, one after the other
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("warnings"); // of one import
+    const QByteArray first = fromHex(Result);
+    const QByteArray second = secondResult();
+    const QByteArray end = fromHex(EndRecord);
+    // Its last four bytes gone, with the length and checksum of what is left.
+    const QByteArray cut = record(0x02, first.mid(8, first.size() - 8 - 4));
+    QByteArray failedNowPassed = first;
+    failedNowPassed[8 + 2] = char(Zk::StatusFail);
+    const QString notWhole = QStringLiteral("<file>: not imported whole: ");
+    const QString controlName = QStringLiteral("Sequence \"%1\" not saved: its name holds a control character");
+
+    QTest::newRow("200 results cut short") << true << startRecord(200) + cut.repeated(200) + end << 1 << QStringList()
+                                           << QStringList { notWhole + "200 records not saved; the first is record 1" };
+    // The record reader's reason too is a warning for the first record only.
+    QByteArray shortBlock = first;
+    shortBlock[8] = char(5);
+    fixChecksum(shortBlock);
+    QTest::newRow("200 results whose first block is too short for its fields")
+        << true << startRecord(200) + shortBlock.repeated(200) + end << 1 << QStringList()
+        << QStringList { "Appliance result: block 1 of 5 bytes is too short for its fields",
+                         notWhole + "200 records not saved; the first is record 1" };
+    QTest::newRow("results 2 and 4 cut short among whole ones")
+        << true << startRecord(4) + first + cut + second + cut + end << 1
+        << QStringList { ResultName, "CD-34_112025_000" }
+        << QStringList { notWhole + "2 records not saved; the first is record 2" };
+    QTest::newRow("a result that does not add up, then results cut short")
+        << true << startRecord(3) + failedNowPassed + cut + cut + end << 1 << QStringList()
+        << QStringList { notWhole + "1 record does not add up to its checksum: record 1",
+                         notWhole + "2 records not saved; the first is record 2" };
+    QTest::newRow("200 sequence blocks named with a line break")
+        << false << startRecord(200) + block("Pump\nTest").repeated(200) + end << 1 << QStringList()
+        << QStringList { controlName.arg("Pump\\x0aTest"), notWhole + "200 records not saved; the first is record 1" };
+    QByteArray shortLength = block("Seq");
+    shortLength[8] = char(5);
+    fixChecksum(shortLength);
+    QTest::newRow("200 sequence blocks whose length is below their fixed part")
+        << false << startRecord(200) + shortLength.repeated(200) + end << 1 << QStringList()
+        << QStringList { "Sequence block length 5 is below its fixed part: no sequence data read",
+                         notWhole + "200 records not saved; the first is record 1" };
+    QTest::newRow("a block whose length is below its fixed part, then one named with a line break")
+        << false << startRecord(2) + shortLength + block("Pump\nTest") + end << 1 << QStringList()
+        << QStringList { "Sequence block length 5 is below its fixed part: no sequence data read",
+                         notWhole + "2 records not saved; the first is record 1" };
+    // The reason is the first refused block's, not the last one's.
+    QTest::newRow("blocks named with a line break and a tab around a good one")
+        << false << startRecord(3) + block("One\nA") + block("Two") + block("Three\tB") + end << 1
+        << QStringList { "Two" }
+        << QStringList { controlName.arg("One\\x0aA"), notWhole + "2 records not saved; the first is record 1" };
+    // Each import names its own first refusal.
+    QTest::newRow("the same file imported twice")
+        << false << startRecord(2) + block("One\nA") + block("Two\nB") + end << 2 << QStringList()
+        << QStringList { controlName.arg("One\\x0aA"), notWhole + "2 records not saved; the first is record 1" };
+}
+
+void tst_TransferFiles::refusedRecordsOfAFileWriteAFewLines()
+{
+    QFETCH(bool, asResults);
+    QFETCH(QByteArray, contents);
+    QFETCH(int, imports);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, warnings);
+    const QMap<QString, QByteArray> kept = storeKeptItems();
+
+    QStringList written;
+    for (int i = 0; i < imports; ++i) {
+        const QuietMessages quiet;
+        QFile *file = transferFile(contents);
+        QCOMPARE(asResults ? m_results->readApplianceResultsFromFile(*file)
+                           : m_sequences->readTestSequencesFromFile(*file),
+                 -1);
+        written += quietWarnings();
+    }
+    QStringList expected;
+    for (int i = 0; i < imports; ++i) {
+        for (const QString &warning : qAsConst(warnings))
+            expected << QString(warning).replace("<file>", m_file->fileName());
+    }
+    QCOMPARE(written, expected);
+    QStringList added;
+    for (const QString &file : files)
+        added << (asResults ? ResultDir : SequenceDir) + "/" + file;
+    verifyStored(kept, added);
+    // Outside an import the store's reason is a warning again.
+    QTest::ignoreMessage(QtWarningMsg, "Sequence \"Ne\\x09w\" not saved: its name holds a control character");
+    QVERIFY(!m_sequences->renameTestSequence(QStringLiteral("Kept"), QStringLiteral("Ne\tw")));
+}
+
+// A sequence name comes from a transfer file or the keyboard: the store's
+// lines show it escaped, the marks that end a line or turn its reading
+// included.
+void tst_TransferFiles::sequenceStoreLinesShowTheNameEscaped_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    const QList<QPair<QChar, QString>> marks = { { QChar(0x2028), "\\u2028" },
+                                                 { QChar(0x2029), "\\u2029" },
+                                                 { QChar(0x85), "\\x85" },
+                                                 { QChar(0x202E), "\\u202e" } };
+    for (const auto &[mark, escaped] : marks) {
+        const QString name = QStringLiteral("Pump") + mark + "WARNING forged";
+        const QString shown = "Pump" + escaped + "WARNING forged";
+        const ushort code = mark.unicode();
+        // A tab has the name refused whatever the mark.
+        QTest::addRow("rename refused, U+%04X", code) << "rename refused" << name + "\t" << shown + "\\x09";
+        // A record's text is ISO 8859-1: of these marks only the control
+        // U+0085 reaches the store from a transfer file, and it has the name
+        // refused wherever it comes from.
+        if (code == 0x85) {
+            QTest::addRow("import refused, U+%04X", code) << "import" << name << shown;
+            continue;
+        }
+        QTest::addRow("rename to a taken name, U+%04X", code) << "rename taken" << name << shown;
+        QTest::addRow("rename done, U+%04X", code) << "rename done" << name << shown;
+    }
+}
+
+void tst_TransferFiles::sequenceStoreLinesShowTheNameEscaped()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    const QString refused = QStringLiteral("Sequence \"%1\" not saved: its name holds a control character").arg(shown);
+    if (line == "import") {
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(refused));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(": not imported whole: 1 record not saved: record 1$"));
+        QCOMPARE(m_sequences->readTestSequencesFromFile(
+                     *transferFile(startRecord(1) + sequenceRecord(name) + fromHex(EndRecord))),
+                 -1);
+        return;
+    }
+    QVERIFY(m_sequences->createNewTestSequence(QStringLiteral("Old")));
+    if (line == "rename refused") {
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(refused));
+        QVERIFY(!m_sequences->renameTestSequence(QStringLiteral("Old"), name));
+    } else if (line == "rename taken") {
+        QVERIFY(m_sequences->createNewTestSequence(name));
+        QTest::ignoreMessage(QtDebugMsg, qPrintable("renameTestSequence: \"" + shown + "\" exists already"));
+        QVERIFY(!m_sequences->renameTestSequence(QStringLiteral("Old"), name));
+    } else {
+        QTest::ignoreMessage(QtDebugMsg, qPrintable("renameTestSequence: \"Old\" \"" + shown + "\" true"));
+        QVERIFY(m_sequences->renameTestSequence(QStringLiteral("Old"), name));
+    }
 }
 
 void tst_TransferFiles::seededMutationsStayInsideTheirDirectories()

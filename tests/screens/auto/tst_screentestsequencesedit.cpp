@@ -504,7 +504,7 @@ void tst_ScreenTestSequencesEdit::sequenceThatCannotBeStoredIsReportedOnEveryLea
     driver.softKey(ScreenBase::F2).waitForTop<ScreenTestSequencesEditAdd>().softKey(ScreenBase::F3).waitForTop(&editor);
     for (int leave = 0; leave < 2; ++leave) {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not saved: its name holds a control character$"));
-        QTest::ignoreMessage(QtWarningMsg, "ScreenTestSequencesEdit: cannot save the sequence \"OLD\\tONE\"");
+        QTest::ignoreMessage(QtWarningMsg, "ScreenTestSequencesEdit: cannot save the sequence \"OLD\\x09ONE\"");
         driver.softKey(ScreenBase::F1);
         answerSave(driver, true);
         acknowledgeSaveFailure(driver, name);

@@ -206,6 +206,8 @@ private slots:
     void fullDataPartitionWarnsBeforeTheTransferGoesOn();
     void textsFollowTheLanguageAndFitInEveryLanguage_data();
     void textsFollowTheLanguageAndFitInEveryLanguage();
+    void importLinesShowDriveFileNamesEscaped_data();
+    void importLinesShowDriveFileNamesEscaped();
 
 private:
     TestResultManager *results() const { return m_rig.backend->testResultManager(); }
@@ -1394,10 +1396,11 @@ void tst_ScreenDataTransfer::hostileImportsWriteNothingOutsideTheirDirectories()
         // Named for neither record kind.
         QVERIFY(QFile::rename(drives()->mediumDirectory("sda") + "/x_Sequences_graph.vqr",
                               drives()->mediumDirectory("sda") + "/x_graph.vqr"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refused graph name"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(": 1 graph name refused: "));
     } else if (operation == 6) {
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("x_Sequences_graph.vqr: not imported whole: record 1 not saved$"));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression("x_Sequences_graph.vqr: not imported whole: 1 record not saved: record 1$"));
     }
     const QStringList before = filesUnder(fs()->root());
 
@@ -1501,7 +1504,7 @@ void tst_ScreenDataTransfer::damagedTransferFilesImportTheWholeRecordsOnly()
         TransferRecordBytes::fixChecksum(bytes, 57);
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression((resultsKind ? QStringLiteral("Results") : QStringLiteral("Sequences"))
-                                                + "_x.vqr: not imported whole: record 1 not saved$"));
+                                                + "_x.vqr: not imported whole: 1 record not saved: record 1$"));
     } else if (damage == "trail") {
         bytes += QByteArray(3 * 1024 * 1024, '\xA5');
     } else if (damage == "mixed") {
@@ -1679,6 +1682,71 @@ void tst_ScreenDataTransfer::textsFollowTheLanguageAndFitInEveryLanguage()
             });
         }
     }
+}
+
+// The names of the files on a drive come from a PC or a stick: the import's
+// debug lines show them escaped, the separators that end a line in log
+// viewers, the next line control and the mark that turns the rest of a line
+// included.
+void tst_ScreenDataTransfer::importLinesShowDriveFileNamesEscaped_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("line"); // a pattern; <name> stands for the name escaped
+    QTest::addColumn<QString>("shownName");
+    QTest::addColumn<QString>("informative");
+    const QByteArray emptyExport = QByteArray::fromHex(EmptyTransferHex);
+    const QList<QPair<QChar, QString>> marks = { { QChar(0x2028), "\\u2028" },
+                                                 { QChar(0x2029), "\\u2029" },
+                                                 { QChar(0x85), "\\x85" },
+                                                 { QChar(0x202E), "\\u202e" } };
+    for (const auto &[mark, escaped] : marks) {
+        const ushort code = mark.unicode();
+        QTest::addRow("files found on the transfer drive, U+%04X", code)
+            << 0 << 4 << QStringLiteral("Results") + mark + "WARNING forged.vqr" << emptyExport
+            << "^Import from the transfer drive: <name>$"
+            << "Results" + escaped + "WARNING forged.vqr"
+            << "Results import completed.";
+        QTest::addRow("a record file passed over by the graph import, U+%04X", code)
+            << 1 << 5 << QStringLiteral("x") + mark + "WARNING_Results.vqr" << emptyExport
+            << "^Not a reference graph file: <name>$"
+            << "x" + escaped + "WARNING_Results.vqr"
+            << "Reference Graphs import completed.";
+        QTest::addRow("a file without a graph, U+%04X", code)
+            << 1 << 5 << QStringLiteral("notes") + mark + "WARNING.vqr" << QByteArray("no graph here\n")
+            << "^No reference graph in /.*/<name>$"
+            << "notes" + escaped + "WARNING.vqr"
+            << "Reference Graphs import completed.";
+    }
+}
+
+void tst_ScreenDataTransfer::importLinesShowDriveFileNamesEscaped()
+{
+    QFETCH(int, port);
+    QFETCH(int, operation);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, line);
+    QFETCH(QString, shownName);
+    QFETCH(QString, informative);
+    QList<Info> expected;
+    if (port == 0) {
+        requireFatImage();
+        expected << Info { "Import Data", ImportDataText };
+    } else {
+        drives()->insertStick(Drives::WholeDevice);
+        stickPut(name, contents);
+    }
+    expected << Info { "Import Complete", informative };
+    QTest::ignoreMessage(QtDebugMsg,
+                         QRegularExpression(QString(line).replace("<name>", QRegularExpression::escape(shownName))));
+
+    runStart(port, operation, expected, QString(), [&] {
+        pcPut(name, contents);
+        QCOMPARE(pcFiles(), QStringList { name });
+    });
 }
 
 QTEST_MAIN(tst_ScreenDataTransfer)
