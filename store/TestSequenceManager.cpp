@@ -697,11 +697,11 @@ QByteArray TestSequenceManager::currentSequenceFile() const
     // operator has run every step. The rule also keeps the file within its
     // transfer record.
     if (isCurrentTestSequenceTooLong()) {
-        qCWarning(lcStore,
-                  "Sequence %s of %d bytes is too long to store: with the %d bytes of results a run of it can make "
-                  "it exceeds one result record",
-                  qUtf8Printable(LogText::printable(m_sequenceName.text())), int(body.size()) + 2,
-                  Zk::VqrTestSequenceBlock::largestRunResults(m_sequenceElements));
+        warnNotSaved(QStringLiteral("Sequence %1 of %2 bytes is too long to store: with the %3 bytes of results a "
+                                    "run of it can make it exceeds one result record")
+                         .arg(LogText::printable(m_sequenceName.text()))
+                         .arg(body.size() + 2)
+                         .arg(Zk::VqrTestSequenceBlock::largestRunResults(m_sequenceElements)));
         return QByteArray();
     }
     QByteArray file;

@@ -751,7 +751,7 @@ BILD</translation>
         <translation>Export - VQR</translation>
     </message>
     <message>
-        <location filename="../screens/data/ScreenDataTransfer.cpp" line="+93"/>
+        <location filename="../screens/data/ScreenDataTransfer.cpp" line="+103"/>
         <source>OPERATION</source>
         <extracomment>Shortcut key for choosing the transfer operation</extracomment>
         <translation>VORGANG</translation>
@@ -871,7 +871,7 @@ Verbinden Sie das Gerät über ein USB-Kabel mit einem PC und kopieren Sie die E
         <location line="+5"/>
         <source>%1 of %2 results could not be read and are not in the file</source>
         <comment>%1 is how many results were left out of the export, %2 how many were chosen</comment>
-        <translation>Nicht lesbar und nicht in der Datei: %1 von %2 Ergebnissen</translation>
+        <translation>Nicht lesbar und nicht in der Datei: %1&#xa0;von&#xa0;%2 Ergebnissen</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -886,7 +886,7 @@ Verbinden Sie das Gerät über ein USB-Kabel mit einem PC und kopieren Sie die E
         <translation>Die übrigen wurden auf den USB-Speicher kopiert.</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+71"/>
         <location line="+11"/>
         <source>Error reading file</source>
         <translation>Fehler beim Lesen der Datei</translation>
@@ -922,13 +922,13 @@ Verbinden Sie das Gerät über ein USB-Kabel mit einem PC und kopieren Sie die E
         <translation>Import abgeschlossen</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-44"/>
         <source>%1 of %2 sequences could not be exported and are not in the file</source>
         <comment>%1 is how many sequences were left out of the export, %2 how many there are</comment>
-        <translation>Nicht exportierbar und nicht in der Datei: %1 von %2 Prüfsequenzen</translation>
+        <translation>Nicht exportierbar und nicht in der Datei: %1&#xa0;von&#xa0;%2 Prüfsequenzen</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+131"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1732,14 +1732,14 @@ KURVE</translation>
 <context>
     <name>ScreenRemoteControlPrivate</name>
     <message>
-        <location filename="../app/service/ScreenRemoteControlPrivate.cpp" line="+25"/>
+        <location filename="../app/service/ScreenRemoteControlPrivate.cpp" line="+26"/>
         <location line="+29"/>
-        <location line="+285"/>
+        <location line="+286"/>
         <source>Last Command:</source>
         <translation>Letzter Befehl:</translation>
     </message>
     <message>
-        <location line="-272"/>
+        <location line="-273"/>
         <source>&lt;p style=&quot;color:red&quot;&gt;Failed to reset internal drive, please restart unit&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color:red&quot;&gt;Internes Laufwerk konnte nicht zurückgesetzt werden, bitte Gerät neu starten&lt;/p&gt;</translation>
     </message>
@@ -1754,7 +1754,7 @@ KURVE</translation>
         <translation>&lt;p style=&quot;color:red&quot;&gt;Serielle USB-Schnittstelle konnte nicht initialisiert werden, bitte Gerät neu starten&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Err: </source>
         <translation>Fehler: </translation>
     </message>
@@ -2189,7 +2189,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequences</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequences.cpp" line="+37"/>
+        <location filename="../screens/auto/ScreenTestSequences.cpp" line="+38"/>
         <source>Test Sequences</source>
         <comment>Title for the test sequences screen</comment>
         <translation>Prüfsequenzen</translation>
@@ -2227,7 +2227,7 @@ OST-VARNE</translation>
     <message>
         <location line="+53"/>
         <location line="+14"/>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+123"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+125"/>
         <source>Failed to create test sequence: %1</source>
         <translation>Sequenz konnte nicht erstellt werden: %1</translation>
     </message>
@@ -2240,7 +2240,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequencesEdit</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequencesEdit.cpp" line="+48"/>
+        <location filename="../screens/auto/ScreenTestSequencesEdit.cpp" line="+49"/>
         <source>Edit Test Sequence</source>
         <comment>Title for the edit test sequence screen</comment>
         <translation>Sequenz bearbeiten</translation>
@@ -2276,7 +2276,7 @@ OST-VARNE</translation>
         <translation>Sequenzname:   %1</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+228"/>
         <source>Save changes?</source>
         <translation>Änderungen speichern?</translation>
     </message>
@@ -2293,7 +2293,7 @@ OST-VARNE</translation>
         <translation>Änderungen an der aktuellen Prüfsequenz speichern?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Test Sequence Not Saved</source>
         <comment>Title of the screen shown when a test sequence could not be saved</comment>
         <translation>Sequenz nicht gespeichert</translation>
@@ -2425,7 +2425,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequencesOptions</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-87"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-88"/>
         <source>Delete</source>
         <comment>Menu item</comment>
         <translation>Löschen</translation>
@@ -2479,7 +2479,7 @@ OST-VARNE</translation>
         <translation>Die Prüfsequenz %1 wird gelöscht</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Failed to delete test sequence: %1</source>
         <comment>Message shown when a test sequence could not be deleted; %1 is its name</comment>
         <translation>Sequenz nicht gelöscht: %1</translation>
@@ -2495,7 +2495,7 @@ OST-VARNE</translation>
         <translation>Sequenzname existiert bereits: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Failed to rename test sequence: %1</source>
         <comment>Message shown when a test sequence could not be renamed; %1 is its old name</comment>
         <translation>Sequenz nicht umbenannt: %1</translation>
@@ -2630,7 +2630,7 @@ Sequence:</source>
 sequenz:</translation>
     </message>
     <message>
-        <location filename="../screens/data/ScreenViewDataAssetDetails.cpp" line="+28"/>
+        <location filename="../screens/data/ScreenViewDataAssetDetails.cpp" line="+29"/>
         <source>Results</source>
         <comment>results softkey</comment>
         <translation>Ergebnisse</translation>
@@ -2649,7 +2649,7 @@ Seq</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>Delete Test Result?</source>
         <comment>Title of the delete test result screen</comment>
         <translation>Prüfergebnis löschen?</translation>
@@ -2667,7 +2667,7 @@ Seq</source>
         <translation>Das aktuelle Prüfergebnis wird gelöscht</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Delete Test Result</source>
         <comment>Title of the screen shown when a test result could not be deleted</comment>
         <translation>Prüfergebnis löschen</translation>

@@ -752,7 +752,7 @@ DIAGRAM</translation>
         <translation>Export - VQR</translation>
     </message>
     <message>
-        <location filename="../screens/data/ScreenDataTransfer.cpp" line="+93"/>
+        <location filename="../screens/data/ScreenDataTransfer.cpp" line="+103"/>
         <source>OPERATION</source>
         <extracomment>Shortcut key for choosing the transfer operation</extracomment>
         <translation>OPERATION</translation>
@@ -887,7 +887,7 @@ Attach the unit to a Pc via a USB cable and copy the results file from the remov
         <translation>The others were copied to the USB memory device.</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+71"/>
         <location line="+11"/>
         <source>Error reading file</source>
         <translation>Error reading file</translation>
@@ -923,13 +923,13 @@ Attach the unit to a Pc via a USB cable and copy the results file from the remov
         <translation>Import Complete</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-44"/>
         <source>%1 of %2 sequences could not be exported and are not in the file</source>
         <comment>%1 is how many sequences were left out of the export, %2 how many there are</comment>
         <translation>%1 of %2 sequences could not be exported and are not in the file</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+131"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1733,14 +1733,14 @@ GRAPH</translation>
 <context>
     <name>ScreenRemoteControlPrivate</name>
     <message>
-        <location filename="../app/service/ScreenRemoteControlPrivate.cpp" line="+25"/>
+        <location filename="../app/service/ScreenRemoteControlPrivate.cpp" line="+26"/>
         <location line="+29"/>
-        <location line="+285"/>
+        <location line="+286"/>
         <source>Last Command:</source>
         <translation>Last Command:</translation>
     </message>
     <message>
-        <location line="-272"/>
+        <location line="-273"/>
         <source>&lt;p style=&quot;color:red&quot;&gt;Failed to reset internal drive, please restart unit&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color:red&quot;&gt;Failed to reset internal drive, please restart unit&lt;/p&gt;</translation>
     </message>
@@ -1755,7 +1755,7 @@ GRAPH</translation>
         <translation>&lt;p style=&quot;color:red&quot;&gt;Failed to initialize USB serial port, please restart unit&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Err: </source>
         <translation>Err: </translation>
     </message>
@@ -2190,7 +2190,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequences</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequences.cpp" line="+37"/>
+        <location filename="../screens/auto/ScreenTestSequences.cpp" line="+38"/>
         <source>Test Sequences</source>
         <comment>Title for the test sequences screen</comment>
         <translation>Test Sequences</translation>
@@ -2228,7 +2228,7 @@ OST-VARNE</translation>
     <message>
         <location line="+53"/>
         <location line="+14"/>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+123"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+125"/>
         <source>Failed to create test sequence: %1</source>
         <translation>Failed to create test sequence: %1</translation>
     </message>
@@ -2241,7 +2241,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequencesEdit</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequencesEdit.cpp" line="+48"/>
+        <location filename="../screens/auto/ScreenTestSequencesEdit.cpp" line="+49"/>
         <source>Edit Test Sequence</source>
         <comment>Title for the edit test sequence screen</comment>
         <translation>Edit Test Sequence</translation>
@@ -2277,7 +2277,7 @@ OST-VARNE</translation>
         <translation>Sequence Name:   %1</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+228"/>
         <source>Save changes?</source>
         <translation>Save changes?</translation>
     </message>
@@ -2294,7 +2294,7 @@ OST-VARNE</translation>
         <translation>Save changes to the current test sequence?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Test Sequence Not Saved</source>
         <comment>Title of the screen shown when a test sequence could not be saved</comment>
         <translation>Test Sequence Not Saved</translation>
@@ -2426,7 +2426,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequencesOptions</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-87"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-88"/>
         <source>Delete</source>
         <comment>Menu item</comment>
         <translation>Delete</translation>
@@ -2480,7 +2480,7 @@ OST-VARNE</translation>
         <translation>This will delete test sequence %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Failed to delete test sequence: %1</source>
         <comment>Message shown when a test sequence could not be deleted; %1 is its name</comment>
         <translation>Failed to delete test sequence: %1</translation>
@@ -2496,7 +2496,7 @@ OST-VARNE</translation>
         <translation>Test sequence name already exists: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Failed to rename test sequence: %1</source>
         <comment>Message shown when a test sequence could not be renamed; %1 is its old name</comment>
         <translation>Failed to rename test sequence: %1</translation>
@@ -2631,7 +2631,7 @@ Sequence:</source>
 Sequence:</translation>
     </message>
     <message>
-        <location filename="../screens/data/ScreenViewDataAssetDetails.cpp" line="+28"/>
+        <location filename="../screens/data/ScreenViewDataAssetDetails.cpp" line="+29"/>
         <source>Results</source>
         <comment>results softkey</comment>
         <translation>Results</translation>
@@ -2651,7 +2651,7 @@ Seq</translation>
         <translation>Delete</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>Delete Test Result?</source>
         <comment>Title of the delete test result screen</comment>
         <translation>Delete Test Result?</translation>
@@ -2669,7 +2669,7 @@ Seq</translation>
         <translation>This will delete the current test result</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Delete Test Result</source>
         <comment>Title of the screen shown when a test result could not be deleted</comment>
         <translation>Delete Test Result</translation>

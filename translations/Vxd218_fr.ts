@@ -747,7 +747,7 @@ DIAGRAM</source>
         <translation>Export - VQR</translation>
     </message>
     <message>
-        <location filename="../screens/data/ScreenDataTransfer.cpp" line="+93"/>
+        <location filename="../screens/data/ScreenDataTransfer.cpp" line="+103"/>
         <source>OPERATION</source>
         <extracomment>Shortcut key for choosing the transfer operation</extracomment>
         <translation>ACTION</translation>
@@ -867,7 +867,7 @@ Reliez l&apos;appareil à un PC par un câble USB et copiez le fichier des résu
         <location line="+5"/>
         <source>%1 of %2 results could not be read and are not in the file</source>
         <comment>%1 is how many results were left out of the export, %2 how many were chosen</comment>
-        <translation>Résultats illisibles, absents du fichier : %1 sur %2</translation>
+        <translation>Résultats illisibles, absents du fichier&#xa0;: %1&#xa0;sur&#xa0;%2</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -882,7 +882,7 @@ Reliez l&apos;appareil à un PC par un câble USB et copiez le fichier des résu
         <translation>Le reste a été copié sur la clé USB.</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+71"/>
         <location line="+11"/>
         <source>Error reading file</source>
         <translation>Erreur de lecture du fichier</translation>
@@ -918,13 +918,13 @@ Reliez l&apos;appareil à un PC par un câble USB et copiez le fichier des résu
         <translation>Importation terminée</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-44"/>
         <source>%1 of %2 sequences could not be exported and are not in the file</source>
         <comment>%1 is how many sequences were left out of the export, %2 how many there are</comment>
-        <translation>Séquences non exportables, absentes du fichier : %1 sur %2</translation>
+        <translation>Séquences non exportables, absentes du fichier&#xa0;: %1&#xa0;sur&#xa0;%2</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+131"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1724,14 +1724,14 @@ GRAPH</source>
 <context>
     <name>ScreenRemoteControlPrivate</name>
     <message>
-        <location filename="../app/service/ScreenRemoteControlPrivate.cpp" line="+25"/>
+        <location filename="../app/service/ScreenRemoteControlPrivate.cpp" line="+26"/>
         <location line="+29"/>
-        <location line="+285"/>
+        <location line="+286"/>
         <source>Last Command:</source>
         <translation>Dernière commande :</translation>
     </message>
     <message>
-        <location line="-272"/>
+        <location line="-273"/>
         <source>&lt;p style=&quot;color:red&quot;&gt;Failed to reset internal drive, please restart unit&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color:red&quot;&gt;Échec de la réinitialisation du lecteur interne, veuillez redémarrer l&apos;appareil&lt;/p&gt;</translation>
     </message>
@@ -1746,7 +1746,7 @@ GRAPH</source>
         <translation>&lt;p style=&quot;color:red&quot;&gt;Échec de l&apos;initialisation du port série USB, veuillez redémarrer l&apos;appareil&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Err: </source>
         <translation>Err : </translation>
     </message>
@@ -2181,7 +2181,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequences</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequences.cpp" line="+37"/>
+        <location filename="../screens/auto/ScreenTestSequences.cpp" line="+38"/>
         <source>Test Sequences</source>
         <comment>Title for the test sequences screen</comment>
         <translation>Séquences de test</translation>
@@ -2219,7 +2219,7 @@ OST-VARNE</translation>
     <message>
         <location line="+53"/>
         <location line="+14"/>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+123"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+125"/>
         <source>Failed to create test sequence: %1</source>
         <translation>Échec de création de la séquence : %1</translation>
     </message>
@@ -2232,7 +2232,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequencesEdit</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequencesEdit.cpp" line="+48"/>
+        <location filename="../screens/auto/ScreenTestSequencesEdit.cpp" line="+49"/>
         <source>Edit Test Sequence</source>
         <comment>Title for the edit test sequence screen</comment>
         <translation>Modifier la séquence</translation>
@@ -2268,7 +2268,7 @@ OST-VARNE</translation>
         <translation>Nom de séquence :   %1</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+228"/>
         <source>Save changes?</source>
         <translation>Enregistrer ?</translation>
     </message>
@@ -2285,7 +2285,7 @@ OST-VARNE</translation>
         <translation>Enregistrer les modifications de la séquence de test actuelle ?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Test Sequence Not Saved</source>
         <comment>Title of the screen shown when a test sequence could not be saved</comment>
         <translation>Séquence non enregistrée</translation>
@@ -2417,7 +2417,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequencesOptions</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-87"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-88"/>
         <source>Delete</source>
         <comment>Menu item</comment>
         <translation>Supprimer</translation>
@@ -2471,7 +2471,7 @@ OST-VARNE</translation>
         <translation>La séquence %1 sera supprimée</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Failed to delete test sequence: %1</source>
         <comment>Message shown when a test sequence could not be deleted; %1 is its name</comment>
         <translation>Séquence non supprimée : %1</translation>
@@ -2487,7 +2487,7 @@ OST-VARNE</translation>
         <translation>Ce nom de séquence existe déjà : %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Failed to rename test sequence: %1</source>
         <comment>Message shown when a test sequence could not be renamed; %1 is its old name</comment>
         <translation>Séquence non renommée : %1</translation>
@@ -2622,7 +2622,7 @@ Sequence:</source>
 de test :</translation>
     </message>
     <message>
-        <location filename="../screens/data/ScreenViewDataAssetDetails.cpp" line="+28"/>
+        <location filename="../screens/data/ScreenViewDataAssetDetails.cpp" line="+29"/>
         <source>Results</source>
         <comment>results softkey</comment>
         <translation>Résultats</translation>
@@ -2641,7 +2641,7 @@ Seq</source>
         <translation>Suppr.</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>Delete Test Result?</source>
         <comment>Title of the delete test result screen</comment>
         <translation>Supprimer le résultat ?</translation>
@@ -2659,7 +2659,7 @@ Seq</source>
         <translation>Le résultat de test actuel sera supprimé</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Delete Test Result</source>
         <comment>Title of the screen shown when a test result could not be deleted</comment>
         <translation>Supprimer le résultat</translation>

@@ -752,7 +752,7 @@ SCHEMA</translation>
         <translation>Esporta - VQR</translation>
     </message>
     <message>
-        <location filename="../screens/data/ScreenDataTransfer.cpp" line="+93"/>
+        <location filename="../screens/data/ScreenDataTransfer.cpp" line="+103"/>
         <source>OPERATION</source>
         <extracomment>Shortcut key for choosing the transfer operation</extracomment>
         <translation>OPERAZ.</translation>
@@ -872,7 +872,7 @@ Collegare lo strumento a un PC con un cavo USB e copiare il file dei risultati d
         <location line="+5"/>
         <source>%1 of %2 results could not be read and are not in the file</source>
         <comment>%1 is how many results were left out of the export, %2 how many were chosen</comment>
-        <translation>Risultati illeggibili, assenti dal file: %1 su %2</translation>
+        <translation>Risultati illeggibili, assenti dal file: %1&#xa0;su&#xa0;%2</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -887,7 +887,7 @@ Collegare lo strumento a un PC con un cavo USB e copiare il file dei risultati d
         <translation>Il resto è stato copiato sulla memoria USB.</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+71"/>
         <location line="+11"/>
         <source>Error reading file</source>
         <translation>Errore nella lettura del file</translation>
@@ -923,13 +923,13 @@ Collegare lo strumento a un PC con un cavo USB e copiare il file dei risultati d
         <translation>Importazione completata</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-44"/>
         <source>%1 of %2 sequences could not be exported and are not in the file</source>
         <comment>%1 is how many sequences were left out of the export, %2 how many there are</comment>
-        <translation>Sequenze non esportabili, assenti dal file: %1 su %2</translation>
+        <translation>Sequenze non esportabili, assenti dal file: %1&#xa0;su&#xa0;%2</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+131"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1733,14 +1733,14 @@ RIF.</translation>
 <context>
     <name>ScreenRemoteControlPrivate</name>
     <message>
-        <location filename="../app/service/ScreenRemoteControlPrivate.cpp" line="+25"/>
+        <location filename="../app/service/ScreenRemoteControlPrivate.cpp" line="+26"/>
         <location line="+29"/>
-        <location line="+285"/>
+        <location line="+286"/>
         <source>Last Command:</source>
         <translation>Ultimo comando:</translation>
     </message>
     <message>
-        <location line="-272"/>
+        <location line="-273"/>
         <source>&lt;p style=&quot;color:red&quot;&gt;Failed to reset internal drive, please restart unit&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color:red&quot;&gt;Impossibile reimpostare l&apos;unità interna, riavviare lo strumento&lt;/p&gt;</translation>
     </message>
@@ -1755,7 +1755,7 @@ RIF.</translation>
         <translation>&lt;p style=&quot;color:red&quot;&gt;Impossibile inizializzare la porta seriale USB, riavviare lo strumento&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Err: </source>
         <translation>Errore: </translation>
     </message>
@@ -2191,7 +2191,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequences</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequences.cpp" line="+37"/>
+        <location filename="../screens/auto/ScreenTestSequences.cpp" line="+38"/>
         <source>Test Sequences</source>
         <comment>Title for the test sequences screen</comment>
         <translation>Sequenze di prova</translation>
@@ -2229,7 +2229,7 @@ OST-VARNE</translation>
     <message>
         <location line="+53"/>
         <location line="+14"/>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+123"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+125"/>
         <source>Failed to create test sequence: %1</source>
         <translation>Impossibile creare la sequenza: %1</translation>
     </message>
@@ -2242,7 +2242,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequencesEdit</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequencesEdit.cpp" line="+48"/>
+        <location filename="../screens/auto/ScreenTestSequencesEdit.cpp" line="+49"/>
         <source>Edit Test Sequence</source>
         <comment>Title for the edit test sequence screen</comment>
         <translation>Modifica sequenza</translation>
@@ -2278,7 +2278,7 @@ OST-VARNE</translation>
         <translation>Nome sequenza:   %1</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+228"/>
         <source>Save changes?</source>
         <translation>Salvare le modifiche?</translation>
     </message>
@@ -2295,7 +2295,7 @@ OST-VARNE</translation>
         <translation>Salvare le modifiche alla sequenza di prova attuale?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Test Sequence Not Saved</source>
         <comment>Title of the screen shown when a test sequence could not be saved</comment>
         <translation>Sequenza non salvata</translation>
@@ -2427,7 +2427,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequencesOptions</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-87"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-88"/>
         <source>Delete</source>
         <comment>Menu item</comment>
         <translation>Elimina</translation>
@@ -2481,7 +2481,7 @@ OST-VARNE</translation>
         <translation>Verrà eliminata la sequenza %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Failed to delete test sequence: %1</source>
         <comment>Message shown when a test sequence could not be deleted; %1 is its name</comment>
         <translation>Impossibile eliminare la sequenza: %1</translation>
@@ -2497,7 +2497,7 @@ OST-VARNE</translation>
         <translation>Il nome della sequenza esiste già: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Failed to rename test sequence: %1</source>
         <comment>Message shown when a test sequence could not be renamed; %1 is its old name</comment>
         <translation>Impossibile rinominare la sequenza: %1</translation>
@@ -2632,7 +2632,7 @@ Sequence:</source>
 di prova:</translation>
     </message>
     <message>
-        <location filename="../screens/data/ScreenViewDataAssetDetails.cpp" line="+28"/>
+        <location filename="../screens/data/ScreenViewDataAssetDetails.cpp" line="+29"/>
         <source>Results</source>
         <comment>results softkey</comment>
         <translation>Risultati</translation>
@@ -2652,7 +2652,7 @@ prova</translation>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>Delete Test Result?</source>
         <comment>Title of the delete test result screen</comment>
         <translation>Eliminare il risultato?</translation>
@@ -2670,7 +2670,7 @@ prova</translation>
         <translation>Questo risultato della prova verrà eliminato</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Delete Test Result</source>
         <comment>Title of the screen shown when a test result could not be deleted</comment>
         <translation>Elimina risultato</translation>

@@ -747,7 +747,7 @@ DIAGRAM</source>
         <translation>Eksport - VQR</translation>
     </message>
     <message>
-        <location filename="../screens/data/ScreenDataTransfer.cpp" line="+93"/>
+        <location filename="../screens/data/ScreenDataTransfer.cpp" line="+103"/>
         <source>OPERATION</source>
         <extracomment>Shortcut key for choosing the transfer operation</extracomment>
         <translation>OPERACJA</translation>
@@ -867,7 +867,7 @@ Podłącz urządzenie do komputera kablem USB i skopiuj plik wyników z wyświet
         <location line="+5"/>
         <source>%1 of %2 results could not be read and are not in the file</source>
         <comment>%1 is how many results were left out of the export, %2 how many were chosen</comment>
-        <translation>Nieczytelne wyniki pominięte w pliku: %1 z %2</translation>
+        <translation>Nieczytelne wyniki pominięte w pliku: %1&#xa0;z&#xa0;%2</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -882,7 +882,7 @@ Podłącz urządzenie do komputera kablem USB i skopiuj plik wyników z wyświet
         <translation>Pozostałe skopiowano do pamięci USB.</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+71"/>
         <location line="+11"/>
         <source>Error reading file</source>
         <translation>Błąd odczytu pliku</translation>
@@ -918,13 +918,13 @@ Podłącz urządzenie do komputera kablem USB i skopiuj plik wyników z wyświet
         <translation>Import zakończony</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-44"/>
         <source>%1 of %2 sequences could not be exported and are not in the file</source>
         <comment>%1 is how many sequences were left out of the export, %2 how many there are</comment>
-        <translation>Sekwencje niemożliwe do eksportu, pominięte w pliku: %1 z %2</translation>
+        <translation>Sekwencje niemożliwe do eksportu, pominięte w pliku: %1&#xa0;z&#xa0;%2</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+131"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1725,14 +1725,14 @@ REF.</translation>
 <context>
     <name>ScreenRemoteControlPrivate</name>
     <message>
-        <location filename="../app/service/ScreenRemoteControlPrivate.cpp" line="+25"/>
+        <location filename="../app/service/ScreenRemoteControlPrivate.cpp" line="+26"/>
         <location line="+29"/>
-        <location line="+285"/>
+        <location line="+286"/>
         <source>Last Command:</source>
         <translation>Ostatnie polecenie:</translation>
     </message>
     <message>
-        <location line="-272"/>
+        <location line="-273"/>
         <source>&lt;p style=&quot;color:red&quot;&gt;Failed to reset internal drive, please restart unit&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color:red&quot;&gt;Nie można zresetować dysku wewnętrznego, uruchom urządzenie ponownie&lt;/p&gt;</translation>
     </message>
@@ -1747,7 +1747,7 @@ REF.</translation>
         <translation>&lt;p style=&quot;color:red&quot;&gt;Nie można zainicjować portu szeregowego USB, uruchom urządzenie ponownie&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Err: </source>
         <translation>Błąd: </translation>
     </message>
@@ -2182,7 +2182,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequences</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequences.cpp" line="+37"/>
+        <location filename="../screens/auto/ScreenTestSequences.cpp" line="+38"/>
         <source>Test Sequences</source>
         <comment>Title for the test sequences screen</comment>
         <translation>Sekwencje testów</translation>
@@ -2220,7 +2220,7 @@ OST-VARNE</translation>
     <message>
         <location line="+53"/>
         <location line="+14"/>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+123"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+125"/>
         <source>Failed to create test sequence: %1</source>
         <translation>Nie można utworzyć sekwencji: %1</translation>
     </message>
@@ -2233,7 +2233,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequencesEdit</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequencesEdit.cpp" line="+48"/>
+        <location filename="../screens/auto/ScreenTestSequencesEdit.cpp" line="+49"/>
         <source>Edit Test Sequence</source>
         <comment>Title for the edit test sequence screen</comment>
         <translation>Edycja sekwencji</translation>
@@ -2269,7 +2269,7 @@ OST-VARNE</translation>
         <translation>Nazwa sekwencji:   %1</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+228"/>
         <source>Save changes?</source>
         <translation>Zapisać zmiany?</translation>
     </message>
@@ -2286,7 +2286,7 @@ OST-VARNE</translation>
         <translation>Zapisać zmiany w bieżącej sekwencji testów?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Test Sequence Not Saved</source>
         <comment>Title of the screen shown when a test sequence could not be saved</comment>
         <translation>Nie zapisano sekwencji</translation>
@@ -2418,7 +2418,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequencesOptions</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-87"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-88"/>
         <source>Delete</source>
         <comment>Menu item</comment>
         <translation>Usuń</translation>
@@ -2472,7 +2472,7 @@ OST-VARNE</translation>
         <translation>Sekwencja %1 zostanie usunięta</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Failed to delete test sequence: %1</source>
         <comment>Message shown when a test sequence could not be deleted; %1 is its name</comment>
         <translation>Nie można usunąć sekwencji: %1</translation>
@@ -2488,7 +2488,7 @@ OST-VARNE</translation>
         <translation>Nazwa sekwencji już istnieje: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Failed to rename test sequence: %1</source>
         <comment>Message shown when a test sequence could not be renamed; %1 is its old name</comment>
         <translation>Nie zmieniono nazwy sekwencji: %1</translation>
@@ -2623,7 +2623,7 @@ Sequence:</source>
 testów:</translation>
     </message>
     <message>
-        <location filename="../screens/data/ScreenViewDataAssetDetails.cpp" line="+28"/>
+        <location filename="../screens/data/ScreenViewDataAssetDetails.cpp" line="+29"/>
         <source>Results</source>
         <comment>results softkey</comment>
         <translation>Wyniki</translation>
@@ -2643,7 +2643,7 @@ testów</translation>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>Delete Test Result?</source>
         <comment>Title of the delete test result screen</comment>
         <translation>Usunąć wynik testu?</translation>
@@ -2661,7 +2661,7 @@ testów</translation>
         <translation>Bieżący wynik testu zostanie usunięty</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Delete Test Result</source>
         <comment>Title of the screen shown when a test result could not be deleted</comment>
         <translation>Usuń wynik testu</translation>

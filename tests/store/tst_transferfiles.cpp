@@ -894,6 +894,30 @@ void tst_TransferFiles::refusedRecordsOfAFileWriteAFewLines_data()
         << false << startRecord(3) + block("One\nA") + block("Two") + block("Three\tB") + end << 1
         << QStringList { "Two" }
         << QStringList { controlName.arg("One\\x0aA"), notWhole + "2 records not saved; the first is record 1" };
+    // Eleven graph steps at 255 points: the block fits its record, but the
+    // results of a run of it would not fit one.
+    QList<Zk::VqrTestSequenceElement *> graphSteps;
+    for (int i = 0; i < 11; ++i) {
+        auto *graph = static_cast<Zk::VqrTestSequenceElementESAGraphTest *>(
+            Zk::VqrTestSequenceFactory::createElement(VqrIdGraphPowerTest));
+        graph->testPoints = 255;
+        graphSteps << graph;
+    }
+    QByteArray graphBytes;
+    {
+        QDataStream out(&graphBytes, QIODevice::WriteOnly);
+        out.setByteOrder(QDataStream::LittleEndian);
+        out << graphSteps;
+    }
+    const int runResults = Zk::VqrTestSequenceBlock::largestRunResults(graphSteps);
+    qDeleteAll(graphSteps);
+    QTest::newRow("three sequence blocks whose run could not be stored")
+        << false << startRecord(3) + block("Long", 1, graphBytes).repeated(3) + end << 1 << QStringList()
+        << QStringList { QStringLiteral("Sequence Long of %1 bytes is too long to store: with the %2 bytes of results "
+                                        "a run of it can make it exceeds one result record")
+                             .arg(31 + graphBytes.size())
+                             .arg(runResults),
+                         notWhole + "3 records not saved; the first is record 1" };
     // Each import names its own first refusal.
     QTest::newRow("the same file imported twice")
         << false << startRecord(2) + block("One\nA") + block("Two\nB") + end << 2 << QStringList()
