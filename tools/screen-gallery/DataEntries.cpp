@@ -102,6 +102,25 @@ void transfer(Shot &shot, int operationPresses, int portPresses, bool start = fa
     shot.exec(screen);
 }
 
+// Starts the export of the results named in files, or of the sequences,
+// onto the memory stick or the transfer drive, and takes the picture of the
+// report it ends with.
+void exportAndReport(Shot &shot, const QStringList &files, bool sequencesExport, bool stick)
+{
+    if (stick)
+        shot.rig().usbDrives->insertStick(SimulatedUsbDrives::WholeDevice);
+    ScreenDataTransfer screen(Canvas::instance());
+    screen.setFileList(files);
+    for (int i = 0; i < (sequencesExport ? 3 : 0); ++i)
+        shot.driver().softKey(ScreenBase::F2);
+    if (stick)
+        shot.driver().softKey(ScreenBase::F3);
+    shot.driver().softKey(ScreenBase::F4).waitForTop<ScreenInfo>();
+    shot.exec(screen);
+    if (stick)
+        shot.rig().usbDrives->removeStick();
+}
+
 // An export that could not read everything it was to copy: a hundred
 // results the list names that are gone, or a hundred sequence files cut to
 // nothing beside the stored sequences, onto the memory stick or the transfer
@@ -121,20 +140,9 @@ void transferIncomplete(Shot &shot, bool sequencesExport, bool stick)
         QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
         unreadable << path;
     }
-    if (stick)
-        shot.rig().usbDrives->insertStick(SimulatedUsbDrives::WholeDevice);
-    ScreenDataTransfer screen(Canvas::instance());
-    screen.setFileList(files);
-    for (int i = 0; i < (sequencesExport ? 3 : 0); ++i)
-        shot.driver().softKey(ScreenBase::F2);
-    if (stick)
-        shot.driver().softKey(ScreenBase::F3);
-    shot.driver().softKey(ScreenBase::F4).waitForTop<ScreenInfo>();
-    shot.exec(screen);
+    exportAndReport(shot, files, sequencesExport, stick);
     for (const QString &path : qAsConst(unreadable))
         QFile::remove(path);
-    if (stick)
-        shot.rig().usbDrives->removeStick();
 }
 
 // An export that wrote none of its records: two results the list names that
@@ -158,24 +166,13 @@ void transferFailed(Shot &shot, bool sequencesExport, bool stick)
             QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.fileName()));
         }
     }
-    if (stick)
-        shot.rig().usbDrives->insertStick(SimulatedUsbDrives::WholeDevice);
-    ScreenDataTransfer screen(Canvas::instance());
-    screen.setFileList(unreadable);
-    for (int i = 0; i < (sequencesExport ? 3 : 0); ++i)
-        shot.driver().softKey(ScreenBase::F2);
-    if (stick)
-        shot.driver().softKey(ScreenBase::F3);
-    shot.driver().softKey(ScreenBase::F4).waitForTop<ScreenInfo>();
-    shot.exec(screen);
+    exportAndReport(shot, unreadable, sequencesExport, stick);
     if (sequencesExport) {
         for (const QString &name : unreadable)
             QFile::remove(sequencePath(name));
         for (const QString &name : qAsConst(setAside))
             QVERIFY2(QFile::rename(aside.filePath(name), sequencePath(name)), qPrintable(name));
     }
-    if (stick)
-        shot.rig().usbDrives->removeStick();
 }
 
 enum class Search { Running, Complete, Found };
