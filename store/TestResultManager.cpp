@@ -510,13 +510,10 @@ int TestResultManager::exportApplianceResultsToFile(QFile &file, const QStringLi
 
 int TestResultManager::readApplianceResultsFromFile(QFile &file)
 {
-    // The import counts the refused records in one warning: only the first
-    // of them says why as a warning, the others as debug lines.
-    int refused = 0;
-    const auto take = [this, &refused](const Zk::VqrHeader &header, QDataStream &in) {
+    const auto take = [this](const Zk::VqrHeader &header, QDataStream &in, QtMsgType refusalLevel) {
         Zk::VqrMedicalApplianceResult record;
         record.header = header;
-        Zk::readApplianceResult(in, record, refused == 0 ? QtWarningMsg : QtDebugMsg);
+        Zk::readApplianceResult(in, record, refusalLevel);
         quint8 endLength = 0;
         quint8 endId = 0;
         in >> endLength >> endId;
@@ -524,14 +521,10 @@ int TestResultManager::readApplianceResultsFromFile(QFile &file)
         // one that does not end with the result list's end marker: a length
         // cut short, with a checksum written for what is left, would store
         // the result with its last tests missing.
-        bool saved = false;
-        if (in.status() == QDataStream::Ok && endLength == 0x02 && endId == 0xFF) {
-            m_applianceResult = record;
-            saved = saveCurrentApplianceResult();
-        }
-        if (!saved)
-            ++refused;
-        return saved;
+        if (in.status() != QDataStream::Ok || endLength != 0x02 || endId != 0xFF)
+            return false;
+        m_applianceResult = record;
+        return saveCurrentApplianceResult();
     };
     return TransferRecords::importFrom(file, Zk::VqrMedicalApplianceResultId, take);
 }

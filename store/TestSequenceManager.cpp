@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <cmath>
 #include <limits>
@@ -513,29 +514,25 @@ int TestSequenceManager::exportTestSequencesToFile(QFile &file, const QStringLis
 
 int TestSequenceManager::readTestSequencesFromFile(QFile &file)
 {
-    const auto take = [this](const Zk::VqrHeader &header, QDataStream &in) {
+    const auto take = [this](const Zk::VqrHeader &header, QDataStream &in, QtMsgType refusalLevel) {
+        m_refusalLevel = refusalLevel;
+        const auto restore = qScopeGuard([this] { m_refusalLevel = QtWarningMsg; });
         Zk::VqrTestSequenceBlock block;
         block.header = header;
-        Zk::readTestSequenceBlock(in, block, refusalLevel());
+        Zk::readTestSequenceBlock(in, block, refusalLevel);
         // A block whose bytes run past its record is not stored, nor one
         // that ends before its record does: its lengths disagree, and which
         // of them is right nothing tells.
-        bool saved = false;
-        if (in.status() == QDataStream::Ok && in.atEnd()) {
-            m_sequenceName = block.testSequenceName;
-            m_equipmentClass = block.equipmentClass;
-            setElementsFrom(block.testSequenceData);
-            saved = saveCurrentTestSequence();
-            replaceElements({});
-        }
-        if (!saved)
-            ++m_importRefusals;
+        if (in.status() != QDataStream::Ok || !in.atEnd())
+            return false;
+        m_sequenceName = block.testSequenceName;
+        m_equipmentClass = block.equipmentClass;
+        setElementsFrom(block.testSequenceData);
+        const bool saved = saveCurrentTestSequence();
+        replaceElements({});
         return saved;
     };
-    m_importRefusals = 0;
-    const int imported = TransferRecords::importFrom(file, Zk::VqrTestSequenceBlockId, take);
-    m_importRefusals = -1;
-    return imported;
+    return TransferRecords::importFrom(file, Zk::VqrTestSequenceBlockId, take);
 }
 
 QStringList TestSequenceManager::getRefGraphList() const
@@ -749,14 +746,9 @@ bool TestSequenceManager::refusedAsNewSequenceName(const QString &name) const
     return true;
 }
 
-QtMsgType TestSequenceManager::refusalLevel() const
-{
-    return m_importRefusals > 0 ? QtDebugMsg : QtWarningMsg;
-}
-
 void TestSequenceManager::warnNotSaved(const QString &message) const
 {
-    if (refusalLevel() == QtWarningMsg)
+    if (m_refusalLevel == QtWarningMsg)
         qCWarning(lcStore, "%s", qUtf8Printable(message));
     else
         qCDebug(lcStore, "%s", qUtf8Printable(message));

@@ -222,11 +222,6 @@ private:
     // Names typed here never hold a control character; one read from a
     // transfer file may, and is not made a file name (with a warning).
     bool refusedAsNewSequenceName(const QString &name) const;
-    // Why a sequence is not saved is a warning, but while an import reads a
-    // file only for the file's first refused block, and a debug line for the
-    // others: the import counts all of them in one warning of its own, and a
-    // file of thousands of blocks would otherwise write a line for each.
-    QtMsgType refusalLevel() const;
     // Writes why a sequence is not saved at the refusal level, its name
     // escaped (LogText) by the caller.
     void warnNotSaved(const QString &message) const;
@@ -238,7 +233,9 @@ private:
     RefGraph m_lowerRefGraph;
     // The test-code texts of the display lines.
     mutable HFLeakageTestDetails m_codeTexts;
-    // How many blocks the import under way has refused; -1 outside an
-    // import.
-    mutable int m_importRefusals = -1;
+    // Why a sequence is not saved is a warning, but while an import saves a
+    // block it is the level the import gives: a debug line once a block of
+    // the file was refused, since the import counts them all in one warning
+    // and a file of thousands of blocks would otherwise write a line for each.
+    QtMsgType m_refusalLevel = QtWarningMsg;
 };

@@ -62,34 +62,30 @@ void warnSkipped(const QFileDevice &file, const QMap<quint8, int> &skipped, quin
               qUtf8Printable(counts.join(QLatin1String(" and "))), qUtf8Printable(TransferFile::kindText(kind)));
 }
 
-// One line for all the records whose bytes do not add up to their checksums:
-// a file damaged throughout would otherwise write a line for each record.
-void warnMismatched(const QFileDevice &file, int count, int first)
+// Records of a file that share one fault, named in one line by their count
+// and the first one's number: a file damaged throughout, or one whose every
+// record a PC tool made add up and still be refused, would otherwise write a
+// line for each record.
+struct Tally
 {
-    if (count == 0)
-        return;
-    if (count == 1)
-        warnNotWhole(file, QStringLiteral("1 record does not add up to its checksum: record %1").arg(first));
-    else
-        warnNotWhole(file,
-                     QStringLiteral("%1 records do not add up to their checksums; the first is record %2")
-                         .arg(count)
-                         .arg(first));
-}
+    int count = 0;
+    int first = 0;
 
-// One line for all the records of the import's kind that add up but that its
-// store did not save: a PC tool can make every record of a large file add up
-// to its checksum and still be refused, and would otherwise write a line for
-// each.
-void warnNotSaved(const QFileDevice &file, int count, int first)
-{
-    if (count == 0)
-        return;
-    if (count == 1)
-        warnNotWhole(file, QStringLiteral("1 record not saved: record %1").arg(first));
-    else
-        warnNotWhole(file, QStringLiteral("%1 records not saved; the first is record %2").arg(count).arg(first));
-}
+    void add(int record)
+    {
+        if (count++ == 0)
+            first = record;
+    }
+
+    // one and many hold the record's number, or the count and the first's.
+    void warn(const QFileDevice &file, const char *one, const char *many) const
+    {
+        if (count == 1)
+            warnNotWhole(file, QString::fromLatin1(one).arg(first));
+        else if (count > 1)
+            warnNotWhole(file, QString::fromLatin1(many).arg(count).arg(first));
+    }
+};
 
 } // namespace
 
@@ -107,10 +103,8 @@ int TransferRecords::importFrom(QFileDevice &file, quint8 kind, const TakeRecord
     int kept = 0;
     int ownKind = 0;
     QMap<quint8, int> skipped;
-    int mismatched = 0;
-    int firstMismatched = 0;
-    int notSaved = 0;
-    int firstNotSaved = 0;
+    Tally mismatched;
+    Tally notSaved;
     // Faults of single records: the reading goes on past them.
     bool allTaken = true;
     // Each pass consumes a whole record or ends the import, so a count far
@@ -124,8 +118,7 @@ int TransferRecords::importFrom(QFileDevice &file, quint8 kind, const TakeRecord
         }
         const bool matches = TransferFile::matchesChecksum(header, payload);
         if (!matches) {
-            if (mismatched++ == 0)
-                firstMismatched = i + 1;
+            mismatched.add(i + 1);
             allTaken = false;
         }
         if (header.identifier != kind) {
@@ -137,12 +130,13 @@ int TransferRecords::importFrom(QFileDevice &file, quint8 kind, const TakeRecord
             continue;
         QDataStream in(payload);
         in.setByteOrder(QDataStream::LittleEndian);
-        if (take(header, in)) {
+        // The tally names every refused record; a store says why for the
+        // first one of the file only.
+        if (take(header, in, notSaved.count == 0 ? QtWarningMsg : QtDebugMsg)) {
             ++kept;
         } else {
             // The records after a refused one are still whole: they are read.
-            if (notSaved++ == 0)
-                firstNotSaved = i + 1;
+            notSaved.add(i + 1);
             allTaken = false;
         }
     }
@@ -156,8 +150,9 @@ int TransferRecords::importFrom(QFileDevice &file, quint8 kind, const TakeRecord
         else if (!TransferFile::matchesChecksum(header, payload))
             fault = QStringLiteral("the end record's bytes do not add up to its checksum");
     }
-    warnMismatched(file, mismatched, firstMismatched);
-    warnNotSaved(file, notSaved, firstNotSaved);
+    mismatched.warn(file, "1 record does not add up to its checksum: record %1",
+                    "%1 records do not add up to their checksums; the first is record %2");
+    notSaved.warn(file, "1 record not saved: record %1", "%1 records not saved; the first is record %2");
     warnSkipped(file, skipped, kind);
     if (!fault.isEmpty())
         warnNotWhole(file, fault);

@@ -46,8 +46,10 @@ public:
     // long for a record.
     using MakeRecord = std::function<QByteArray()>;
     // Takes one record of the import's kind: its header, and its payload on a
-    // little-endian stream; true when the record was kept.
-    using TakeRecord = std::function<bool(const Zk::VqrHeader &header, QDataStream &payload)>;
+    // little-endian stream; true when the record was kept. A store that says
+    // why it refused a record says it at the level given: a warning until a
+    // record of the file was refused, a debug line after that.
+    using TakeRecord = std::function<bool(const Zk::VqrHeader &header, QDataStream &payload, QtMsgType refusalLevel)>;
 
     // Opens each name in order and makes its record, then writes the start
     // record with their count, the records and the end record. A name that
@@ -72,7 +74,6 @@ public:
     // warning per file by their count and the first one's number (counted
     // from 1 after the start record); so are the records of the import's
     // kind that match but that take refused. A file writes these few lines
-    // however many records it holds: a store that says why it refused a
-    // record says so as a warning for the first one of a file only.
+    // however many records it holds (see TakeRecord for a store's reasons).
     static int importFrom(QFileDevice &file, quint8 kind, const TakeRecord &take);
 };
