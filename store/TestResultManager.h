@@ -30,7 +30,8 @@ class TestSequenceManager;
 // more. These operations can free elements:
 // - openApplianceResult, which replaces the list;
 // - getApplianceResultList, which opens results;
-// - exportApplianceResultsToFile (both), which open every result exported;
+// - exportApplianceResultsToFile (both) and exportApplianceResultsToCsv,
+//   which open every result exported;
 // - deleteAllTestResults, which empties the list;
 // - setCurrentTestResult: the result handed over before, unless the list
 //   holds it;
