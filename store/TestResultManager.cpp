@@ -3,6 +3,7 @@
 #include "ApplianceCsvExport.h"
 #include "Backend.h"
 #include "DroppedElements.h"
+#include "LogText.h"
 #include "Platform.h"
 #include "StoreFiles.h"
 #include "StoreLog.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTextStream>
 
 #include <algorithm>
 #include <cstring>
@@ -33,18 +35,16 @@ constexpr int HeaderSize = 8;
 // mode: where the asset ID starts in a result file.
 constexpr int AssetIdOffset = HeaderSize + 2 + 11;
 constexpr int AssetIdSize = 26;
-// Enough of a result file to tell which record it holds.
-constexpr int IdentityPrefixSize = AssetIdOffset + AssetIdSize;
 // Beyond this many "_<n>" names for one base name a save gives up.
 constexpr int MaxCollisionNumber = 9999;
 
 constexpr quint8 SkippedStatus = 3;
-// A result's first block is about 200 bytes with its texts filled; one read
-// of this many bytes gets the whole of it for nearly every file.
-constexpr int SummaryPrefixSize = 512;
 // The fields of block 1 before the asset ID: result, date and time, re-test
 // period, type and mode.
 constexpr int Block1FixedSize = AssetIdOffset - HeaderSize - 2;
+// The two bytes that close a result record: an element-list entry of length
+// 2 and id 0xFF.
+constexpr char EndOfResults[] = { 0x02, char(0xFF) };
 
 // The asset ID and the stored test date and time of a result file's first
 // bytes, read as the record reader reads them: the asset ID only from within
@@ -66,17 +66,6 @@ bool readIdentity(const QByteArray &bytes, QString &assetId, QByteArray &dateTim
 quint16 littleEndian16(const QByteArray &bytes, int offset)
 {
     return quint16(quint8(bytes.at(offset)) | (quint8(bytes.at(offset + 1)) << 8));
-}
-
-// The bytes a record's header announces: the header less its identifier byte,
-// plus the length, which counts the identifier.
-qint64 announcedSize(const QByteArray &bytes)
-{
-    QDataStream in(bytes);
-    in.setByteOrder(QDataStream::LittleEndian);
-    Zk::VqrHeader header;
-    in >> header;
-    return HeaderSize - 1 + qint64(header.vqrLength);
 }
 
 template<class Element>
@@ -127,26 +116,20 @@ void TestResultManager::createApplianceResultDirectory()
 
 QMap<QString, Zk::VqrMaxLengthString<26>> TestResultManager::getApplianceResultList()
 {
-    // Only each file's first bytes name its asset: reading every file whole
-    // would make the listing as slow as reading the whole partition.
     const QString directory = Platform::path(assetResultsDirectory) + QLatin1Char('/');
     const QStringList files
         = QDir(directory).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     QMap<QString, Zk::VqrMaxLengthString<26>> list;
+    QVector<bool> damaged;
+    damaged.reserve(files.size());
     for (const QString &name : files) {
-        QString assetId;
-        QByteArray prefix;
-        QByteArray dateTime;
-        qint64 size = 0;
-        if (StoreFiles::readBounded(directory + name, IdentityPrefixSize, prefix, size) && prefix.size() >= HeaderSize
-            && size >= announcedSize(prefix)) {
-            readIdentity(prefix, assetId, dateTime);
-        }
-        list.insert(name, Zk::VqrMaxLengthString<26>(assetId));
+        const ResultSummary summary = summaryOf(directory, name);
+        list.insert(name, Zk::VqrMaxLengthString<26>(summary.assetId));
+        damaged.append(summary.damaged);
     }
-    // The last file in name order that reads whole becomes the current result.
+    // The last file in name order that is whole becomes the current result.
     for (int i = files.size() - 1; i >= 0; --i) {
-        if (openApplianceResult(files.at(i)))
+        if (!damaged.at(i) && openApplianceResult(files.at(i)))
             break;
     }
     return list;
@@ -167,64 +150,122 @@ QVector<TestResultManager::ResultSummary> TestResultManager::getApplianceResultS
     const QStringList names = getApplianceResultFileNames();
     QVector<ResultSummary> summaries;
     summaries.reserve(names.size());
-    for (const QString &name : names) {
-        ResultSummary summary;
-        summary.fileName = name;
-        QByteArray bytes;
-        qint64 size = 0;
-        // The header's length field counts the identifier byte.
-        if (!StoreFiles::readBounded(directory + name, SummaryPrefixSize, bytes, size) || bytes.size() < HeaderSize + 2
-            || size < HeaderSize - 1 + qint64(littleEndian16(bytes, 1))) {
-            summaries.append(summary);
-            continue;
-        }
-        const int block1Length = littleEndian16(bytes, HeaderSize);
-        const int block1End = HeaderSize + qMax(2, block1Length);
-        // A first block longer than the usual read: the rest of it, once.
-        if (block1End > bytes.size() && size >= block1End)
-            StoreFiles::readBounded(directory + name, block1End, bytes);
-        if (bytes.size() < block1End) {
-            summaries.append(summary);
-            continue;
-        }
-        // Read in place, field by field as the record reader reads them: a
-        // listing of thousands of files makes no stream per file.
-        const int fields = HeaderSize + 2;
-        const int assetStart = fields + Block1FixedSize;
-        const int assetEnd = std::min(block1End, assetStart + AssetIdSize);
-        const char *nul = assetStart < assetEnd
-            ? static_cast<const char *>(memchr(bytes.constData() + assetStart, 0, size_t(assetEnd - assetStart)))
-            : nullptr;
-        // The asset ID ends at its NUL or after its 26 bytes, inside the block.
-        if (!nul && assetEnd - assetStart < AssetIdSize) {
-            summaries.append(summary);
-            continue;
-        }
-        const int assetLength = nul ? int(nul - bytes.constData()) - assetStart : AssetIdSize;
-        const auto byteAt = [&bytes, fields](int field) { return quint8(bytes.at(fields + field)); };
-        summary.testDate.setDate(QDate(littleEndian16(bytes, fields + 6), byteAt(5), byteAt(4)));
-        summary.testDate.setTime(QTime(byteAt(1), byteAt(2), byteAt(3)));
-        summary.assetId
-            = Zk::VqrTextCodec::decode(QByteArray::fromRawData(bytes.constData() + assetStart, assetLength));
-        summary.status = byteAt(0);
-        summary.readable = true;
-        summaries.append(summary);
-    }
+    for (const QString &name : names)
+        summaries.append(summaryOf(directory, name));
     return summaries;
 }
 
-bool TestResultManager::openApplianceResult(const QString &fileName)
+TestResultManager::ResultSummary TestResultManager::summaryOf(const QString &directory, const QString &name)
 {
+    ResultSummary summary;
+    summary.fileName = name;
+    // Whole files: their checksums cover every byte. A result is a few
+    // hundred bytes, so the read costs little more than its first block.
+    QByteArray bytes;
+    qint64 size = 0;
+    if (!StoreFiles::readBounded(directory + name, StoreFiles::MaxRecordFileSize, bytes, size)
+        || !storedRecordFault(bytes, size).isEmpty()) {
+        summary.assetId = assetIdFromFileName(name);
+        return summary;
+    }
+    // A whole file's blocks end inside it (storedRecordFault).
+    const int block1End = HeaderSize + littleEndian16(bytes, HeaderSize);
+    // Read in place, field by field as the record reader reads them: a
+    // listing of thousands of files makes no stream per file.
+    const int fields = HeaderSize + 2;
+    const int assetStart = fields + Block1FixedSize;
+    const int assetEnd = std::min(block1End, assetStart + AssetIdSize);
+    const char *nul = assetStart < assetEnd
+        ? static_cast<const char *>(memchr(bytes.constData() + assetStart, 0, size_t(assetEnd - assetStart)))
+        : nullptr;
+    // The asset ID ends at its NUL or after its 26 bytes, inside the block.
+    if (!nul && assetEnd - assetStart < AssetIdSize) {
+        summary.assetId = assetIdFromFileName(name);
+        return summary;
+    }
+    const int assetLength = nul ? int(nul - bytes.constData()) - assetStart : AssetIdSize;
+    const auto byteAt = [&bytes, fields](int field) { return quint8(bytes.at(fields + field)); };
+    summary.testDate.setDate(QDate(littleEndian16(bytes, fields + 6), byteAt(5), byteAt(4)));
+    summary.testDate.setTime(QTime(byteAt(1), byteAt(2), byteAt(3)));
+    summary.assetId = Zk::VqrTextCodec::decode(QByteArray::fromRawData(bytes.constData() + assetStart, assetLength));
+    summary.status = byteAt(0);
+    summary.damaged = false;
+    return summary;
+}
+
+QString TestResultManager::storedRecordFault(const QByteArray &bytes, qint64 fileSize)
+{
+    if (fileSize < HeaderSize || bytes.size() < HeaderSize)
+        return QStringLiteral("it is %1 bytes long, shorter than a record header").arg(fileSize);
+    // The header read in place: a listing checks thousands of files.
+    const qint64 announced = HeaderSize - 1 + qint64(littleEndian16(bytes, 1));
+    if (announced != fileSize || bytes.size() != fileSize)
+        return QStringLiteral("it is %1 bytes long where its header announces %2").arg(fileSize).arg(announced);
+
+    const quint32 checksum = quint32(littleEndian16(bytes, 3)) | (quint32(littleEndian16(bytes, 5)) << 16);
+    const quint8 identifier = quint8(bytes.at(HeaderSize - 1));
+    const quint32 sum = Zk::recordChecksum(
+        identifier, QByteArray::fromRawData(bytes.constData() + HeaderSize, bytes.size() - HeaderSize));
+    if (sum != checksum)
+        return QStringLiteral("its bytes add up to %1 where its checksum says %2").arg(sum).arg(checksum);
+
+    // The results run from the end of block 2 to the marker; each block's
+    // length counts its own two bytes.
+    const int marker = bytes.size() - 2;
+    bool ended
+        = marker >= HeaderSize + 2 && bytes.at(marker) == EndOfResults[0] && bytes.at(marker + 1) == EndOfResults[1];
+    if (ended) {
+        const int block1Length = littleEndian16(bytes, HeaderSize);
+        const int block2At = HeaderSize + block1Length;
+        ended = block1Length >= 2 && block2At + 2 <= marker;
+        if (ended) {
+            const int block2Length = littleEndian16(bytes, block2At);
+            ended = block2Length >= 2 && block2At + block2Length <= marker;
+        }
+    }
+    if (!ended)
+        return QStringLiteral("its results do not end with the end marker 02 FF after its two blocks");
+    return QString();
+}
+
+QString TestResultManager::assetIdFromFileName(const QString &fileName)
+{
+    // As currentApplianceResultFileName() and a save build it: the day, month
+    // and year without leading zeros (6 to 8 digits), the hour, minute and
+    // second likewise (3 to 6), then "_<n>" for a record that shares them.
+    static const QRegularExpression Saved(QStringLiteral("^(.+)_\\d{6,8}_\\d{3,6}(?:_\\d{1,4})?$"));
+    const QRegularExpressionMatch match = Saved.match(fileName);
+    return match.hasMatch() ? match.captured(1) : fileName;
+}
+
+bool TestResultManager::openApplianceResult(const QString &fileName, StoredFile *found)
+{
+    const auto report = [found](StoredFile state) {
+        if (found)
+            *found = state;
+        return state == StoredFile::Whole;
+    };
     const QString path = StoreFiles::filePath(assetResultsDirectory, fileName);
     QByteArray bytes;
-    if (path.isEmpty() || !StoreFiles::readBounded(path, StoreFiles::MaxRecordFileSize, bytes)
-        || bytes.size() < HeaderSize || bytes.size() < announcedSize(bytes)) {
-        return false;
-    }
+    qint64 size = 0;
+    if (path.isEmpty() || !StoreFiles::readBounded(path, StoreFiles::MaxRecordFileSize, bytes, size))
+        return report(StoredFile::Unreadable);
+
+    QString fault = storedRecordFault(bytes, size);
     Zk::VqrMedicalApplianceResult record;
-    QDataStream in(bytes);
-    in.setByteOrder(QDataStream::LittleEndian);
-    in >> record.header >> record;
+    if (fault.isEmpty()) {
+        QDataStream in(bytes);
+        in.setByteOrder(QDataStream::LittleEndian);
+        in >> record.header >> record;
+        if (in.status() != QDataStream::Ok)
+            fault = QStringLiteral("its blocks are too short for their fields");
+    }
+    if (!fault.isEmpty()) {
+        // Shown as it stands, a changed byte reads as a measured value.
+        qCWarning(lcStore, "Result file %s is damaged: %s", qUtf8Printable(LogText::printable(fileName)),
+                  qUtf8Printable(fault));
+        return report(StoredFile::Damaged);
+    }
 
     QList<Zk::VqrTestResultElement *> elements;
     QDataStream list(record.testResultsData);
@@ -233,7 +274,7 @@ bool TestResultManager::openApplianceResult(const QString &fileName)
 
     m_applianceResult = record;
     releaseDropped(std::exchange(m_testResults, elements));
-    return true;
+    return report(StoredFile::Whole);
 }
 
 bool TestResultManager::removeApplianceResult(const QString &fileName)
@@ -431,12 +472,15 @@ bool TestResultManager::saveCurrentApplianceResult()
         if (path.isEmpty())
             return false;
         QByteArray stored;
+        qint64 storedSize = 0;
         QString storedAssetId;
         QByteArray storedDateTime;
         const bool free = !QFileInfo::exists(path);
-        const bool sameRecord = !free && StoreFiles::readBounded(path, IdentityPrefixSize, stored)
-            && readIdentity(stored, storedAssetId, storedDateTime) && storedAssetId == ownAssetId
-            && storedDateTime == ownDateTime;
+        // A damaged file is the operator's to delete: the record goes beside it.
+        const bool sameRecord = !free
+            && StoreFiles::readBounded(path, StoreFiles::MaxRecordFileSize, stored, storedSize)
+            && storedRecordFault(stored, storedSize).isEmpty() && readIdentity(stored, storedAssetId, storedDateTime)
+            && storedAssetId == ownAssetId && storedDateTime == ownDateTime;
         if (free || sameRecord)
             return StoreFiles::writeAtomically(path, bytes);
     }
@@ -556,6 +600,22 @@ QList<Zk::VqrTestResultElement *> TestResultManager::heldElements() const
 TestSequenceManager *TestResultManager::sequenceStore() const
 {
     return m_sequences ? m_sequences : Backend::instance()->testSequenceManager();
+}
+
+int TestResultManager::exportApplianceResultsToCsv(QTextStream &stream, const QStringList &fileNames, bool full)
+{
+    int count = 0;
+    for (const QString &name : fileNames) {
+        if (!openApplianceResult(name)) {
+            TransferRecords::warnLeftOut("Result", name, "it cannot be read");
+            continue;
+        }
+        if (!sendCurrentApplianceCSVToStream(stream, full))
+            return -1;
+        ++count;
+    }
+    stream.flush();
+    return stream.status() == QTextStream::Ok ? count : -1;
 }
 
 bool TestResultManager::sendCurrentApplianceCSVToStream(QTextStream &stream, bool full)

@@ -30,7 +30,8 @@ class TestSequenceManager;
 // more. These operations can free elements:
 // - openApplianceResult, which replaces the list;
 // - getApplianceResultList, which opens results;
-// - exportApplianceResultsToFile (both), which open every result exported;
+// - exportApplianceResultsToFile (both) and exportApplianceResultsToCsv,
+//   which open every result exported;
 // - deleteAllTestResults, which empties the list;
 // - setCurrentTestResult: the result handed over before, unless the list
 //   holds it;
@@ -57,30 +58,57 @@ public:
     void createApplianceResultDirectory();
 
     // File name to asset ID of every stored result, in name order ignoring
-    // case; a file that cannot be read gets an empty asset ID. Afterwards the
-    // current result is the last file in that order that could be read.
+    // case; a damaged file (see ResultSummary) gets the asset ID its name
+    // gives. Afterwards the current result is the last file in that order
+    // that is whole.
     QMap<QString, Zk::VqrMaxLengthString<26>> getApplianceResultList();
-    // Reads a stored result into the current record and element list. False
-    // for a missing, unreadable, empty or short file (shorter than its header
-    // announces), which leaves both as they were; a missing name creates nothing.
-    bool openApplianceResult(const QString &fileName);
+
+    // What opening a stored result found.
+    enum class StoredFile {
+        Whole,
+        // Its bytes do not add up (storedRecordFault): it is never shown or
+        // exported, and never rewritten or removed but by the operator.
+        Damaged,
+        // No plain file of that name, or reading it failed.
+        Unreadable
+    };
+    // Reads a stored result into the current record and element list, only
+    // when its file is whole; what was found goes to *found. A damaged file is
+    // named in a warning with its fault. False leaves the record and the list
+    // as they were; a missing name creates nothing.
+    bool openApplianceResult(const QString &fileName, StoredFile *found = nullptr);
     bool removeApplianceResult(const QString &fileName);
+
+    // Why the bytes of a stored result file (all fileSize of them) cannot be
+    // trusted, or an empty text when they are whole: its header's length must
+    // count the file to its last byte, its bytes must add up to its checksum
+    // as the record writer filled it, and its two blocks must end before the
+    // end-of-results marker 02 FF that closes it. Every writer of the unit
+    // fills all three, so a file that fails one was damaged on the medium (a
+    // worn memory, a power cut while a neighbour in its erase block was
+    // written) and its readings cannot be told from genuine ones.
+    static QString storedRecordFault(const QByteArray &bytes, qint64 fileSize);
+    // The asset ID the name of a result file gives: the name less the date,
+    // the time and a collision number that a save appends, or the whole name
+    // when it is not of that form. The cleaning of the name stays (no blanks,
+    // no characters a file name would trip over).
+    static QString assetIdFromFileName(const QString &fileName);
 
     // What a list of stored results shows of one file.
     struct ResultSummary
     {
         QString fileName;
-        // Empty, with a null date and status -1, for a file that cannot be
-        // read as a whole record (missing, empty, shorter than its header
-        // announces, or a first block too short for its fields).
+        // For a damaged file the asset ID its name gives, with a null date
+        // and status -1.
         QString assetId;
         QDateTime testDate;
         int status = -1;
-        bool readable = false;
+        // The file is not whole (storedRecordFault), is shorter than its
+        // first block's fields, or could not be read.
+        bool damaged = true;
     };
     // The stored results in the order of getApplianceResultList(), each from
-    // one read of its header and first block only. The current result is not
-    // touched.
+    // one read of its file. The current result is not touched.
     QVector<ResultSummary> getApplianceResultSummaries() const;
     // The names of the stored results in that same order, no file read.
     QStringList getApplianceResultFileNames() const;
@@ -151,6 +179,13 @@ public:
     // named in a warning. The caller compares the count with the names it
     // gave.
     int exportApplianceResultsToFile(QFile &file, const QStringList &fileNames);
+    // Writes the named results as blocks of comma-separated lines
+    // (sendCurrentApplianceCSVToStream), in the order given. A name that
+    // cannot be opened (missing, unreadable or damaged) is left out, named in
+    // a warning, never written as the result read before. Returns how many
+    // blocks it wrote, for the caller to compare with the names it gave, or -1
+    // when the stream did not take every line.
+    int exportApplianceResultsToCsv(QTextStream &stream, const QStringList &fileNames, bool full);
     // Writes the current result as one block of comma-separated lines
     // (ApplianceCsvExport), in full (a row per element) or as a summary, after
     // making its stored sequence the sequence store's current one. A field holding a comma, a
@@ -168,6 +203,8 @@ public:
     int readApplianceResultsFromFile(QFile &file);
 
 private:
+    // The summary of the stored result file name in directory.
+    static ResultSummary summaryOf(const QString &directory, const QString &name);
     // The record as stored, or empty when it is too long for its 16-bit length.
     QByteArray currentRecordBytes();
     // Deletes the elements of dropped that no holder still refers to.

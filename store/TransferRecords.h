@@ -32,9 +32,9 @@ class QIODevice;
 // whose bytes do not add up to it is not taken: the file comes from a stick
 // or a PC, and a byte changed there keeps the record's length and structure,
 // so nothing else would see that a failed asset now reads as passed or that
-// a step tests against limits nobody chose. The unit's own stored files are
-// opened without that comparison: they never left the unit, and refusing one
-// for a checksum would only lose a result the unit wrote itself.
+// a step tests against limits nobody chose. The result store compares its
+// own stored files too when it opens one (TestResultManager::openApplianceResult):
+// a damaged one is left out of an export as one that cannot be read.
 class TransferRecords
 {
 public:

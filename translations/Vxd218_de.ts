@@ -775,12 +775,12 @@ BILD</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+200"/>
+        <location line="+189"/>
         <source>Error opening Internal Drive</source>
         <translation>Fehler beim Öffnen des internen Laufwerks</translation>
     </message>
     <message>
-        <location line="-191"/>
+        <location line="-180"/>
         <location line="+85"/>
         <source>Error opening External Drive</source>
         <translation>Fehler beim Öffnen des externen Laufwerks</translation>
@@ -838,7 +838,7 @@ Verbinden Sie das Gerät über ein USB-Kabel mit einem PC und kopieren Sie die E
         <translation>Die Ergebnisse wurden erfolgreich auf den USB-Speicher kopiert</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+32"/>
         <source>Transfer Failed</source>
         <extracomment>Title of the screen shown when an export wrote none of its records and left no file</extracomment>
         <translation>Übertragung fehlgeschlagen</translation>
@@ -2649,7 +2649,19 @@ Seq</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+53"/>
+        <source>Result Damaged</source>
+        <comment>Title of the screen shown for a stored result whose file is damaged</comment>
+        <translation>Prüfergebnis beschädigt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file of this result is damaged. Its readings cannot be shown.</source>
+        <comment>Shown instead of the readings of a stored result whose bytes do not add up</comment>
+        <translation>Die Datei dieses Prüfergebnisses ist beschädigt. Seine Messwerte können nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>Delete Test Result?</source>
         <comment>Title of the delete test result screen</comment>
         <translation>Prüfergebnis löschen?</translation>
@@ -2825,7 +2837,7 @@ Seq</source>
 <context>
     <name>ScreenViewDataPrivate</name>
     <message>
-        <location filename="../screens/data/ScreenViewDataPrivate.cpp" line="+46"/>
+        <location filename="../screens/data/ScreenViewDataPrivate.cpp" line="+45"/>
         <source>Pass</source>
         <translation>Bestanden</translation>
     </message>
@@ -2843,6 +2855,12 @@ Seq</source>
         <location line="+2"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Damaged</source>
+        <extracomment>Status of a stored result whose file is damaged: its bytes do not add up</extracomment>
+        <translation>Beschädigt</translation>
     </message>
 </context>
 <context>

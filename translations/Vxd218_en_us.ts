@@ -776,12 +776,12 @@ DIAGRAM</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+200"/>
+        <location line="+189"/>
         <source>Error opening Internal Drive</source>
         <translation>Error opening Internal Drive</translation>
     </message>
     <message>
-        <location line="-191"/>
+        <location line="-180"/>
         <location line="+85"/>
         <source>Error opening External Drive</source>
         <translation>Error opening External Drive</translation>
@@ -839,7 +839,7 @@ Attach the unit to a Pc via a USB cable and copy the results file from the remov
         <translation>The results have been successfully copied to the USB memory device</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+32"/>
         <source>Transfer Failed</source>
         <extracomment>Title of the screen shown when an export wrote none of its records and left no file</extracomment>
         <translation>Transfer Failed</translation>
@@ -2651,7 +2651,19 @@ Seq</translation>
         <translation>Delete</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+53"/>
+        <source>Result Damaged</source>
+        <comment>Title of the screen shown for a stored result whose file is damaged</comment>
+        <translation>Result Damaged</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file of this result is damaged. Its readings cannot be shown.</source>
+        <comment>Shown instead of the readings of a stored result whose bytes do not add up</comment>
+        <translation>The file of this result is damaged. Its readings cannot be shown.</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>Delete Test Result?</source>
         <comment>Title of the delete test result screen</comment>
         <translation>Delete Test Result?</translation>
@@ -2827,7 +2839,7 @@ Seq</translation>
 <context>
     <name>ScreenViewDataPrivate</name>
     <message>
-        <location filename="../screens/data/ScreenViewDataPrivate.cpp" line="+46"/>
+        <location filename="../screens/data/ScreenViewDataPrivate.cpp" line="+45"/>
         <source>Pass</source>
         <translation>Pass</translation>
     </message>
@@ -2845,6 +2857,12 @@ Seq</translation>
         <location line="+2"/>
         <source>Unknown</source>
         <translation>Unknown</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Damaged</source>
+        <extracomment>Status of a stored result whose file is damaged: its bytes do not add up</extracomment>
+        <translation>Damaged</translation>
     </message>
 </context>
 <context>

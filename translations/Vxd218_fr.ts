@@ -771,12 +771,12 @@ DIAGRAM</source>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+200"/>
+        <location line="+189"/>
         <source>Error opening Internal Drive</source>
         <translation>Erreur d&apos;ouverture du lecteur interne</translation>
     </message>
     <message>
-        <location line="-191"/>
+        <location line="-180"/>
         <location line="+85"/>
         <source>Error opening External Drive</source>
         <translation>Erreur d&apos;ouverture du lecteur externe</translation>
@@ -834,7 +834,7 @@ Reliez l&apos;appareil à un PC par un câble USB et copiez le fichier des résu
         <translation>Les résultats ont été copiés sur la clé USB</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+32"/>
         <source>Transfer Failed</source>
         <extracomment>Title of the screen shown when an export wrote none of its records and left no file</extracomment>
         <translation>Échec du transfert</translation>
@@ -2641,7 +2641,19 @@ Seq</source>
         <translation>Suppr.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+53"/>
+        <source>Result Damaged</source>
+        <comment>Title of the screen shown for a stored result whose file is damaged</comment>
+        <translation>Résultat endommagé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file of this result is damaged. Its readings cannot be shown.</source>
+        <comment>Shown instead of the readings of a stored result whose bytes do not add up</comment>
+        <translation>Le fichier de ce résultat de test est endommagé. Ses mesures ne peuvent pas être affichées.</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>Delete Test Result?</source>
         <comment>Title of the delete test result screen</comment>
         <translation>Supprimer le résultat ?</translation>
@@ -2817,7 +2829,7 @@ Seq</source>
 <context>
     <name>ScreenViewDataPrivate</name>
     <message>
-        <location filename="../screens/data/ScreenViewDataPrivate.cpp" line="+46"/>
+        <location filename="../screens/data/ScreenViewDataPrivate.cpp" line="+45"/>
         <source>Pass</source>
         <translation>Réussi</translation>
     </message>
@@ -2835,6 +2847,12 @@ Seq</source>
         <location line="+2"/>
         <source>Unknown</source>
         <translation>Inconnu</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Damaged</source>
+        <extracomment>Status of a stored result whose file is damaged: its bytes do not add up</extracomment>
+        <translation>Endommagé</translation>
     </message>
 </context>
 <context>

@@ -776,12 +776,12 @@ SCHEMA</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+200"/>
+        <location line="+189"/>
         <source>Error opening Internal Drive</source>
         <translation>Errore nell&apos;apertura dell&apos;unità interna</translation>
     </message>
     <message>
-        <location line="-191"/>
+        <location line="-180"/>
         <location line="+85"/>
         <source>Error opening External Drive</source>
         <translation>Errore nell&apos;apertura dell&apos;unità esterna</translation>
@@ -839,7 +839,7 @@ Collegare lo strumento a un PC con un cavo USB e copiare il file dei risultati d
         <translation>I risultati sono stati copiati sulla memoria USB</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+32"/>
         <source>Transfer Failed</source>
         <extracomment>Title of the screen shown when an export wrote none of its records and left no file</extracomment>
         <translation>Trasferimento non riuscito</translation>
@@ -2652,7 +2652,19 @@ prova</translation>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+53"/>
+        <source>Result Damaged</source>
+        <comment>Title of the screen shown for a stored result whose file is damaged</comment>
+        <translation>Risultato danneggiato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file of this result is damaged. Its readings cannot be shown.</source>
+        <comment>Shown instead of the readings of a stored result whose bytes do not add up</comment>
+        <translation>Il file di questo risultato della prova è danneggiato. Le sue misure non possono essere visualizzate.</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>Delete Test Result?</source>
         <comment>Title of the delete test result screen</comment>
         <translation>Eliminare il risultato?</translation>
@@ -2828,7 +2840,7 @@ prova</translation>
 <context>
     <name>ScreenViewDataPrivate</name>
     <message>
-        <location filename="../screens/data/ScreenViewDataPrivate.cpp" line="+46"/>
+        <location filename="../screens/data/ScreenViewDataPrivate.cpp" line="+45"/>
         <source>Pass</source>
         <translation>Superato</translation>
     </message>
@@ -2846,6 +2858,12 @@ prova</translation>
         <location line="+2"/>
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Damaged</source>
+        <extracomment>Status of a stored result whose file is damaged: its bytes do not add up</extracomment>
+        <translation>Danneggiato</translation>
     </message>
 </context>
 <context>

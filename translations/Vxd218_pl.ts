@@ -771,12 +771,12 @@ DIAGRAM</source>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+200"/>
+        <location line="+189"/>
         <source>Error opening Internal Drive</source>
         <translation>Błąd otwierania dysku wewnętrznego</translation>
     </message>
     <message>
-        <location line="-191"/>
+        <location line="-180"/>
         <location line="+85"/>
         <source>Error opening External Drive</source>
         <translation>Błąd otwierania dysku zewnętrznego</translation>
@@ -834,7 +834,7 @@ Podłącz urządzenie do komputera kablem USB i skopiuj plik wyników z wyświet
         <translation>Wyniki zostały skopiowane do pamięci USB</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+32"/>
         <source>Transfer Failed</source>
         <extracomment>Title of the screen shown when an export wrote none of its records and left no file</extracomment>
         <translation>Transfer nieudany</translation>
@@ -2643,7 +2643,19 @@ testów</translation>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+53"/>
+        <source>Result Damaged</source>
+        <comment>Title of the screen shown for a stored result whose file is damaged</comment>
+        <translation>Wynik uszkodzony</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file of this result is damaged. Its readings cannot be shown.</source>
+        <comment>Shown instead of the readings of a stored result whose bytes do not add up</comment>
+        <translation>Plik tego wyniku testu jest uszkodzony. Jego odczytów nie można wyświetlić.</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>Delete Test Result?</source>
         <comment>Title of the delete test result screen</comment>
         <translation>Usunąć wynik testu?</translation>
@@ -2819,7 +2831,7 @@ testów</translation>
 <context>
     <name>ScreenViewDataPrivate</name>
     <message>
-        <location filename="../screens/data/ScreenViewDataPrivate.cpp" line="+46"/>
+        <location filename="../screens/data/ScreenViewDataPrivate.cpp" line="+45"/>
         <source>Pass</source>
         <translation>Zaliczony</translation>
     </message>
@@ -2837,6 +2849,12 @@ testów</translation>
         <location line="+2"/>
         <source>Unknown</source>
         <translation>Nieznany</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Damaged</source>
+        <extracomment>Status of a stored result whose file is damaged: its bytes do not add up</extracomment>
+        <translation>Uszkodzony</translation>
     </message>
 </context>
 <context>

@@ -289,20 +289,9 @@ bool ScreenDataTransfer::writeExport(QFile &file, int operation, ExportCount &co
         break;
     }
     QTextStream stream(&file);
-    const bool full = operation == Private::ExportCsvFull;
     count.asked = m_fileList.size();
-    for (const QString &name : qAsConst(m_fileList)) {
-        // Never a second block of the result read before.
-        if (!results()->openApplianceResult(name)) {
-            TransferRecords::warnLeftOut("Result", name, "it cannot be read");
-            continue;
-        }
-        if (!results()->sendCurrentApplianceCSVToStream(stream, full))
-            return false;
-        ++count.written;
-    }
-    stream.flush();
-    return stream.status() == QTextStream::Ok;
+    count.written = results()->exportApplianceResultsToCsv(stream, m_fileList, operation == Private::ExportCsvFull);
+    return count.written >= 0;
 }
 
 bool ScreenDataTransfer::showIncomplete(Drive drive, bool sequencesExport, const ExportCount &count)

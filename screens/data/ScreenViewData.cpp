@@ -79,8 +79,12 @@ void ScreenViewData::softKeyPressed(ScreenBase::SoftKey key)
 
 void ScreenViewData::openAssetDetails()
 {
-    bool opened = false;
-    const QString name = d->openAsset(&opened);
+    TestResultManager::StoredFile found = TestResultManager::StoredFile::Unreadable;
+    const QString name = d->openAsset(&found);
+    const bool opened = found == TestResultManager::StoredFile::Whole;
+    // The operator learns why nothing of it is shown, and may still delete it.
+    if (found == TestResultManager::StoredFile::Damaged)
+        ScreenViewDataAssetDetails::showResultDamaged();
     {
         ScreenViewDataAssetDetails details(Canvas::instance());
         if (opened) {
@@ -96,6 +100,7 @@ void ScreenViewData::openAssetDetails()
         }
         details.setFilename(name);
         details.setResultAvailable(opened);
+        details.setResultDamaged(found == TestResultManager::StoredFile::Damaged);
         details.exec();
     }
     d->updateResultsList();

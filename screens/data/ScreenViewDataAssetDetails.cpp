@@ -73,6 +73,22 @@ void ScreenViewDataAssetDetails::setResultAvailable(bool available)
     m_resultAvailable = available;
 }
 
+void ScreenViewDataAssetDetails::setResultDamaged(bool damaged)
+{
+    m_resultDamaged = damaged;
+}
+
+void ScreenViewDataAssetDetails::showResultDamaged()
+{
+    ScreenInfo info(Canvas::instance());
+    info.setTitle(tr("Result Damaged", "Title of the screen shown for a stored result whose file is damaged"));
+    info.setType(ScreenInfo::OkType);
+    info.setText(tr("The file of this result is damaged. Its readings cannot be shown.",
+                    "Shown instead of the readings of a stored result whose bytes do not add up"),
+                 ScreenInfo::Sentence);
+    info.exec();
+}
+
 void ScreenViewDataAssetDetails::softKeyPressed(ScreenBase::SoftKey key)
 {
     switch (key) {
@@ -80,12 +96,15 @@ void ScreenViewDataAssetDetails::softKeyPressed(ScreenBase::SoftKey key)
         done(ScreenExitCode::Closed);
         break;
     case F2:
-        if (m_resultAvailable && readResultShown())
-            showTestResults();
-        break;
     case F3:
-        if (m_resultAvailable && readResultShown())
-            showTestSequence();
+        if (m_resultDamaged) {
+            showResultDamaged();
+        } else if (m_resultAvailable && readResultShown()) {
+            if (key == F2)
+                showTestResults();
+            else
+                showTestSequence();
+        }
         break;
     case F4:
         askAndDelete();
@@ -107,8 +126,15 @@ bool ScreenViewDataAssetDetails::readResultShown()
 {
     // Listing or exporting results reads other files into the store's single
     // current result: what F2 and F3 open must come from this one.
-    if (Backend::instance()->testResultManager()->openApplianceResult(m_filename))
+    TestResultManager::StoredFile found = TestResultManager::StoredFile::Unreadable;
+    if (Backend::instance()->testResultManager()->openApplianceResult(m_filename, &found))
         return true;
+    if (found == TestResultManager::StoredFile::Damaged) {
+        // Damaged since the list read it: the store has named the fault.
+        m_resultDamaged = true;
+        showResultDamaged();
+        return false;
+    }
     qCWarning(lcScreens, "ScreenViewDataAssetDetails: cannot read the result \"%s\"",
               qUtf8Printable(LogText::printable(m_filename)));
     return false;

@@ -16,7 +16,9 @@ class ScreenViewDataAssetDetailsPrivate;
 // The tests and the sequence are read from the result store's current
 // result, which the opener made this result (F2 and F3 read the file again
 // first); when the file could not be read (setResultAvailable(false)) the
-// store holds another result and F2 and F3 open nothing.
+// store holds another result and F2 and F3 open nothing. For a damaged file,
+// found so by the opener or by that second read, F2 and F3 show the "Result
+// Damaged" screen instead.
 class ScreenViewDataAssetDetails : public ScreenBase
 {
     Q_OBJECT
@@ -30,6 +32,11 @@ public:
     void setDateTime(const QDateTime &dateTime);
     void setTestSequence(const QString &name);
     void setResultAvailable(bool available);
+    void setResultDamaged(bool damaged);
+
+    // The OK screen saying that a result's file is damaged and that its
+    // readings cannot be shown; returns when the operator closes it.
+    static void showResultDamaged();
 
     ScreenViewDataAssetDetailsPrivate *content() const { return d; }
 
@@ -40,7 +47,8 @@ protected:
 private:
     void retranslate();
     // Makes this screen's result the store's current one again; false, with a
-    // warning, when its file cannot be read.
+    // warning, when its file cannot be read, and after showing the "Result
+    // Damaged" screen when it is damaged.
     bool readResultShown();
     void showTestResults();
     void showTestSequence();
@@ -52,4 +60,5 @@ private:
     QDateTime m_dateTime;
     QString m_testSequence;
     bool m_resultAvailable = true;
+    bool m_resultDamaged = false;
 };

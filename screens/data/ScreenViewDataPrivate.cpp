@@ -2,7 +2,6 @@
 
 #include "Backend.h"
 #include "DateTimeSettings.h"
-#include "TestResultManager.h"
 #include "WholeRowsFit.h"
 #include "ZkVqrEnumerations.h"
 
@@ -53,6 +52,12 @@ QString ScreenViewDataPrivate::statusText(int status)
     }
 }
 
+QString ScreenViewDataPrivate::damagedText()
+{
+    //: Status of a stored result whose file is damaged: its bytes do not add up
+    return tr("Damaged");
+}
+
 void ScreenViewDataPrivate::updateResultsList()
 {
     const QVector<TestResultManager::ResultSummary> results
@@ -71,10 +76,10 @@ void ScreenViewDataPrivate::updateResultsList()
         auto *asset = new TextOrderItem(result.assetId);
         asset->setData(Qt::UserRole, result.fileName);
         table->setItem(row, AssetColumn, asset);
-        // A file that cannot be read shows no date and "Unknown", never the
-        // values of another file.
+        // A damaged file shows no date, never the values of another file.
         table->setItem(row, DateColumn, new TextOrderItem(result.testDate.date().toString(dateFormat)));
-        table->setItem(row, StatusColumn, new TextOrderItem(statusText(result.status)));
+        table->setItem(row, StatusColumn,
+                       new TextOrderItem(result.damaged ? damagedText() : statusText(result.status)));
     }
     table->resizeColumnToContents(AssetColumn);
     table->resizeColumnToContents(DateColumn);
@@ -144,12 +149,14 @@ QString ScreenViewDataPrivate::selectedAssetId() const
     return item ? item->text() : QString();
 }
 
-QString ScreenViewDataPrivate::openAsset(bool *opened)
+QString ScreenViewDataPrivate::openAsset(TestResultManager::StoredFile *found)
 {
     const QString name = selectedFileName();
-    const bool ok = !name.isEmpty() && Backend::instance()->testResultManager()->openApplianceResult(name);
-    if (opened)
-        *opened = ok;
+    TestResultManager::StoredFile state = TestResultManager::StoredFile::Unreadable;
+    if (!name.isEmpty())
+        Backend::instance()->testResultManager()->openApplianceResult(name, &state);
+    if (found)
+        *found = state;
     return name;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestResultManager.h"
 #include "ui_ScreenViewData.h"
 
 #include <QFrame>
@@ -7,7 +8,8 @@
 
 // The table of the stored results list. Each row holds the asset ID (with
 // the file name as Qt::UserRole data, the row's only link to its file), the
-// date in the operator's date format and the status text. The selected row
+// date in the operator's date format and the status text; a damaged file's
+// row holds the asset ID its name gives, no date and "Damaged". The selected row
 // is kept by number: a sort moves the rows under it, a refill keeps it
 // within the rows.
 class ScreenViewDataPrivate : public QFrame
@@ -33,14 +35,17 @@ public:
     // The asset ID the selected row shows.
     QString selectedAssetId() const;
     // Makes the selected row's file the result store's current result and
-    // returns its name; *opened tells whether the file could be read.
-    QString openAsset(bool *opened);
+    // returns its name; *found tells whether the file was whole, damaged or
+    // could not be read.
+    QString openAsset(TestResultManager::StoredFile *found);
     int dataTableSize() const;
     int selectedRow() const { return m_selectedRow; }
     int sortState() const { return m_sortState; }
 
     // The status text of an overall result byte.
     static QString statusText(int status);
+    // The status text of a result whose file is damaged.
+    static QString damagedText();
 
     Ui_ScreenViewData ui;
 

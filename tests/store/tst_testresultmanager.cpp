@@ -2,6 +2,7 @@
 #include "TestResultManager.h"
 #include "TestRoot.h"
 #include "TestSequenceManager.h"
+#include "TransferFile.h"
 #include "ZkVqrTestResultElements.h"
 #include "ZkVqrTestResultFactory.h"
 
@@ -86,6 +87,26 @@ QByteArray remBytes(quint16 up)
     return fromHex("07e000") + char(up & 0xFF) + char(up >> 8) + fromHex("0000");
 }
 
+// The bytes of a record with its checksum made to add up to them again, as a
+// writer that wrote them would have filled it.
+QByteArray withChecksum(QByteArray bytes)
+{
+    const quint32 sum = Zk::recordChecksum(quint8(bytes.at(7)), bytes.mid(8));
+    for (int i = 0; i < 4; ++i)
+        bytes[3 + i] = char((sum >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+// The golden result with the REM test's up result raised by one: 301 ohms
+// where 300 were measured.
+QByteArray goldenWithOneByteChanged()
+{
+    QByteArray bytes = fromHex(GoldenResult);
+    const int up = bytes.indexOf(fromHex("07e0012c019600")) + 3;
+    bytes[up] = char(bytes.at(up) + 1);
+    return bytes;
+}
+
 // The ways the element list is replaced or emptied.
 enum class Drop { Clear, Open, Listing, Export, Destruction };
 
@@ -106,12 +127,17 @@ private slots:
     void collidingNamesOfDifferentRecordsGetANumber();
     void openRefusesFilesItCannotReadWhole_data();
     void openRefusesFilesItCannotReadWhole();
+    void damagedResultIsRefusedListedAndLeftOutOfEveryExport_data();
+    void damagedResultIsRefusedListedAndLeftOutOfEveryExport();
+    void recordSavedUnderTheNameOfADamagedFileGoesBesideIt();
+    void assetIdComesFromTheFileName_data();
+    void assetIdComesFromTheFileName();
     void listingMapsNamesToAssetsAndLeavesTheLastCurrent();
     void listingOfAnEmptyDirectoryLeavesTheRecord();
-    void unreadableListedFileHasNoAssetId();
+    void damagedListedFileHasTheAssetIdOfItsName();
     void summariesFollowTheListingAndLeaveTheCurrentResult();
-    void summaryOfAFileThatCannotBeReadIsEmpty_data();
-    void summaryOfAFileThatCannotBeReadIsEmpty();
+    void summaryOfADamagedFileHasOnlyTheAssetIdOfItsName_data();
+    void summaryOfADamagedFileHasOnlyTheAssetIdOfItsName();
     void summaryReadsAFirstBlockOfAnyLength();
     void removeDeletesOnlyFilesOfTheDirectory();
     void resultsStoredUnderAControlCharacterStayReachable_data();
@@ -302,22 +328,24 @@ void tst_TestResultManager::openRefusesFilesItCannotReadWhole_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes"); // null: no file
+    QTest::addColumn<bool>("damaged");     // false: unreadable
     const QByteArray golden = fromHex(GoldenResult);
-    QTest::newRow("missing") << "missing" << QByteArray();
-    QTest::newRow("empty") << "empty" << QByteArray("");
-    QTest::newRow("shorter than a header") << "header" << golden.left(7);
-    QTest::newRow("one byte short") << "short" << golden.left(golden.size() - 1);
+    QTest::newRow("missing") << "missing" << QByteArray() << false;
+    QTest::newRow("empty") << "empty" << QByteArray("") << true;
+    QTest::newRow("shorter than a header") << "header" << golden.left(7) << true;
+    QTest::newRow("one byte short") << "short" << golden.left(golden.size() - 1) << true;
     QByteArray announcesMore = golden;
     announcesMore[1] = char(0xFF);
-    QTest::newRow("header announces more") << "more" << announcesMore;
-    QTest::newRow("a directory") << "directory" << QByteArray();
-    QTest::newRow("path outside") << "../testSequences/x" << QByteArray();
+    QTest::newRow("header announces more") << "more" << announcesMore << true;
+    QTest::newRow("a directory") << "directory" << QByteArray() << false;
+    QTest::newRow("path outside") << "../testSequences/x" << QByteArray() << false;
 }
 
 void tst_TestResultManager::openRefusesFilesItCannotReadWhole()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
+    QFETCH(bool, damaged);
     writeFile("golden", fromHex(GoldenResult));
     QVERIFY(m_store->openApplianceResult("golden"));
     Zk::VqrTestResultElement *element = m_store->getTestResultPtr(0);
@@ -326,11 +354,146 @@ void tst_TestResultManager::openRefusesFilesItCannotReadWhole()
     QVERIFY(QDir().mkpath(m_root->root()->path(Dir + "/directory")));
     const QStringList before = StoreTestSupport::filesUnder(m_root->root());
 
-    QVERIFY(!m_store->openApplianceResult(name));
+    if (damaged)
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Result file " + name + " is damaged: it is \\d+ bytes"));
+    TestResultManager::StoredFile found = TestResultManager::StoredFile::Whole;
+    QVERIFY(!m_store->openApplianceResult(name, &found));
+    QCOMPARE(found, damaged ? TestResultManager::StoredFile::Damaged : TestResultManager::StoredFile::Unreadable);
     QCOMPARE(m_store->getCurrentAssetId(), QStringLiteral("AB-12"));
     QCOMPARE(m_store->currentTestResults(), QList<Zk::VqrTestResultElement *> { element });
     // Read-only: a name without a file never creates one.
     QCOMPARE(StoreTestSupport::filesUnder(m_root->root()), before);
+}
+
+void tst_TestResultManager::damagedResultIsRefusedListedAndLeftOutOfEveryExport_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("fault");
+    const QByteArray golden = fromHex(GoldenResult);
+    // Only the checksum tells: the reading stays a plausible value.
+    QTest::newRow("one byte changed") << goldenWithOneByteChanged()
+                                      << "its bytes add up to 3198 where its checksum says 3197";
+    // The checksum does not cover the header: only the length tells.
+    QByteArray lengthChanged = golden;
+    lengthChanged[1] = char(golden.at(1) - 1);
+    QTest::newRow("length field changed") << lengthChanged << "it is 131 bytes long where its header announces 130";
+    QTest::newRow("cut short") << golden.left(100) << "it is 100 bytes long where its header announces 131";
+    QTest::newRow("cut to nothing") << QByteArray("") << "it is 0 bytes long, shorter than a record header";
+    // Length and checksum written for what is left: only the marker tells.
+    QByteArray unended = golden.left(golden.size() - 2);
+    unended[1] = char(golden.at(1) - 2);
+    QTest::newRow("without its end marker")
+        << withChecksum(unended) << "its results do not end with the end marker 02 FF after its two blocks";
+}
+
+void tst_TestResultManager::damagedResultIsRefusedListedAndLeftOutOfEveryExport()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, fault);
+    const QString damagedWarning = "Result file " + GoldenName + " is damaged: " + fault;
+    const QString leftOut = "Result " + GoldenName + " not exported: it cannot be read";
+    // A whole result before the damaged one in name order.
+    saveRecord("AA-1", QDateTime(QDate(2025, 6, 1), QTime(12, 0, 0)), Zk::StatusFail);
+    const QString whole = QStringLiteral("AA-1_162025_1200");
+    writeFile(GoldenName, bytes);
+
+    // Refused on open: the current result stays, and the fault is named.
+    QVERIFY(m_store->openApplianceResult(whole));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(damagedWarning));
+    TestResultManager::StoredFile found = TestResultManager::StoredFile::Whole;
+    QVERIFY(!m_store->openApplianceResult(GoldenName, &found));
+    QCOMPARE(found, TestResultManager::StoredFile::Damaged);
+    QCOMPARE(m_store->getCurrentAssetId(), QStringLiteral("AA-1"));
+    QCOMPARE(m_store->currentTestResults().size(), 0);
+
+    // Listed as damaged under the asset ID of its name, with nothing of its
+    // bytes; the whole result stays current, without opening the damaged one.
+    const QVector<TestResultManager::ResultSummary> summaries = m_store->getApplianceResultSummaries();
+    QCOMPARE(summaries.size(), 2);
+    QCOMPARE(summaries.at(0).fileName, whole);
+    QVERIFY(!summaries.at(0).damaged);
+    QCOMPARE(summaries.at(1).fileName, GoldenName);
+    QVERIFY(summaries.at(1).damaged);
+    QCOMPARE(summaries.at(1).assetId, QStringLiteral("AB-12"));
+    QVERIFY(summaries.at(1).testDate.isNull());
+    QCOMPARE(summaries.at(1).status, -1);
+    const QMap<QString, Zk::VqrMaxLengthString<26>> list = m_store->getApplianceResultList();
+    QCOMPARE(list.keys(), (QStringList { whole, GoldenName }));
+    QCOMPARE(list.value(GoldenName).text(), QStringLiteral("AB-12"));
+    QCOMPARE(m_store->getCurrentAssetId(), QStringLiteral("AA-1"));
+
+    // Left out of each export and not counted in it, never written as the
+    // result read before it.
+    const QByteArray wholeRecord = fileBytes(whole);
+    const QByteArray transferOfWhole = TransferFile::startOfTransfer(1) + wholeRecord + TransferFile::endOfTransfer();
+    for (const QStringList &names : { QStringList { whole, GoldenName }, QStringList() }) {
+        QTemporaryFile transfer;
+        QVERIFY2(transfer.open(), qPrintable(transfer.errorString()));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(damagedWarning));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(leftOut));
+        const int written = names.isEmpty() ? m_store->exportApplianceResultsToFile(transfer)
+                                            : m_store->exportApplianceResultsToFile(transfer, names);
+        QCOMPARE(written, 1);
+        transfer.seek(0);
+        QCOMPARE(transfer.readAll(), transferOfWhole);
+    }
+    for (const bool full : { true, false }) {
+        QString expected;
+        {
+            QTextStream stream(&expected);
+            QVERIFY(m_store->openApplianceResult(whole));
+            QVERIFY(m_store->sendCurrentApplianceCSVToStream(stream, full));
+        }
+        QString csv;
+        QTextStream stream(&csv);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(damagedWarning));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(leftOut));
+        QCOMPARE(m_store->exportApplianceResultsToCsv(stream, { GoldenName, whole }, full), 1);
+        QCOMPARE(csv, expected);
+    }
+
+    // Its bytes stay as they were, for the operator to delete.
+    QCOMPARE(fileBytes(GoldenName), bytes);
+    QCOMPARE(StoreTestSupport::filesIn(m_root->root(), Dir), (QStringList { whole, GoldenName }));
+}
+
+void tst_TestResultManager::recordSavedUnderTheNameOfADamagedFileGoesBesideIt()
+{
+    // The same record arrives again (an import), and its file was damaged.
+    writeFile(GoldenName, goldenWithOneByteChanged());
+    writeFile("staging", fromHex(GoldenResult));
+    QVERIFY(m_store->openApplianceResult("staging"));
+    QVERIFY(QFile::remove(m_root->root()->path(Dir + "/staging")));
+    QVERIFY(m_store->saveCurrentApplianceResult());
+    QCOMPARE(fileBytes(GoldenName), goldenWithOneByteChanged());
+    QCOMPARE(fileBytes(GoldenName + "_2"), fromHex(GoldenResult));
+}
+
+void tst_TestResultManager::assetIdComesFromTheFileName_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("assetId");
+    QTest::newRow("as saved") << GoldenName << "AB-12";
+    QTest::newRow("at midnight on the first of January") << "X_112025_000"
+                                                         << "X";
+    QTest::newRow("widest date and time") << "X_31122025_235959"
+                                          << "X";
+    QTest::newRow("a second record of the same name") << "AB_1112025_1000_2"
+                                                      << "AB";
+    QTest::newRow("underscores and digits in the asset ID") << "AB_12_1112025_1000"
+                                                            << "AB_12";
+    QTest::newRow("a name of another form") << "ESU-00001_run"
+                                            << "ESU-00001_run";
+    QTest::newRow("no asset ID before the date") << "_1112025_1000"
+                                                 << "_1112025_1000";
+}
+
+void tst_TestResultManager::assetIdComesFromTheFileName()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, assetId);
+    QCOMPARE(TestResultManager::assetIdFromFileName(fileName), assetId);
 }
 
 void tst_TestResultManager::listingMapsNamesToAssetsAndLeavesTheLastCurrent()
@@ -360,16 +523,16 @@ void tst_TestResultManager::listingOfAnEmptyDirectoryLeavesTheRecord()
     QCOMPARE(m_store->currentTestResults().size(), 1);
 }
 
-void tst_TestResultManager::unreadableListedFileHasNoAssetId()
+void tst_TestResultManager::damagedListedFileHasTheAssetIdOfItsName()
 {
     writeFile("a_golden", fromHex(GoldenResult));
-    writeFile("b_cut", fromHex(GoldenResult).left(40));
+    writeFile("b_cut_1112025_1000", fromHex(GoldenResult).left(40));
     writeFile("c_empty", QByteArray());
     const QMap<QString, Zk::VqrMaxLengthString<26>> list = m_store->getApplianceResultList();
     QCOMPARE(list.size(), 3);
     QCOMPARE(list.value("a_golden").text(), QStringLiteral("AB-12"));
-    QVERIFY(list.value("b_cut").text().isEmpty());
-    QVERIFY(list.value("c_empty").text().isEmpty());
+    QCOMPARE(list.value("b_cut_1112025_1000").text(), QStringLiteral("b_cut"));
+    QCOMPARE(list.value("c_empty").text(), QStringLiteral("c_empty"));
     // The last file that reads whole is current.
     QCOMPARE(m_store->getCurrentAssetId(), QStringLiteral("AB-12"));
     QCOMPARE(m_store->currentTestResults().size(), 1);
@@ -383,7 +546,7 @@ void tst_TestResultManager::summariesFollowTheListingAndLeaveTheCurrentResult()
     writeFile("Zulu", fromHex(GoldenResult));
     QByteArray odd = fromHex(GoldenResult);
     odd[10] = char(7); // the overall result byte: no status of the table
-    writeFile("a_odd", odd);
+    writeFile("a_odd", withChecksum(odd));
     writeFile(".hidden", fromHex(GoldenResult));
     m_store->setAssetId(QStringLiteral("current"));
     m_store->addSkippedTest(224);
@@ -408,7 +571,7 @@ void tst_TestResultManager::summariesFollowTheListingAndLeaveTheCurrentResult()
     };
     for (int i = 0; i < names.size(); ++i) {
         QCOMPARE(summaries.at(i).fileName, names.at(i));
-        QVERIFY(summaries.at(i).readable);
+        QVERIFY(!summaries.at(i).damaged);
         QCOMPARE(summaries.at(i).assetId, expected.at(i).assetId);
         QCOMPARE(summaries.at(i).testDate, expected.at(i).date);
         QCOMPARE(summaries.at(i).status, expected.at(i).status);
@@ -419,7 +582,7 @@ void tst_TestResultManager::summariesFollowTheListingAndLeaveTheCurrentResult()
     QCOMPARE(m_store->getApplianceResultList().keys(), names);
 }
 
-void tst_TestResultManager::summaryOfAFileThatCannotBeReadIsEmpty_data()
+void tst_TestResultManager::summaryOfADamagedFileHasOnlyTheAssetIdOfItsName_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     const QByteArray golden = fromHex(GoldenResult);
@@ -430,23 +593,27 @@ void tst_TestResultManager::summaryOfAFileThatCannotBeReadIsEmpty_data()
     QByteArray announcesMore = golden;
     announcesMore[1] = char(0xFF);
     QTest::newRow("header announces more") << announcesMore;
-    QByteArray shortBlock = golden;
-    shortBlock[8] = char(6); // block 1 ends before the asset ID
-    QTest::newRow("block 1 too short for its fields") << shortBlock;
+    QTest::newRow("one byte changed") << goldenWithOneByteChanged();
+    // Block 1 ends before the asset ID; the rest is in place, and the
+    // length and the checksum count it.
+    QByteArray shortBlock = golden.left(8 + 6) + golden.mid(8 + 0x4c);
+    shortBlock[1] = char(shortBlock.size() - 7);
+    shortBlock[8] = char(6);
+    QTest::newRow("block 1 too short for its fields") << withChecksum(shortBlock);
 }
 
-void tst_TestResultManager::summaryOfAFileThatCannotBeReadIsEmpty()
+void tst_TestResultManager::summaryOfADamagedFileHasOnlyTheAssetIdOfItsName()
 {
     QFETCH(QByteArray, bytes);
     writeFile("a_golden", fromHex(GoldenResult));
-    writeFile("b_bad", bytes);
+    writeFile("b_bad_532024_973", bytes);
     writeFile("c_golden", fromHex(GoldenResult));
     const QVector<TestResultManager::ResultSummary> summaries = m_store->getApplianceResultSummaries();
     QCOMPARE(summaries.size(), 3);
     const TestResultManager::ResultSummary &bad = summaries.at(1);
-    QCOMPARE(bad.fileName, QStringLiteral("b_bad"));
-    QVERIFY(!bad.readable);
-    QVERIFY(bad.assetId.isEmpty());
+    QCOMPARE(bad.fileName, QStringLiteral("b_bad_532024_973"));
+    QVERIFY(bad.damaged);
+    QCOMPARE(bad.assetId, QStringLiteral("b_bad"));
     QVERIFY(bad.testDate.isNull());
     QCOMPARE(bad.status, -1);
     // Its neighbours are read as ever.
@@ -480,7 +647,7 @@ void tst_TestResultManager::summaryReadsAFirstBlockOfAnyLength()
 
     const QVector<TestResultManager::ResultSummary> summaries = m_store->getApplianceResultSummaries();
     QCOMPARE(summaries.size(), 1);
-    QVERIFY(summaries.at(0).readable);
+    QVERIFY(!summaries.at(0).damaged);
     QCOMPARE(summaries.at(0).assetId, QStringLiteral("LONG-ASSET"));
     QCOMPARE(summaries.at(0).testDate, QDateTime(QDate(2023, 12, 31), QTime(23, 59, 58)));
     QCOMPARE(summaries.at(0).status, 2);

@@ -414,6 +414,7 @@ void tst_TransferFiles::exportCountsOnlyTheItemsItWrote()
     writeFile(ResultDir + "/B_cut", fromHex(Result).left(60));
     writeFile(ResultDir + "/CD-34_112025_000", secondResult());
     QFile *file = transferFile(QByteArray());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Result file B_cut is damaged: it is 60 bytes long"));
     QTest::ignoreMessage(QtWarningMsg, "Result B_cut not exported: it cannot be read");
     QCOMPARE(m_results->exportApplianceResultsToFile(*file), 2);
     file->seek(0);
@@ -434,6 +435,7 @@ void tst_TransferFiles::exportOfNamedResultsKeepsTheirOrderAndLeavesOutWhatCanno
     for (const QString &left :
          { QStringLiteral("B_cut"), QStringLiteral("Gone\\x0aline"), "../testResults/" + ResultName })
         QTest::ignoreMessage(QtWarningMsg, qPrintable("Result " + left + " not exported: it cannot be read"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Result file B_cut is damaged: it is 60 bytes long"));
     QCOMPARE(m_results->exportApplianceResultsToFile(
                  *file, { "CD-34_112025_000", "B_cut", "Gone\nline", "../testResults/" + ResultName, ResultName }),
              2);

@@ -1,6 +1,6 @@
-// Data review and transfer: the data menu, the stored results list, an
-// asset's details (and a delete that failed) and its tests, the transfer
-// screen and the Bluetooth favourites.
+// Data review and transfer: the data menu, the stored results list (and a
+// damaged result in it), an asset's details (and a delete that failed) and
+// its tests, the transfer screen and the Bluetooth favourites.
 #include "EntrySupport.h"
 #include "GalleryData.h"
 
@@ -44,6 +44,44 @@ void resultsList(Shot &shot, List state)
             shot.driver().turn(120);
     if (state == List::Sorted)
         shot.driver().softKey(ScreenBase::F4);
+    shot.exec(list);
+}
+
+// While it lives, a stored result's file stands damaged beside the others:
+// the result with a test of every kind, one byte of its readings changed,
+// under a name of its own. The list shows it first when sorted by date.
+class DamagedResult
+{
+public:
+    DamagedResult()
+        : m_path(
+            StoreFiles::filePath(TestResultManager::assetResultsDirectory, QStringLiteral("ESU-0099_2832026_1415")))
+    {
+        QFile full(StoreFiles::filePath(TestResultManager::assetResultsDirectory, GalleryData::fullResultFile()));
+        QVERIFY2(full.open(QIODevice::ReadOnly), qPrintable(full.fileName()));
+        QByteArray bytes = full.readAll();
+        // A byte of the last test's readings, before the end marker.
+        bytes[bytes.size() - 4] = char(bytes.at(bytes.size() - 4) ^ 0x04);
+        QFile damaged(m_path);
+        QVERIFY2(damaged.open(QIODevice::WriteOnly), qPrintable(m_path));
+        QCOMPARE(damaged.write(bytes), qint64(bytes.size()));
+    }
+    ~DamagedResult() { QFile::remove(m_path); }
+    DamagedResult(const DamagedResult &) = delete;
+    DamagedResult &operator=(const DamagedResult &) = delete;
+
+private:
+    QString m_path;
+};
+
+// The results list with a damaged result in its first row, and what VIEW
+// shows for it.
+void damagedResult(Shot &shot, bool viewed)
+{
+    DamagedResult damaged;
+    ScreenViewData list(Canvas::instance());
+    if (viewed)
+        shot.driver().softKey(ScreenBase::F2).waitForTop<ScreenInfo>();
     shot.exec(list);
 }
 
@@ -232,6 +270,10 @@ GalleryEntries dataEntries()
               [](Shot &shot) { resultsList(shot, List::Scrolled); }),
         entry("results-list-sorted", "Stored results, sorted the other way (F4)",
               [](Shot &shot) { resultsList(shot, List::Sorted); }),
+        entry("data-review-damaged-result", "Stored results with a damaged result",
+              [](Shot &shot) { damagedResult(shot, false); }),
+        entry("result-damaged", "Stored results: a damaged result opened (VIEW)",
+              [](Shot &shot) { damagedResult(shot, true); }),
         entry("asset-details", "Asset details", [](Shot &shot) { assetDetails(shot, Details::Shown); }),
         entry("asset-details-delete", "Asset details: delete (F4) asks first",
               [](Shot &shot) { assetDetails(shot, Details::DeleteQuestion); }),

@@ -795,6 +795,7 @@ void tst_ScreenDataTransfer::exportThatLeavesRecordsOutSaysSoAndWritesTheOthers(
         const QString second = all.at(all.at(0) == first ? 1 : 0);
         QVERIFY(fs()->writeFile(ResultDir + "/Cut", fs()->readFile(ResultDir + '/' + first).left(40)));
         fileList = QStringList { first, QStringLiteral("Cut"), second };
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Result file Cut is damaged: it is 40 bytes long"));
         QTest::ignoreMessage(QtWarningMsg, "Result Cut not exported: it cannot be read");
         text = QStringLiteral("1 of 3 results could not be read and are not in the file");
     }
@@ -877,6 +878,7 @@ void tst_ScreenDataTransfer::exportThatWritesNoneOfItsRecordsFailsAndLeavesNoFil
         const QString stored = saveResult(QStringLiteral("AB-12")).first();
         QVERIFY(fs()->writeFile(ResultDir + "/Cut", fs()->readFile(ResultDir + '/' + stored).left(40)));
         fileList = QStringList { QStringLiteral("Cut"), QStringLiteral("Gone") };
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Result file Cut is damaged: it is 40 bytes long"));
         for (const QString &name : qAsConst(fileList))
             QTest::ignoreMessage(QtWarningMsg, qPrintable("Result " + name + " not exported: it cannot be read"));
     }

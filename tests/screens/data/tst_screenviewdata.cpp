@@ -1,8 +1,7 @@
 // The stored results list and the asset details, run modally on the canvas
 // over result files written by the registry's result store: the table's
 // cells in every sort state, the selection under the wheel, sorts and
-// refills, the asset details' texts, deleting a result, and files that
-// cannot be read.
+// refills, the asset details' texts, deleting a result, and damaged files.
 #include "ScreenRig.h"
 
 #include "DateTimeSettings.h"
@@ -16,6 +15,7 @@
 #include "ScreenViewDataTestResults.h"
 #include "StoreFiles.h"
 #include "TextFitCheck.h"
+#include "ZkVqrHeader.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -67,7 +67,52 @@ QString labelText(const QWidget *screen, const char *name)
     return label ? label->text() : QStringLiteral("(no %1)").arg(QLatin1String(name));
 }
 
+// The ways a stored result's file is damaged on the medium.
+enum class Damage { Emptied, CutShort, ByteChanged, LengthChanged, EndMarkerLost };
+
+// A stored result's bytes damaged so.
+QByteArray damaged(QByteArray bytes, Damage damage)
+{
+    const auto setLength = [&bytes](int length) {
+        bytes[1] = char(length & 0xFF);
+        bytes[2] = char(length >> 8);
+    };
+    const int length = quint8(bytes.at(1)) | (quint8(bytes.at(2)) << 8);
+    switch (damage) {
+    case Damage::Emptied:
+        return QByteArray();
+    case Damage::CutShort:
+        return bytes.left(bytes.size() / 2);
+    case Damage::ByteChanged:
+        // The last reading's byte before the end marker.
+        bytes[bytes.size() - 3] = char(bytes.at(bytes.size() - 3) ^ 0x01);
+        return bytes;
+    case Damage::LengthChanged:
+        setLength(length - 1);
+        return bytes;
+    case Damage::EndMarkerLost: {
+        // Length and checksum count what is left: only the marker is missing.
+        bytes.chop(2);
+        setLength(length - 2);
+        const quint32 sum = Zk::recordChecksum(quint8(bytes.at(7)), bytes.mid(8));
+        for (int i = 0; i < 4; ++i)
+            bytes[3 + i] = char((sum >> (8 * i)) & 0xFF);
+        return bytes;
+    }
+    }
+    return bytes;
+}
+
+// The screen on top is the one saying that a result is damaged.
+bool resultDamagedShown()
+{
+    const ScreenBase *top = ScreenDriver::topScreen();
+    return dynamic_cast<const ScreenInfo *>(top) && top->titleLabel()->text() == QStringLiteral("Result Damaged");
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Damage)
 
 class tst_ScreenViewData : public QObject
 {
@@ -90,8 +135,9 @@ private slots:
     void deleteAskedAndRefilled();
     void failedDeleteIsShownThenTheDetailsEnd_data();
     void failedDeleteIsShownThenTheDetailsEnd();
-    void unreadableFileKeepsItsRowAndShowsNothingElse_data();
-    void unreadableFileKeepsItsRowAndShowsNothingElse();
+    void damagedFileIsListedAsDamagedAndCanOnlyBeDeleted_data();
+    void damagedFileIsListedAsDamagedAndCanOnlyBeDeleted();
+    void fileDamagedWhileItsDetailsShowIsNotShown();
     void emptyDirectoryGivesAnEmptyTable();
     void textsFitInEveryLanguage_data();
     void textsFitInEveryLanguage();
@@ -495,46 +541,66 @@ void tst_ScreenViewData::failedDeleteIsShownThenTheDetailsEnd()
         QCOMPARE(ResultFiles::names(), names);
 }
 
-void tst_ScreenViewData::unreadableFileKeepsItsRowAndShowsNothingElse_data()
+void tst_ScreenViewData::damagedFileIsListedAsDamagedAndCanOnlyBeDeleted_data()
 {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("empty file") << QByteArray("");
-    QTest::newRow("cut short") << QByteArray("cut");
+    QTest::addColumn<Damage>("damage");
+    QTest::newRow("emptied") << Damage::Emptied;
+    QTest::newRow("cut short") << Damage::CutShort;
+    QTest::newRow("one byte changed") << Damage::ByteChanged;
+    QTest::newRow("length field changed") << Damage::LengthChanged;
+    QTest::newRow("end marker lost") << Damage::EndMarkerLost;
 }
 
-void tst_ScreenViewData::unreadableFileKeepsItsRowAndShowsNothingElse()
+void tst_ScreenViewData::damagedFileIsListedAsDamagedAndCanOnlyBeDeleted()
 {
-    QFETCH(QByteArray, bytes);
+    QFETCH(Damage, damage);
     ResultFiles f = files();
     const QString before = f.save("BEFORE", QDateTime(QDate(2024, 4, 1), QTime(8, 0, 0)), 1,
                                   { ResultFiles::element(VqrIdRemTest, 1) }, "Seq_Before");
     const QString after = f.save("AFTER", QDateTime(QDate(2024, 4, 2), QTime(8, 0, 0)), 2,
                                  { ResultFiles::element(VqrIdUserTest, 2) }, "Seq_After");
-    // A real record cut short: between the two good files in name order.
-    QByteArray damaged = ResultFiles::readRaw(after);
-    damaged = bytes == "cut" ? damaged.left(damaged.size() / 2) : QByteArray();
-    ResultFiles::writeRaw(QStringLiteral("B_damaged"), damaged);
+    // A real record damaged, between the two whole files in name order.
+    const QString name = QStringLiteral("MIDDLE_1542024_930");
+    const QByteArray bytes = damaged(ResultFiles::readRaw(after), damage);
+    ResultFiles::writeRaw(name, bytes);
 
     ScreenViewData screen(Canvas::instance());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Result file " + name + " is damaged: "));
     ScreenDriver driver;
     driver.waitForTop(&screen)
         .check([&] {
-            // Never the values of a neighbouring file.
-            QCOMPARE(rows(&screen), (QStringList { "||Unknown", "BEFORE|01/04/2024|Pass", "AFTER|02/04/2024|Fail" }));
-            QCOMPARE(tableOf(&screen)->item(0, 0)->data(Qt::UserRole).toString(), QStringLiteral("B_damaged"));
+            // The asset ID its name gives, never the values of a neighbour.
+            QCOMPARE(rows(&screen),
+                     (QStringList { "MIDDLE||Damaged", "BEFORE|01/04/2024|Pass", "AFTER|02/04/2024|Fail" }));
+            QCOMPARE(tableOf(&screen)->item(0, 0)->data(Qt::UserRole).toString(), name);
         })
         .softKey(ScreenBase::F2)
+        .waitFor(QStringLiteral("Result Damaged"), resultDamagedShown)
+        .check([] {
+            ScreenBase *info = ScreenDriver::topScreen();
+            QCOMPARE(labelText(info, "textLabel"),
+                     QStringLiteral("The file of this result is damaged. Its readings cannot be shown."));
+            QCOMPARE(info->softKey(ScreenBase::F3)->text(), QStringLiteral("OK"));
+        })
+        .softKey(ScreenBase::F3)
         .waitForTop<ScreenViewDataAssetDetails>()
         .check([] {
             ScreenBase *details = ScreenDriver::topScreen();
-            QCOMPARE(labelText(details, "asset_value_label"), QString());
+            QCOMPARE(labelText(details, "asset_value_label"), QStringLiteral("MIDDLE"));
             QCOMPARE(labelText(details, "testDate_value_label"), QString());
             QCOMPARE(labelText(details, "seq_value_label"), QString());
         })
-        // The store still holds another result: its tests are not shown.
+        // Neither its tests nor its sequence: the same screen says why.
         .softKey(ScreenBase::F2)
+        .waitFor(QStringLiteral("Result Damaged for F2"), resultDamagedShown)
         .softKey(ScreenBase::F3)
-        .check([] { QVERIFY(dynamic_cast<ScreenViewDataAssetDetails *>(ScreenDriver::topScreen())); })
+        .waitForTop<ScreenViewDataAssetDetails>()
+        .softKey(ScreenBase::F3)
+        .waitFor(QStringLiteral("Result Damaged for F3"), resultDamagedShown)
+        .softKey(ScreenBase::F3)
+        .waitForTop<ScreenViewDataAssetDetails>()
+        .check([&] { QCOMPARE(ResultFiles::readRaw(name), bytes); })
+        // The operator deletes it.
         .softKey(ScreenBase::F4)
         .waitForTop<ScreenInfo>()
         .softKey(ScreenBase::F4)
@@ -545,6 +611,34 @@ void tst_ScreenViewData::unreadableFileKeepsItsRowAndShowsNothingElse()
         })
         .softKey(ScreenBase::F1);
     QCOMPARE(driver.exec(screen), 0);
+}
+
+void tst_ScreenViewData::fileDamagedWhileItsDetailsShowIsNotShown()
+{
+    ResultFiles f = files();
+    const QString name = f.save("ONLY", QDateTime(QDate(2024, 4, 1), QTime(8, 0, 0)), 1,
+                                { ResultFiles::element(VqrIdRemTest, 1) }, "Seq_Only");
+    const QByteArray bytes = damaged(ResultFiles::readRaw(name), Damage::ByteChanged);
+
+    ScreenViewData screen(Canvas::instance());
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^Result file " + name + " is damaged: its bytes add up to \\d+ where"));
+    ScreenDriver driver;
+    driver.waitForTop(&screen)
+        .softKey(ScreenBase::F2)
+        .waitForTop<ScreenViewDataAssetDetails>()
+        .check([&] { ResultFiles::writeRaw(name, bytes); })
+        // F2 reads the file again: no test list of it, the screen says why.
+        .softKey(ScreenBase::F2)
+        .waitFor(QStringLiteral("Result Damaged"), resultDamagedShown)
+        .softKey(ScreenBase::F3)
+        .waitForTop<ScreenViewDataAssetDetails>()
+        .softKey(ScreenBase::F1)
+        .waitForTop(&screen)
+        .check([&] { QCOMPARE(rows(&screen), QStringList { "ONLY||Damaged" }); })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(screen), 0);
+    QCOMPARE(ResultFiles::readRaw(name), bytes);
 }
 
 void tst_ScreenViewData::emptyDirectoryGivesAnEmptyTable()
@@ -596,6 +690,7 @@ void tst_ScreenViewData::textsFitInEveryLanguage()
                          ResultFiles::element(VqrIdContPowerTestP2P, 1) },
                        "Annual_ESU_Check");
     files().save("UNKNOWN", QDateTime(QDate(2024, 12, 29), QTime(8, 0, 0)), 7);
+    ResultFiles::writeRaw(QStringLiteral("ESU-2024-000124_28122024_235859"), QByteArray());
     for (int i = 1; i <= 12; ++i)
         files().save(QStringLiteral("ESU-%1").arg(i), QDateTime(QDate(2025, 1, i), QTime(9, 0, 0)), 1);
     QVERIFY(store->openApplianceResult(name));
@@ -621,6 +716,16 @@ void tst_ScreenViewData::textsFitInEveryLanguage()
     tests.setName(store->getCurrentApplianceResultSequenceName());
     tests.updateResultList();
     check(&tests);
+
+    // What VIEW shows for a damaged result.
+    ScreenDriver damagedDriver;
+    damagedDriver.waitForTop<ScreenInfo>()
+        .check([] {
+            const QList<TextFit::Misfit> misfits = TextFit::misfits(ScreenDriver::topScreen());
+            QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
+        })
+        .softKey(ScreenBase::F3);
+    damagedDriver.run([] { ScreenViewDataAssetDetails::showResultDamaged(); });
 
     // The report of a delete that failed.
     StoreFiles::setFileRemoval([](const QString &) { return false; });
