@@ -199,7 +199,8 @@ void MeasurementBoardController::linkDown()
 void MeasurementBoardController::reset()
 {
     m_link->reset();
-    m_cycle->relaysOff();
+    // Switches the relays off.
+    m_cycle->linkReset();
 }
 
 int MeasurementBoardController::getComandState() const
@@ -385,6 +386,7 @@ void MeasurementBoardController::EnableOnOffTimer(bool enable)
     else if (!enable && m_onOffTimerEnabled)
         disconnect(m_cycle->onOffTimer(), &QTimer::timeout, this, &MeasurementBoardController::onOffTimerTimeout);
     m_onOffTimerEnabled = enable;
+    m_cycle->setOnOffCycleEnabled(enable);
 }
 
 void MeasurementBoardController::getMeasurement()
@@ -445,6 +447,11 @@ bool MeasurementBoardController::rmsReading(float rms, float current, float powe
 void MeasurementBoardController::peakReading(float vPos, float vNeg, float crestFactor, float impedance)
 {
     emit peakDataReceived(vPos, vNeg, crestFactor, impedance);
+}
+
+void MeasurementBoardController::cannotMeasure()
+{
+    linkDown();
 }
 
 int MeasurementBoardController::testPhase() const

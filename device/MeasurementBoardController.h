@@ -156,6 +156,7 @@ private:
     void offTimeEnded() override;
     bool rmsReading(float rms, float current, float power) override;
     void peakReading(float vPos, float vNeg, float crestFactor, float impedance) override;
+    void cannotMeasure() override;
 
     std::unique_ptr<MeasurementLink> m_link;
     std::unique_ptr<MeasurementTestCycle> m_cycle;

@@ -3,6 +3,7 @@
 #include "GraphLoadSweep.h"
 #include "MeasurementBoardController.h"
 
+#include <QElapsedTimer>
 #include <QString>
 
 class GpioPinController;
@@ -18,6 +19,16 @@ class QTimer;
 // are requested for the rest of the on time; then the relays go off for the
 // off time, the load is set again (in a graph test the next point of the
 // sweep) and the cycle repeats until a screen stops it.
+//
+// The phases keep their order whatever the link's delays: the load of a
+// period is set and confirmed before the relays go on for it, and the cycle
+// queues a set-load command only while the relays are off and never behind an
+// on-time command. An off time that ends before the next load is confirmed
+// leaves the relays off until the confirmation has come; only then is the
+// on-time command queued.
+//
+// A test that cannot measure ends as a failed link does (see
+// endOnPeriodOrGiveUp()).
 //
 // The cycle asks its owner for each command and hands it the readings to
 // pass on; it never sees the link.
@@ -36,6 +47,12 @@ public:
     void restartGraph();
     void stop();
     void setHold(bool hold) { m_hold = hold; }
+    // False while a PC drives the load through the remote commands: the
+    // relays then stay on, and the PC sets the next load itself.
+    void setOnOffCycleEnabled(bool enabled) { m_onOffCycleEnabled = enabled; }
+    // The link dropped everything queued and in flight: no confirmation the
+    // cycle waits for will come.
+    void linkReset();
 
     void loadIsSet();
     void commandConfirmed(char id);
@@ -62,8 +79,13 @@ public:
 
 private:
     void readSettings();
+    void beginLoadSetting();
+    void requestLoadOfPeriod();
+    void startOnPeriodOnceLoadIsSet();
     void sendOnTimeCommandOfTest();
+    void endOnPeriodOrGiveUp();
     void endOnPeriod();
+    void usableReading();
     void setCutCoagRelays(const QString &cut, const QString &coag);
 
     MeasurementTestCycleOwner &m_owner;
@@ -85,4 +107,22 @@ private:
     int m_section = MeasurementBoardController::HFLeakageTest;
     GraphLoadSweep m_sweep;
     float m_appliedLoad = 0.f;
+    bool m_onOffCycleEnabled = true;
+
+    // What the cycle waits for from the board: its set-load commands not yet
+    // confirmed, and whether its off-time or on-time command is.
+    int m_loadsAwaited = 0;
+    bool m_offTimeAwaited = false;
+    bool m_onTimeAwaited = false;
+    // Off period: the load of the coming on period is confirmed; the off time
+    // is over and the on period waits for that.
+    bool m_nextLoadConfirmed = false;
+    bool m_onPeriodDue = false;
+
+    // Whether the test still measures: see endOnPeriodOrGiveUp().
+    bool m_periodMeasures = false;
+    bool m_readingInPeriod = false;
+    int m_periodsWithoutReading = 0;
+    qint64 m_msWithoutReading = 0;
+    QElapsedTimer m_measuringClock;
 };

@@ -23,6 +23,9 @@ public:
     // False when a slot reset the link meanwhile: nothing may follow then.
     virtual bool rmsReading(float rms, float current, float power) = 0;
     virtual void peakReading(float vPos, float vNeg, float crestFactor, float impedance) = 0;
+    // The test gets no usable readings: it ends as a failed link does
+    // (relays off, link down, txFailed()).
+    virtual void cannotMeasure() = 0;
 
 protected:
     ~MeasurementTestCycleOwner() = default;

@@ -234,6 +234,7 @@ QByteArray SimulatedMeasurementMicrocontroller::commandIds() const
 void SimulatedMeasurementMicrocontroller::clearLog()
 {
     m_commands.clear();
+    m_keyedAtCommands.clear();
     m_hostVerdicts.clear();
     m_malformed = 0;
     m_startBytes = 0;
@@ -275,6 +276,7 @@ void SimulatedMeasurementMicrocontroller::receive(const QByteArray &bytes)
 void SimulatedMeasurementMicrocontroller::handleCommand(const QByteArray &frame)
 {
     m_commands.append(frame);
+    m_keyedAtCommands.append(isEsuKeyed() ? '1' : '0');
     emit commandReceived(frame);
 
     const char id = frame.at(1);

@@ -133,6 +133,9 @@ public:
     // verdicts on answers ("Y"/"N") in order, and the refused commands.
     QVector<QByteArray> commands() const { return m_commands; }
     QByteArray commandIds() const;
+    // Per command of commands(), "1" when the relay lines keyed the ESU as it
+    // arrived, "0" when not: a load set under power shows as an "8" with "1".
+    QByteArray keyedAtCommands() const { return m_keyedAtCommands; }
     QByteArray hostVerdicts() const { return m_hostVerdicts; }
     int malformedCommands() const { return m_malformed; }
     int startBytes() const { return m_startBytes; }
@@ -166,6 +169,7 @@ private:
 
     QByteArray m_input;
     QVector<QByteArray> m_commands;
+    QByteArray m_keyedAtCommands;
     QByteArray m_hostVerdicts;
     int m_malformed = 0;
     int m_startBytes = 0;

@@ -11,6 +11,9 @@
 
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QtEndian>
+
+#include <cmath>
 
 using Mcu = SimulatedMeasurementMicrocontroller;
 using Section = MeasurementBoardController::SECTION;
@@ -46,10 +49,27 @@ private slots:
     void linkFailingInTheStartDelayStopsTheCycleTimersSoAResetLinkStaysQuiet();
     void loadIncrementNotAboveZeroIsRefusedBeforeAnyDivision_data();
     void loadIncrementNotAboveZeroIsRefusedBeforeAnyDivision();
+    void graphSweepWithAnAnswerLostNearTheEndOfAnOnPeriodCompletesAtTheRightLoads_data();
+    void graphSweepWithAnAnswerLostNearTheEndOfAnOnPeriodCompletesAtTheRightLoads();
+    void onPeriodWaitsForTheLoadWhateverTheLinkDelays_data();
+    void onPeriodWaitsForTheLoadWhateverTheLinkDelays();
+    void linkResetWhileTheOnPeriodWaitsSetsTheLoadAgain();
+    void testStartedOverARunningOneSetsItsLoadWithTheRelaysOff_data();
+    void testStartedOverARunningOneSetsItsLoadWithTheRelaysOff();
+    void testThatGetsNoUsableReadingEndsAsALinkFailure_data();
+    void testThatGetsNoUsableReadingEndsAsALinkFailure();
 
 private:
     static void setCycle(const QString &group, int onTime, int offTime, int startDelay);
     static QString groupOf(int section);
+    // Fails unless every set-load command reached the board with both relay
+    // lines off.
+    void verifyNoLoadSetUnderPower() const;
+    // The set-load, on-time and off-time commands the board received, in order.
+    QByteArray cycleCommands() const;
+    // Fails unless each on-time command of one test followed the set-load
+    // command of its period (resends aside).
+    void verifyEachOnPeriodFollowsItsLoad() const;
     MeasurementRig m_rig;
 };
 
@@ -61,6 +81,8 @@ void tst_MeasurementTestCycle::initTestCase()
 void tst_MeasurementTestCycle::init()
 {
     m_rig.prepare();
+    m_rig.mcu->setMeasuringTime(0);
+    m_rig.mcu->esu().reset();
     m_rig.mcu->setRms(10.f, 250.f, 2500.f);
     m_rig.mcu->setPeak(400.f, -380.f, 1.41f, 200.f);
 }
@@ -647,6 +669,341 @@ void tst_MeasurementTestCycle::loadIncrementNotAboveZeroIsRefusedBeforeAnyDivisi
     QTRY_COMPARE_WITH_TIMEOUT(applied.count(), 2, 10000);
     QCOMPARE(applied.at(0).at(0).toFloat(), 100.f);
     QCOMPARE(applied.at(1).at(0).toFloat(), 100.f + Default_LoadIncrement);
+}
+
+void tst_MeasurementTestCycle::verifyNoLoadSetUnderPower() const
+{
+    const QVector<QByteArray> commands = m_rig.mcu->commands();
+    const QByteArray keyed = m_rig.mcu->keyedAtCommands();
+    QCOMPARE(keyed.size(), commands.size());
+    for (int i = 0; i < commands.size(); ++i)
+        if (commands.at(i).at(1) == '8')
+            QVERIFY2(keyed.at(i) == '0',
+                     qPrintable(QString("set-load command %1 of %2 arrived with a relay on: %3")
+                                    .arg(i)
+                                    .arg(commands.size())
+                                    .arg(QString::fromLatin1(m_rig.mcu->commandIds()))));
+}
+
+QByteArray tst_MeasurementTestCycle::cycleCommands() const
+{
+    QByteArray cycle;
+    for (char id : m_rig.mcu->commandIds())
+        if (id == '8' || id == 'N' || id == 'F')
+            cycle.append(id);
+    return cycle;
+}
+
+void tst_MeasurementTestCycle::verifyEachOnPeriodFollowsItsLoad() const
+{
+    const QByteArray cycle = cycleCommands();
+    QVERIFY2(QRegularExpression("^8+N+(F+8+N+)*(F+8*)?$").match(QString::fromLatin1(cycle)).hasMatch(),
+             cycle.constData());
+}
+
+// The load of the ESU's reading into a load, by the simulator's model: a
+// source of rated power P into its rated load R_r, so V0 = 2 sqrt(P R_r) and
+// into R: I = V0 / (R_r + R), V = I R, P = V I.
+struct EsuModel
+{
+    double volts;
+    double milliamps;
+    double watts;
+    explicit EsuModel(double load)
+    {
+        const double ratedLoad = SimulatedEsu::DefaultRatedLoad;
+        const double v0 = 2.0 * std::sqrt(SimulatedEsu::DefaultRatedPower * ratedLoad);
+        const double amps = v0 / (ratedLoad + load);
+        volts = amps * load;
+        milliamps = 1000.0 * amps;
+        watts = volts * amps;
+    }
+};
+
+static bool near(double a, double b)
+{
+    return std::abs(a - b) <= 1e-4 * std::max(1.0, std::abs(b));
+}
+
+// The loads of the set-load commands the board received, in order.
+static QVector<double> setLoadsOf(const QVector<QByteArray> &commands)
+{
+    QVector<double> loads;
+    for (const QByteArray &c : commands)
+        if (c.at(1) == '8')
+            loads << double(qFromLittleEndian<float>(c.constData() + 2));
+    return loads;
+}
+
+void tst_MeasurementTestCycle::graphSweepWithAnAnswerLostNearTheEndOfAnOnPeriodCompletesAtTheRightLoads_data()
+{
+    QTest::addColumn<int>("onTime");
+    QTest::addColumn<int>("offTime");
+    QTest::addColumn<int>("startDelay");
+    QTest::addColumn<int>("measuringMs");
+    QTest::addColumn<bool>("onPeriodWaits");
+
+    // The first peak answer is lost: its resend, 2 s after the
+    // acknowledgement, is answered after the on time has run out, with the
+    // off-time command queued behind it.
+    QTest::newRow("default on and off times") << 3 << 3 << 200 << 500 << false;
+    // The off time is over before the next load is even sent.
+    QTest::newRow("short on and off times") << 1 << 1 << 20 << 300 << true;
+}
+
+void tst_MeasurementTestCycle::graphSweepWithAnAnswerLostNearTheEndOfAnOnPeriodCompletesAtTheRightLoads()
+{
+    QFETCH(int, onTime);
+    QFETCH(int, offTime);
+    QFETCH(int, startDelay);
+    QFETCH(int, measuringMs);
+    QFETCH(bool, onPeriodWaits);
+
+    QSettings s;
+    s.setValue(Key_CurrentGraphPowerTest_StartLoad, 100.0);
+    s.setValue(Key_CurrentGraphPowerTest_EndLoad, 300);
+    s.setValue(Key_CurrentGraphPowerTest_TestPoints, 3);
+    s.setValue(Key_LoadIncrement, 10);
+    setCycle(Group_CurrentGraphPowerTest, onTime, offTime, startDelay);
+    m_rig.mcu->useEsuReadings();
+    m_rig.mcu->setMeasuringTime(measuringMs);
+    m_rig.controller->setTimeouts(m_rig.instrumentTimeouts);
+    m_rig.mcu->injectFailure(Mcu::AckOnly, 1, 'A');
+
+    struct Point
+    {
+        float load;
+        QVariantList rms;
+        QVariantList peak;
+    };
+    QVector<Point> points;
+    QVariantList lastRms;
+    int loadsAtFirstOffTimeOut = -1;
+    QSignalSpy applied(m_rig.controller, SIGNAL(loadApplied(float)));
+    // Ends these connections before the locals they write: the sender outlives the case.
+    QObject scope;
+    connect(m_rig.controller, &MeasurementBoardController::rmsDataReceived, &scope,
+            [&](float rms, float current, float power) {
+                lastRms = { rms, current, power };
+            });
+    connect(m_rig.controller, &MeasurementBoardController::peakDataReceived, &scope,
+            [&](float vPos, float vNeg, float crestFactor, float impedance) {
+                points.append({ m_rig.controller->appliedLoad(), lastRms, { vPos, vNeg, crestFactor, impedance } });
+                // The graph screen stops the test when it has its points.
+                if (points.size() == 3)
+                    m_rig.controller->stopTest();
+            });
+    connect(m_rig.controller, &MeasurementBoardController::offTimerTimeout, &scope, [&] {
+        if (loadsAtFirstOffTimeOut < 0)
+            loadsAtFirstOffTimeOut = applied.count();
+    });
+
+    QVERIFY(m_rig.controller->startTest(MeasurementBoardController::GraphPowerTest));
+    QTRY_COMPARE_WITH_TIMEOUT(points.size(), 3, 90000);
+    QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
+    scope.disconnect();
+
+    // The first point lost its peak reading and was set and measured again.
+    QCOMPARE(setLoadsOf(m_rig.mcu->commands()), (QVector<double> { 100, 100, 200, 300 }));
+    QCOMPARE(loadsAtFirstOffTimeOut, onPeriodWaits ? 1 : 2);
+    verifyNoLoadSetUnderPower();
+    verifyEachOnPeriodFollowsItsLoad();
+    const QVector<float> loads { 100.f, 200.f, 300.f };
+    for (int i = 0; i < points.size(); ++i) {
+        const Point &p = points.at(i);
+        QCOMPARE(p.load, loads.at(i));
+        const EsuModel esu(p.load);
+        QCOMPARE(p.rms.size(), 3);
+        QVERIFY2(near(p.rms.at(0).toDouble(), esu.volts), qPrintable(QString::number(p.rms.at(0).toDouble())));
+        QVERIFY2(near(p.rms.at(1).toDouble(), esu.milliamps), qPrintable(QString::number(p.rms.at(1).toDouble())));
+        QVERIFY2(near(p.rms.at(2).toDouble(), esu.watts), qPrintable(QString::number(p.rms.at(2).toDouble())));
+        const double crest = SimulatedEsu::DefaultCrestFactor;
+        QVERIFY(near(p.peak.at(0).toDouble(), crest * esu.volts));
+        QVERIFY(near(p.peak.at(1).toDouble(), -crest * esu.volts));
+        QVERIFY(near(p.peak.at(3).toDouble(), p.load));
+    }
+}
+
+void tst_MeasurementTestCycle::onPeriodWaitsForTheLoadWhateverTheLinkDelays_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<char>("commandId");
+    QTest::addColumn<int>("lateMs");
+    QTest::addColumn<int>("acknowledgementMs");
+
+    // On and off times of 1 s, readings of 300 ms: whatever the line does at
+    // the end of the first on period keeps the next load from being
+    // confirmed before the off time is over.
+    QTest::newRow("graph, off-time confirmation lost") << 0 << int(Mcu::AckOnly) << 'F' << 0 << 1000;
+    QTest::newRow("graph, off-time confirmation 1.5 s late") << 0 << int(Mcu::AnswerLate) << 'F' << 1500 << 3000;
+    QTest::newRow("graph, peak answer lost") << 0 << int(Mcu::AckOnly) << 'A' << 0 << 1000;
+    QTest::newRow("continuous, RMS answer 2.5 s late") << 2 << int(Mcu::AnswerLate) << '6' << 2500 << 5000;
+}
+
+void tst_MeasurementTestCycle::onPeriodWaitsForTheLoadWhateverTheLinkDelays()
+{
+    QFETCH(int, section);
+    QFETCH(int, failure);
+    QFETCH(char, commandId);
+    QFETCH(int, lateMs);
+    QFETCH(int, acknowledgementMs);
+
+    QSettings s;
+    s.setValue(Key_CurrentGraphPowerTest_StartLoad, 100.0);
+    s.setValue(Key_CurrentGraphPowerTest_EndLoad, 1000);
+    s.setValue(Key_CurrentGraphPowerTest_TestPoints, 10);
+    setCycle(groupOf(section), 1, 1, 200);
+    m_rig.mcu->setMeasuringTime(300);
+    m_rig.mcu->setLateDelay(lateMs);
+    m_rig.controller->setTimeouts(Rig::timeouts(acknowledgementMs, m_rig.instrumentTimeouts.answerMs));
+    m_rig.mcu->injectFailure(Mcu::Failure(failure), 1, commandId);
+
+    QSignalSpy applied(m_rig.controller, SIGNAL(loadApplied(float)));
+    int loadsAtFirstOffTimeOut = -1;
+    QByteArray relayAtFirstOffTimeOut;
+    // Ends these connections before the locals they write: the sender outlives the case.
+    QObject scope;
+    connect(m_rig.controller, &MeasurementBoardController::offTimerTimeout, &scope, [&] {
+        if (loadsAtFirstOffTimeOut >= 0)
+            return;
+        loadsAtFirstOffTimeOut = applied.count();
+        relayAtFirstOffTimeOut = m_rig.relayTrace(142);
+    });
+
+    QVERIFY(m_rig.controller->startTest(Section(section)));
+    // Two more on periods after the disturbed one.
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig.relayTrace(142), QByteArray("10101"), 30000);
+    scope.disconnect();
+    m_rig.controller->stopTest();
+    QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
+
+    // The off time was over before the load of the second period was
+    // confirmed, and the relay stayed off until it was.
+    QCOMPARE(loadsAtFirstOffTimeOut, 1);
+    QCOMPARE(relayAtFirstOffTimeOut, QByteArray("10"));
+    verifyNoLoadSetUnderPower();
+    verifyEachOnPeriodFollowsItsLoad();
+    QVERIFY(m_rig.mcu->commandIds().count('N') >= 3);
+}
+
+void tst_MeasurementTestCycle::linkResetWhileTheOnPeriodWaitsSetsTheLoadAgain()
+{
+    // The off-time confirmation never comes and is not resent before the
+    // link is reset at the end of the off time: the reset drops the
+    // off-time command, and with it the set-load command its confirmation
+    // would have queued.
+    setCycle(Group_CurrentContPowerTest, 1, 1, 200);
+    m_rig.mcu->injectFailure(Mcu::AckOnly, 1, 'F');
+    int commandsAtReset = -1;
+    // Ends these connections before the locals they write: the sender outlives the case.
+    QObject scope;
+    connect(m_rig.controller, &MeasurementBoardController::offTimerTimeout, &scope, [&] {
+        if (commandsAtReset >= 0)
+            return;
+        commandsAtReset = m_rig.mcu->commands().size();
+        QMetaObject::invokeMethod(
+            &scope, [&] { m_rig.controller->reset(); }, Qt::QueuedConnection);
+    });
+
+    QVERIFY(m_rig.controller->startTest(MeasurementBoardController::ContinuousPowerTest));
+    // On, off at the end of the on time, off again by the reset, on again
+    // once the load is set afresh.
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig.relayTrace(142), QByteArray("1001"), 20000);
+    scope.disconnect();
+    QVERIFY(commandsAtReset > 0);
+    const QByteArray afterReset = m_rig.mcu->commandIds().mid(commandsAtReset);
+    QVERIFY2(afterReset.startsWith("8N"), afterReset.constData());
+    QCOMPARE(m_rig.mcu->commandIds().left(commandsAtReset).right(1), QByteArray("F"));
+    verifyNoLoadSetUnderPower();
+    verifyEachOnPeriodFollowsItsLoad();
+}
+
+void tst_MeasurementTestCycle::testStartedOverARunningOneSetsItsLoadWithTheRelaysOff_data()
+{
+    QTest::addColumn<bool>("whileMeasuring");
+    QTest::newRow("started again while measuring") << true;
+    // The old on-time command is confirmed after the new start: it must not
+    // switch the relay on before the new load is set.
+    QTest::newRow("started again while the on-time command is on its way") << false;
+}
+
+void tst_MeasurementTestCycle::testStartedOverARunningOneSetsItsLoadWithTheRelaysOff()
+{
+    QFETCH(bool, whileMeasuring);
+    setCycle(Group_CurrentContPowerTest, 5, 5, 20);
+    QSettings().setValue(Key_CurrentContPowerTest_StartLoad, 150.0);
+    if (!whileMeasuring) {
+        m_rig.mcu->setLateDelay(500);
+        m_rig.mcu->injectFailure(Mcu::AnswerLate, 1, 'N');
+    }
+    QSignalSpy rms(m_rig.controller, SIGNAL(rmsDataReceived(float, float, float)));
+    QVERIFY(m_rig.controller->startTest(MeasurementBoardController::ContinuousPowerTest));
+    if (whileMeasuring)
+        QTRY_VERIFY(rms.count() >= 1);
+    else
+        QTRY_COMPARE(m_rig.mcu->commandIds(), QByteArray("8N"));
+
+    QSettings().setValue(Key_CurrentContPowerTest_StartLoad, 250.0);
+    QVERIFY(m_rig.controller->startTest(MeasurementBoardController::ContinuousPowerTest));
+    QTRY_COMPARE(m_rig.mcu->load(), 250.f);
+    QTRY_COMPARE(m_rig.relayTrace(142).right(1), QByteArray("1"));
+    QTRY_VERIFY(m_rig.controller->testPhase() == int(MeasurementBoardController::PhaseMeasuring));
+    verifyNoLoadSetUnderPower();
+    QCOMPARE(cycleCommands(), QByteArray("8N8N"));
+    // The relay went on once for each test, the second time after the new load.
+    QCOMPARE(m_rig.relayTrace(142), whileMeasuring ? QByteArray("101") : QByteArray("1"));
+}
+
+void tst_MeasurementTestCycle::testThatGetsNoUsableReadingEndsAsALinkFailure_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<int>("onTime"); // 0: the default of the section
+    QTest::addColumn<int>("onPeriods");
+    QTest::addColumn<QString>("warning");
+
+    // Every answer comes 2.5 s after its request, later than the answer
+    // time-out of 2 s: no reading is ever passed on while measuring.
+    // A graph step gives up after three on periods without its point.
+    QTest::newRow("graph step, default on time")
+        << 0 << 0 << 3 << "no reading of the point at 100 ohms in 3 on periods";
+    // The others once their measuring time without a reading (on time less
+    // start delay per period) has reached the on time: at the end of their
+    // second on period.
+    QTest::newRow("continuous test") << 2 << 1 << 2 << "no reading in .* ms of measuring";
+    QTest::newRow("HF leakage test") << 1 << 1 << 2 << "no reading in .* ms of measuring";
+}
+
+void tst_MeasurementTestCycle::testThatGetsNoUsableReadingEndsAsALinkFailure()
+{
+    QFETCH(int, section);
+    QFETCH(int, onTime);
+    QFETCH(int, onPeriods);
+    QFETCH(QString, warning);
+
+    if (onTime > 0)
+        setCycle(groupOf(section), onTime, 1, 200);
+    m_rig.mcu->setMeasuringTime(2500);
+    m_rig.controller->setTimeouts(m_rig.instrumentTimeouts);
+    QSignalSpy failed(m_rig.controller, SIGNAL(txFailed()));
+    QSignalSpy rms(m_rig.controller, SIGNAL(rmsDataReceived(float, float, float)));
+    QSignalSpy peak(m_rig.controller, SIGNAL(peakDataReceived(float, float, float, float)));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+
+    QVERIFY(m_rig.controller->startTest(Section(section)));
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 60000);
+    QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsFailed));
+    QCOMPARE(m_rig.fs->gpioValue(142), '0');
+    QCOMPARE(m_rig.fs->gpioValue(17), '0');
+    QCOMPARE(m_rig.mcu->commandIds().count('N'), onPeriods);
+    QCOMPARE(peak.count(), 0);
+    if (section != 0)
+        QCOMPARE(rms.count(), 0);
+    // Down like a link that failed: nothing more goes out.
+    const int sent = m_rig.mcu->commands().size();
+    Rig::runPast(1500);
+    QCOMPARE(m_rig.mcu->commands().size(), sent);
+    QCOMPARE(failed.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_MeasurementTestCycle)

@@ -89,12 +89,13 @@ void tst_SimulatedMeasuringTime::readingIsTakenWhenTheMeasuringTimeEnds()
 {
     // The ESU is keyed while the request is taken and no longer when the
     // measuring ends: the answer holds what was measured then.
-    bool keyed = true;
-    measurement()->setKeyedBy([&keyed] { return keyed; });
+    // Shared with the board, which asks it at every later command too.
+    const auto keyed = std::make_shared<bool>(true);
+    measurement()->setKeyedBy([keyed] { return *keyed; });
     measurement()->setMeasuringTime(150);
     const QByteArray keyedAnswer = measurement()->answerPacket('6', '\x02');
     measurement()->deliver(Measurement::command('6', QByteArray(1, '\x02')));
-    keyed = false;
+    *keyed = false;
     const QByteArray unkeyedAnswer = measurement()->answerPacket('6', '\x02');
     QVERIFY(keyedAnswer != unkeyedAnswer);
     QTRY_COMPARE(measurement()->replied(), "Y" + unkeyedAnswer);

@@ -75,6 +75,7 @@ private slots:
     void excessCurrentStopsTheSweepWithTheTrippingPointShown();
     void screenStaysOpenAfterTheStopUntilF1();
     void linkFailureStopsTheSweep();
+    void pointTheBoardCannotMeasureEndsTheSweepWithCommunicationFailure();
     void viewerOverTheSweepClosesWhenTheSweepEnds();
     void redKeyInTheViewerStopsTheSweep();
     void f4SwapsPlotAndTableAndTheWheelScrollsTheTable();
@@ -93,6 +94,7 @@ void tst_ScreenGraphPowerTestRunning::initTestCase()
 void tst_ScreenGraphPowerTestRunning::init()
 {
     m_rig.prepare();
+    m_rig.mcu->setMeasuringTime(0);
     m_rig.mcu->setRms(100.f, 500.f, 50.f);
     m_rig.mcu->setPeak(420.f, -380.f, 1.41f, 200.f);
     // A high reading at the end of an earlier test does not count.
@@ -334,6 +336,32 @@ void tst_ScreenGraphPowerTestRunning::linkFailureStopsTheSweep()
         .softKey(ScreenBase::F1);
     QCOMPARE(driver.exec(screen), int(ScreenGraphPowerTestRunning::Closed));
     QVERIFY(!screen.running());
+}
+
+void tst_ScreenGraphPowerTestRunning::pointTheBoardCannotMeasureEndsTheSweepWithCommunicationFailure()
+{
+    // The board answers each reading 1.5 s after its request, later than the
+    // end of the step's on time of 1 s: the first point never gets its peak
+    // reading while the relay is on, and after three on periods the step
+    // ends as a failed link does.
+    storeSweep(100.0, 1000, 3, 10, true);
+    m_rig.mcu->setMeasuringTime(1500);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no reading of the point at 100 ohms in 3 on periods"));
+    Probe screen;
+    ScreenDriver driver(60000);
+    driver.waitFor("Communication Failure", [&] { return ScreenRig::messageText(&screen) == "Communication Failure"; })
+        .check([&] {
+            QVERIFY(!screen.running());
+            QCOMPARE(screen.points().size(), 0);
+            QCOMPARE(screen.shownLoad(), QString("100"));
+            QCOMPARE(m_rig.mcu->commandIds().count('N'), 3);
+            QCOMPARE(m_rig.fs->gpioValue(142), '0');
+            QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsFailed));
+        })
+        .red()
+        .waitFor("the message closed", [&] { return ScreenRig::messageText(&screen).isEmpty(); })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(screen), int(ScreenGraphPowerTestRunning::Closed));
 }
 
 void tst_ScreenGraphPowerTestRunning::viewerOverTheSweepClosesWhenTheSweepEnds()
