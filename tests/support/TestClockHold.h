@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
+
+#include <functional>
 
 // Holds a running screen's one-second test clock until the readings a test
 // checks have arrived. A step of one or two seconds is the quickest way to
@@ -42,16 +47,60 @@ public:
     bool holding() const { return !m_clocks.isEmpty(); }
 
     // Lets the clock run; for a test that holds it until its own checks are
-    // done rather than until a signal.
+    // done rather than until a signal. A screen that has gone meanwhile has
+    // no clock to start.
     void release()
     {
-        for (QTimer *timer : m_clocks)
-            timer->start();
+        for (QTimer *timer : qAsConst(m_clocks))
+            if (timer)
+                timer->start();
         m_clocks.clear();
     }
 
 private:
-    QList<QTimer *> m_clocks;
+    QList<QPointer<QTimer>> m_clocks;
     QList<QMetaObject::Connection> m_awaited;
     int m_arrived = 0;
+};
+
+// Holds the test clock of every running screen of class Screen that another
+// screen opens (a settings page's START, a sequence step) while it lives.
+// Such a screen starts its clock in its constructor and is shown by its
+// exec() right after, with no turn of the event loop in between: held when
+// it is shown, its clock has not ticked yet. setUp names the signals each
+// hold awaits (TestClockHold::until()); a hold that awaits none keeps the
+// clock stopped until the screen closes.
+template<class Screen>
+class TestClockHoldOnShow : public QObject
+{
+public:
+    explicit TestClockHoldOnShow(std::function<void(TestClockHold &)> setUp = {})
+        : m_setUp(std::move(setUp))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    // The screens held so far.
+    int held() const { return m_held; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !watched->property(HeldProperty).toBool()
+            && dynamic_cast<Screen *>(watched)) {
+            watched->setProperty(HeldProperty, true);
+            // Goes with the screen: it holds the screen's timers.
+            auto *hold = new TestClockHold(watched);
+            hold->setParent(watched);
+            if (m_setUp)
+                m_setUp(*hold);
+            ++m_held;
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char *HeldProperty = "testClockHeld";
+    std::function<void(TestClockHold &)> m_setUp;
+    int m_held = 0;
 };

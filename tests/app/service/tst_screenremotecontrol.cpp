@@ -364,6 +364,10 @@ void tst_ScreenRemoteControl::loadOnIsRefusedWhileTheLoadOrALoadOffIsActive_data
 void tst_ScreenRemoteControl::loadOnIsRefusedWhileTheLoadOrALoadOffIsActive()
 {
     QFETCH(QByteArray, before);
+    // Longer than a loaded machine takes for the next line and its reply:
+    // the refusal within the load-off's delay is what is checked, not the
+    // delay, which must not run out first.
+    RemoteLoadBank::setStopDelay(4000);
 
     open();
     sendLine("CONF:RFM:LOAD:INT 200");

@@ -16,6 +16,7 @@
 #include "ScreenHFLeakageTestSettingsPage2.h"
 #include "ScreenMemoryUsage.h"
 #include "SimulatedIoMicrocontroller.h"
+#include "TestClockHold.h"
 
 using namespace AutoMode;
 
@@ -129,6 +130,14 @@ void tst_AutoModeSequenceRun::sequenceRunsAgainstTheBoardsToOneSavedResult()
     m_rig.mcu->setPeak(420.f, -380.f, 1.41f, 200.f);
     ReturnElectrodeMonitoringController *rem = m_rig.backend->remController();
 
+    // The short steps' seconds count once their first readings are in: a
+    // step that ended before any would fail for want of a result.
+    TestClockHoldOnShow<ScreenAutoModeHFLeakageTestRunning> hfClock(
+        [&](TestClockHold &hold) { hold.until(m_rig.controller, &MeasurementBoardController::rmsDataReceived); });
+    TestClockHoldOnShow<ScreenAutoModeContPowerTestRunning> contClock([&](TestClockHold &hold) {
+        hold.until(m_rig.controller, &MeasurementBoardController::rmsDataReceived)
+            .until(m_rig.controller, &MeasurementBoardController::peakDataReceived);
+    });
     ScreenDriver driver(120000);
     driver.softKey(ScreenBase::F4);
 

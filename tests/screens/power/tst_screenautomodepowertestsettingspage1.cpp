@@ -14,6 +14,7 @@
 #include "ScreenPowerTestSettingsPage1Private.h"
 #include "ScreenViewDataPowerTestSettingsPage1.h"
 #include "SharedDefaults.h"
+#include "TestClockHold.h"
 #include "TestResultManager.h"
 #include "TestScreenExitCode.h"
 #include "TestSequenceManager.h"
@@ -208,6 +209,14 @@ void tst_ScreenAutoModePowerTestSettingsPage1::stepRunsFromThePageToItsExitCode(
     if (section != Graph)
         QCOMPARE(form(&page)->getLowerLimit(), lower);
 
+    // A continuous step's two seconds count once its first readings are in;
+    // a step the operator stops keeps its clock held, so that only the red
+    // key can end it. A sweep has no test clock: it ends with its points.
+    TestClockHoldOnShow<ScreenAutoModeContPowerTestRunning> clock([&](TestClockHold &hold) {
+        if (!stop)
+            hold.until(m_rig.controller, &MeasurementBoardController::rmsDataReceived)
+                .until(m_rig.controller, &MeasurementBoardController::peakDataReceived);
+    });
     ScreenBase *running = nullptr;
     ScreenDriver driver;
     driver.softKey(ScreenBase::F4)

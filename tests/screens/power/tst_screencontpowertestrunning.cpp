@@ -457,10 +457,16 @@ void tst_ScreenContPowerTestRunning::textsFitInEveryLanguage()
     QVERIFY2(translator, qPrintable("no compiled translation for " + language));
     storeTest(2, 2, 5115.0, 1);
     QSettings().setValue(Key_CurrentPowerTest_TestLimits, limitsUnit);
+    // The widest readings each row shows, from the board too: its readings
+    // keep coming while the viewer is open.
+    m_rig.mcu->setRms(751.f, 99.5f, 500.5f);
+    m_rig.mcu->setPeak(-9999.f, -10000.f, 25.f, 0.f);
 
     Probe screen(Canvas::instance());
+    // Only the row that completes ends the test, with its own tick: the clock
+    // must not end it while a row looks at the running screen or the viewer.
+    TestClockHold clock(&screen);
     m_rig.stage.canvas->addScreen(&screen);
-    // The widest readings each row shows.
     emit m_rig.controller->rmsDataReceived(751.f, 99.5f, 500.5f);
     emit m_rig.controller->peakDataReceived(-9999.f, -10000.f, 25.f, 0.f);
     QList<TextFit::Misfit> viewerMisfits;

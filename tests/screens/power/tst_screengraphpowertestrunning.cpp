@@ -389,7 +389,9 @@ void tst_ScreenGraphPowerTestRunning::viewerOverTheSweepClosesWhenTheSweepEnds()
 
 void tst_ScreenGraphPowerTestRunning::redKeyInTheViewerStopsTheSweep()
 {
-    storeSweep(100.0, 1000, 5, 10, true);
+    // The relay stays on through the long start delay: a sweep the board
+    // measured could end before the viewer's red key on a loaded machine.
+    storeSweep(100.0, 1000, 5, 10, false);
     Probe screen;
     ScreenDriver driver(60000);
     driver.waitFor("the cut relay on", [&] { return m_rig.fs->gpioValue(142) == '1'; })

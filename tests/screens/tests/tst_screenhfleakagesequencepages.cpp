@@ -14,6 +14,7 @@
 #include "SharedDefaults.h"
 #include "SlideShowWidget.h"
 #include "SpinBox.h"
+#include "TestClockHold.h"
 #include "TestResultManager.h"
 #include "TestScreenExitCode.h"
 #include "TextFitCheck.h"
@@ -112,6 +113,9 @@ void tst_ScreenHFLeakageSequencePages::sequenceRunGoesFromPage1ToTheStoredElemen
 
     ScreenAutoModeHFLeakageTestSettingsPage1 page1(Canvas::instance());
     page1.showPowerSettings(true);
+    // The step's one second counts once the first reading is in.
+    TestClockHoldOnShow<ScreenAutoModeHFLeakageTestRunning> clock(
+        [&](TestClockHold &hold) { hold.until(m_rig.controller, &MeasurementBoardController::rmsDataReceived); });
     ScreenAutoModeHFLeakageTestRunning *running = nullptr;
     ScreenDriver driver;
     driver

@@ -553,6 +553,9 @@ void tst_ScreenHFLeakageTestRunning::textsFitInEveryLanguage()
     storeTest(8, 5115, 300, 1);
 
     Probe screen(Canvas::instance());
+    // Only the row that completes ends the test, with its own tick: the clock
+    // must not end it while the pass row looks at the running screen.
+    TestClockHold clock(&screen);
     m_rig.stage.canvas->addScreen(&screen);
     // The widest reading the meter shows, failing.
     emit m_rig.controller->rmsDataReceived(0.f, 2200.4f, 0.f);

@@ -10,6 +10,7 @@
 #include "ScreenHFLeakageTestSettingsPage2.h"
 #include "SharedDefaults.h"
 #include "SpinBox.h"
+#include "TestClockHold.h"
 #include "TextFitCheck.h"
 
 #include <QTranslator>
@@ -286,6 +287,10 @@ void tst_ScreenHFLeakageTestSettingsPage1::manualTestRunsFromPage1ToTestComplete
     s.setValue(Key_CurrentHFTest_TestLimit, 100);
     m_rig.mcu->setRms(20.f, 0.f, 0.f);
     Page1 page(Canvas::instance());
+    // The two seconds count once the first reading is in: the reading
+    // request is among the commands checked.
+    TestClockHoldOnShow<ScreenHFLeakageTestRunning> clock(
+        [&](TestClockHold &hold) { hold.until(m_rig.controller, &MeasurementBoardController::rmsDataReceived); });
     Page2 *page2 = nullptr;
     ScreenHFLeakageTestRunning *running = nullptr;
     QByteArray idsAtQuestion;
