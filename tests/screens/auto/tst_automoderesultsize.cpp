@@ -193,8 +193,9 @@ void tst_AutoModeResultSize::graphStepRecordsNoMoreThanTheRuleCounts()
 // Graph steps stored at 1 point record 3 each. The sequence is filled with
 // user tests to the limit as the store's rule counts it, so a rule that
 // counted fewer points than a run records would have let through a sequence
-// whose result cannot be stored. Twenty graph steps make that shortfall far
-// larger than what the run's record saves on its short texts.
+// whose result cannot be stored: counted at 1 point, twenty graph steps fall
+// 960 bytes short, more than the run's record saves on its short texts (about
+// 680 bytes).
 void tst_AutoModeResultSize::sequenceAtTheLimitWithOnePointGraphStepsIsRunAndStored()
 {
     constexpr int graphSteps = 20;
