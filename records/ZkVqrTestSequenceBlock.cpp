@@ -13,6 +13,10 @@
 
 namespace Zk {
 
+// Every point a sweep runs with is counted in its elements' count byte.
+static_assert(VqrTestSequenceElementESAGraphTest::MostRunPoints <= VqrMaxGraphPoints,
+              "a sweep's points must fit its elements' count");
+
 namespace {
 const QByteArray EndBytes = QByteArray::fromHex("02FEFF");
 
@@ -54,8 +58,10 @@ int largestResultOf(std::initializer_list<quint8> ids)
 
 // The largest results of one step. A power step's run writes the element of
 // the kind its limits are judged in, and a skipped step one of its own id:
-// the largest of the group stands for them all. A graph sweep records at
-// most its step's point count, and always its first point.
+// the largest of the group stands for them all. A graph sweep records at most
+// the points it is run with, which are not always the step's stored count: a
+// run takes the count through the settings page's field, which brings it into
+// the run's range (runPoints), so a step stored at 1 point records 3.
 int largestResultsOf(const VqrTestSequenceElement &step)
 {
     switch (step.id) {
@@ -75,7 +81,7 @@ int largestResultsOf(const VqrTestSequenceElement &step)
     case VqrIdGraphPowerTestP2P:
     case VqrIdGraphCurrentTestP2P: {
         const auto *graph = dynamic_cast<const VqrTestSequenceElementESAGraphTest *>(&step);
-        const int points = graph ? qBound(1, int(graph->testPoints), VqrMaxGraphPoints) : VqrMaxGraphPoints;
+        const int points = graph ? graph->runPoints() : VqrTestSequenceElementESAGraphTest::MostRunPoints;
         return points * largestResultOf({ VqrIdGraphPowerTest, VqrIdGraphPowerTestP2P, VqrIdGraphCurrentTestP2P });
     }
     default:

@@ -40,9 +40,10 @@ public:
 
     // The most bytes the results of one run of these steps can take: for
     // each step the largest element list its run or its skipping can write
-    // (a graph step one element per point of its sweep, a user test with
-    // both texts at their full width). A step of another instrument never
-    // runs and adds nothing.
+    // (a graph step one element per point of the sweep it is run with, its
+    // stored count brought into the run's range, a user test with both texts
+    // at their full width). A step of another instrument never runs and adds
+    // nothing.
     static int largestRunResults(const QList<VqrTestSequenceElement *> &steps);
 
     VqrHeader header {};

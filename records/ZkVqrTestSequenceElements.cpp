@@ -148,6 +148,11 @@ VqrTestSequenceElementESAGraphTest::VqrTestSequenceElementESAGraphTest(quint8 el
 {
 }
 
+int VqrTestSequenceElementESAGraphTest::runPoints() const
+{
+    return qBound(FewestRunPoints, int(testPoints), MostRunPoints);
+}
+
 void VqrTestSequenceElementESAGraphTest::serialize(QDataStream &out, bool withHeader)
 {
     length = Length;

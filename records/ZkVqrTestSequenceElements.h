@@ -162,6 +162,16 @@ class VqrTestSequenceElementESAGraphTest : public VqrTestSequenceElement
 public:
     static constexpr quint8 Length = 177;
 
+    // The point counts a sweep is run with, manual or as a step. A step runs
+    // through the power settings page, whose TEST POINTS field holds this
+    // range and hands its value to the run: a step stored with fewer points
+    // sweeps FewestRunPoints, one stored with more sweeps MostRunPoints.
+    static constexpr int FewestRunPoints = 3;
+    static constexpr int MostRunPoints = 100;
+    // The points a run of this step sweeps: its stored count brought into
+    // the run's range.
+    int runPoints() const;
+
     void serialize(QDataStream &out, bool withHeader) override;
     void unserialize(QDataStream &in, bool withHeader) override;
 

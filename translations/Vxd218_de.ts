@@ -1528,7 +1528,7 @@ DETAILS</translation>
         <translation>PUNKTE</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+32"/>
         <source>LOWER LIMIT</source>
         <translation>UNTERGR.</translation>
     </message>
@@ -1692,7 +1692,7 @@ KURVE</translation>
 <context>
     <name>ScreenPowerTestSettingsPage1Private</name>
     <message>
-        <location filename="../screens/power/ScreenPowerTestSettingsPage1Private.cpp" line="+92"/>
+        <location filename="../screens/power/ScreenPowerTestSettingsPage1Private.cpp" line="+95"/>
         <source>START LOAD</source>
         <comment>Label: first load of the sweep</comment>
         <translation>STARTLAST</translation>

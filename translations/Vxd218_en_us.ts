@@ -1529,7 +1529,7 @@ DETAIL</translation>
         <translation>TEST POINTS</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+32"/>
         <source>LOWER LIMIT</source>
         <translation>LOWER LIMIT</translation>
     </message>
@@ -1693,7 +1693,7 @@ GRAPH</translation>
 <context>
     <name>ScreenPowerTestSettingsPage1Private</name>
     <message>
-        <location filename="../screens/power/ScreenPowerTestSettingsPage1Private.cpp" line="+92"/>
+        <location filename="../screens/power/ScreenPowerTestSettingsPage1Private.cpp" line="+95"/>
         <source>START LOAD</source>
         <comment>Label: first load of the sweep</comment>
         <translation>START LOAD</translation>

@@ -1522,7 +1522,7 @@ FIGURE</translation>
         <translation>POINTS</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+32"/>
         <source>LOWER LIMIT</source>
         <translation>LIM. BASSE</translation>
     </message>
@@ -1684,7 +1684,7 @@ GRAPH</source>
 <context>
     <name>ScreenPowerTestSettingsPage1Private</name>
     <message>
-        <location filename="../screens/power/ScreenPowerTestSettingsPage1Private.cpp" line="+92"/>
+        <location filename="../screens/power/ScreenPowerTestSettingsPage1Private.cpp" line="+95"/>
         <source>START LOAD</source>
         <comment>Label: first load of the sweep</comment>
         <translation>CHARGE DÉB.</translation>

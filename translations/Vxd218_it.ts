@@ -1529,7 +1529,7 @@ DETTAGLI</translation>
         <translation>PUNTI</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+32"/>
         <source>LOWER LIMIT</source>
         <translation>LIMITE INF.</translation>
     </message>
@@ -1693,7 +1693,7 @@ RIF.</translation>
 <context>
     <name>ScreenPowerTestSettingsPage1Private</name>
     <message>
-        <location filename="../screens/power/ScreenPowerTestSettingsPage1Private.cpp" line="+92"/>
+        <location filename="../screens/power/ScreenPowerTestSettingsPage1Private.cpp" line="+95"/>
         <source>START LOAD</source>
         <comment>Label: first load of the sweep</comment>
         <translation>CAR. INIZ.</translation>

@@ -1522,7 +1522,7 @@ SZCZEG.</translation>
         <translation>PUNKTY</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+32"/>
         <source>LOWER LIMIT</source>
         <translation>DOLNY LIMIT</translation>
     </message>
@@ -1685,7 +1685,7 @@ REF.</translation>
 <context>
     <name>ScreenPowerTestSettingsPage1Private</name>
     <message>
-        <location filename="../screens/power/ScreenPowerTestSettingsPage1Private.cpp" line="+92"/>
+        <location filename="../screens/power/ScreenPowerTestSettingsPage1Private.cpp" line="+95"/>
         <source>START LOAD</source>
         <comment>Label: first load of the sweep</comment>
         <translation>OBC. POCZ.</translation>

@@ -7,6 +7,7 @@
 #include "PowerTestSettings.h"
 #include "PowerTestSettingsKeys.h"
 #include "SharedDefaults.h"
+#include "ZkVqrTestSequenceElements.h"
 
 #include <QSettings>
 
@@ -16,9 +17,10 @@ const int Graph = MeasurementBoardController::GraphPowerTest;
 const int Continuous = MeasurementBoardController::ContinuousPowerTest;
 const int ExternalLoad = MeasurementBoardController::ExternalLoadPowerTest;
 
-// The fewest points a sweep may have: the graph's start load stays this many
-// grid steps below the maximum load.
-const int MinimumTestPoints = 3;
+// The points a sweep runs with, one range for this field and for the size
+// rule of stored sequences, which counts a graph step at the points its run
+// records. The start load stays the fewest grid steps below the maximum load.
+using GraphStep = Zk::VqrTestSequenceElementESAGraphTest;
 // Limits of the end-load field where a section does not set its own.
 const int FormEndLoadMaximum = 5115;
 
@@ -32,6 +34,7 @@ ScreenPowerTestSettingsPage1Private::ScreenPowerTestSettingsPage1Private(QWidget
     : QFrame(parent)
 {
     ui.setupUi(this);
+    ui.testPointsSpin->setRange(GraphStep::FewestRunPoints, GraphStep::MostRunPoints);
     ui.lowerLimitLabel->hide();
     ui.lowerLimitSpin->hide();
     ui.upperLImitLabel->hide();
@@ -92,8 +95,8 @@ void ScreenPowerTestSettingsPage1Private::configureSection(int increment, double
         ui.start_load_label->setText(tr("START LOAD", "Label: first load of the sweep"));
         ui.loadSpin->setDecimals(0);
         ui.loadSpin->setSingleStep(increment);
-        ui.loadSpin->setRange(increment, maxLoad - MinimumTestPoints * increment);
-        ui.endLoadSpin->setRange((MinimumTestPoints + 1) * increment, int(maxLoad));
+        ui.loadSpin->setRange(increment, maxLoad - GraphStep::FewestRunPoints * increment);
+        ui.endLoadSpin->setRange((GraphStep::FewestRunPoints + 1) * increment, int(maxLoad));
         ui.endLoadSpin->setSingleStep(increment);
         ui.onTimeSpin->setMaximum(maxInternalLoadOnTime);
         break;

@@ -173,7 +173,8 @@ void tst_VqrTestSequenceBlock::oversizedBlockIsRefused()
 // Sizes worked out by hand from the result layouts: a REM result 7 bytes, an
 // HF result 11, a power or current result 19 in its P2P layout (the one a run
 // writes), a graph point 24 in its P2P layout, a user test 7 bytes (both NULs
-// among them) and its two texts of 200 and 25 characters.
+// among them) and its two texts of 200 and 25 characters. A graph step runs
+// with 3 to 100 points, whatever count it is stored with.
 void tst_VqrTestSequenceBlock::largestRunResultsTakeTheLargestElementOfEachStep_data()
 {
     QTest::addColumn<int>("id");
@@ -188,9 +189,13 @@ void tst_VqrTestSequenceBlock::largestRunResultsTakeTheLargestElementOfEachStep_
     QTest::newRow("continuous current P2P") << int(VqrIdContCurrentTestP2P) << 0 << 19;
     QTest::newRow("external load current P2P") << int(VqrIdExtCurrentTestP2P) << 0 << 19;
     QTest::newRow("graph power at the default 10 points") << int(VqrIdGraphPowerTest) << 10 << 10 * 24;
-    QTest::newRow("graph power P2P at 255 points") << int(VqrIdGraphPowerTestP2P) << 255 << 255 * 24;
+    QTest::newRow("graph power P2P at 255 points runs 100") << int(VqrIdGraphPowerTestP2P) << 255 << 100 * 24;
+    QTest::newRow("graph at 101 points runs 100") << int(VqrIdGraphPowerTest) << 101 << 100 * 24;
+    QTest::newRow("graph at 100 points") << int(VqrIdGraphPowerTest) << 100 << 100 * 24;
     QTest::newRow("graph current at 3 points") << int(VqrIdGraphCurrentTestP2P) << 3 << 3 * 24;
-    QTest::newRow("graph at 0 points still records its first") << int(VqrIdGraphPowerTest) << 0 << 24;
+    QTest::newRow("graph at 2 points runs 3") << int(VqrIdGraphPowerTest) << 2 << 3 * 24;
+    QTest::newRow("graph at 1 point runs 3") << int(VqrIdGraphPowerTestP2P) << 1 << 3 * 24;
+    QTest::newRow("graph at 0 points runs 3") << int(VqrIdGraphPowerTest) << 0 << 3 * 24;
     QTest::newRow("user test, its texts at their full width") << int(VqrIdUserTest) << 0 << 7 + 200 + 25;
     QTest::newRow("a visual check of another instrument never runs") << int(VqrIdVisualTest) << 0 << 0;
 }

@@ -49,9 +49,11 @@ QByteArray withName(const char *hex, const QByteArray &name)
 // bytes 2. The steps and their largest results share the rest.
 constexpr int RuleLimit = 65534 - (2 + 700) - (2 + 29) - 2;
 // A graph step is 177 bytes and each point of its sweep a 24-byte result; a
+// sweep runs with 3 to 100 points, whatever count its step is stored with. A
 // user test's largest result takes 7 bytes and texts of 200 and 25.
 constexpr int GraphStepSize = 177;
 constexpr int GraphPointResult = 24;
+constexpr int MostRunPoints = 100;
 constexpr int LargestUserResult = 7 + 200 + 25;
 // A user test step is 4 bytes and its texts: with its largest result it
 // takes from 236 to 461 bytes.
@@ -80,13 +82,13 @@ void appendUserStep(TestSequenceManager &store, int cost)
     user->units = QString(texts - qMin(200, texts), QLatin1Char('u'));
 }
 
-// Graph steps at 255 points, then user tests that take the rest of the rule
-// to the byte.
+// Graph steps at 255 points, which run with 100, then user tests that take
+// the rest of the rule to the byte.
 void fillToTheLimit(TestSequenceManager &store, int graphSteps)
 {
     for (int i = 0; i < graphSteps; ++i)
         appendGraphStep(store, 255);
-    int remaining = RuleLimit - graphSteps * (GraphStepSize + 255 * GraphPointResult);
+    int remaining = RuleLimit - graphSteps * (GraphStepSize + MostRunPoints * GraphPointResult);
     while (remaining > 0) {
         int cost = qMin(remaining, LargestUserCost);
         if (remaining - cost > 0 && remaining - cost < SmallestUserCost)
@@ -97,18 +99,20 @@ void fillToTheLimit(TestSequenceManager &store, int graphSteps)
 }
 
 // The elements a run of the current sequence stores at their largest: each
-// graph step's every point, each user test with its texts at full width.
+// graph step's every point of a sweep of 100 (its steps are stored at 255),
+// each user test with its texts at full width.
 void storeLargestRun(TestResultManager &results, const TestSequenceManager &sequences)
 {
     for (const Zk::VqrTestSequenceElement *step : sequences.sequenceElements()) {
         results.setCurrentTestResult(nullptr);
         results.setCurrentGraphTestResults(nullptr);
         if (auto *graph = dynamic_cast<const Zk::VqrTestSequenceElementESAGraphTest *>(step)) {
+            QCOMPARE(graph->testPoints, quint8(255));
             QList<Zk::VqrTestResultElement *> points;
-            for (int i = 0; i < graph->testPoints; ++i) {
+            for (int i = 0; i < MostRunPoints; ++i) {
                 auto *point = static_cast<Zk::VqrTestResultElementGraphPowerTestP2P *>(
                     Zk::VqrTestResultFactory::createElement(VqrIdGraphPowerTestP2P));
-                point->u8NumResults = graph->testPoints;
+                point->u8NumResults = MostRunPoints;
                 points.append(point);
             }
             results.setCurrentGraphTestResults(&points);
@@ -862,17 +866,19 @@ void tst_TestSequenceManager::storedSequenceTravelsOnlyAtSizesItsTransferRecordH
 void tst_TestSequenceManager::graphStepsAreSavedOnlyWhileTheirRunCanBeStored_data()
 {
     QTest::addColumn<int>("points");
+    QTest::addColumn<int>("runPoints");
     QTest::addColumn<int>("largestCount");
-    QTest::newRow("255 points") << 255 << 10;
-    QTest::newRow("the default 10 points") << 10 << 155;
-    QTest::newRow("0 points: the sweep still records its first") << 0 << 322;
+    QTest::newRow("255 points: the sweep runs 100") << 255 << 100 << 25;
+    QTest::newRow("the default 10 points") << 10 << 10 << 155;
+    QTest::newRow("0 points: the sweep runs 3") << 0 << 3 << 260;
 }
 
 void tst_TestSequenceManager::graphStepsAreSavedOnlyWhileTheirRunCanBeStored()
 {
     QFETCH(int, points);
+    QFETCH(int, runPoints);
     QFETCH(int, largestCount);
-    const int stepCost = GraphStepSize + qMax(1, points) * GraphPointResult;
+    const int stepCost = GraphStepSize + runPoints * GraphPointResult;
     QVERIFY(largestCount * stepCost <= RuleLimit && (largestCount + 1) * stepCost > RuleLimit);
 
     QVERIFY(m_store->createNewTestSequence(QStringLiteral("Graphs")));
@@ -900,7 +906,7 @@ void tst_TestSequenceManager::sequenceAtTheLimitIsSavedAndItsLargestRunStored()
     m_store->copyTestDataIntoByteArray(elementList);
     int largestResults = 0;
     for (const Zk::VqrTestSequenceElement *step : m_store->sequenceElements())
-        largestResults += step->id == VqrIdUserTest ? LargestUserResult : 255 * GraphPointResult;
+        largestResults += step->id == VqrIdUserTest ? LargestUserResult : MostRunPoints * GraphPointResult;
     QCOMPARE(elementList.size() + largestResults, RuleLimit);
     QVERIFY(!m_store->isCurrentTestSequenceTooLong());
     QVERIFY(m_store->saveCurrentTestSequence());

@@ -896,10 +896,10 @@ void tst_TransferFiles::refusedRecordsOfAFileWriteAFewLines_data()
         << false << startRecord(3) + block("One\nA") + block("Two") + block("Three\tB") + end << 1
         << QStringList { "Two" }
         << QStringList { controlName.arg("One\\x0aA"), notWhole + "2 records not saved; the first is record 1" };
-    // Eleven graph steps at 255 points: the block fits its record, but the
-    // results of a run of it would not fit one.
+    // Twenty-six graph steps at 255 points, each run with 100: the block fits
+    // its record, but the results of a run of it would not fit one.
     QList<Zk::VqrTestSequenceElement *> graphSteps;
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 26; ++i) {
         auto *graph = static_cast<Zk::VqrTestSequenceElementESAGraphTest *>(
             Zk::VqrTestSequenceFactory::createElement(VqrIdGraphPowerTest));
         graph->testPoints = 255;

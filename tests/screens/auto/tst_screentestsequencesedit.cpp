@@ -82,21 +82,21 @@ void acknowledgeSaveFailure(ScreenDriver &driver, const QString &name, const QSt
         .softKey(ScreenBase::F3);
 }
 
-// Stores a sequence that one more REM step takes over the size rule: ten
-// graph steps at 255 points, whose runs make 10 x (177 + 255 x 24) bytes
-// with the steps, and REM steps of 7 bytes and 7 of results filling the rest
-// of the 64799 bytes but 9.
+// Stores a sequence that one more REM step takes over the size rule: 25
+// graph steps at 255 points, each run with 100, whose runs make
+// 25 x (177 + 100 x 24) bytes with the steps, and REM steps of 7 bytes and 7
+// of results filling the rest of the 64799 bytes but 10.
 void storeSequenceAtTheLimit(const QString &name)
 {
     QVERIFY(store()->createNewTestSequence(name));
     QVERIFY(store()->openTestSequence(name));
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 25; ++i) {
         store()->insertTestElement(VqrIdGraphPowerTest, i);
         auto *graph = dynamic_cast<Zk::VqrTestSequenceElementESAGraphTest *>(store()->getTestElementPtr(i));
         QVERIFY(graph);
         graph->testPoints = 255;
     }
-    for (int i = 0; i < 130; ++i)
+    for (int i = 0; i < 26; ++i)
         store()->insertTestElement(VqrIdRemTest, store()->getCurrentTestSequenceSize());
     QVERIFY(!store()->isCurrentTestSequenceTooLong());
     QVERIFY(store()->saveCurrentTestSequence());
