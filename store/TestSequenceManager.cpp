@@ -168,8 +168,10 @@ void warnGraphsNotImported(const QFile &file, const QStringList &names, const ch
 // class and the marker exactly.
 QString damageOf(const QByteArray &bytes, qint64 fileSize)
 {
-    if (fileSize < EmptyFileSize)
-        return QStringLiteral("it holds %1 bytes, fewer than a sequence without steps").arg(fileSize);
+    // What was read, should the file have changed while it was read.
+    const qint64 held = qMin<qint64>(fileSize, bytes.size());
+    if (held < EmptyFileSize)
+        return QStringLiteral("it holds %1 bytes, fewer than a sequence without steps").arg(held);
     const int length = quint8(bytes.at(0)) | quint8(bytes.at(1)) << 8;
     if (length != fileSize || bytes.size() != fileSize)
         return QStringLiteral("its length field counts %1 bytes, the file holds %2").arg(length).arg(fileSize);
