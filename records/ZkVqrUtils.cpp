@@ -29,12 +29,17 @@ int VqrUtils::readRawZeroFilled(QDataStream &in, char *data, int count)
     return got;
 }
 
-void VqrUtils::reportRefusal(QtMsgType level, const QString &text)
+void VqrUtils::reportRefusal(const QLoggingCategory &category, QtMsgType level, const QString &text)
 {
     if (level == QtDebugMsg)
-        qCDebug(lcRecords, "%s", qUtf8Printable(text));
+        qCDebug(category, "%s", qUtf8Printable(text));
     else
-        qCWarning(lcRecords, "%s", qUtf8Printable(text));
+        qCWarning(category, "%s", qUtf8Printable(text));
+}
+
+void VqrUtils::reportRefusal(QtMsgType level, const QString &text)
+{
+    reportRefusal(lcRecords(), level, text);
 }
 
 QByteArray VqrUtils::readIntoByteArray(QDataStream &in, int count)

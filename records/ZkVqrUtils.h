@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QLoggingCategory>
 #include <QString>
 
 namespace Zk {
@@ -34,8 +35,15 @@ public:
     // of bytes actually read.
     static int readRawZeroFilled(QDataStream &in, char *data, int count);
 
-    // Writes why a record is refused in the records' category, as a warning
-    // or (QtDebugMsg) as a debug line.
+    // Writes why a record, or an item made from one, is refused: a debug line
+    // when the level is QtDebugMsg, a warning at any other level. Every
+    // refusal that an import may repeat for many records of one file says
+    // why here, the record readers and both stores alike: the import hands
+    // the level (a warning for the first refused record of a file, a debug
+    // line for the later ones, which it counts in one warning of its own),
+    // and outside an import the level is a warning.
+    static void reportRefusal(const QLoggingCategory &category, QtMsgType level, const QString &text);
+    // The same in the records' category.
     static void reportRefusal(QtMsgType level, const QString &text);
 };
 

@@ -15,11 +15,11 @@
 #include "ZkVqrTestSequenceElements.h"
 #include "ZkVqrTestSequenceFactory.h"
 #include "ZkVqrTransferRecords.h"
+#include "ZkVqrUtils.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 
 #include <cmath>
 #include <limits>
@@ -35,6 +35,8 @@ constexpr int MaxNameLength = NameSize - 1;
 // Length field, name and class: what a sequence file holds before its steps.
 constexpr int FilePrefixSize = 2 + NameSize + 1;
 constexpr quint8 ListEndLength = 0x02;
+// A sequence file without steps: the prefix and the end-of-tests marker.
+constexpr int EmptyFileSize = FilePrefixSize + 2;
 // A copy's name keeps this many characters of the original before "_<n>".
 constexpr int CopyBaseLength = 22;
 constexpr int FirstCopyNumber = 2;
@@ -158,6 +160,30 @@ void warnGraphsNotImported(const QFile &file, const QStringList &names, const ch
                   int(names.size()), many, first.constData());
 }
 
+// Why a stored sequence file is damaged, or empty when it is whole. The file
+// carries no checksum, but a cut or a worn block shows in its frame: a
+// sequence cut short must not run fewer steps than the operator chose and
+// still pass the asset. The length field counts the whole file, the
+// end-of-tests marker closes it, and the steps fill the bytes between the
+// class and the marker exactly.
+QString damageOf(const QByteArray &bytes, qint64 fileSize)
+{
+    // What was read, should the file have changed while it was read.
+    const qint64 held = qMin<qint64>(fileSize, bytes.size());
+    if (held < EmptyFileSize)
+        return QStringLiteral("it holds %1 bytes, fewer than a sequence without steps").arg(held);
+    const int length = quint8(bytes.at(0)) | quint8(bytes.at(1)) << 8;
+    if (length != fileSize || bytes.size() != fileSize)
+        return QStringLiteral("its length field counts %1 bytes, the file holds %2").arg(length).arg(fileSize);
+    if (quint8(bytes.at(bytes.size() - 2)) != ListEndLength
+        || quint8(bytes.at(bytes.size() - 1)) != VqrIdEndOfSequenceList)
+        return QStringLiteral("it does not end with the end-of-tests marker");
+    const QByteArray steps = bytes.mid(FilePrefixSize, bytes.size() - EmptyFileSize);
+    if (ElementListBytes::wholeEntries(steps).size() != steps.size())
+        return QStringLiteral("its steps do not end at the end-of-tests marker");
+    return QString();
+}
+
 // The measurement section of a power step's layout: 2 continuous, 0 graph,
 // 3 external load; -1 for a step that is no power step.
 int powerSection(quint8 id)
@@ -273,7 +299,7 @@ bool TestSequenceManager::createNewTestSequence(const QString &name)
     fileOut.setByteOrder(QDataStream::LittleEndian);
     fileOut << quint16(body.size() + 2);
     file.append(body);
-    return writeSequenceFile(name, file);
+    return writeSequenceFile(name, file, QtWarningMsg);
 }
 
 bool TestSequenceManager::removeTestSequence(const QString &name)
@@ -282,8 +308,10 @@ bool TestSequenceManager::removeTestSequence(const QString &name)
     return !path.isEmpty() && StoreFiles::removeFile(path);
 }
 
-bool TestSequenceManager::copyTestSequence(QString &name)
+bool TestSequenceManager::copyTestSequence(QString &name, bool *tooLong)
 {
+    if (tooLong)
+        *tooLong = false;
     const QString base = name.left(CopyBaseLength) + QStringLiteral("_%1");
     int number = FirstCopyNumber;
     QString candidate = base.arg(number);
@@ -301,15 +329,19 @@ bool TestSequenceManager::copyTestSequence(QString &name)
     // under the copy's name.
     if (!found || !openTestSequence(original))
         return false;
+    if (tooLong)
+        *tooLong = isCurrentTestSequenceTooLong();
     m_sequenceName = candidate;
     return saveCurrentTestSequence();
 }
 
-bool TestSequenceManager::renameTestSequence(const QString &oldName, const QString &newName)
+bool TestSequenceManager::renameTestSequence(const QString &oldName, const QString &newName, bool *tooLong)
 {
+    if (tooLong)
+        *tooLong = false;
     const QString oldPath = StoreFiles::filePath(testSequenceDirectory, oldName);
     const QString newPath = StoreFiles::filePath(testSequenceDirectory, newName);
-    if (oldPath.isEmpty() || newPath.isEmpty() || refusedAsNewSequenceName(newName))
+    if (oldPath.isEmpty() || newPath.isEmpty() || refusedAsNewSequenceName(newName, QtWarningMsg))
         return false;
     // The atomic write replaces whatever stands at its target, so the rename
     // itself must refuse a taken name: a file, a directory, or a link that
@@ -322,9 +354,11 @@ bool TestSequenceManager::renameTestSequence(const QString &oldName, const QStri
     // Unreadable: writing now would store another sequence under the new name.
     if (!openTestSequence(oldName))
         return false;
+    if (tooLong)
+        *tooLong = isCurrentTestSequenceTooLong();
     const Zk::VqrFixedLengthString<NameSize> openedName = m_sequenceName;
     m_sequenceName = newName;
-    const QByteArray bytes = currentSequenceFile();
+    const QByteArray bytes = currentSequenceFile(QtWarningMsg);
     bool renamed = !bytes.isEmpty() && StoreFiles::writeAtomically(newPath, bytes);
     // Only with the new file complete may the old one go; if it cannot, the
     // new one goes instead, so that the sequence is listed once.
@@ -353,9 +387,17 @@ bool TestSequenceManager::openTestSequence(const QString &name)
 {
     const QString path = StoreFiles::filePath(testSequenceDirectory, name);
     QByteArray bytes;
-    // The length field cannot count more than 65535 bytes, so nothing after them is read.
-    if (path.isEmpty() || !StoreFiles::readBounded(path, 0xFFFF, bytes) || bytes.size() < FilePrefixSize)
+    qint64 fileSize = 0;
+    // The length field cannot count more than 65535 bytes, so nothing after
+    // them is read: a larger file is damaged whatever it holds.
+    if (path.isEmpty() || !StoreFiles::readBounded(path, 0xFFFF, bytes, fileSize))
         return false;
+    const QString damage = damageOf(bytes, fileSize);
+    if (!damage.isEmpty()) {
+        qCWarning(lcStore, "Sequence \"%s\" is damaged and not opened: %s", qUtf8Printable(LogText::printable(name)),
+                  qUtf8Printable(damage));
+        return false;
+    }
 
     QDataStream in(bytes);
     in.setByteOrder(QDataStream::LittleEndian);
@@ -363,12 +405,9 @@ bool TestSequenceManager::openTestSequence(const QString &name)
     Zk::VqrFixedLengthString<NameSize> storedName;
     quint8 equipmentClass = 0;
     in >> length >> storedName >> equipmentClass;
-
-    // A file shorter than its length field gives only the steps it holds whole.
-    const int elementBytes = qMax(0, int(length) - (FilePrefixSize + 2));
     m_sequenceName = storedName;
     m_equipmentClass = equipmentClass;
-    setElementsFrom(bytes.mid(FilePrefixSize, elementBytes));
+    setElementsFrom(bytes.mid(FilePrefixSize, bytes.size() - EmptyFileSize));
     return true;
 }
 
@@ -480,8 +519,7 @@ void TestSequenceManager::copyTestDataIntoByteArray(QByteArray &data) const
 
 bool TestSequenceManager::saveCurrentTestSequence()
 {
-    const QByteArray file = currentSequenceFile();
-    return !file.isEmpty() && writeSequenceFile(m_sequenceName.text(), file);
+    return saveSequence(QtWarningMsg);
 }
 
 bool TestSequenceManager::appendStartOfTransferToFile(QFile &file, int count)
@@ -515,8 +553,6 @@ int TestSequenceManager::exportTestSequencesToFile(QFile &file, const QStringLis
 int TestSequenceManager::readTestSequencesFromFile(QFile &file)
 {
     const auto take = [this](const Zk::VqrHeader &header, QDataStream &in, QtMsgType refusalLevel) {
-        m_refusalLevel = refusalLevel;
-        const auto restore = qScopeGuard([this] { m_refusalLevel = QtWarningMsg; });
         Zk::VqrTestSequenceBlock block;
         block.header = header;
         Zk::readTestSequenceBlock(in, block, refusalLevel);
@@ -528,7 +564,7 @@ int TestSequenceManager::readTestSequencesFromFile(QFile &file)
         m_sequenceName = block.testSequenceName;
         m_equipmentClass = block.equipmentClass;
         setElementsFrom(block.testSequenceData);
-        const bool saved = saveCurrentTestSequence();
+        const bool saved = saveSequence(refusalLevel);
         replaceElements({});
         return saved;
     };
@@ -684,7 +720,13 @@ bool TestSequenceManager::readRefGraphsFromFile(QFile &file)
     return refused.isEmpty() && notWritten.isEmpty();
 }
 
-QByteArray TestSequenceManager::currentSequenceFile() const
+bool TestSequenceManager::saveSequence(QtMsgType refusalLevel)
+{
+    const QByteArray file = currentSequenceFile(refusalLevel);
+    return !file.isEmpty() && writeSequenceFile(m_sequenceName.text(), file, refusalLevel);
+}
+
+QByteArray TestSequenceManager::currentSequenceFile(QtMsgType refusalLevel) const
 {
     QByteArray body;
     QDataStream out(&body, QIODevice::WriteOnly);
@@ -693,14 +735,8 @@ QByteArray TestSequenceManager::currentSequenceFile() const
     // A sequence whose run could not be stored would fail only after the
     // operator has run every step. The rule also keeps the file within its
     // transfer record.
-    if (isCurrentTestSequenceTooLong()) {
-        warnNotSaved(QStringLiteral("Sequence %1 of %2 bytes is too long to store: with the %3 bytes of results a "
-                                    "run of it can make it exceeds one result record")
-                         .arg(LogText::printable(m_sequenceName.text()))
-                         .arg(body.size() + 2)
-                         .arg(Zk::VqrTestSequenceBlock::largestRunResults(m_sequenceElements)));
+    if (refusedAsTooLong(body.size() + 2, refusalLevel))
         return QByteArray();
-    }
     QByteArray file;
     QDataStream fileOut(&file, QIODevice::WriteOnly);
     fileOut.setByteOrder(QDataStream::LittleEndian);
@@ -714,6 +750,10 @@ QByteArray TestSequenceManager::currentSequenceBlock() const
     block.testSequenceName = m_sequenceName;
     block.equipmentClass = m_equipmentClass;
     copyTestDataIntoByteArray(block.testSequenceData);
+    // The unit's own import refuses what the store would not save: a file
+    // stored before the size rule travels no further.
+    if (refusedAsTooLong(Zk::VqrTestSequenceBlock::FixedSize + block.testSequenceData.size(), QtWarningMsg))
+        return QByteArray();
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
@@ -737,25 +777,31 @@ void TestSequenceManager::replaceElements(const QList<Zk::VqrTestSequenceElement
     DroppedElements::free(dropped, DroppedElements::held(m_sequenceElements));
 }
 
-bool TestSequenceManager::refusedAsNewSequenceName(const QString &name) const
+bool TestSequenceManager::refusedAsTooLong(int fileSize, QtMsgType refusalLevel) const
+{
+    if (!isCurrentTestSequenceTooLong())
+        return false;
+    Zk::VqrUtils::reportRefusal(lcStore(), refusalLevel,
+                                QStringLiteral("Sequence \"%1\" of %2 bytes is too long to store: with the %3 bytes of "
+                                               "results a run of it can make it exceeds one result record")
+                                    .arg(LogText::printable(m_sequenceName.text()))
+                                    .arg(fileSize)
+                                    .arg(Zk::VqrTestSequenceBlock::largestRunResults(m_sequenceElements)));
+    return true;
+}
+
+bool TestSequenceManager::refusedAsNewSequenceName(const QString &name, QtMsgType refusalLevel) const
 {
     if (!StoreFiles::holdsControlCharacter(name))
         return false;
-    warnNotSaved(
+    Zk::VqrUtils::reportRefusal(
+        lcStore(), refusalLevel,
         QStringLiteral("Sequence \"%1\" not saved: its name holds a control character").arg(LogText::printable(name)));
     return true;
 }
 
-void TestSequenceManager::warnNotSaved(const QString &message) const
-{
-    if (m_refusalLevel == QtWarningMsg)
-        qCWarning(lcStore, "%s", qUtf8Printable(message));
-    else
-        qCDebug(lcStore, "%s", qUtf8Printable(message));
-}
-
-bool TestSequenceManager::writeSequenceFile(const QString &name, const QByteArray &bytes)
+bool TestSequenceManager::writeSequenceFile(const QString &name, const QByteArray &bytes, QtMsgType refusalLevel)
 {
     const QString path = StoreFiles::filePath(testSequenceDirectory, name);
-    return !path.isEmpty() && !refusedAsNewSequenceName(name) && StoreFiles::writeAtomically(path, bytes);
+    return !path.isEmpty() && !refusedAsNewSequenceName(name, refusalLevel) && StoreFiles::writeAtomically(path, bytes);
 }

@@ -88,24 +88,35 @@ public:
     // Copies the sequence under the first free name "<name>_2", "_3", ...
     // (the name cut to 22 characters) and writes that name into name, also
     // when no free name up to 25 characters was left (false). The copy is
-    // the current sequence afterwards.
-    bool copyTestSequence(QString &name);
+    // the current sequence afterwards. Refused (nothing written) when the
+    // sequence cannot be opened (openTestSequence) or breaks the size rule
+    // (isCurrentTestSequenceTooLong); tooLong, when given, tells whether it
+    // was the size rule.
+    bool copyTestSequence(QString &name, bool *tooLong = nullptr);
     // Stores the sequence under the new name, holding the new name inside,
     // and then removes the old file: all or nothing. Refused (nothing
     // written) when anything already stands under the new name, when the new
-    // name holds a control character, or when the old file cannot be read.
+    // name holds a control character, when the old file cannot be opened
+    // (openTestSequence), or when the sequence breaks the size rule
+    // (isCurrentTestSequenceTooLong; tooLong, when given, tells whether it
+    // was that).
     // When the write or the removal of the old file fails, the new file is
     // removed again and the old file stays as it was; false then, with the
     // old sequence current under the name it was opened with. Only when the
     // new file cannot be removed either do both files stay, with the same
     // steps, and a warning names both.
-    bool renameTestSequence(const QString &oldName, const QString &newName);
+    bool renameTestSequence(const QString &oldName, const QString &newName, bool *tooLong = nullptr);
     // The stored sequences' names, sorted ignoring case.
     QStringList getTestSequenceList() const;
 
     // Reads a sequence file into the current sequence; false (the current
-    // sequence unchanged) when it cannot be read or is too short to hold a
-    // name and class.
+    // sequence unchanged) when it cannot be read or is damaged. A file holds
+    // no checksum, so it is taken only whole: its length field counts every
+    // byte of it, it ends with the end-of-tests marker, and its steps fill
+    // the bytes before the marker exactly, none running past them. A damaged
+    // file is named in a warning with what is wrong; it is neither run,
+    // edited, copied, renamed nor exported, but it can be removed. Steps of
+    // an id the unit does not know are passed over by their length.
     bool openTestSequence(const QString &name);
     // Makes the sequence stored with an appliance result current; always true.
     bool openTestSequence(const Zk::VqrMedicalApplianceResult &result);
@@ -140,7 +151,8 @@ public:
     bool saveCurrentTestSequence();
 
     // Transfer files. Each writes at the file's position and returns false
-    // when a record could not be written whole.
+    // when a record could not be written whole; a sequence that breaks the
+    // size rule is not written (with a warning).
     bool appendStartOfTransferToFile(QFile &file, int count);
     bool appendCurrentTestSequenceToFile(QFile &file);
     bool appendEndOfTransferToFile(QFile &file);
@@ -148,9 +160,10 @@ public:
     // number written, which it returns (-1 when the file could not be written).
     int exportTestSequencesToFile(QFile &file);
     // The same for the named sequences, in the order given. A sequence left
-    // out (it cannot be read, or a file stored before the limit of
-    // saveCurrentTestSequence is too long for a record) is named in a
-    // warning; the caller compares the count with the names it gave.
+    // out is named in a warning: one that cannot be opened
+    // (openTestSequence), and one that breaks the size rule, as a file
+    // stored before the rule may, since the unit's own import would refuse
+    // it. The caller compares the count with the names it gave.
     int exportTestSequencesToFile(QFile &file, const QStringList &names);
     // Saves every whole sequence block of a sequences file, passing over
     // records of another kind. Returns how many when it took the whole file
@@ -209,22 +222,28 @@ public:
     bool readRefGraphsFromFile(QFile &file);
 
 private:
-    // The whole sequence file of the current sequence, or empty, with a
-    // warning, when it is too long (isCurrentTestSequenceTooLong). Every
-    // save, copy, rename and import writes through it.
-    QByteArray currentSequenceFile() const;
+    // Saves the current sequence, saying why it refused it at the level
+    // given (Zk::VqrUtils::reportRefusal).
+    bool saveSequence(QtMsgType refusalLevel);
+    // The whole sequence file of the current sequence, or empty when it is
+    // too long (refusedAsTooLong). Every save, copy, rename and import
+    // writes through it.
+    QByteArray currentSequenceFile(QtMsgType refusalLevel) const;
+    // The current sequence's transfer record, or empty when it is too long
+    // (refusedAsTooLong, with a warning) or its record cannot be written.
     QByteArray currentSequenceBlock() const;
+    // True, saying why at the level given, when the current sequence breaks
+    // the size rule; fileSize is what its file takes.
+    bool refusedAsTooLong(int fileSize, QtMsgType refusalLevel) const;
     // Replaces the current steps with those of an element list.
     void setElementsFrom(const QByteArray &elementList);
     // Makes elements the current steps and deletes the steps it drops.
     void replaceElements(const QList<Zk::VqrTestSequenceElement *> &elements);
-    bool writeSequenceFile(const QString &name, const QByteArray &bytes);
+    bool writeSequenceFile(const QString &name, const QByteArray &bytes, QtMsgType refusalLevel);
     // Names typed here never hold a control character; one read from a
-    // transfer file may, and is not made a file name (with a warning).
-    bool refusedAsNewSequenceName(const QString &name) const;
-    // Writes why a sequence is not saved at the refusal level, its name
-    // escaped (LogText) by the caller.
-    void warnNotSaved(const QString &message) const;
+    // transfer file may, and is not made a file name (saying why at the
+    // level given).
+    bool refusedAsNewSequenceName(const QString &name, QtMsgType refusalLevel) const;
 
     Zk::VqrFixedLengthString<26> m_sequenceName;
     QList<Zk::VqrTestSequenceElement *> m_sequenceElements;
@@ -233,9 +252,4 @@ private:
     RefGraph m_lowerRefGraph;
     // The test-code texts of the display lines.
     mutable HFLeakageTestDetails m_codeTexts;
-    // Why a sequence is not saved is a warning, but while an import saves a
-    // block it is the level the import gives: a debug line once a block of
-    // the file was refused, since the import counts them all in one warning
-    // and a file of thousands of blocks would otherwise write a line for each.
-    QtMsgType m_refusalLevel = QtWarningMsg;
 };

@@ -20,7 +20,7 @@ int TransferRecords::exportTo(QIODevice &file, const QStringList &names, const c
         }
         const QByteArray record = makeRecord();
         if (record.isEmpty()) {
-            warnLeftOut(item, name, "it is too long for a transfer record");
+            warnLeftOut(item, name, "its record cannot be made");
             continue;
         }
         records.append(record);

@@ -42,8 +42,9 @@ public:
 
     // Opens the named item of a store; false when it cannot be read.
     using OpenItem = std::function<bool(const QString &name)>;
-    // The record of the item opened last, or an empty one when it is too
-    // long for a record.
+    // The record of the item opened last, or an empty one when the store
+    // will not make it: a record too long for its header, a sequence that
+    // breaks the size rule (the store says which).
     using MakeRecord = std::function<QByteArray()>;
     // Takes one record of the import's kind: its header, and its payload on a
     // little-endian stream; true when the record was kept. A store that says

@@ -2189,7 +2189,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequences</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequences.cpp" line="+38"/>
+        <location filename="../screens/auto/ScreenTestSequences.cpp" line="+39"/>
         <source>Test Sequences</source>
         <comment>Title for the test sequences screen</comment>
         <translation>Prüfsequenzen</translation>
@@ -2227,7 +2227,7 @@ OST-VARNE</translation>
     <message>
         <location line="+53"/>
         <location line="+14"/>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+125"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+131"/>
         <source>Failed to create test sequence: %1</source>
         <translation>Sequenz konnte nicht erstellt werden: %1</translation>
     </message>
@@ -2235,6 +2235,18 @@ OST-VARNE</translation>
         <location line="-9"/>
         <source>Test sequence name already exists: %1</source>
         <translation>Sequenzname existiert bereits: %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Failed to open Test Sequence</source>
+        <comment>Notice shown when the chosen sequence cannot be opened</comment>
+        <translation>Prüfsequenz konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Sequence Too Long</source>
+        <comment>Title of the screen shown when a sequence is too long to be copied or renamed</comment>
+        <translation>Prüfsequenz zu lang</translation>
     </message>
 </context>
 <context>
@@ -2276,7 +2288,7 @@ OST-VARNE</translation>
         <translation>Sequenzname:   %1</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+230"/>
         <source>Save changes?</source>
         <translation>Änderungen speichern?</translation>
     </message>
@@ -2425,7 +2437,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequencesOptions</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-88"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-94"/>
         <source>Delete</source>
         <comment>Menu item</comment>
         <translation>Löschen</translation>
@@ -2461,7 +2473,7 @@ OST-VARNE</translation>
         <translation>UMBEN.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+62"/>
         <source>Delete Test Sequence?</source>
         <comment>Title of the delete test sequence screen</comment>
         <translation>Sequenz löschen?</translation>
@@ -2485,7 +2497,7 @@ OST-VARNE</translation>
         <translation>Sequenz nicht gelöscht: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Unable to copy test sequence</source>
         <translation>Sequenz kann nicht kopiert werden</translation>
     </message>
@@ -2495,10 +2507,16 @@ OST-VARNE</translation>
         <translation>Sequenzname existiert bereits: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Failed to rename test sequence: %1</source>
         <comment>Message shown when a test sequence could not be renamed; %1 is its old name</comment>
         <translation>Sequenz nicht umbenannt: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The sequence is too long to be stored. Edit it to remove some steps.</source>
+        <comment>Informative text under the message of a copy or rename refused because the sequence has too many steps</comment>
+        <translation>Die Sequenz ist zu lang, um gespeichert zu werden. Bearbeiten Sie sie und löschen Sie einige Prüfungen.</translation>
     </message>
 </context>
 <context>

@@ -2190,7 +2190,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequences</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequences.cpp" line="+38"/>
+        <location filename="../screens/auto/ScreenTestSequences.cpp" line="+39"/>
         <source>Test Sequences</source>
         <comment>Title for the test sequences screen</comment>
         <translation>Test Sequences</translation>
@@ -2228,7 +2228,7 @@ OST-VARNE</translation>
     <message>
         <location line="+53"/>
         <location line="+14"/>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+125"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+131"/>
         <source>Failed to create test sequence: %1</source>
         <translation>Failed to create test sequence: %1</translation>
     </message>
@@ -2236,6 +2236,18 @@ OST-VARNE</translation>
         <location line="-9"/>
         <source>Test sequence name already exists: %1</source>
         <translation>Test sequence name already exists: %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Failed to open Test Sequence</source>
+        <comment>Notice shown when the chosen sequence cannot be opened</comment>
+        <translation>Failed to open Test Sequence</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Sequence Too Long</source>
+        <comment>Title of the screen shown when a sequence is too long to be copied or renamed</comment>
+        <translation>Sequence Too Long</translation>
     </message>
 </context>
 <context>
@@ -2277,7 +2289,7 @@ OST-VARNE</translation>
         <translation>Sequence Name:   %1</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+230"/>
         <source>Save changes?</source>
         <translation>Save changes?</translation>
     </message>
@@ -2426,7 +2438,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequencesOptions</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-88"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-94"/>
         <source>Delete</source>
         <comment>Menu item</comment>
         <translation>Delete</translation>
@@ -2462,7 +2474,7 @@ OST-VARNE</translation>
         <translation>RENAME</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+62"/>
         <source>Delete Test Sequence?</source>
         <comment>Title of the delete test sequence screen</comment>
         <translation>Delete Test Sequence?</translation>
@@ -2486,7 +2498,7 @@ OST-VARNE</translation>
         <translation>Failed to delete test sequence: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Unable to copy test sequence</source>
         <translation>Unable to copy test sequence</translation>
     </message>
@@ -2496,10 +2508,16 @@ OST-VARNE</translation>
         <translation>Test sequence name already exists: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Failed to rename test sequence: %1</source>
         <comment>Message shown when a test sequence could not be renamed; %1 is its old name</comment>
         <translation>Failed to rename test sequence: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The sequence is too long to be stored. Edit it to remove some steps.</source>
+        <comment>Informative text under the message of a copy or rename refused because the sequence has too many steps</comment>
+        <translation>The sequence is too long to be stored. Edit it to remove some steps.</translation>
     </message>
 </context>
 <context>

@@ -2181,7 +2181,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequences</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequences.cpp" line="+38"/>
+        <location filename="../screens/auto/ScreenTestSequences.cpp" line="+39"/>
         <source>Test Sequences</source>
         <comment>Title for the test sequences screen</comment>
         <translation>Séquences de test</translation>
@@ -2219,7 +2219,7 @@ OST-VARNE</translation>
     <message>
         <location line="+53"/>
         <location line="+14"/>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+125"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+131"/>
         <source>Failed to create test sequence: %1</source>
         <translation>Échec de création de la séquence : %1</translation>
     </message>
@@ -2227,6 +2227,18 @@ OST-VARNE</translation>
         <location line="-9"/>
         <source>Test sequence name already exists: %1</source>
         <translation>Ce nom de séquence existe déjà : %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Failed to open Test Sequence</source>
+        <comment>Notice shown when the chosen sequence cannot be opened</comment>
+        <translation>Impossible d&apos;ouvrir la séquence de test</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Sequence Too Long</source>
+        <comment>Title of the screen shown when a sequence is too long to be copied or renamed</comment>
+        <translation>Séquence de test trop longue</translation>
     </message>
 </context>
 <context>
@@ -2268,7 +2280,7 @@ OST-VARNE</translation>
         <translation>Nom de séquence :   %1</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+230"/>
         <source>Save changes?</source>
         <translation>Enregistrer ?</translation>
     </message>
@@ -2417,7 +2429,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequencesOptions</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-88"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-94"/>
         <source>Delete</source>
         <comment>Menu item</comment>
         <translation>Supprimer</translation>
@@ -2453,7 +2465,7 @@ OST-VARNE</translation>
         <translation>RENOM.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+62"/>
         <source>Delete Test Sequence?</source>
         <comment>Title of the delete test sequence screen</comment>
         <translation>Supprimer la séquence ?</translation>
@@ -2477,7 +2489,7 @@ OST-VARNE</translation>
         <translation>Séquence non supprimée : %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Unable to copy test sequence</source>
         <translation>Impossible de copier la séquence</translation>
     </message>
@@ -2487,10 +2499,16 @@ OST-VARNE</translation>
         <translation>Ce nom de séquence existe déjà : %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Failed to rename test sequence: %1</source>
         <comment>Message shown when a test sequence could not be renamed; %1 is its old name</comment>
         <translation>Séquence non renommée : %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The sequence is too long to be stored. Edit it to remove some steps.</source>
+        <comment>Informative text under the message of a copy or rename refused because the sequence has too many steps</comment>
+        <translation>La séquence est trop longue pour être enregistrée. Modifiez-la pour supprimer quelques tests.</translation>
     </message>
 </context>
 <context>

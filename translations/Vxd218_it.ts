@@ -2191,7 +2191,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequences</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequences.cpp" line="+38"/>
+        <location filename="../screens/auto/ScreenTestSequences.cpp" line="+39"/>
         <source>Test Sequences</source>
         <comment>Title for the test sequences screen</comment>
         <translation>Sequenze di prova</translation>
@@ -2229,7 +2229,7 @@ OST-VARNE</translation>
     <message>
         <location line="+53"/>
         <location line="+14"/>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+125"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+131"/>
         <source>Failed to create test sequence: %1</source>
         <translation>Impossibile creare la sequenza: %1</translation>
     </message>
@@ -2237,6 +2237,18 @@ OST-VARNE</translation>
         <location line="-9"/>
         <source>Test sequence name already exists: %1</source>
         <translation>Il nome della sequenza esiste già: %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Failed to open Test Sequence</source>
+        <comment>Notice shown when the chosen sequence cannot be opened</comment>
+        <translation>Impossibile aprire la sequenza di prova</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Sequence Too Long</source>
+        <comment>Title of the screen shown when a sequence is too long to be copied or renamed</comment>
+        <translation>Sequenza di prova troppo lunga</translation>
     </message>
 </context>
 <context>
@@ -2278,7 +2290,7 @@ OST-VARNE</translation>
         <translation>Nome sequenza:   %1</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+230"/>
         <source>Save changes?</source>
         <translation>Salvare le modifiche?</translation>
     </message>
@@ -2427,7 +2439,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequencesOptions</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-88"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-94"/>
         <source>Delete</source>
         <comment>Menu item</comment>
         <translation>Elimina</translation>
@@ -2463,7 +2475,7 @@ OST-VARNE</translation>
         <translation>RINOMINA</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+62"/>
         <source>Delete Test Sequence?</source>
         <comment>Title of the delete test sequence screen</comment>
         <translation>Eliminare la sequenza?</translation>
@@ -2487,7 +2499,7 @@ OST-VARNE</translation>
         <translation>Impossibile eliminare la sequenza: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Unable to copy test sequence</source>
         <translation>Impossibile copiare la sequenza</translation>
     </message>
@@ -2497,10 +2509,16 @@ OST-VARNE</translation>
         <translation>Il nome della sequenza esiste già: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Failed to rename test sequence: %1</source>
         <comment>Message shown when a test sequence could not be renamed; %1 is its old name</comment>
         <translation>Impossibile rinominare la sequenza: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The sequence is too long to be stored. Edit it to remove some steps.</source>
+        <comment>Informative text under the message of a copy or rename refused because the sequence has too many steps</comment>
+        <translation>La sequenza è troppo lunga per essere salvata. Modificarla per eliminare alcune prove.</translation>
     </message>
 </context>
 <context>

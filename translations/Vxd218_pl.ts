@@ -2182,7 +2182,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequences</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequences.cpp" line="+38"/>
+        <location filename="../screens/auto/ScreenTestSequences.cpp" line="+39"/>
         <source>Test Sequences</source>
         <comment>Title for the test sequences screen</comment>
         <translation>Sekwencje testów</translation>
@@ -2220,7 +2220,7 @@ OST-VARNE</translation>
     <message>
         <location line="+53"/>
         <location line="+14"/>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+125"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="+131"/>
         <source>Failed to create test sequence: %1</source>
         <translation>Nie można utworzyć sekwencji: %1</translation>
     </message>
@@ -2228,6 +2228,18 @@ OST-VARNE</translation>
         <location line="-9"/>
         <source>Test sequence name already exists: %1</source>
         <translation>Nazwa sekwencji już istnieje: %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Failed to open Test Sequence</source>
+        <comment>Notice shown when the chosen sequence cannot be opened</comment>
+        <translation>Nie można otworzyć sekwencji testów</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Sequence Too Long</source>
+        <comment>Title of the screen shown when a sequence is too long to be copied or renamed</comment>
+        <translation>Sekwencja testów za długa</translation>
     </message>
 </context>
 <context>
@@ -2269,7 +2281,7 @@ OST-VARNE</translation>
         <translation>Nazwa sekwencji:   %1</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+230"/>
         <source>Save changes?</source>
         <translation>Zapisać zmiany?</translation>
     </message>
@@ -2418,7 +2430,7 @@ OST-VARNE</translation>
 <context>
     <name>ScreenTestSequencesOptions</name>
     <message>
-        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-88"/>
+        <location filename="../screens/auto/ScreenTestSequencesOptions.cpp" line="-94"/>
         <source>Delete</source>
         <comment>Menu item</comment>
         <translation>Usuń</translation>
@@ -2454,7 +2466,7 @@ OST-VARNE</translation>
         <translation>ZMIEŃ</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+62"/>
         <source>Delete Test Sequence?</source>
         <comment>Title of the delete test sequence screen</comment>
         <translation>Usunąć sekwencję?</translation>
@@ -2478,7 +2490,7 @@ OST-VARNE</translation>
         <translation>Nie można usunąć sekwencji: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Unable to copy test sequence</source>
         <translation>Nie można skopiować sekwencji</translation>
     </message>
@@ -2488,10 +2500,16 @@ OST-VARNE</translation>
         <translation>Nazwa sekwencji już istnieje: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Failed to rename test sequence: %1</source>
         <comment>Message shown when a test sequence could not be renamed; %1 is its old name</comment>
         <translation>Nie zmieniono nazwy sekwencji: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The sequence is too long to be stored. Edit it to remove some steps.</source>
+        <comment>Informative text under the message of a copy or rename refused because the sequence has too many steps</comment>
+        <translation>Sekwencja jest za długa, aby ją zapisać. Edytuj ją i usuń kilka testów.</translation>
     </message>
 </context>
 <context>

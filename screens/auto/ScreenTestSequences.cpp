@@ -4,6 +4,7 @@
 #include "Canvas.h"
 #include "LogText.h"
 #include "ScreenExitCode.h"
+#include "ScreenInfo.h"
 #include "ScreenKeyboard.h"
 #include "ScreenMemoryUsage.h"
 #include "ScreenTestSequencesEdit.h"
@@ -159,7 +160,12 @@ void ScreenTestSequences::editSequence()
         return;
     ScreenTestSequencesEdit editor(Canvas::instance());
     editor.setTestSequenceName(name);
-    editor.getTestListFromFile();
+    // A damaged file is not edited: a YES on leaving would store the steps
+    // that were left of it as the whole sequence.
+    if (!editor.getTestListFromFile()) {
+        showNotice(this, tr("Failed to open Test Sequence", "Notice shown when the chosen sequence cannot be opened"));
+        return;
+    }
     editor.exec();
 }
 
@@ -188,6 +194,20 @@ void ScreenTestSequences::openOptions()
         break;
     }
     const QString notice = options.failureNotice();
-    if (!notice.isEmpty())
+    if (notice.isEmpty())
+        return;
+    const QString reason = options.failureReason();
+    if (reason.isEmpty()) {
         showNotice(this, notice);
+        return;
+    }
+    // The notice and why: more than the panel holds.
+    ScreenInfo info(Canvas::instance());
+    info.setType(ScreenInfo::OkType);
+    info.setTitle(tr("Sequence Too Long",
+                     "Title of the screen shown when a sequence is too long to be copied or "
+                     "renamed"));
+    info.setText(notice, ScreenInfo::Sentence);
+    info.setInformativeText(reason);
+    info.exec();
 }

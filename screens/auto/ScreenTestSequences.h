@@ -9,7 +9,9 @@
 // green key or the push) opens the sequence editor on the highlighted
 // sequence, OPTION (F4) the menu that deletes, copies or renames it. F1 and
 // the red key end the list with 0. Every file operation goes through the
-// sequence store.
+// sequence store. A sequence whose file cannot be opened (it is damaged) is
+// not edited: the list shows "Failed to open Test Sequence" instead. It can
+// still be deleted.
 class ScreenTestSequences : public ScreenMenu
 {
     Q_OBJECT

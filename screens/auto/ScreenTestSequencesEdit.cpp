@@ -80,10 +80,11 @@ QString ScreenTestSequencesEdit::getTestSequenceName() const
     return m_name;
 }
 
-void ScreenTestSequencesEdit::getTestListFromFile()
+bool ScreenTestSequencesEdit::getTestListFromFile()
 {
     TestSequenceManager *sequences = store();
-    if (!sequences->openTestSequence(m_name)) {
+    const bool opened = sequences->openTestSequence(m_name);
+    if (!opened) {
         qCWarning(lcScreens, "ScreenTestSequencesEdit: cannot read the sequence \"%s\"",
                   qUtf8Printable(LogText::printable(m_name)));
         // Otherwise ADD and YES would act on the sequence opened before.
@@ -92,6 +93,7 @@ void ScreenTestSequencesEdit::getTestListFromFile()
         makeCurrentUnderName(true);
     }
     updateTestList();
+    return opened;
 }
 
 void ScreenTestSequencesEdit::makeCurrentUnderName(bool withSteps)

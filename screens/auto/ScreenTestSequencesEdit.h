@@ -33,9 +33,11 @@ public:
     void setTestSequenceName(const QString &name);
     QString getTestSequenceName() const;
     // Makes the named sequence the store's current one and lists its steps.
-    // A file that cannot be read gives an empty sequence of that name, so
-    // that nothing done here can reach the sequence that was current before.
-    void getTestListFromFile();
+    // False when the file cannot be opened (it cannot be read, or it is
+    // damaged): the host then does not run the editor. The editor is left
+    // with an empty sequence of that name all the same, so that nothing done
+    // here can reach the sequence that was current before.
+    bool getTestListFromFile();
     // Lists the current sequence's steps again; the first row is highlighted.
     void updateTestList();
 

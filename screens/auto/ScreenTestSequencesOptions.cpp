@@ -65,6 +65,11 @@ QString ScreenTestSequencesOptions::failureNotice() const
     return m_failureNotice;
 }
 
+QString ScreenTestSequencesOptions::failureReason() const
+{
+    return m_failureReason;
+}
+
 void ScreenTestSequencesOptions::softKeyPressed(ScreenBase::SoftKey key)
 {
     switch (key) {
@@ -112,8 +117,9 @@ void ScreenTestSequencesOptions::deleteSequence()
 void ScreenTestSequencesOptions::copySequence()
 {
     ScreenTestSequences::warnWhenMemoryLow();
-    if (!store()->copyTestSequence(m_name))
-        m_failureNotice = tr("Unable to copy test sequence");
+    bool tooLong = false;
+    if (!store()->copyTestSequence(m_name, &tooLong))
+        setFailureNotice(tr("Unable to copy test sequence"), tooLong);
 }
 
 void ScreenTestSequencesOptions::renameSequence()
@@ -132,13 +138,26 @@ void ScreenTestSequencesOptions::renameSequence()
     }
     // After a failed rename the list highlights the sequence under the name
     // it still has.
-    if (sequences->renameTestSequence(m_name, name)) {
+    bool tooLong = false;
+    if (sequences->renameTestSequence(m_name, name, &tooLong)) {
         m_name = name;
         return;
     }
     qCWarning(lcScreens, "ScreenTestSequencesOptions: cannot rename \"%s\" to \"%s\"",
               qUtf8Printable(LogText::printable(m_name)), qUtf8Printable(LogText::printable(name)));
-    m_failureNotice = tr("Failed to rename test sequence: %1",
-                         "Message shown when a test sequence could not be renamed; %1 is its old name")
-                          .arg(m_name);
+    setFailureNotice(tr("Failed to rename test sequence: %1",
+                        "Message shown when a test sequence could not be renamed; %1 is its old name")
+                         .arg(m_name),
+                     tooLong);
+}
+
+void ScreenTestSequencesOptions::setFailureNotice(const QString &text, bool tooLong)
+{
+    m_failureNotice = text;
+    // A sequence stored before the size rule: only fewer steps let it be
+    // copied or renamed, which freeing memory would not.
+    m_failureReason = tooLong ? tr("The sequence is too long to be stored. Edit it to remove some steps.",
+                                   "Informative text under the message of a copy or rename refused because the "
+                                   "sequence has too many steps")
+                              : QString();
 }

@@ -11,7 +11,8 @@
 // the list highlights afterwards. A failure is not shown here, where the
 // panel would leave with the menu: a confirmed DELETE that fails, a COPY
 // that fails and a RENAME that is refused or fails keep it as the notice the
-// list shows once the menu has closed.
+// list shows once the menu has closed. A COPY or RENAME refused because the
+// sequence is too long to be stored keeps why as well.
 class ScreenTestSequencesOptions : public ScreenMenu
 {
     Q_OBJECT
@@ -27,6 +28,9 @@ public:
     // The failure of the last DELETE, COPY or RENAME for the opener to show,
     // or empty.
     QString failureNotice() const;
+    // Why the last COPY or RENAME failed, when the operator can do something
+    // about it (the sequence is too long to be stored), or empty.
+    QString failureReason() const;
 
 protected:
     bool event(QEvent *event) override;
@@ -37,7 +41,10 @@ private:
     void deleteSequence();
     void copySequence();
     void renameSequence();
+    // The notice, with the reason when the sequence breaks the size rule.
+    void setFailureNotice(const QString &text, bool tooLong);
 
     QString m_name;
     QString m_failureNotice;
+    QString m_failureReason;
 };

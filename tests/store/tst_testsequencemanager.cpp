@@ -8,6 +8,7 @@
 #include "VqrTestElementId.h"
 #include "ZkVqrTestResultElements.h"
 #include "ZkVqrTestResultFactory.h"
+#include "ZkVqrTestSequenceBlock.h"
 #include "ZkVqrTestSequenceElements.h"
 
 #include <QtTest>
@@ -160,8 +161,10 @@ private slots:
     void listingSkipsHiddenFilesAndIgnoresCase();
     void openKeepsTheCurrentSequenceWhenTheFileCannotBeRead_data();
     void openKeepsTheCurrentSequenceWhenTheFileCannotBeRead();
-    void openTakesOnlyWholeStepsOfAShortFile_data();
-    void openTakesOnlyWholeStepsOfAShortFile();
+    void wholeFileOpensWithEveryStepItHolds_data();
+    void wholeFileOpensWithEveryStepItHolds();
+    void damagedFileIsRefusedForEveryUseButRemoval_data();
+    void damagedFileIsRefusedForEveryUseButRemoval();
     void insertPlacesAfterTheIndexAndRefusesForeignTests_data();
     void insertPlacesAfterTheIndexAndRefusesForeignTests();
     void deleteAndLookupOutsideTheListDoNothing();
@@ -173,8 +176,9 @@ private slots:
     void displayLinesNameEachStepAndItsCode();
     void openFromAnApplianceResultTakesItsSequence();
     void sequenceTooLongForItsLengthIsRefused();
-    void storedSequenceTravelsOnlyAtSizesItsTransferRecordHolds_data();
-    void storedSequenceTravelsOnlyAtSizesItsTransferRecordHolds();
+    void sequenceOverTheSizeRuleIsNeitherExportedCopiedNorRenamed_data();
+    void sequenceOverTheSizeRuleIsNeitherExportedCopiedNorRenamed();
+    void exportedSequenceAtTheLimitImportsAgain();
     void graphStepsAreSavedOnlyWhileTheirRunCanBeStored_data();
     void graphStepsAreSavedOnlyWhileTheirRunCanBeStored();
     void sequenceAtTheLimitIsSavedAndItsLargestRunStored();
@@ -386,6 +390,9 @@ void tst_TestSequenceManager::copyOfAnUnreadableSequenceWritesNothing()
     const QStringList before = StoreTestSupport::filesUnder(m_root->root());
 
     QString name = QStringLiteral("Broken");
+    QTest::ignoreMessage(QtWarningMsg,
+                         "Sequence \"Broken\" is damaged and not opened: it holds 10 bytes, fewer than "
+                         "a sequence without steps");
     QVERIFY(!m_store->copyTestSequence(name));
     QCOMPARE(name, QStringLiteral("Broken_2"));
     // Not the sequence that happened to be current, stored under the copy's name.
@@ -529,6 +536,9 @@ void tst_TestSequenceManager::renameOfAnUnreadableSequenceLeavesItWhereItWas()
     QVERIFY(m_store->openTestSequence(QStringLiteral("Current")));
     writeFile("Short", QByteArray("\x1f\x00", 2));
 
+    QTest::ignoreMessage(QtWarningMsg,
+                         "Sequence \"Short\" is damaged and not opened: it holds 2 bytes, fewer than a "
+                         "sequence without steps");
     QVERIFY(!m_store->renameTestSequence(QStringLiteral("Short"), QStringLiteral("New")));
     QCOMPARE(m_store->getTestSequenceList(), (QStringList { "Current", "Short" }));
     QCOMPARE(fileBytes("Short"), QByteArray("\x1f\x00", 2));
@@ -547,8 +557,6 @@ void tst_TestSequenceManager::openKeepsTheCurrentSequenceWhenTheFileCannotBeRead
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes"); // null: no file
     QTest::newRow("missing") << "Missing" << QByteArray();
-    QTest::newRow("empty") << "Empty" << QByteArray("");
-    QTest::newRow("shorter than name and class") << "Cut" << fromHex(AbcFile).left(28);
     QTest::newRow("a directory") << "directory" << QByteArray();
 }
 
@@ -569,27 +577,24 @@ void tst_TestSequenceManager::openKeepsTheCurrentSequenceWhenTheFileCannotBeRead
     QCOMPARE(QFileInfo::exists(m_root->root()->path(Dir + "/" + name)), !bytes.isNull() || name == "directory");
 }
 
-void tst_TestSequenceManager::openTakesOnlyWholeStepsOfAShortFile_data()
+void tst_TestSequenceManager::wholeFileOpensWithEveryStepItHolds_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QList<int>>("ids");
     const QByteArray pump = fromHex(PumpTestFile);
-    QTest::newRow("whole") << pump << QList<int> { 224, 253 };
-    QTest::newRow("without end marker") << pump.left(pump.size() - 2) << QList<int> { 224, 253 };
-    QTest::newRow("cut inside the user test") << pump.left(29 + 7 + 5) << QList<int> { 224 };
-    QTest::newRow("cut inside the REM step") << pump.left(29 + 3) << QList<int>();
-    QByteArray smallLength = pump;
-    smallLength[0] = 31;
-    QTest::newRow("length field 31") << smallLength << QList<int>();
-    QByteArray tinyLength = pump;
-    tinyLength[0] = 3;
-    QTest::newRow("length field below 31") << tinyLength << QList<int>();
+    QTest::newRow("two steps") << pump << QList<int> { 224, 253 };
+    QTest::newRow("no steps") << fromHex(AbcFile) << QList<int>();
     QByteArray foreign = pump;
     foreign.replace(29, 7, fromHex("071100000000ff"));
     QTest::newRow("another instrument's step") << foreign << QList<int> { 17, 253 };
+    // An id no element class has is passed over by its length.
+    QByteArray unknown = pump;
+    unknown.insert(29 + 7, fromHex("04c8aabb"));
+    unknown[0] = char(unknown.size());
+    QTest::newRow("a step of an unknown id") << unknown << QList<int> { 224, 253 };
 }
 
-void tst_TestSequenceManager::openTakesOnlyWholeStepsOfAShortFile()
+void tst_TestSequenceManager::wholeFileOpensWithEveryStepItHolds()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QList<int>, ids);
@@ -599,6 +604,93 @@ void tst_TestSequenceManager::openTakesOnlyWholeStepsOfAShortFile()
     for (const Zk::VqrTestSequenceElement *element : m_store->sequenceElements())
         read << element->id;
     QCOMPARE(read, ids);
+}
+
+// A stored file carries no checksum; its frame is what shows damage. Pump_Test
+// is 48 bytes: length, name and class (29), a REM step (7), a user test (10)
+// and the end-of-tests marker (2).
+void tst_TestSequenceManager::damagedFileIsRefusedForEveryUseButRemoval_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("damage");
+    const QByteArray pump = fromHex(PumpTestFile);
+    const QString counts = QStringLiteral("its length field counts %1 bytes, the file holds %2");
+    const QString noMarker = QStringLiteral("it does not end with the end-of-tests marker");
+    const QString stepsOver = QStringLiteral("its steps do not end at the end-of-tests marker");
+    const auto with = [](QByteArray bytes, int at, int value) {
+        bytes[at] = char(value);
+        return bytes;
+    };
+
+    QTest::newRow("empty") << QByteArray("") << "it holds 0 bytes, fewer than a sequence without steps";
+    QTest::newRow("too short for a sequence without steps")
+        << fromHex(AbcFile).left(30) << "it holds 30 bytes, fewer than a sequence without steps";
+    QTest::newRow("cut to its first 40 bytes") << pump.left(40) << counts.arg(48).arg(40);
+    QTest::newRow("cut inside the REM step") << pump.left(29 + 3) << counts.arg(48).arg(32);
+    QTest::newRow("cut before its end marker") << pump.left(46) << counts.arg(48).arg(46);
+    QTest::newRow("length field above the size") << with(pump, 0, 63) << counts.arg(63).arg(48);
+    QTest::newRow("length field of a sequence without steps") << with(pump, 0, 31) << counts.arg(31).arg(48);
+    QTest::newRow("length field below 31") << with(pump, 0, 3) << counts.arg(3).arg(48);
+    QTest::newRow("bytes after the end marker") << pump + fromHex("02fe") << counts.arg(48).arg(50);
+    QTest::newRow("more bytes than a length field can count")
+        << with(with(pump + QByteArray(70000 - 48, '\0'), 0, 70000 & 0xFF), 1, 70000 >> 8 & 0xFF)
+        << counts.arg(70000 & 0xFFFF).arg(70000);
+    QTest::newRow("cut before its end marker, the length field to match") << with(pump.left(46), 0, 46) << noMarker;
+    QTest::newRow("end marker overwritten") << with(with(pump, 46, 0), 47, 0) << noMarker;
+    QTest::newRow("end marker of a result list") << with(pump, 47, 0xFF) << noMarker;
+    // The user test's length byte (10) raised: it takes the end marker in, or
+    // runs past the file.
+    QTest::newRow("a step whose length runs into the end marker") << with(pump, 29 + 7, 12) << stepsOver;
+    QTest::newRow("a step whose length runs past the file") << with(pump, 29 + 7, 0x40) << stepsOver;
+    QTest::newRow("a step whose length ends before its texts") << with(pump, 29 + 7, 8) << stepsOver;
+    QByteArray stray = pump;
+    stray.insert(46, '\x07');
+    QTest::newRow("a stray byte before the end marker") << with(stray, 0, 49) << stepsOver;
+}
+
+void tst_TestSequenceManager::damagedFileIsRefusedForEveryUseButRemoval()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, damage);
+    const QString warning = "Sequence \"Seq\" is damaged and not opened: " + damage;
+    writeFile("Pump_Test", fromHex(PumpTestFile));
+    QVERIFY(m_store->openTestSequence(QStringLiteral("Pump_Test")));
+    writeFile("Seq", bytes);
+    const QStringList before = StoreTestSupport::filesUnder(m_root->root());
+
+    // Neither run nor edited: the current sequence stays the one opened before.
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    QVERIFY(!m_store->openTestSequence(QStringLiteral("Seq")));
+    QCOMPARE(m_store->getCurrentTestSequenceName(), QStringLiteral("Pump_Test"));
+    QCOMPARE(m_store->getCurrentTestSequenceSize(), 2);
+
+    // Neither copied nor renamed, for the damage and not for the size rule.
+    QString copyName = QStringLiteral("Seq");
+    bool tooLong = true;
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    QVERIFY(!m_store->copyTestSequence(copyName, &tooLong));
+    QVERIFY(!tooLong);
+    tooLong = true;
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    QVERIFY(!m_store->renameTestSequence(QStringLiteral("Seq"), QStringLiteral("Renamed"), &tooLong));
+    QVERIFY(!tooLong);
+    QCOMPARE(StoreTestSupport::filesUnder(m_root->root()), before);
+    QCOMPARE(fileBytes("Seq"), bytes);
+
+    // Left out of an export, which counts only the sequence it wrote.
+    QTemporaryFile transfer;
+    QVERIFY2(transfer.open(), qPrintable(transfer.errorString()));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    QTest::ignoreMessage(QtWarningMsg, "Sequence Seq not exported: it cannot be read");
+    QCOMPARE(m_store->exportTestSequencesToFile(transfer), 1);
+    QVERIFY(transfer.seek(0));
+    QCOMPARE(m_store->readTestSequencesFromFile(transfer), 1);
+    QCOMPARE(StoreTestSupport::filesUnder(m_root->root()), before);
+    QCOMPARE(fileBytes("Seq"), bytes);
+
+    // The operator can still remove it.
+    QVERIFY(m_store->removeTestSequence(QStringLiteral("Seq")));
+    QCOMPARE(m_store->getTestSequenceList(), QStringList { "Pump_Test" });
 }
 
 void tst_TestSequenceManager::insertPlacesAfterTheIndexAndRefusesForeignTests_data()
@@ -797,70 +889,92 @@ void tst_TestSequenceManager::sequenceTooLongForItsLengthIsRefused()
         user->name = QString(200, 'n');
         user->units = QString(25, 'u');
     }
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Sequence Pump_Test of \\d+ bytes is too long to store"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^Sequence \"Pump_Test\" of \\d+ bytes is too long to store"));
     QVERIFY(!m_store->saveCurrentTestSequence());
     QCOMPARE(m_store->getTestSequenceList(), QStringList { "Long" });
     QTemporaryFile transfer;
     QVERIFY2(transfer.open(), qPrintable(transfer.errorString()));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Record 0x10 refused"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^Sequence \"Pump_Test\" of \\d+ bytes is too long to store"));
     QVERIFY(!m_store->appendCurrentTestSequenceToFile(transfer));
     QCOMPARE(transfer.size(), 0);
 }
 
-void tst_TestSequenceManager::storedSequenceTravelsOnlyAtSizesItsTransferRecordHolds_data()
+// Sequences stored before the size rule: the store would not save them now,
+// and the unit's own import would refuse them, so none of them travels or is
+// written under another name.
+void tst_TestSequenceManager::sequenceOverTheSizeRuleIsNeitherExportedCopiedNorRenamed_data()
 {
-    QTest::addColumn<int>("fileSize");
-    QTest::addColumn<bool>("fits");
-    // The record holds the file's bytes and one more, in at most 65534 bytes.
-    QTest::newRow("65533 bytes, the largest that fits") << 65533 << true;
-    QTest::newRow("65534 bytes") << 65534 << false;
-    QTest::newRow("65535 bytes, the length field's own limit") << 65535 << false;
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("300 short user tests, 3031 bytes") << LongSequenceFile::shortSteps(QStringLiteral("Big"), 300, 10);
+    QTest::newRow("65533 bytes, the largest a transfer record holds")
+        << LongSequenceFile::bytes(QStringLiteral("Big"), 65533);
+    QTest::newRow("65535 bytes, the length field's own limit") << LongSequenceFile::bytes(QStringLiteral("Big"), 65535);
 }
 
-void tst_TestSequenceManager::storedSequenceTravelsOnlyAtSizesItsTransferRecordHolds()
+void tst_TestSequenceManager::sequenceOverTheSizeRuleIsNeitherExportedCopiedNorRenamed()
 {
-    QFETCH(int, fileSize);
-    QFETCH(bool, fits);
-    // A file of that size as an earlier program may have stored it.
-    const QByteArray stored = LongSequenceFile::bytes(QStringLiteral("Big"), fileSize);
-    QCOMPARE(stored.size(), fileSize);
+    QFETCH(QByteArray, stored);
     writeFile("Big", stored);
+    writeFile("Pump_Test", fromHex(PumpTestFile));
     QVERIFY(m_store->openTestSequence(QStringLiteral("Big")));
-    QVERIFY(m_store->getCurrentTestSequenceSize() > 280);
-
-    // No run of so many user tests could be stored: it is never saved again,
-    // and a refused save leaves the stored file as it was.
     QVERIFY(m_store->isCurrentTestSequenceTooLong());
-    QTest::ignoreMessage(
-        QtWarningMsg,
-        QRegularExpression(QStringLiteral("^Sequence Big of %1 bytes is too long to store").arg(fileSize)));
+    const QRegularExpression refused(
+        QStringLiteral("^Sequence \"%1\" of %2 bytes is too long to store").arg("Big").arg(stored.size()));
+
+    // No run of it could be stored: it is never saved again, and a refused
+    // save leaves the stored file as it was.
+    QTest::ignoreMessage(QtWarningMsg, refused);
     QVERIFY(!m_store->saveCurrentTestSequence());
     QCOMPARE(m_root->root()->readFile(Dir + "/Big"), stored);
 
+    // Left out of the export, which holds and counts the other sequence.
     QTemporaryFile transfer;
     QVERIFY2(transfer.open(), qPrintable(transfer.errorString()));
-    if (!fits) {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Record 0x10 refused"));
-        QTest::ignoreMessage(QtWarningMsg, "Sequence Big not exported: it is too long for a transfer record");
-    }
-    QCOMPARE(m_store->exportTestSequencesToFile(transfer), fits ? 1 : 0);
-    if (fits) {
-        // The file's bytes travel whole.
-        QVERIFY(transfer.seek(57));
-        const QByteArray record = transfer.read(8 + fileSize + 1);
-        const QByteArray payload = stored + QByteArray(1, char(0xFF));
-        QCOMPARE(record.mid(8), payload);
-        QCOMPARE(record.mid(1, 2), QByteArray::fromHex("ffff"));
-        QCOMPARE(record.mid(3, 4), TransferRecordBytes::record(0x10, payload).mid(3, 4));
-        // Brought back, it is refused as every sequence whose run cannot be
-        // stored is.
-        QVERIFY(m_store->removeTestSequence(QStringLiteral("Big")));
-        QVERIFY(transfer.seek(0));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Sequence Big of 65533 bytes is too long to store"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not saved"));
-        QCOMPARE(m_store->readTestSequencesFromFile(transfer), -1);
-        QCOMPARE(m_store->getTestSequenceList(), QStringList());
-    }
+    QTest::ignoreMessage(QtWarningMsg, refused);
+    QTest::ignoreMessage(QtWarningMsg, "Sequence Big not exported: its record cannot be made");
+    QCOMPARE(m_store->exportTestSequencesToFile(transfer), 1);
+    QVERIFY(transfer.seek(0));
+    QVERIFY(transfer.readAll().contains(TransferRecordBytes::record(0x10, fromHex(PumpTestFile) + char(0xFF))));
+    // The file imports whole again.
+    QVERIFY(m_store->removeTestSequence(QStringLiteral("Pump_Test")));
+    QVERIFY(transfer.seek(0));
+    QCOMPARE(m_store->readTestSequencesFromFile(transfer), 1);
+    QCOMPARE(fileBytes("Pump_Test"), fromHex(PumpTestFile));
+
+    // Copied and renamed under no name, and the store says it was the rule.
+    const QStringList before = StoreTestSupport::filesUnder(m_root->root());
+    QString copyName = QStringLiteral("Big");
+    bool tooLong = false;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Sequence \"Big_2\" of \\d+ bytes is too long to store"));
+    QVERIFY(!m_store->copyTestSequence(copyName, &tooLong));
+    QVERIFY(tooLong);
+    tooLong = false;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Sequence \"Renamed\" of \\d+ bytes is too long to store"));
+    QVERIFY(!m_store->renameTestSequence(QStringLiteral("Big"), QStringLiteral("Renamed"), &tooLong));
+    QVERIFY(tooLong);
+    QCOMPARE(StoreTestSupport::filesUnder(m_root->root()), before);
+    QCOMPARE(m_root->root()->readFile(Dir + "/Big"), stored);
+}
+
+// What the unit exports, its own import takes again: a sequence at the size
+// rule's limit travels and comes back byte for byte.
+void tst_TestSequenceManager::exportedSequenceAtTheLimitImportsAgain()
+{
+    QVERIFY(m_store->createNewTestSequence(QStringLiteral("Limit")));
+    QVERIFY(m_store->openTestSequence(QStringLiteral("Limit")));
+    fillToTheLimit(*m_store, 10);
+    QVERIFY(m_store->saveCurrentTestSequence());
+    const QByteArray saved = fileBytes(QStringLiteral("Limit"));
+
+    QTemporaryFile transfer;
+    QVERIFY2(transfer.open(), qPrintable(transfer.errorString()));
+    QCOMPARE(m_store->exportTestSequencesToFile(transfer), 1);
+    QVERIFY(m_store->removeTestSequence(QStringLiteral("Limit")));
+    QVERIFY(transfer.seek(0));
+    QCOMPARE(m_store->readTestSequencesFromFile(transfer), 1);
+    QCOMPARE(fileBytes(QStringLiteral("Limit")), saved);
 }
 
 void tst_TestSequenceManager::graphStepsAreSavedOnlyWhileTheirRunCanBeStored_data()
@@ -892,7 +1006,7 @@ void tst_TestSequenceManager::graphStepsAreSavedOnlyWhileTheirRunCanBeStored()
 
     appendGraphStep(*m_store, points);
     QVERIFY(m_store->isCurrentTestSequenceTooLong());
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Sequence Graphs of \\d+ bytes is too long to store"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Sequence \"Graphs\" of \\d+ bytes is too long to store"));
     QVERIFY(!m_store->saveCurrentTestSequence());
     QCOMPARE(fileBytes(QStringLiteral("Graphs")), saved);
 }
@@ -958,7 +1072,7 @@ void tst_TestSequenceManager::sequenceAtTheLimitIsSavedAndItsLargestRunStored()
     // One step more is refused.
     m_store->insertTestElement(VqrIdRemTest, m_store->getCurrentTestSequenceSize());
     QVERIFY(m_store->isCurrentTestSequenceTooLong());
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Sequence Limit of \\d+ bytes is too long to store"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Sequence \"Limit\" of \\d+ bytes is too long to store"));
     QVERIFY(!m_store->saveCurrentTestSequence());
     QCOMPARE(fileBytes(QStringLiteral("Limit")), saved);
 }
@@ -981,15 +1095,30 @@ void tst_TestSequenceManager::importTakesOnlySequencesWhoseRunCanBeStored()
     fillToTheLimit(*m_store, 10);
     if (over)
         m_store->insertTestElement(VqrIdRemTest, m_store->getCurrentTestSequenceSize());
+    const QRegularExpression refused("^Sequence \"Imported\" of \\d+ bytes is too long to store");
     QTemporaryFile transfer;
     QVERIFY2(transfer.open(), qPrintable(transfer.errorString()));
     QVERIFY(m_store->appendStartOfTransferToFile(transfer, 1));
-    QVERIFY(m_store->appendCurrentTestSequenceToFile(transfer));
+    if (over) {
+        // The unit's own export refuses it as well; a PC tool may still
+        // write its block.
+        QTest::ignoreMessage(QtWarningMsg, refused);
+        QVERIFY(!m_store->appendCurrentTestSequenceToFile(transfer));
+        Zk::VqrTestSequenceBlock block;
+        block.testSequenceName = m_store->getCurrentTestSequenceName();
+        m_store->copyTestDataIntoByteArray(block.testSequenceData);
+        QDataStream out(&transfer);
+        out.setByteOrder(QDataStream::LittleEndian);
+        out << block;
+        QCOMPARE(out.status(), QDataStream::Ok);
+    } else {
+        QVERIFY(m_store->appendCurrentTestSequenceToFile(transfer));
+    }
     QVERIFY(m_store->appendEndOfTransferToFile(transfer));
     QVERIFY(transfer.seek(0));
 
     if (over) {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Sequence Imported of \\d+ bytes is too long to store"));
+        QTest::ignoreMessage(QtWarningMsg, refused);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not saved"));
     }
     QCOMPARE(m_store->readTestSequencesFromFile(transfer), over ? -1 : 1);

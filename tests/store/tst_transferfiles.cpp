@@ -1,6 +1,8 @@
 #include "ElementListChecks.h"
 #include "ExampleRecords.h"
 #include "RecordMutator.h"
+#include "RecordsLog.h"
+#include "StoreLog.h"
 #include "StoreTestSupport.h"
 #include "TestResultManager.h"
 #include "TestRoot.h"
@@ -190,10 +192,21 @@ QStringList &quietWarnings()
     return warnings;
 }
 
-void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+// The debug lines of the stores and the record readers, kept likewise: the
+// reasons a refused record gives once it is no longer the file's first.
+QStringList &quietDebugLines()
+{
+    static QStringList lines;
+    return lines;
+}
+
+void quietMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtWarningMsg)
         quietWarnings() << message;
+    const QByteArray category(context.category ? context.category : "");
+    if (type == QtDebugMsg && (category == lcStore().categoryName() || category == lcRecords().categoryName()))
+        quietDebugLines() << message;
     if (type == QtCriticalMsg || type == QtFatalMsg)
         fprintf(stderr, "%s\n", qPrintable(message));
 }
@@ -208,6 +221,7 @@ public:
         : m_previous(qInstallMessageHandler(quietMessages))
     {
         quietWarnings().clear();
+        quietDebugLines().clear();
     }
     ~QuietMessages() { qInstallMessageHandler(m_previous); }
     QuietMessages(const QuietMessages &) = delete;
@@ -450,6 +464,9 @@ void tst_TransferFiles::sequencesExportCountsOnlyTheSequencesItWrote()
     writeFile(SequenceDir + "/Broken", QByteArray(20, '\x01'));
     writeFile(SequenceDir + "/gamma", block("gamma", 2).mid(8, 48));
     QFile *file = transferFile(QByteArray());
+    QTest::ignoreMessage(QtWarningMsg,
+                         "Sequence \"Broken\" is damaged and not opened: it holds 20 bytes, fewer than a "
+                         "sequence without steps");
     QTest::ignoreMessage(QtWarningMsg, "Sequence Broken not exported: it cannot be read");
     QCOMPARE(m_sequences->exportTestSequencesToFile(*file), 2);
     file->seek(0);
@@ -840,7 +857,8 @@ void tst_TransferFiles::importWarningsShowTheFileNameEscaped()
 
 // However many records of a file add up to their checksums and are still
 // refused, the import writes a few lines: one counting them, and the store's
-// reason for the first of them. Every row's file is refused whole (-1). In
+// reason for the first of them. The later ones still say why, as debug lines
+// for whoever turns them on. Every row's file is refused whole (-1). In
 // the warnings, <file> stands for the transfer file's path.
 void tst_TransferFiles::refusedRecordsOfAFileWriteAFewLines_data()
 {
@@ -849,6 +867,14 @@ void tst_TransferFiles::refusedRecordsOfAFileWriteAFewLines_data()
     QTest::addColumn<int>("imports"); // of the same file, one after the other
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("warnings"); // of one import
+    // The reasons of the later refused records, as debug lines of one import.
+    QTest::addColumn<QStringList>("laterReasons");
+    const auto times = [](int count, const QString &reason) {
+        QStringList lines;
+        for (int i = 0; i < count; ++i)
+            lines << reason;
+        return lines;
+    };
     const QByteArray first = fromHex(Result);
     const QByteArray second = secondResult();
     const QByteArray end = fromHex(EndRecord);
@@ -859,8 +885,9 @@ void tst_TransferFiles::refusedRecordsOfAFileWriteAFewLines_data()
     const QString notWhole = QStringLiteral("<file>: not imported whole: ");
     const QString controlName = QStringLiteral("Sequence \"%1\" not saved: its name holds a control character");
 
-    QTest::newRow("200 results cut short") << true << startRecord(200) + cut.repeated(200) + end << 1 << QStringList()
-                                           << QStringList { notWhole + "200 records not saved; the first is record 1" };
+    QTest::newRow("200 results cut short")
+        << true << startRecord(200) + cut.repeated(200) + end << 1 << QStringList()
+        << QStringList { notWhole + "200 records not saved; the first is record 1" } << QStringList();
     // The record reader's reason too is a warning for the first record only.
     QByteArray shortBlock = first;
     shortBlock[8] = char(5);
@@ -868,34 +895,40 @@ void tst_TransferFiles::refusedRecordsOfAFileWriteAFewLines_data()
     QTest::newRow("200 results whose first block is too short for its fields")
         << true << startRecord(200) + shortBlock.repeated(200) + end << 1 << QStringList()
         << QStringList { "Appliance result: block 1 of 5 bytes is too short for its fields",
-                         notWhole + "200 records not saved; the first is record 1" };
+                         notWhole + "200 records not saved; the first is record 1" }
+        << times(199, "Appliance result: block 1 of 5 bytes is too short for its fields");
     QTest::newRow("results 2 and 4 cut short among whole ones")
         << true << startRecord(4) + first + cut + second + cut + end << 1
         << QStringList { ResultName, "CD-34_112025_000" }
-        << QStringList { notWhole + "2 records not saved; the first is record 2" };
+        << QStringList { notWhole + "2 records not saved; the first is record 2" } << QStringList();
     QTest::newRow("a result that does not add up, then results cut short")
         << true << startRecord(3) + failedNowPassed + cut + cut + end << 1 << QStringList()
         << QStringList { notWhole + "1 record does not add up to its checksum: record 1",
-                         notWhole + "2 records not saved; the first is record 2" };
+                         notWhole + "2 records not saved; the first is record 2" }
+        << QStringList();
     QTest::newRow("200 sequence blocks named with a line break")
         << false << startRecord(200) + block("Pump\nTest").repeated(200) + end << 1 << QStringList()
-        << QStringList { controlName.arg("Pump\\x0aTest"), notWhole + "200 records not saved; the first is record 1" };
+        << QStringList { controlName.arg("Pump\\x0aTest"), notWhole + "200 records not saved; the first is record 1" }
+        << times(199, controlName.arg("Pump\\x0aTest"));
     QByteArray shortLength = block("Seq");
     shortLength[8] = char(5);
     fixChecksum(shortLength);
     QTest::newRow("200 sequence blocks whose length is below their fixed part")
         << false << startRecord(200) + shortLength.repeated(200) + end << 1 << QStringList()
         << QStringList { "Sequence block length 5 is below its fixed part: no sequence data read",
-                         notWhole + "200 records not saved; the first is record 1" };
+                         notWhole + "200 records not saved; the first is record 1" }
+        << times(199, "Sequence block length 5 is below its fixed part: no sequence data read");
     QTest::newRow("a block whose length is below its fixed part, then one named with a line break")
         << false << startRecord(2) + shortLength + block("Pump\nTest") + end << 1 << QStringList()
         << QStringList { "Sequence block length 5 is below its fixed part: no sequence data read",
-                         notWhole + "2 records not saved; the first is record 1" };
+                         notWhole + "2 records not saved; the first is record 1" }
+        << QStringList { controlName.arg("Pump\\x0aTest") };
     // The reason is the first refused block's, not the last one's.
     QTest::newRow("blocks named with a line break and a tab around a good one")
         << false << startRecord(3) + block("One\nA") + block("Two") + block("Three\tB") + end << 1
         << QStringList { "Two" }
-        << QStringList { controlName.arg("One\\x0aA"), notWhole + "2 records not saved; the first is record 1" };
+        << QStringList { controlName.arg("One\\x0aA"), notWhole + "2 records not saved; the first is record 1" }
+        << QStringList { controlName.arg("Three\\x09B") };
     // Twenty-six graph steps at 255 points, each run with 100: the block fits
     // its record, but the results of a run of it would not fit one.
     QList<Zk::VqrTestSequenceElement *> graphSteps;
@@ -913,17 +946,18 @@ void tst_TransferFiles::refusedRecordsOfAFileWriteAFewLines_data()
     }
     const int runResults = Zk::VqrTestSequenceBlock::largestRunResults(graphSteps);
     qDeleteAll(graphSteps);
+    const QString tooLong = QStringLiteral("Sequence \"Long\" of %1 bytes is too long to store: with the %2 bytes of "
+                                           "results a run of it can make it exceeds one result record")
+                                .arg(31 + graphBytes.size())
+                                .arg(runResults);
     QTest::newRow("three sequence blocks whose run could not be stored")
         << false << startRecord(3) + block("Long", 1, graphBytes).repeated(3) + end << 1 << QStringList()
-        << QStringList { QStringLiteral("Sequence Long of %1 bytes is too long to store: with the %2 bytes of results "
-                                        "a run of it can make it exceeds one result record")
-                             .arg(31 + graphBytes.size())
-                             .arg(runResults),
-                         notWhole + "3 records not saved; the first is record 1" };
+        << QStringList { tooLong, notWhole + "3 records not saved; the first is record 1" } << times(2, tooLong);
     // Each import names its own first refusal.
     QTest::newRow("the same file imported twice")
         << false << startRecord(2) + block("One\nA") + block("Two\nB") + end << 2 << QStringList()
-        << QStringList { controlName.arg("One\\x0aA"), notWhole + "2 records not saved; the first is record 1" };
+        << QStringList { controlName.arg("One\\x0aA"), notWhole + "2 records not saved; the first is record 1" }
+        << QStringList { controlName.arg("Two\\x0aB") };
 }
 
 void tst_TransferFiles::refusedRecordsOfAFileWriteAFewLines()
@@ -933,6 +967,7 @@ void tst_TransferFiles::refusedRecordsOfAFileWriteAFewLines()
     QFETCH(int, imports);
     QFETCH(QStringList, files);
     QFETCH(QStringList, warnings);
+    QFETCH(QStringList, laterReasons);
     const QMap<QString, QByteArray> kept = storeKeptItems();
 
     QStringList written;
@@ -943,6 +978,8 @@ void tst_TransferFiles::refusedRecordsOfAFileWriteAFewLines()
                            : m_sequences->readTestSequencesFromFile(*file),
                  -1);
         written += quietWarnings();
+        // Every later refused record still says why, at the debug level.
+        QCOMPARE(quietDebugLines(), laterReasons);
     }
     QStringList expected;
     for (int i = 0; i < imports; ++i) {

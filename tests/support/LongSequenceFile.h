@@ -28,7 +28,23 @@ inline QByteArray userStep(int size)
 }
 
 // The whole file of a sequence named name (at most 25 Latin-1 characters)
-// that is fileSize bytes long (at most 65535).
+// holding the element list given.
+inline QByteArray withSteps(const QString &name, const QByteArray &list)
+{
+    const int fileSize = FrameSize + list.size();
+    QByteArray file;
+    file.append(char(fileSize & 0xFF)).append(char(fileSize >> 8));
+    QByteArray storedName = name.toLatin1().left(25);
+    storedName.append(QByteArray(26 - storedName.size(), '\0'));
+    file += storedName;
+    file.append('\0');
+    file += list;
+    file.append(char(0x02)).append(char(0xFE));
+    return file;
+}
+
+// The whole file of a sequence named name that is fileSize bytes long (at
+// most 65535).
 inline QByteArray bytes(const QString &name, int fileSize)
 {
     constexpr int LargestStep = 229;
@@ -45,15 +61,15 @@ inline QByteArray bytes(const QString &name, int fileSize)
     } else if (remaining >= 4) {
         list += userStep(remaining);
     }
-    QByteArray file;
-    file.append(char(fileSize & 0xFF)).append(char(fileSize >> 8));
-    QByteArray storedName = name.toLatin1().left(25);
-    storedName.append(QByteArray(26 - storedName.size(), '\0'));
-    file += storedName;
-    file.append('\0');
-    file += list;
-    file.append(char(0x02)).append(char(0xFE));
-    return file;
+    return withSteps(name, list);
+}
+
+// The whole file of a sequence of count user test steps of stepSize bytes
+// each: short steps whose largest results, not their own bytes, break the
+// size rule, as a sequence stored before the rule may.
+inline QByteArray shortSteps(const QString &name, int count, int stepSize)
+{
+    return withSteps(name, userStep(stepSize).repeated(count));
 }
 
 } // namespace LongSequenceFile

@@ -429,6 +429,12 @@ void tst_ScreenAutoModeAssetId::sequencesThatCannotRunAreReported_data()
                                            << "Failed to open Test Sequence";
     QTest::newRow("no sequence stored") << "none"
                                         << "Failed to open Test Sequence";
+    // Damaged: a run of what is left would test the asset less than the
+    // operator chose, and still pass it.
+    QTest::newRow("sequence file cut short") << "cut"
+                                             << "Failed to open Test Sequence";
+    QTest::newRow("sequence file without its end marker") << "unmarked"
+                                                          << "Failed to open Test Sequence";
     QTest::newRow("step of another instrument") << "foreign"
                                                 << "Invalid Test Sequence";
     QTest::newRow("HF code index 0") << "hf0"
@@ -444,6 +450,18 @@ void tst_ScreenAutoModeAssetId::sequencesThatCannotRunAreReported()
 
     if (sequence == QLatin1String("missing")) {
         writeUserSequence(sequence, { "S1" });
+    } else if (sequence == QLatin1String("cut") || sequence == QLatin1String("unmarked")) {
+        writeUserSequence(sequence, { "Mains cables", "Footswitches" });
+        const QString path = TestSequenceManager::testSequenceDirectory + "/" + sequence;
+        QByteArray file = m_rig.fs->readFile(path);
+        QCOMPARE(file.size(), 63);
+        if (sequence == QLatin1String("cut"))
+            file.truncate(40);
+        else
+            file.replace(61, 2, QByteArray(2, '\0'));
+        QVERIFY(m_rig.fs->writeFile(path, file));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Sequence \"" + sequence + "\" is damaged and not opened: "));
     } else if (sequence == QLatin1String("foreign")) {
         // A sequence file of another instrument: one visual check (length 2,
         // id 1) between the header and the end marker.

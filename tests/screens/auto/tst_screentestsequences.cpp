@@ -1,9 +1,11 @@
 // The test sequence list and its options menu on the sequence files of the
 // simulated instrument: names typed on the text entry screen and cleaned,
 // copies, deletions and renames with the highlight after them, the notices,
-// the memory warning, and the setup menu's key that opens the list.
+// damaged sequences and sequences too long to store, the memory warning, and
+// the setup menu's key that opens the list.
 #include "tst_screentestsequences_support.h"
 
+#include "LongSequenceFile.h"
 #include "ScreenInfo.h"
 #include "ScreenKeyboard.h"
 #include "ScreenMemoryUsage.h"
@@ -55,6 +57,9 @@ QString highlightedName(const ScreenMenu &menu)
 
 const QByteArray someSteps = QByteArray::fromHex("07e0ab9001640007e0ab2c01c800");
 
+// Why a copy or rename refused for the size rule failed.
+const QString tooLongReason = QStringLiteral("The sequence is too long to be stored. Edit it to remove some steps.");
+
 } // namespace
 
 class tst_ScreenTestSequences : public QObject
@@ -79,6 +84,9 @@ private slots:
     void failedDeleteOrRenameLeavesANotice();
     void editOpensTheHighlightedSequenceAndLeavesTheList();
     void editAndOptionsWithoutARowOpenNothing();
+    void damagedSequenceIsNotEditedCopiedOrRenamedButDeleted();
+    void copyAndRenameOfASequenceTooLongToStoreSayWhy_data();
+    void copyAndRenameOfASequenceTooLongToStoreSayWhy();
     void memoryWarningComesBeforeNewEditAndCopy_data();
     void memoryWarningComesBeforeNewEditAndCopy();
     void setupMenuOpensTheListWithF2();
@@ -495,6 +503,116 @@ void tst_ScreenTestSequences::editAndOptionsWithoutARowOpenNothing()
     QCOMPARE(driver.exec(list), 0);
 }
 
+// A sequence file cut short by damage: its length field counts 45 bytes, 40
+// are left. Neither the editor nor a copy or rename may store what is left
+// of it as the whole sequence; the operator can still delete it.
+void tst_ScreenTestSequences::damagedSequenceIsNotEditedCopiedOrRenamedButDeleted()
+{
+    writeSequences({ "AA", "ZZ" });
+    const QByteArray whole = sequenceFile("Cut", 1, someSteps);
+    QCOMPARE(whole.size(), 45);
+    QVERIFY(m_rig.fs->writeFile(sequencePath("Cut"), whole.left(40)));
+    const QMap<QString, QByteArray> before = sequenceFiles(m_rig.fs);
+    // Once each for EDIT, COPY and RENAME.
+    for (int i = 0; i < 3; ++i)
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Sequence \"Cut\" is damaged and not opened: its length field counts 45 "
+                             "bytes, the file holds 40");
+    QTest::ignoreMessage(QtWarningMsg, "ScreenTestSequencesEdit: cannot read the sequence \"Cut\"");
+    QTest::ignoreMessage(QtWarningMsg, "ScreenTestSequencesOptions: cannot rename \"Cut\" to \"NEW\"");
+    ScreenTestSequences list(Canvas::instance());
+    list.setCurrentIndexByName(QStringLiteral("Cut"));
+    const auto unchanged = [&] {
+        QCOMPARE(sequenceFiles(m_rig.fs), before);
+        QCOMPARE(rowsOf(&list), QStringList({ "AA", "Cut", "ZZ" }));
+    };
+
+    ScreenDriver driver;
+    // EDIT opens no editor.
+    driver.green().check([&] { QCOMPARE(ScreenDriver::topScreen(), &list); });
+    closeNotice(driver, &list, QStringLiteral("Failed to open Test Sequence"));
+    driver.check(unchanged)
+        .check([&] { QCOMPARE(highlightedName(list), QStringLiteral("Cut")); })
+        .softKey(ScreenBase::F4)
+        .waitForTop<ScreenTestSequencesOptions>()
+        .softKey(ScreenBase::F3)
+        .waitForTop(&list);
+    closeNotice(driver, &list, QStringLiteral("Unable to copy test sequence"));
+    driver.check(unchanged)
+        .check([&] { list.setCurrentIndexByName(QStringLiteral("Cut")); })
+        .softKey(ScreenBase::F4)
+        .waitForTop<ScreenTestSequencesOptions>()
+        .softKey(ScreenBase::F4)
+        .waitForTop<ScreenKeyboard>();
+    typeText(driver, QStringLiteral("NEW"));
+    driver.green().waitForTop(&list);
+    closeNotice(driver, &list, QStringLiteral("Failed to rename test sequence: Cut"));
+    driver.check(unchanged)
+        .check([&] { QCOMPARE(highlightedName(list), QStringLiteral("Cut")); })
+        .softKey(ScreenBase::F4)
+        .waitForTop<ScreenTestSequencesOptions>()
+        .softKey(ScreenBase::F2)
+        .waitForTop<ScreenInfo>()
+        .softKey(ScreenBase::F4)
+        .waitForTop(&list)
+        .check([&] {
+            QCOMPARE(rowsOf(&list), QStringList({ "AA", "ZZ" }));
+        })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(list), 0);
+    QCOMPARE(sequenceFiles(m_rig.fs).keys(), QStringList({ "AA", "ZZ" }));
+}
+
+void tst_ScreenTestSequences::copyAndRenameOfASequenceTooLongToStoreSayWhy_data()
+{
+    QTest::addColumn<bool>("rename"); // false: copy
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("copy") << false << "Unable to copy test sequence";
+    QTest::newRow("rename") << true << "Failed to rename test sequence: Long";
+}
+
+// Stored before the size rule: 300 short user tests, whose results could not
+// be stored with them. Freeing memory would not help; fewer steps would.
+void tst_ScreenTestSequences::copyAndRenameOfASequenceTooLongToStoreSayWhy()
+{
+    QFETCH(bool, rename);
+    QFETCH(QString, notice);
+    writeSequences({ "AA" });
+    QVERIFY(m_rig.fs->writeFile(sequencePath("Long"), LongSequenceFile::shortSteps(QStringLiteral("Long"), 300, 10)));
+    const QMap<QString, QByteArray> before = sequenceFiles(m_rig.fs);
+    ScreenTestSequences list(Canvas::instance());
+    list.setCurrentIndexByName(QStringLiteral("Long"));
+
+    ScreenDriver driver;
+    driver.softKey(ScreenBase::F4).waitForTop<ScreenTestSequencesOptions>();
+    if (rename) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Sequence \"NEW\" of 3031 bytes is too long to store"));
+        QTest::ignoreMessage(QtWarningMsg, "ScreenTestSequencesOptions: cannot rename \"Long\" to \"NEW\"");
+        driver.softKey(ScreenBase::F4).waitForTop<ScreenKeyboard>();
+        typeText(driver, QStringLiteral("NEW"));
+        driver.green();
+    } else {
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Sequence \"Long_2\" of 3031 bytes is too long to store"));
+        driver.softKey(ScreenBase::F3);
+    }
+    // More than the list's panel holds: a screen that says why, OK closes it.
+    driver.waitForTop<ScreenInfo>()
+        .check([&] {
+            const ScreenBase *info = ScreenDriver::topScreen();
+            QCOMPARE(info->titleLabel()->text(), QStringLiteral("Sequence Too Long"));
+            QCOMPARE(info->findChild<QLabel *>(QStringLiteral("textLabel"))->text(), notice);
+            QCOMPARE(info->findChild<QLabel *>(QStringLiteral("informativeTextLabel"))->text(), tooLongReason);
+            QCOMPARE(info->softKey(ScreenBase::F3)->text(), QStringLiteral("OK"));
+            QCOMPARE(sequenceFiles(m_rig.fs), before);
+        })
+        .softKey(ScreenBase::F3)
+        .waitForTop(&list)
+        .check([&] { QVERIFY(ScreenRig::messageText(&list).isEmpty()); })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(list), 0);
+}
+
 void tst_ScreenTestSequences::memoryWarningComesBeforeNewEditAndCopy_data()
 {
     QTest::addColumn<double>("usage");
@@ -617,14 +735,14 @@ void tst_ScreenTestSequences::textsFitInEveryLanguage()
     QTest::ignoreMessage(QtWarningMsg, qPrintable("ScreenTestSequencesOptions: cannot delete \"" + name + "\""));
     ScreenTestSequences failing(Canvas::instance());
     failing.setCurrentIndexByName(name);
-    const auto noticeFits = [&failing](ScreenDriver &driver) {
-        driver.waitFor(QStringLiteral("the notice"), [&failing] { return !ScreenRig::messageText(&failing).isEmpty(); })
-            .check([&failing] {
-                const QList<TextFit::Misfit> misfits = TextFit::misfits(&failing);
+    const auto noticeFits = [](ScreenDriver &driver, ScreenBase *screen) {
+        driver.waitFor(QStringLiteral("the notice"), [screen] { return !ScreenRig::messageText(screen).isEmpty(); })
+            .check([screen] {
+                const QList<TextFit::Misfit> misfits = TextFit::misfits(screen);
                 QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
             })
             .red()
-            .waitFor(QStringLiteral("the notice gone"), [&failing] { return panelHidden(&failing); });
+            .waitFor(QStringLiteral("the notice gone"), [screen] { return panelHidden(screen); });
     };
     ScreenDriver failures;
     // Set, not typed: the keyboards of the languages order their keys differently.
@@ -635,7 +753,7 @@ void tst_ScreenTestSequences::textsFitInEveryLanguage()
         .check([] { dynamic_cast<ScreenKeyboard *>(ScreenDriver::topScreen())->setText(QStringLiteral("B")); })
         .green()
         .waitForTop(&failing);
-    noticeFits(failures);
+    noticeFits(failures, &failing);
     failures.check([&failing, name] { failing.setCurrentIndexByName(name); })
         .softKey(ScreenBase::F4)
         .waitForTop<ScreenTestSequencesOptions>()
@@ -643,9 +761,49 @@ void tst_ScreenTestSequences::textsFitInEveryLanguage()
         .waitForTop<ScreenInfo>()
         .softKey(ScreenBase::F4)
         .waitForTop(&failing);
-    noticeFits(failures);
+    noticeFits(failures, &failing);
     failures.softKey(ScreenBase::F1);
     QCOMPARE(failures.exec(failing), 0);
+
+    // The notices of a damaged sequence that is not edited, and of a copy and
+    // a rename refused for the size rule, the rename's name at its longest.
+    StoreFiles::setFileRemoval({});
+    const QString longName = QStringLiteral("Annual_ESU_Check_Ward_12C");
+    QVERIFY(m_rig.fs->writeFile(sequencePath(longName), LongSequenceFile::shortSteps(longName, 300, 10)));
+    QVERIFY(m_rig.fs->writeFile(sequencePath("Cut"), sequenceFile("Cut", 1, someSteps).left(40)));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Sequence \"Cut\" is damaged and not opened"));
+    QTest::ignoreMessage(QtWarningMsg, "ScreenTestSequencesEdit: cannot read the sequence \"Cut\"");
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^Sequence \"Annual_ESU_Check_Ward__2\" of \\d+ bytes is too long"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Sequence \"C\" of \\d+ bytes is too long"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable("ScreenTestSequencesOptions: cannot rename \"" + longName + "\" to \"C\""));
+    ScreenTestSequences refusing(Canvas::instance());
+    refusing.setCurrentIndexByName(QStringLiteral("Cut"));
+    ScreenDriver refusals;
+    refusals.softKey(ScreenBase::F3);
+    noticeFits(refusals, &refusing);
+    refusals.check([&refusing, longName] { refusing.setCurrentIndexByName(longName); })
+        .softKey(ScreenBase::F4)
+        .waitForTop<ScreenTestSequencesOptions>()
+        .softKey(ScreenBase::F3)
+        .waitForTop<ScreenInfo>()
+        .check(fits)
+        .softKey(ScreenBase::F3)
+        .waitForTop(&refusing)
+        .check([&refusing, longName] { refusing.setCurrentIndexByName(longName); })
+        .softKey(ScreenBase::F4)
+        .waitForTop<ScreenTestSequencesOptions>()
+        .softKey(ScreenBase::F4)
+        .waitForTop<ScreenKeyboard>()
+        .check([] { dynamic_cast<ScreenKeyboard *>(ScreenDriver::topScreen())->setText(QStringLiteral("C")); })
+        .green()
+        .waitForTop<ScreenInfo>()
+        .check(fits)
+        .softKey(ScreenBase::F3)
+        .waitForTop(&refusing)
+        .softKey(ScreenBase::F1);
+    QCOMPARE(refusals.exec(refusing), 0);
 }
 
 void tst_ScreenTestSequences::languageChangeAppliesTheTextsAgain()

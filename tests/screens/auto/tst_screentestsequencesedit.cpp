@@ -554,7 +554,7 @@ void tst_ScreenTestSequencesEdit::failedSaveSaysWhyAndKeepsTheChanges()
     editor.setCurrentIndex(steps - 1);
 
     if (tooLong)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Sequence FULL of \\d+ bytes is too long to store"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Sequence \"FULL\" of \\d+ bytes is too long to store"));
     QTest::ignoreMessage(QtWarningMsg, "ScreenTestSequencesEdit: cannot save the sequence \"FULL\"");
     ScreenDriver driver;
     driver.softKey(ScreenBase::F2)
@@ -646,8 +646,13 @@ void tst_ScreenTestSequencesEdit::unreadableFileGivesAnEmptySequenceOfItsName()
 
     ScreenTestSequencesEdit editor(Canvas::instance());
     editor.setTestSequenceName(QStringLiteral("BAD"));
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        "Sequence \"BAD\" is damaged and not opened: it holds 4 bytes, fewer than a sequence without steps");
     QTest::ignoreMessage(QtWarningMsg, "ScreenTestSequencesEdit: cannot read the sequence \"BAD\"");
-    editor.getTestListFromFile();
+    // The list does not run the editor then; run all the same, it keeps to
+    // the file's own name.
+    QVERIFY(!editor.getTestListFromFile());
     QVERIFY(rowsOf(&editor).isEmpty());
     QCOMPARE(editor.currentIndex(), -1);
 
@@ -849,7 +854,8 @@ void tst_ScreenTestSequencesEdit::textsFitInEveryLanguage()
     // The report of a sequence too long to store.
     QVERIFY(QDir(blocker).removeRecursively());
     storeSequenceAtTheLimit(name);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Sequence " + name + " of \\d+ bytes is too long to store"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^Sequence \"" + name + "\" of \\d+ bytes is too long to store"));
     QTest::ignoreMessage(QtWarningMsg,
                          qPrintable("ScreenTestSequencesEdit: cannot save the sequence \"" + name + "\""));
     ScreenTestSequencesEdit full(Canvas::instance());

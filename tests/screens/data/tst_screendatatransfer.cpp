@@ -782,11 +782,11 @@ void tst_ScreenDataTransfer::exportThatLeavesRecordsOutSaysSoAndWritesTheOthers(
     if (sequencesExport) {
         saveSequence(QStringLiteral("Alpha"), 1);
         saveSequence(QStringLiteral("Gamma"), 2);
-        // Stored before the store kept sequences to what a transfer record
-        // holds: its record would be one byte too long.
-        QVERIFY(fs()->writeFile(SequenceDir + "/Beta", LongSequenceFile::bytes(QStringLiteral("Beta"), 65534)));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Record 0x10 refused"));
-        QTest::ignoreMessage(QtWarningMsg, "Sequence Beta not exported: it is too long for a transfer record");
+        // Stored before the size rule: 300 short user tests, whose results
+        // could not be stored with them. The unit's own import would refuse it.
+        QVERIFY(fs()->writeFile(SequenceDir + "/Beta", LongSequenceFile::shortSteps(QStringLiteral("Beta"), 300, 10)));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Sequence \"Beta\" of 3031 bytes is too long to store"));
+        QTest::ignoreMessage(QtWarningMsg, "Sequence Beta not exported: its record cannot be made");
         text = QStringLiteral("1 of 3 sequences could not be exported and are not in the file");
     } else {
         saveResult(QStringLiteral("AB-12"));
@@ -866,13 +866,15 @@ void tst_ScreenDataTransfer::exportThatWritesNoneOfItsRecordsFailsAndLeavesNoFil
     const bool sequencesExport = operation == 3;
     QStringList fileList;
     if (sequencesExport) {
-        // Both open and read; neither fits a transfer record.
-        for (const QString &name : { QStringLiteral("Alpha"), QStringLiteral("Beta") }) {
-            QVERIFY(fs()->writeFile(SequenceDir + '/' + name, LongSequenceFile::bytes(name, 65534)));
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Record 0x10 refused"));
-            QTest::ignoreMessage(
-                QtWarningMsg, qPrintable("Sequence " + name + " not exported: it is too long for a transfer record"));
-        }
+        // One damaged (cut short), one stored before the size rule and over it.
+        QVERIFY(
+            fs()->writeFile(SequenceDir + "/Alpha", LongSequenceFile::bytes(QStringLiteral("Alpha"), 200).left(150)));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Sequence \"Alpha\" is damaged and not opened: "));
+        QTest::ignoreMessage(QtWarningMsg, "Sequence Alpha not exported: it cannot be read");
+        QVERIFY(fs()->writeFile(SequenceDir + "/Beta", LongSequenceFile::bytes(QStringLiteral("Beta"), 65534)));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Sequence \"Beta\" of 65534 bytes is too long to store"));
+        QTest::ignoreMessage(QtWarningMsg, "Sequence Beta not exported: its record cannot be made");
     } else {
         // A readable result that was not chosen stays out of the export too.
         const QString stored = saveResult(QStringLiteral("AB-12")).first();
@@ -1643,11 +1645,17 @@ void tst_ScreenDataTransfer::textsFollowTheLanguageAndFitInEveryLanguage()
         }
         for (const int operation : { 0, 3 }) {
             const bool sequencesExport = operation == 3;
-            for (int i = 0; i < 100; ++i)
+            for (int i = 0; i < 100; ++i) {
                 QTest::ignoreMessage(QtWarningMsg,
                                      QRegularExpression(QStringLiteral("^(Result Gone|Sequence Empty)_%1 "
                                                                        "not exported: it cannot be read$")
                                                             .arg(i)));
+                // An empty sequence file is a damaged one.
+                if (sequencesExport)
+                    QTest::ignoreMessage(
+                        QtWarningMsg,
+                        QRegularExpression(QStringLiteral("^Sequence \"Empty_%1\" is damaged and not opened").arg(i)));
+            }
             ScreenDataTransfer exporting(Canvas::instance());
             exporting.setFileList(chosen);
             runToTheReport(exporting, sequencesExport ? 0 : 1, operation, [&] {
