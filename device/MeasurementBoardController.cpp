@@ -227,6 +227,11 @@ int MeasurementBoardController::pendingInputBytes() const
     return m_link->pendingInputBytes();
 }
 
+int MeasurementBoardController::owedAnswers() const
+{
+    return m_link->owedAnswers();
+}
+
 // ---- Answers ----------------------------------------------------------------------
 
 void MeasurementBoardController::commandConfirmed(char id)
@@ -445,6 +450,17 @@ bool MeasurementBoardController::rmsReading(float rms, float current, float powe
 void MeasurementBoardController::peakReading(float vPos, float vNeg, float crestFactor, float impedance)
 {
     emit peakDataReceived(vPos, vNeg, crestFactor, impedance);
+}
+
+void MeasurementBoardController::relaysWritten(bool cutOn, bool coagOn)
+{
+    const int relays = (cutOn ? 1 : 0) | (coagOn ? 2 : 0);
+    if (relays == m_relays)
+        return;
+    m_relays = relays;
+    // The ESU is keyed or released: a reading asked for before measured
+    // something else than one asked for from now on.
+    m_link->markPhase();
 }
 
 int MeasurementBoardController::testPhase() const

@@ -23,6 +23,9 @@ public:
     // False when a slot reset the link meanwhile: nothing may follow then.
     virtual bool rmsReading(float rms, float current, float power) = 0;
     virtual void peakReading(float vPos, float vNeg, float crestFactor, float impedance) = 0;
+    // The relay lines were written, with these values: what the ESU delivers
+    // changes when they change.
+    virtual void relaysWritten(bool cutOn, bool coagOn) = 0;
 
 protected:
     ~MeasurementTestCycleOwner() = default;
