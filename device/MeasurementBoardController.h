@@ -33,7 +33,9 @@ class MeasurementTestCycle;
 // The link and the test cycle are the private parts MeasurementLink and
 // MeasurementTestCycle. Neither knows the other: each tells the controller
 // through its owner interface, and the controller turns that into the other
-// part's calls and into its own signals. Every byte goes out through the
+// part's calls and into its own signals. A change of the relay lines is such
+// a call: a reading answers only a request of the same phase, sent after the
+// last relay switch and set load (see MeasurementLink). Every byte goes out through the
 // registry's shared serial line to the measurement microcontroller; the
 // registry connects the line's MeasurementAvrDataReceived(QByteArray) to
 // AvrDataReceived(QByteArray).

@@ -407,6 +407,10 @@ void tst_MeasurementLink::badAnswersAreRefusedOrWaitedOutThenTheResendIsTaken_da
     QTest::newRow("bad checksum, then the good answer") << "Y" + badChecksum + good << QByteArray("NY") << 1;
     QTest::newRow("bad checksum alone") << "Y" + badChecksum << QByteArray("NY") << 2;
     QTest::newRow("answer to another command") << "Y" + otherCommand << QByteArray("NY") << 2;
+    // Cut at its own length, not at the awaited answer's: the good answer
+    // behind it is not swallowed.
+    QTest::newRow("longer answer of another kind, then the good answer")
+        << "Y" + answerOf('6', QByteArray(12, '\0')) + good << QByteArray("NY") << 1;
     QTest::newRow("truncated answer") << "Y" + good.left(5) << QByteArray("Y") << 2;
     QTest::newRow("right length without the closing bracket") << "Y" + noEnd + good << QByteArray("Y") << 2;
     QTest::newRow("garbage only") << QByteArray("Y\x01\x02\x03 zz") << QByteArray("Y") << 2;
