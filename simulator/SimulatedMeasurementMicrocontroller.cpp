@@ -162,6 +162,8 @@ SimulatedMeasurementMicrocontroller::Window SimulatedMeasurementMicrocontroller:
 // arrived.
 QByteArray SimulatedMeasurementMicrocontroller::answerAfter(char commandId, char dataByte, const Window &window) const
 {
+    if (!isReading(commandId))
+        return buildAnswer(commandId, dataByte, false);
     bool keyed = isEsuKeyed();
     if (m_overWindow) {
         const quint64 keying = m_keyingEpoch ? m_keyingEpoch() : 0;
@@ -336,7 +338,8 @@ void SimulatedMeasurementMicrocontroller::handleCommand(const QByteArray &frame)
     emit commandReceived(frame);
 
     const char id = frame.at(1);
-    const Window window = openWindow();
+    // Only a reading measures, over a window that opens now.
+    const Window window = isReading(id) ? openWindow() : Window();
     QByteArray answer;
     switch (id) {
     case '8':

@@ -75,6 +75,8 @@ private slots:
     void lateAnswerOfATimedOutSendIsNotTakenForALaterRequest();
     void lostAnswerIsGivenUpOnceTheBoardHasBeenSilent_data();
     void lostAnswerIsGivenUpOnceTheBoardHasBeenSilent();
+    void secondYIsTakenWithinTheAnswerTimeAndOnlyOnce_data();
+    void secondYIsTakenWithinTheAnswerTimeAndOnlyOnce();
 
 private:
     void request(char id);
@@ -850,6 +852,35 @@ void tst_MeasurementLink::lostAnswerIsGivenUpOnceTheBoardHasBeenSilent()
         QCOMPARE(crest.count(), 1);
         QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsWaitingForAnswer));
     }
+}
+
+void tst_MeasurementLink::secondYIsTakenWithinTheAnswerTimeAndOnlyOnce_data()
+{
+    QTest::addColumn<int>("lateMs");
+    QTest::addColumn<QByteArray>("commandIds");
+    QTest::newRow("1.5 s after the first: within the answer time") << 1500 << QByteArray("5H");
+    // The time-out resends the stop, which the board confirms at once; its
+    // late "Y" comes once that is done.
+    QTest::newRow("2.5 s after the first: after the answer time") << 2500 << QByteArray("55H");
+}
+
+void tst_MeasurementLink::secondYIsTakenWithinTheAnswerTimeAndOnlyOnce()
+{
+    QFETCH(int, lateMs);
+    QFETCH(QByteArray, commandIds);
+    m_rig.controller->setTimeouts(m_rig.instrumentTimeouts);
+    m_rig.mcu->setLateDelay(lateMs);
+    m_rig.mcu->injectFailure(Mcu::AckThenLateAnswer, 1, '5');
+    m_rig.controller->sendStopCommand();
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig.mcu->lateAnswersPending(), 0, 10000);
+
+    // Whatever came late confirms nothing more: the next request goes out
+    // once and is answered.
+    QSignalSpy hardware(m_rig.controller, SIGNAL(hardwareStatusDataReceived(char)));
+    m_rig.controller->getHardwareStatus();
+    QTRY_COMPARE(hardware.count(), 1);
+    QCOMPARE(m_rig.mcu->commandIds(), commandIds);
 }
 
 QTEST_GUILESS_MAIN(tst_MeasurementLink)

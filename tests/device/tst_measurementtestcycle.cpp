@@ -753,9 +753,9 @@ void tst_MeasurementTestCycle::lateReadingIsNotUsedInTheNextPhase()
 
 void tst_MeasurementTestCycle::everyAnswerLaterThanTheTimeOutGivesOnlyReadingsOfItsOwnPhase()
 {
-    // Each request is answered after its answer time-out and resent; the
-    // answers come in the order of the sends, so each is taken for the send
-    // before the one it answers.
+    // Each request is answered after its answer time-out, so it is resent;
+    // the first send's answer is taken, and the resend's answer, which comes
+    // while a later request waits, is dropped as owed to an earlier one.
     setCycle(Group_CurrentContPowerTest, 1, 1, 50);
     m_rig.mcu->useEsuReadings();
     m_rig.mcu->setMeasuresOverWindow(true);
