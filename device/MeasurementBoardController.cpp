@@ -228,6 +228,11 @@ int MeasurementBoardController::pendingInputBytes() const
     return m_link->pendingInputBytes();
 }
 
+int MeasurementBoardController::owedAnswers() const
+{
+    return m_link->owedAnswers();
+}
+
 // ---- Answers ----------------------------------------------------------------------
 
 void MeasurementBoardController::commandConfirmed(char id)
@@ -452,6 +457,17 @@ void MeasurementBoardController::peakReading(float vPos, float vNeg, float crest
 void MeasurementBoardController::cannotMeasure()
 {
     linkDown();
+}
+
+void MeasurementBoardController::relaysWritten(bool cutOn, bool coagOn)
+{
+    const int relays = (cutOn ? 1 : 0) | (coagOn ? 2 : 0);
+    if (relays == m_relays)
+        return;
+    m_relays = relays;
+    // The ESU is keyed or released: a reading asked for before measured
+    // something else than one asked for from now on.
+    m_link->markPhase();
 }
 
 int MeasurementBoardController::testPhase() const

@@ -33,7 +33,9 @@ class MeasurementTestCycle;
 // The link and the test cycle are the private parts MeasurementLink and
 // MeasurementTestCycle. Neither knows the other: each tells the controller
 // through its owner interface, and the controller turns that into the other
-// part's calls and into its own signals. Every byte goes out through the
+// part's calls and into its own signals. A change of the relay lines is such
+// a call: a reading answers only a request of the same phase, sent after the
+// last relay switch and set load (see MeasurementLink). Every byte goes out through the
 // registry's shared serial line to the measurement microcontroller; the
 // registry connects the line's MeasurementAvrDataReceived(QByteArray) to
 // AvrDataReceived(QByteArray).
@@ -57,6 +59,12 @@ public:
     {
         int acknowledgementMs = 1000; // from sending a command to its "Y"
         int answerMs = 2000;          // from the "Y" to the answer
+        // How long the board must stay silent after a request before the
+        // answer the request still owes is given up (see MeasurementLink).
+        // Longer than the silence of a slow board that still acknowledges
+        // each resend (the answer time-out), shorter than a graph step's off
+        // time, so that a lost answer is forgotten within one off period.
+        int owedAnswerMs = 2500;
     };
     void setTimeouts(const Timeouts &timeouts);
     Timeouts timeouts() const;
@@ -109,6 +117,10 @@ public:
     // Received bytes kept for an answer not yet complete (at most one answer's
     // worth once a chunk has been parsed, whatever the line delivers).
     int pendingInputBytes() const;
+    // Answers the board still owes to requests sent earlier (each send of a
+    // request owes one until it has come or the line has been silent long
+    // enough, Timeouts::owedAnswerMs).
+    int owedAnswers() const;
 
 signals:
     void txFailed();
@@ -157,8 +169,12 @@ private:
     bool rmsReading(float rms, float current, float power) override;
     void peakReading(float vPos, float vNeg, float crestFactor, float impedance) override;
     void cannotMeasure() override;
+    void relaysWritten(bool cutOn, bool coagOn) override;
 
     std::unique_ptr<MeasurementLink> m_link;
     std::unique_ptr<MeasurementTestCycle> m_cycle;
     bool m_onOffTimerEnabled = false;
+    // The relay lines as last written: bit 0 cut, bit 1 coag; -1 before the
+    // first write.
+    int m_relays = -1;
 };

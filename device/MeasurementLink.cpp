@@ -56,6 +56,7 @@ MeasurementLink::MeasurementLink(MeasurementLinkOwner &owner, QTimer *answerTime
     , m_commandTimer(commandTimer)
     , m_commandBuffer(emptyCommandBuffer())
 {
+    m_clock.start();
 }
 
 float MeasurementLink::floatAt(const QByteArray &bytes, int offset)
@@ -94,16 +95,33 @@ void MeasurementLink::send(const QByteArray &bytes)
     m_owner.sendToBoard(bytes);
 }
 
+// Every send of a command: a new load is a new phase from the moment the board
+// takes it, and a request owes its answer from the moment it goes out.
+void MeasurementLink::transmit(const QByteArray &command)
+{
+    const char id = command.at(1);
+    const qint64 now = m_clock.elapsed();
+    expireOwed(now);
+    if (id == Setload_Packet_Id || id == External_Setload_Packet_Id)
+        markPhase();
+    if (isAnswerId(id))
+        m_owed.append({ id, m_phase, m_command, now, false });
+    send(command);
+}
+
 void MeasurementLink::sendHead()
 {
     if (m_state == Controller::CommsFailed || m_queue.isEmpty())
         return;
     const QByteArray command = m_queue.first();
     m_idInFlight = command.at(1);
+    ++m_command;
     m_retryCount = 0;
     m_state = Controller::CommsWaitingForAck;
-    m_rxBuffer.clear();
-    send(command);
+    // The buffer holds at most the start of a packet still arriving (see
+    // settleInput()): its rest must not be read as this command's
+    // acknowledgement.
+    transmit(command);
     m_answerTimer->start(m_timeouts.acknowledgementMs);
 }
 
@@ -111,6 +129,11 @@ void MeasurementLink::retry()
 {
     if (m_state == Controller::CommsFailed)
         return;
+    resend();
+}
+
+void MeasurementLink::resend()
+{
     if (m_retryCount++ >= NumCommsRetries) {
         qCWarning(lcMeasurement) << "MeasurementBoardController: command" << QByteArray(1, m_idInFlight)
                                  << "failed four times; the measurement link is down";
@@ -119,10 +142,11 @@ void MeasurementLink::retry()
     }
     qCDebug(lcMeasurement) << "MeasurementBoardController: resending command" << QByteArray(1, m_idInFlight)
                            << "attempt" << m_retryCount + 1;
+    // What is left came too late or broken for the send it was meant for.
     m_rxBuffer.clear();
     m_state = Controller::CommsWaitingForAck;
     if (!m_queue.isEmpty())
-        send(m_queue.first());
+        transmit(m_queue.first());
     m_answerTimer->start(m_timeouts.acknowledgementMs);
 }
 
@@ -132,8 +156,9 @@ void MeasurementLink::complete()
     if (!m_queue.isEmpty())
         m_queue.removeFirst();
     m_retryCount = 0;
-    // Whatever followed the answer belongs to no command.
-    m_rxBuffer.clear();
+    // Whatever followed the answer belongs to no command; whole packets in it
+    // still settle what their sends owed.
+    settleInput();
     if (m_queue.isEmpty())
         m_state = Controller::CommsIdle;
     else
@@ -151,6 +176,9 @@ void MeasurementLink::reset()
     m_retryCount = 0;
     m_answerTimer->stop();
     m_commandTimer->stop();
+    // The board still owes what it was asked for, but nothing asked for from
+    // now on is answered by it.
+    markPhase();
 }
 
 void MeasurementLink::fail()
@@ -168,10 +196,98 @@ void MeasurementLink::dropQueuedBehindHead()
         m_queue.resize(1);
 }
 
+// ---- Owed answers ---------------------------------------------------------------
+
+bool MeasurementLink::commandInFlight() const
+{
+    return m_state == Controller::CommsWaitingForAck || m_state == Controller::CommsWaitingForAnswer;
+}
+
+// Where the last send of the command in flight stands in m_owed; -1 when it
+// owes nothing (no command in flight, or one not answered by a packet).
+int MeasurementLink::latestSendOfCommandInFlight() const
+{
+    if (!commandInFlight() || m_owed.isEmpty() || m_owed.last().command != m_command)
+        return -1;
+    return m_owed.size() - 1;
+}
+
+bool MeasurementLink::isExpired(const OwedAnswer &owed, qint64 now) const
+{
+    const int silence
+        = owed.acknowledged ? m_timeouts.owedAnswerMs : qMin(m_timeouts.acknowledgementMs, m_timeouts.owedAnswerMs);
+    return now - qMax(owed.sentAt, m_lastByteAt) >= silence;
+}
+
+void MeasurementLink::expireOwed(qint64 now)
+{
+    const int latest = latestSendOfCommandInFlight();
+    int given = 0;
+    for (int i = m_owed.size() - 1; i >= 0; --i) {
+        if (i != latest && isExpired(m_owed.at(i), now)) {
+            m_owed.removeAt(i);
+            ++given;
+        }
+    }
+    if (given > 0)
+        qCDebug(lcMeasurement) << "MeasurementBoardController: giving up" << given
+                               << "owed answers after a silent line";
+}
+
+int MeasurementLink::owedAnswers()
+{
+    expireOwed(m_clock.elapsed());
+    return m_owed.size();
+}
+
+// Settles the oldest send of this kind that owes an answer and says what the
+// answer is taken for; why names the reason of a drop for the debug line.
+MeasurementLink::Verdict MeasurementLink::account(char id, bool answerAwaited, const char **why)
+{
+    int index = -1;
+    for (int i = 0; i < m_owed.size(); ++i) {
+        if (m_owed.at(i).id == id) {
+            index = i;
+            break;
+        }
+    }
+    if (index < 0) {
+        *why = "that nothing owes";
+        return Verdict::DropUnowed;
+    }
+    const OwedAnswer owed = m_owed.takeAt(index);
+    if (!answerAwaited || id != m_idInFlight) {
+        *why = "that came while no answer of its kind was awaited";
+        return Verdict::DropOwed;
+    }
+    // A status, calibration or version answer says the same whichever
+    // request it answers.
+    if (!isReadingId(id))
+        return Verdict::Use;
+    if (owed.phase != m_phase) {
+        const int latest = latestSendOfCommandInFlight();
+        if (owed.command == m_command && (latest < 0 || m_owed.at(latest).phase != m_phase)) {
+            *why = "to a request sent before a relay switch or a load change; the request is done, its reading "
+                   "not used";
+            return Verdict::CompleteUnused;
+        }
+        *why = "to a request sent before a relay switch or a load change";
+        return Verdict::DropOwed;
+    }
+    if (owed.command != m_command) {
+        *why = "owed to an earlier request";
+        return Verdict::DropOwed;
+    }
+    return Verdict::Use;
+}
+
 // ---- Receiving ------------------------------------------------------------------
 
 void MeasurementLink::receive(const QByteArray &data)
 {
+    const qint64 now = m_clock.elapsed();
+    expireOwed(now);
+    m_lastByteAt = now;
     m_rxBuffer.append(data);
     while (!m_rxBuffer.isEmpty() && takeNext()) { }
 }
@@ -205,30 +321,102 @@ bool MeasurementLink::takeNext()
     case Controller::CommsFailed:
         break;
     }
-    // Nothing in flight: unsolicited bytes.
-    m_rxBuffer.clear();
-    return false;
+    // Nothing in flight: unsolicited bytes, or answers owed to earlier sends.
+    return takeUnawaited();
+}
+
+// Nothing is awaited: stray bytes are dropped, whole packets settle what
+// their sends owed.
+bool MeasurementLink::takeUnawaited()
+{
+    const int start = m_rxBuffer.indexOf(StartPacket);
+    if (start < 0) {
+        m_rxBuffer.clear();
+        return false;
+    }
+    m_rxBuffer.remove(0, start);
+    return takePacketInPassing();
+}
+
+// The buffer starts with "[" while something else than an answer packet is
+// awaited: the packet is taken whole, and dropped. False while its bytes are
+// not all in.
+bool MeasurementLink::takePacketInPassing()
+{
+    if (m_rxBuffer.size() < 2)
+        return false;
+    const char id = m_rxBuffer.at(1);
+    if (!isAnswerId(id)) {
+        qCDebug(lcMeasurement) << "MeasurementBoardController: dropping a \"[\" that starts no answer";
+        m_rxBuffer.remove(0, 1);
+        return true;
+    }
+    int end = -1;
+    switch (cutPacket(id, &end)) {
+    case Cut::NeedMore:
+        return false;
+    case Cut::BrokenWindow:
+        qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << end + 1 << "bytes of a broken answer"
+                               << QByteArray(1, id);
+        m_rxBuffer.remove(0, end + 1);
+        return true;
+    case Cut::Packet:
+        break;
+    }
+    const QByteArray packet = m_rxBuffer.left(end + 1);
+    m_rxBuffer.remove(0, end + 1);
+    if (!isWellFormed(packet, id)) {
+        qCDebug(lcMeasurement) << "MeasurementBoardController: dropping broken answer" << packet.toHex();
+        return true;
+    }
+    const char *why = "";
+    const Verdict verdict = account(id, false, &why);
+    if (verdict == Verdict::DropOwed && m_state != Controller::CommsFailed)
+        send(QByteArray(1, Ack));
+    qCDebug(lcMeasurement) << "MeasurementBoardController: dropping answer" << QByteArray(1, id) << why;
+    return true;
+}
+
+// What is left once an answer has completed its command: whole packets are
+// accounted for, a packet still arriving is kept for its remaining bytes, and
+// every other byte is dropped.
+void MeasurementLink::settleInput()
+{
+    while (!m_rxBuffer.isEmpty() && takeUnawaited()) { }
 }
 
 bool MeasurementLink::takeAcknowledgement()
 {
     // Stray bytes before the acknowledgement are dropped in one go.
     int skip = 0;
-    while (skip < m_rxBuffer.size() && !isAck(m_rxBuffer.at(skip)) && !isNak(m_rxBuffer.at(skip)))
+    while (skip < m_rxBuffer.size()) {
+        const char c = m_rxBuffer.at(skip);
+        if (isAck(c) || isNak(c) || c == StartPacket)
+            break;
         ++skip;
-    if (skip > 0)
+    }
+    if (skip > 0) {
         qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << skip << "bytes before an acknowledgement";
-    m_rxBuffer.remove(0, skip);
+        m_rxBuffer.remove(0, skip);
+    }
     if (m_rxBuffer.isEmpty())
         return false;
     const char c = m_rxBuffer.at(0);
+    if (c == StartPacket)
+        return takePacketInPassing();
     m_rxBuffer.remove(0, 1);
+    const int latest = latestSendOfCommandInFlight();
     if (isAck(c)) {
+        if (latest >= 0)
+            m_owed[latest].acknowledged = true;
         m_state = Controller::CommsWaitingForAnswer;
         m_answerTimer->start(m_timeouts.answerMs);
         return true;
     }
-    return survives([this] { retry(); });
+    // Refused: the board will not answer that send.
+    if (latest >= 0)
+        m_owed.removeAt(latest);
+    return survives([this] { resend(); });
 }
 
 // On-time, off-time and stop: the second "Y" is the whole answer; any other
@@ -236,6 +424,8 @@ bool MeasurementLink::takeAcknowledgement()
 bool MeasurementLink::takeSecondAcknowledgement()
 {
     const char c = m_rxBuffer.at(0);
+    if (c == StartPacket)
+        return takePacketInPassing();
     m_rxBuffer.remove(0, 1);
     if (!isAck(c))
         return true;
@@ -246,9 +436,11 @@ bool MeasurementLink::takeSecondAcknowledgement()
 bool MeasurementLink::takeLoadAcknowledgement()
 {
     const char c = m_rxBuffer.at(0);
+    if (c == StartPacket)
+        return takePacketInPassing();
     m_rxBuffer.remove(0, 1);
     if (isNak(c))
-        return survives([this] { retry(); });
+        return survives([this] { resend(); });
     if (!isAck(c))
         return true;
     const float load = floatAt(m_queue.first(), 2);
@@ -258,34 +450,91 @@ bool MeasurementLink::takeLoadAcknowledgement()
 
 bool MeasurementLink::takeAnswer()
 {
-    const QByteArray packet = takePacket(m_idInFlight);
-    if (packet.isEmpty())
-        return false; // wait for more bytes
-    bool valid = false;
-    if (m_idInFlight == Firmware_Version_Packet_Id) {
-        valid = checkPacket(packet, VersionPacketSizeOstVarne, m_idInFlight)
-            || checkPacket(packet, VersionPacketSize218Plus, m_idInFlight);
-        if (valid && packet.size() < MinTextVersionPacketSize) {
-            qCWarning(lcMeasurement) << "MeasurementBoardController: version answer of" << packet.size()
-                                     << "bytes is shorter than its fields; refused";
-            valid = false;
-        }
-    } else {
-        valid = checkPacket(packet, packetSize(m_idInFlight), m_idInFlight);
+    const int start = m_rxBuffer.indexOf(StartPacket);
+    if (start < 0) {
+        // No packet can start in these bytes: drop them now rather than let
+        // garbage pile up until the time-out.
+        qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << m_rxBuffer.size()
+                               << "bytes outside a packet";
+        m_rxBuffer.clear();
+        return false;
     }
-    // Every cut packet ends in "]" except an over-long version answer.
-    valid = valid && packet.endsWith(EndPacket);
-    if (!valid) {
+    if (start > 0) {
+        qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << start << "bytes before a packet";
+        m_rxBuffer.remove(0, start);
+    }
+    if (m_rxBuffer.size() < 2)
+        return false;
+    // A packet is as long as its own id says. One whose id is no answer's is
+    // most likely the awaited answer with a broken id: it is cut as that
+    // answer and refused.
+    const char id = m_rxBuffer.at(1);
+    int end = -1;
+    switch (cutPacket(isAnswerId(id) ? id : m_idInFlight, &end)) {
+    case Cut::NeedMore:
+        return false;
+    case Cut::BrokenWindow:
+        // A window of the right length that does not end in "]" never
+        // completes; the time-out resends the command. Nothing that comes
+        // after it can change that, so it is not kept.
+        if (m_rxBuffer.size() > end + 1)
+            m_rxBuffer.truncate(end + 1);
+        return false;
+    case Cut::Packet:
+        break;
+    }
+    const QByteArray packet = m_rxBuffer.left(end + 1);
+    m_rxBuffer.remove(0, end + 1);
+    if (!isWellFormed(packet, id)) {
         qCWarning(lcMeasurement) << "MeasurementBoardController: refusing answer" << packet.toHex() << "to command"
                                  << QByteArray(1, m_idInFlight);
         send(QByteArray(1, Nak));
         return true;
     }
-    send(QByteArray(1, Ack));
-    return survives([&] { m_owner.answerReceived(packet); }) && survives([this] { complete(); });
+    const char *why = "";
+    switch (account(id, true, &why)) {
+    case Verdict::Use:
+        send(QByteArray(1, Ack));
+        return survives([&] { m_owner.answerReceived(packet); }) && survives([this] { complete(); });
+    case Verdict::CompleteUnused:
+        send(QByteArray(1, Ack));
+        qCDebug(lcMeasurement) << "MeasurementBoardController: answer" << QByteArray(1, id) << why;
+        return survives([this] { complete(); });
+    case Verdict::DropOwed:
+        send(QByteArray(1, Ack));
+        qCDebug(lcMeasurement) << "MeasurementBoardController: dropping answer" << QByteArray(1, id) << why;
+        return true;
+    case Verdict::DropUnowed:
+        break;
+    }
+    qCWarning(lcMeasurement) << "MeasurementBoardController: refusing answer" << packet.toHex() << "to command"
+                             << QByteArray(1, m_idInFlight) << why;
+    send(QByteArray(1, Nak));
+    return true;
 }
 
 // ---- Packets --------------------------------------------------------------------
+
+bool MeasurementLink::isAnswerId(char id)
+{
+    switch (id) {
+    case Rms_Packet_Id:
+    case Crest_Factor_Packet_Id:
+    case Vpeak_Packet_Id:
+    case Eeprom_Checksum_Packet_Id:
+    case Hardware_Checksum_Packet_Id:
+    case Firmware_Version_Packet_Id:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The answers that carry what the board measured of the ESU's output.
+bool MeasurementLink::isReadingId(char id)
+{
+    return id == Rms_Packet_Id || id == Vpeak_Packet_Id || id == Crest_Factor_Packet_Id;
+}
 
 int MeasurementLink::packetSize(char id)
 {
@@ -307,44 +556,40 @@ bool MeasurementLink::checkPacket(const QByteArray &packet, int expectedLength, 
         return false;
     return packet.size() >= 2 && checksum(packet) == 0 && packet.at(1) == id;
 }
-QByteArray MeasurementLink::takePacket(char id)
-{
-    const int start = m_rxBuffer.indexOf(StartPacket);
-    if (start < 0) {
-        // No packet can start in these bytes: drop them now rather than let
-        // garbage pile up until the time-out.
-        qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << m_rxBuffer.size()
-                               << "bytes outside a packet";
-        m_rxBuffer.clear();
-        return QByteArray();
-    }
-    if (start > 0) {
-        qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << start << "bytes before a packet";
-        m_rxBuffer.remove(0, start);
-    }
 
-    const int size = packetSize(id);
-    int end = -1;
-    if (size == VersionPacketSize218Plus) {
-        end = versionPacketEnd(id);
-        if (end == -1)
-            return QByteArray();
-    } else {
-        if (m_rxBuffer.size() < size)
-            return QByteArray();
-        end = size - 1;
-        if (m_rxBuffer.at(end) != EndPacket) {
-            // A window of the right length that does not end in "]" never
-            // completes; the time-out resends the command. Nothing that comes
-            // after it can change that, so it is not kept.
-            if (m_rxBuffer.size() > size)
-                m_rxBuffer.truncate(size);
-            return QByteArray();
+// Length, checksum and closing "]" of a packet cut for this id.
+bool MeasurementLink::isWellFormed(const QByteArray &packet, char id) const
+{
+    bool valid = false;
+    if (id == Firmware_Version_Packet_Id) {
+        valid = checkPacket(packet, VersionPacketSize218Plus, id);
+        if (valid && packet.size() < MinTextVersionPacketSize) {
+            qCWarning(lcMeasurement) << "MeasurementBoardController: version answer of" << packet.size()
+                                     << "bytes is shorter than its fields; refused";
+            valid = false;
         }
+    } else {
+        valid = checkPacket(packet, packetSize(id), id);
     }
-    const QByteArray packet = m_rxBuffer.left(end + 1);
-    m_rxBuffer.remove(0, end + 1);
-    return packet;
+    // Every cut packet ends in "]" except an over-long version answer.
+    return valid && packet.endsWith(EndPacket);
+}
+
+// The buffer starts with "[": where the packet of this id ends (*end, the
+// index of its last byte), or why it does not end yet. A window of the
+// packet's length whose last byte is not "]" is broken (*end is its last
+// byte).
+MeasurementLink::Cut MeasurementLink::cutPacket(char id, int *end) const
+{
+    const int size = packetSize(id);
+    if (size == VersionPacketSize218Plus) {
+        *end = versionPacketEnd(id);
+        return *end < 0 ? Cut::NeedMore : Cut::Packet;
+    }
+    if (m_rxBuffer.size() < size)
+        return Cut::NeedMore;
+    *end = size - 1;
+    return m_rxBuffer.at(*end) == EndPacket ? Cut::Packet : Cut::BrokenWindow;
 }
 
 // Where the version answer at the start of the receive buffer ends: -1 while

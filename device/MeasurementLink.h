@@ -3,6 +3,7 @@
 #include "MeasurementBoardController.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QVector>
 
 class MeasurementLinkOwner;
@@ -16,6 +17,39 @@ class QTimer;
 // and then answers within the answer time, either with a second "Y" or with
 // an answer packet that the host takes ("Y") or refuses ("N"). A command is
 // sent at most four times; the fourth failure takes the link down.
+//
+// Bytes are read for what they are: whatever is awaited, a "[" followed by
+// the id of an answer packet starts a packet, which is taken or dropped whole
+// (its length from its id), so that a "Y" or "N" inside it is never read as an
+// acknowledgement, a confirmation or a refusal. A "[" followed by any other
+// byte starts no packet the board sends and is dropped alone. A packet still
+// arriving when the next command goes out is kept for its remaining bytes.
+//
+// A reading answers a request of the same phase. The controller marks a new
+// phase whenever a relay line changes (markPhase()); the link marks one when
+// it sends a set-load command and when it is reset. Every send of a request
+// answered by a packet owes one answer, also after it timed out and a resend
+// was answered instead. The board answers each kind of request in order, so
+// an answer packet settles the oldest send of its kind that still owes one.
+// It is used (handed to the owner) only when it answers the command in flight
+// while that command's answer is awaited, and, for a reading ("6", "A", "9"),
+// only when it was owed to a send of the command in flight made in the
+// current phase. A reading owed to that command's send from before a phase
+// change that the command was not resent since completes the command without
+// being used (the board has answered; nothing of this phase can follow
+// without a new request). Any other owed answer is dropped, with one debug
+// line, and leaves the command in flight waiting. A status, calibration or
+// version answer reads the same whichever request it answers and is used for
+// the request in flight. A dropped answer is still taken with "Y": it arrived
+// intact, and the board must not send it again. A packet that nothing owes is
+// refused with "N" while an answer is awaited and dropped otherwise.
+//
+// An owed answer is given up once the board has been silent (no byte at all)
+// for Timeouts::owedAnswerMs since the send, or, if the board never
+// acknowledged the send, for the acknowledgement time-out: a board that still
+// works acknowledges every resend, so a silence that long means the answer
+// was lost. The latest send of the command in flight is never given up this
+// way; its own time-outs decide. A send the board refused owes nothing.
 //
 // The link tells its owner what the board confirmed or answered; a slot
 // reached that way may reset the link, and the link then forgets the command
@@ -47,10 +81,15 @@ public:
     // Drops every queued command except the one in flight.
     void dropQueuedBehindHead();
     void receive(const QByteArray &data);
+    // A relay line changed: readings asked for before now are of an earlier
+    // phase.
+    void markPhase() { ++m_phase; }
 
     MeasurementBoardController::CommsState state() const { return m_state; }
     const QVector<QByteArray> &queued() const { return m_queue; }
     int pendingInputBytes() const { return m_rxBuffer.size(); }
+    // Gives up first what the line's silence has made lost.
+    int owedAnswers();
 
     // Runs a step that may reach the screens' slots; false when one of them
     // reset the link meanwhile (stopped the test, say), which has replaced the
@@ -67,6 +106,25 @@ public:
     static float floatAt(const QByteArray &bytes, int offset);
 
 private:
+    // One send of a request answered by a packet, whose answer has not come.
+    struct OwedAnswer
+    {
+        char id = 0;
+        unsigned phase = 0;   // the phase mark when it was sent
+        unsigned command = 0; // which command it was a send of
+        qint64 sentAt = 0;    // ms on m_clock
+        bool acknowledged = false;
+    };
+    // What an answer packet that arrived is taken for.
+    enum class Verdict {
+        Use,            // the answer of the command in flight
+        CompleteUnused, // its answer, but from before a phase change
+        DropOwed,       // owed to another send; the command in flight waits
+        DropUnowed,     // nothing owes it
+    };
+    // How the front of the receive buffer cuts into a packet.
+    enum class Cut { NeedMore, Packet, BrokenWindow };
+
     // Takes the next item off the receive buffer; false when the buffer must
     // wait for more bytes or the link was reset.
     bool takeNext();
@@ -74,11 +132,25 @@ private:
     bool takeSecondAcknowledgement();
     bool takeLoadAcknowledgement();
     bool takeAnswer();
+    bool takeUnawaited();
+    bool takePacketInPassing();
+    void settleInput();
     void complete();
+    void resend();
     void send(const QByteArray &bytes);
+    void transmit(const QByteArray &command);
 
-    QByteArray takePacket(char id);
+    Verdict account(char id, bool answerAwaited, const char **why);
+    int latestSendOfCommandInFlight() const;
+    bool isExpired(const OwedAnswer &owed, qint64 now) const;
+    void expireOwed(qint64 now);
+    bool commandInFlight() const;
+
+    Cut cutPacket(char id, int *end) const;
     int versionPacketEnd(char id) const;
+    bool isWellFormed(const QByteArray &packet, char id) const;
+    static bool isAnswerId(char id);
+    static bool isReadingId(char id);
     static int packetSize(char id);
     static bool checkPacket(const QByteArray &packet, int expectedLength, char id);
     static char checksum(const QByteArray &bytes);
@@ -95,4 +167,10 @@ private:
     MeasurementBoardController::CommsState m_state = MeasurementBoardController::CommsIdle;
     int m_retryCount = 0;
     unsigned m_generation = 0;
+
+    QVector<OwedAnswer> m_owed; // in the order of their sends
+    unsigned m_phase = 0;
+    unsigned m_command = 0; // counts the commands sent; the last is in flight
+    QElapsedTimer m_clock;
+    qint64 m_lastByteAt = 0;
 };

@@ -18,7 +18,8 @@ public:
     virtual void loadConfirmed(float load) = 0;
     // Follows loadConfirmed(): the load is set, the test may go on.
     virtual void loadSettled() = 0;
-    // A checked answer, already taken with "Y".
+    // The checked answer of the command in flight (for a reading, to a send
+    // of the current phase), already taken with "Y".
     virtual void answerReceived(const QByteArray &packet) = 0;
     // The fourth failure of a command: the link must stay down.
     virtual void linkDown() = 0;

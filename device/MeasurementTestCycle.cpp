@@ -421,6 +421,7 @@ void MeasurementTestCycle::setCutCoagRelays(const QString &cut, const QString &c
 {
     m_coagRelay->setValue(coag);
     m_cutRelay->setValue(cut);
+    m_owner.relaysWritten(cut == CUT_COAG_ON, coag == CUT_COAG_ON);
 }
 
 void MeasurementTestCycle::stopTimers()

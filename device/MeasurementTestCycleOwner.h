@@ -26,6 +26,9 @@ public:
     // The test gets no usable readings: it ends as a failed link does
     // (relays off, link down, txFailed()).
     virtual void cannotMeasure() = 0;
+    // The relay lines were written, with these values: what the ESU delivers
+    // changes when they change.
+    virtual void relaysWritten(bool cutOn, bool coagOn) = 0;
 
 protected:
     ~MeasurementTestCycleOwner() = default;

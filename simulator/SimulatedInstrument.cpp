@@ -26,6 +26,9 @@ SimulatedInstrument::SimulatedInstrument(const QString &rootDirectory, QObject *
     // the program has one of them on.
     SimulatedRoot *root = m_root.get();
     m_measurement->setKeyedBy([root] { return root->gpioValue(142) == '1' || root->gpioValue(17) == '1'; });
+    // Each write adds a byte to a line's trace.
+    m_measurement->setKeyingEpochBy(
+        [root] { return quint64(root->gpioTrace(142).size()) + quint64(root->gpioTrace(17).size()); });
     m_bluetooth = new SimulatedBluetoothModule(m_root.get(), this);
     m_usbSerial = new SimulatedUsbSerialGadget(m_root.get(), this);
     m_rotaryEncoder = std::make_unique<SimulatedRotaryEncoder>(m_root.get());

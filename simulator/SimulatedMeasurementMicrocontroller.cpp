@@ -146,6 +146,34 @@ QByteArray SimulatedMeasurementMicrocontroller::packet(char commandId, const QBy
 
 QByteArray SimulatedMeasurementMicrocontroller::answerPacket(char commandId, char dataByte) const
 {
+    return buildAnswer(commandId, dataByte, isEsuKeyed());
+}
+
+SimulatedMeasurementMicrocontroller::Window SimulatedMeasurementMicrocontroller::openWindow() const
+{
+    Window window;
+    window.keyed = isEsuKeyed();
+    window.keying = m_keyingEpoch ? m_keyingEpoch() : 0;
+    window.load = m_loadEpoch;
+    return window;
+}
+
+// The answer at the end of a measuring window that opened when the request
+// arrived.
+QByteArray SimulatedMeasurementMicrocontroller::answerAfter(char commandId, char dataByte, const Window &window) const
+{
+    if (!isReading(commandId))
+        return buildAnswer(commandId, dataByte, false);
+    bool keyed = isEsuKeyed();
+    if (m_overWindow) {
+        const quint64 keying = m_keyingEpoch ? m_keyingEpoch() : 0;
+        keyed = keyed && window.keyed && keying == window.keying && m_loadEpoch == window.load;
+    }
+    return buildAnswer(commandId, dataByte, keyed);
+}
+
+QByteArray SimulatedMeasurementMicrocontroller::buildAnswer(char commandId, char dataByte, bool keyed) const
+{
     auto override = m_payloadOverride.constFind(commandId);
     if (override != m_payloadOverride.constEnd())
         return packet(commandId, override.value());
@@ -153,7 +181,7 @@ QByteArray SimulatedMeasurementMicrocontroller::answerPacket(char commandId, cha
     // Only the reading answers measure the ESU, one reading per answer.
     const bool fromEsu = (commandId == '6' && !m_fixedRms) || (commandId == 'A' && !m_fixedPeak)
         || (commandId == '9' && !m_fixedCrestFactor);
-    const SimulatedEsu::Reading reading = fromEsu ? m_esu.reading(m_load, isEsuKeyed()) : SimulatedEsu::Reading();
+    const SimulatedEsu::Reading reading = fromEsu ? m_esu.reading(m_load, keyed) : SimulatedEsu::Reading();
 
     QByteArray payload;
     switch (commandId) {
@@ -207,6 +235,38 @@ void SimulatedMeasurementMicrocontroller::injectFailure(Failure failure, int tim
 void SimulatedMeasurementMicrocontroller::clearFailures()
 {
     m_injections.clear();
+    for (const LateAnswer &late : qAsConst(m_lateAnswers))
+        late.timer->deleteLater();
+    m_lateAnswers.clear();
+}
+
+void SimulatedMeasurementMicrocontroller::answerLate(char commandId, char dataByte, const Window &window)
+{
+    auto *timer = new QTimer(this);
+    timer->setSingleShot(true);
+    m_lateAnswers.append({ timer, commandId, dataByte, window });
+    connect(timer, &QTimer::timeout, this, [this, timer] { sendLateAnswer(timer); });
+    timer->start(m_lateDelayMs);
+}
+
+void SimulatedMeasurementMicrocontroller::sendLateAnswer(QTimer *timer)
+{
+    for (int i = 0; i < m_lateAnswers.size(); ++i) {
+        if (m_lateAnswers.at(i).timer != timer)
+            continue;
+        const LateAnswer late = m_lateAnswers.takeAt(i);
+        late.timer->deleteLater();
+        // A command answered by its second "Y" has no packet to build.
+        const QByteArray answer = answerAfter(late.id, late.dataByte, late.window);
+        reply(answer.isEmpty() ? QByteArray("Y") : answer);
+        return;
+    }
+}
+
+void SimulatedMeasurementMicrocontroller::releaseLateAnswers()
+{
+    while (!m_lateAnswers.isEmpty())
+        sendLateAnswer(m_lateAnswers.first().timer);
 }
 
 SimulatedMeasurementMicrocontroller::Failure SimulatedMeasurementMicrocontroller::takeFailure(char commandId)
@@ -280,12 +340,15 @@ void SimulatedMeasurementMicrocontroller::handleCommand(const QByteArray &frame)
     emit commandReceived(frame);
 
     const char id = frame.at(1);
+    // Only a reading measures, over a window that opens now.
+    const Window window = isReading(id) ? openWindow() : Window();
     QByteArray answer;
     switch (id) {
     case '8':
     case 'x':
         m_load = floatAt(frame, 2);
         m_externalLoad = (id == 'x');
+        ++m_loadEpoch;
         answer = "Y";
         break;
     case 'N':
@@ -309,7 +372,7 @@ void SimulatedMeasurementMicrocontroller::handleCommand(const QByteArray &frame)
         if (m_measuringTimeMs > 0 && isReading(id)) {
             const char dataByte = frame.at(2);
             QTimer::singleShot(m_measuringTimeMs, Qt::PreciseTimer, this,
-                               [this, id, dataByte] { reply(answerPacket(id, dataByte)); });
+                               [this, id, dataByte, window] { reply(answerAfter(id, dataByte, window)); });
         } else {
             reply(answer);
         }
@@ -352,6 +415,10 @@ void SimulatedMeasurementMicrocontroller::handleCommand(const QByteArray &frame)
         break;
     case Garbage:
         reply(QByteArray("\x00\xA5\x13?", 4) + "Y" + answer);
+        break;
+    case AckThenLateAnswer:
+        reply("Y");
+        answerLate(id, frame.at(2), window);
         break;
     }
 }

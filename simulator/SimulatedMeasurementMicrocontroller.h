@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QTimer;
+
 // The measurement microcontroller behind the shared line, speaking its
 // protocol byte for byte.
 //
@@ -36,6 +38,12 @@
 // once the measuring time (setMeasuringTime) has passed, with the readings of
 // that moment, as a board that measures before it answers; the time is 0
 // unless set, so that tests get their answers at once.
+// A board that measures over that time instead (setMeasuresOverWindow) gives
+// the ESU's readings only when the ESU was keyed and the load unchanged for
+// the whole window from the request's arrival to its answer; any change of
+// the relay lines (setKeyingEpochBy) or of the load within the window makes
+// the reading what an unkeyed ESU gives, 0. A reading of another phase than
+// the request's thus shows in its values.
 // A command whose framing or checksum is wrong is refused with "N". Single
 // bytes outside a command are the host's verdict on an answer ("Y" taken,
 // "N" refused) or the start byte "a".
@@ -55,6 +63,13 @@
 //   GlueAnswers     acknowledgement and answer written twice in one chunk,
 //                   as a microcontroller that repeats itself
 //   Garbage         garbage bytes written in front of the acknowledgement
+//   AckThenLateAnswer
+//                   acknowledges at once and answers lateDelay() ms later
+//                   (or when releaseLateAnswers() is called, if sooner),
+//                   measuring until then like a reading taken over the
+//                   measuring time; the commands after it are answered as
+//                   usual meanwhile, so its answer may come after theirs
+// AckOnly loses the answer of the command it is injected for.
 // A board that is not there at all is the line closed (SimulatedAvrLine::close).
 //
 // Raw mode (setRawMode) speaks no protocol at all: every byte is only
@@ -76,6 +91,7 @@ public:
         SplitAfterEnds,
         GlueAnswers,
         Garbage,
+        AckThenLateAnswer,
     };
     Q_ENUM(Failure)
 
@@ -88,6 +104,13 @@ public:
     // keyed.
     void setKeyedBy(std::function<bool()> keyed) { m_keyed = std::move(keyed); }
     bool isEsuKeyed() const { return !m_keyed || m_keyed(); }
+    // A number that changes whenever the program writes a relay line; unset,
+    // only the keying at both ends of a measuring window is seen.
+    void setKeyingEpochBy(std::function<quint64()> epoch) { m_keyingEpoch = std::move(epoch); }
+    // Readings measured over the whole window from request to answer (see the
+    // class comment); off by default, a reading is of the moment it is sent.
+    void setMeasuresOverWindow(bool overWindow) { m_overWindow = overWindow; }
+    bool measuresOverWindow() const { return m_overWindow; }
 
     // Fixed values for the reading answers, in place of the ESU's.
     void setRms(float rms, float current, float power);
@@ -124,6 +147,9 @@ public:
     void clearFailures();
     void setLateDelay(int milliseconds) { m_lateDelayMs = milliseconds; }
     int lateDelay() const { return m_lateDelayMs; }
+    // Sends every answer that AckThenLateAnswer holds back now, oldest first.
+    void releaseLateAnswers();
+    int lateAnswersPending() const { return m_lateAnswers.size(); }
     void setMeasuringTime(int milliseconds) { m_measuringTimeMs = qMax(0, milliseconds); }
     int measuringTime() const { return m_measuringTimeMs; }
     void setSplitChunks(int chunks) { m_splitChunks = qMax(2, chunks); }
@@ -153,7 +179,28 @@ protected:
     void receive(const QByteArray &bytes) override;
 
 private:
+    // What a reading is measured over: the keying and the load when the
+    // request arrived.
+    struct Window
+    {
+        bool keyed = false;
+        quint64 keying = 0;
+        quint64 load = 0;
+    };
+    struct LateAnswer
+    {
+        QTimer *timer = nullptr;
+        char id = 0;
+        char dataByte = 0;
+        Window window;
+    };
+
     void handleCommand(const QByteArray &command);
+    Window openWindow() const;
+    QByteArray answerAfter(char commandId, char dataByte, const Window &window) const;
+    QByteArray buildAnswer(char commandId, char dataByte, bool keyed) const;
+    void answerLate(char commandId, char dataByte, const Window &window);
+    void sendLateAnswer(QTimer *timer);
     Failure takeFailure(char commandId);
     QByteArray packet(char commandId, const QByteArray &payload) const;
     void sendLater(const QByteArray &bytes, int delayMs);
@@ -182,6 +229,10 @@ private:
     bool m_fixedCrestFactor = false;
     SimulatedEsu m_esu;
     std::function<bool()> m_keyed;
+    std::function<quint64()> m_keyingEpoch;
+    bool m_overWindow = false;
+    quint64 m_loadEpoch = 0;
+    QList<LateAnswer> m_lateAnswers;
     char m_eepromStatus = 0;
     char m_hardwareStatus = 'K';
     QByteArray m_versionPayload;

@@ -88,6 +88,8 @@ public:
         mcu->clearFailures();
         mcu->clearLog();
         mcu->setHardwareStatus('K');
+        mcu->setMeasuringTime(0);
+        mcu->setMeasuresOverWindow(false);
         QSettings().clear();
         // The controller writes at its own file position, so the traces are
         // marked rather than truncated.
@@ -102,7 +104,17 @@ public:
     {
         controller->reset();
         mcu->clearFailures();
+        // Answers that a test's lost or held replies still owe are given up
+        // as soon as the line is silent: the next test starts owing nothing,
+        // and one that comes now is not taken with a "Y" (which could reach
+        // the board after the next test has cleared its log).
+        Timeouts forget = timeouts(Long, Long);
+        forget.owedAnswerMs = 1;
+        controller->setTimeouts(forget);
+        QTRY_COMPARE(controller->owedAnswers(), 0);
         controller->setTimeouts(timeouts(Long, Long));
+        // The line keeps its order: once the stop is confirmed, the board has
+        // every byte sent before it.
         controller->stopTest();
         QTRY_COMPARE(controller->getComandState(), int(MeasurementBoardController::CommsIdle));
     }

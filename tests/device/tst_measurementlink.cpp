@@ -23,6 +23,14 @@ static float floatOfBits(quint32 bits)
     return value;
 }
 
+// An answer packet as the board frames it: "[", id, payload, checksum, "]".
+static QByteArray answerOf(char id, const QByteArray &payload)
+{
+    QByteArray packet = "[" + QByteArray(1, id) + payload + QByteArray(1, '\0') + "]";
+    packet[packet.size() - 2] = Mcu::xorOf(packet);
+    return packet;
+}
+
 static QStringList repeated(int times, const QString &text)
 {
     QStringList list;
@@ -61,6 +69,14 @@ private slots:
     void versionAnswerShorterThanItsFieldsIsRefused();
     void versionAnswerThatChecksNowhereIsRefusedOnceAllItsBytesAreIn();
     void receiveBufferStaysBoundedWhateverTheLineDelivers();
+    void packetArrivingWhileAConfirmationIsAwaitedIsReadWhole_data();
+    void packetArrivingWhileAConfirmationIsAwaitedIsReadWhole();
+    void lateAnswerOfATimedOutSendIsNotTakenForALaterRequest_data();
+    void lateAnswerOfATimedOutSendIsNotTakenForALaterRequest();
+    void lostAnswerIsGivenUpOnceTheBoardHasBeenSilent_data();
+    void lostAnswerIsGivenUpOnceTheBoardHasBeenSilent();
+    void secondYIsTakenWithinTheAnswerTimeAndOnlyOnce_data();
+    void secondYIsTakenWithinTheAnswerTimeAndOnlyOnce();
 
 private:
     void request(char id);
@@ -393,6 +409,10 @@ void tst_MeasurementLink::badAnswersAreRefusedOrWaitedOutThenTheResendIsTaken_da
     QTest::newRow("bad checksum, then the good answer") << "Y" + badChecksum + good << QByteArray("NY") << 1;
     QTest::newRow("bad checksum alone") << "Y" + badChecksum << QByteArray("NY") << 2;
     QTest::newRow("answer to another command") << "Y" + otherCommand << QByteArray("NY") << 2;
+    // Cut at its own length, not at the awaited answer's: the good answer
+    // behind it is not swallowed.
+    QTest::newRow("longer answer of another kind, then the good answer")
+        << "Y" + answerOf('6', QByteArray(12, '\0')) + good << QByteArray("NY") << 1;
     QTest::newRow("truncated answer") << "Y" + good.left(5) << QByteArray("Y") << 2;
     QTest::newRow("right length without the closing bracket") << "Y" + noEnd + good << QByteArray("Y") << 2;
     QTest::newRow("garbage only") << QByteArray("Y\x01\x02\x03 zz") << QByteArray("Y") << 2;
@@ -678,6 +698,189 @@ void tst_MeasurementLink::receiveBufferStaysBoundedWhateverTheLineDelivers()
     QTRY_COMPARE(version.count(), 1);
     QTRY_COMPARE(m_rig.mcu->hostVerdicts(), QByteArray("YNY"));
     disconnect(counter);
+}
+
+void tst_MeasurementLink::packetArrivingWhileAConfirmationIsAwaitedIsReadWhole_data()
+{
+    QTest::addColumn<char>("command");
+    QTest::addColumn<QByteArray>("packet");
+    QTest::addColumn<int>("splitAt"); // 0: in one piece
+
+    // Readings whose floats and checksum hold "Y" (0x59) and "N" (0x4E):
+    // "[6YNYN..." has "Y" at byte 2 and "N" at byte 3.
+    const QByteArray rms = answerOf('6', "YNYNNYNYYYNN");
+    const QByteArray peak = answerOf('A', "NYNYYNYNNNYYYYNN");
+    QTest::newRow("acknowledgement awaited") << 'H' << rms << 0;
+    QTest::newRow("acknowledgement awaited, split before a Y") << 'H' << rms << 2;
+    QTest::newRow("acknowledgement awaited, split before an N") << 'H' << rms << 3;
+    QTest::newRow("acknowledgement awaited, peak answer") << 'H' << peak << 0;
+    QTest::newRow("second Y of a stop awaited") << '5' << rms << 0;
+    QTest::newRow("second Y of a stop awaited, split before a Y") << '5' << rms << 2;
+    QTest::newRow("load confirmation awaited") << '8' << peak << 0;
+    QTest::newRow("load confirmation awaited, split before an N") << '8' << rms << 3;
+}
+
+void tst_MeasurementLink::packetArrivingWhileAConfirmationIsAwaitedIsReadWhole()
+{
+    QFETCH(char, command);
+    QFETCH(QByteArray, packet);
+    QFETCH(int, splitAt);
+    QSignalSpy hardware(m_rig.controller, SIGNAL(hardwareStatusDataReceived(char)));
+    QSignalSpy loadSet(m_rig.controller, SIGNAL(loadSet()));
+
+    // The board's part is played by hand.
+    m_rig.mcu->injectFailure(Mcu::StaySilent, 1, command);
+    request(command);
+    QTRY_COMPARE(m_rig.mcu->commands().size(), 1);
+    if (command != 'H') {
+        m_rig.line->send("Y");
+        QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsWaitingForAnswer));
+    }
+    const int awaiting = m_rig.controller->getComandState();
+
+    int delivered = 0;
+    QObject scope;
+    auto counter = countDelivered(&delivered, &scope);
+    const QList<QByteArray> pieces
+        = splitAt > 0 ? QList<QByteArray> { packet.left(splitAt), packet.mid(splitAt) } : QList<QByteArray> { packet };
+    int sent = 0;
+    for (const QByteArray &piece : pieces) {
+        m_rig.line->send(piece);
+        sent += piece.size();
+        QTRY_COMPARE(delivered, sent);
+    }
+    disconnect(counter);
+    // Taken whole and dropped: nothing acknowledged, confirmed or refused.
+    QCOMPARE(m_rig.controller->getComandState(), awaiting);
+    QCOMPARE(m_rig.controller->pendingInputBytes(), 0);
+    QCOMPARE(m_rig.mcu->commands().size(), 1);
+    QCOMPARE(loadSet.count(), 0);
+
+    // What was awaited is still taken when it comes.
+    m_rig.line->send(command == 'H' ? "Y" + m_rig.mcu->answerPacket('H') : QByteArray("Y"));
+    QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
+    QCOMPARE(m_rig.mcu->commands().size(), 1);
+    QCOMPARE(hardware.count(), command == 'H' ? 1 : 0);
+    QCOMPARE(loadSet.count(), command == '8' ? 1 : 0);
+}
+
+void tst_MeasurementLink::lateAnswerOfATimedOutSendIsNotTakenForALaterRequest_data()
+{
+    QTest::addColumn<bool>("loadSetBetween");
+    QTest::newRow("same load") << false;
+    QTest::newRow("another load set between") << true;
+}
+
+void tst_MeasurementLink::lateAnswerOfATimedOutSendIsNotTakenForALaterRequest()
+{
+    QFETCH(bool, loadSetBetween);
+    QSignalSpy crest(m_rig.controller, SIGNAL(crestFactorDataReceived(float)));
+
+    // The first send's answer is lost on its way; the resend's is taken.
+    m_rig.mcu->setCrestFactor(1.5f);
+    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, Rig::Short));
+    m_rig.mcu->injectFailure(Mcu::AckOnly, 1, '9');
+    m_rig.controller->sendGetCrestFactorCommand();
+    QTRY_COMPARE(crest.count(), 1);
+    QCOMPARE(crest.at(0).at(0).toFloat(), 1.5f);
+    QCOMPARE(m_rig.mcu->commandIds(), QByteArray("99"));
+    // The send that timed out still owes its answer.
+    QCOMPARE(m_rig.controller->owedAnswers(), 1);
+    if (loadSetBetween) {
+        QSignalSpy loadSet(m_rig.controller, SIGNAL(loadSet()));
+        m_rig.controller->sendSetLoadCommand(300.f);
+        QTRY_COMPARE(loadSet.count(), 1);
+    }
+
+    // The next request; the board's part is played by hand.
+    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, Rig::Long));
+    m_rig.mcu->injectFailure(Mcu::StaySilent, 1, '9');
+    m_rig.controller->sendGetCrestFactorCommand();
+    QTRY_COMPARE(m_rig.mcu->commandIds().count('9'), 3);
+    m_rig.line->send("Y");
+    QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsWaitingForAnswer));
+    const QByteArray verdicts = m_rig.mcu->hostVerdicts();
+    // The lost answer comes after all. It is the next answer of its kind, so
+    // it answers the first request, not this one: taken with "Y" (it came
+    // whole) and dropped, and the request waits for its own.
+    m_rig.mcu->setCrestFactor(7.f);
+    m_rig.line->send(m_rig.mcu->answerPacket('9'));
+    QTRY_COMPARE(m_rig.mcu->hostVerdicts(), verdicts + "Y");
+    QCOMPARE(crest.count(), 1);
+    QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsWaitingForAnswer));
+    m_rig.mcu->setCrestFactor(2.5f);
+    m_rig.line->send(m_rig.mcu->answerPacket('9'));
+    QTRY_COMPARE(crest.count(), 2);
+    QCOMPARE(crest.at(1).at(0).toFloat(), 2.5f);
+    QCOMPARE(m_rig.controller->owedAnswers(), 0);
+}
+
+void tst_MeasurementLink::lostAnswerIsGivenUpOnceTheBoardHasBeenSilent_data()
+{
+    QTest::addColumn<bool>("silent");
+    QTest::newRow("board silent for the owed-answer time") << true;
+    QTest::newRow("next request at once") << false;
+}
+
+void tst_MeasurementLink::lostAnswerIsGivenUpOnceTheBoardHasBeenSilent()
+{
+    QFETCH(bool, silent);
+    QSignalSpy crest(m_rig.controller, SIGNAL(crestFactorDataReceived(float)));
+    m_rig.mcu->setCrestFactor(1.5f);
+    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, Rig::Short));
+    m_rig.mcu->injectFailure(Mcu::AckOnly, 1, '9');
+    m_rig.controller->sendGetCrestFactorCommand();
+    QTRY_COMPARE(crest.count(), 1);
+    QCOMPARE(m_rig.controller->owedAnswers(), 1);
+    if (silent) {
+        Rig::Timeouts shortSilence = Rig::timeouts(Rig::Long, Rig::Long);
+        shortSilence.owedAnswerMs = 3 * Rig::Short;
+        m_rig.controller->setTimeouts(shortSilence);
+        QTRY_COMPARE(m_rig.controller->owedAnswers(), 0);
+    }
+    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, Rig::Long));
+
+    const QByteArray verdicts = m_rig.mcu->hostVerdicts();
+    m_rig.controller->sendGetCrestFactorCommand();
+    if (silent) {
+        // Nothing is owed any more: the board's answer is this request's.
+        QTRY_COMPARE(crest.count(), 2);
+        QCOMPARE(m_rig.mcu->commandIds(), QByteArray("999"));
+    } else {
+        // Still owed to the lost one: dropped, and the request waits.
+        QTRY_COMPARE(m_rig.mcu->hostVerdicts(), verdicts + "Y");
+        QCOMPARE(crest.count(), 1);
+        QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsWaitingForAnswer));
+    }
+}
+
+void tst_MeasurementLink::secondYIsTakenWithinTheAnswerTimeAndOnlyOnce_data()
+{
+    QTest::addColumn<int>("lateMs");
+    QTest::addColumn<QByteArray>("commandIds");
+    QTest::newRow("1.5 s after the first: within the answer time") << 1500 << QByteArray("5H");
+    // The time-out resends the stop, which the board confirms at once; its
+    // late "Y" comes once that is done.
+    QTest::newRow("2.5 s after the first: after the answer time") << 2500 << QByteArray("55H");
+}
+
+void tst_MeasurementLink::secondYIsTakenWithinTheAnswerTimeAndOnlyOnce()
+{
+    QFETCH(int, lateMs);
+    QFETCH(QByteArray, commandIds);
+    m_rig.controller->setTimeouts(m_rig.instrumentTimeouts);
+    m_rig.mcu->setLateDelay(lateMs);
+    m_rig.mcu->injectFailure(Mcu::AckThenLateAnswer, 1, '5');
+    m_rig.controller->sendStopCommand();
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_rig.mcu->lateAnswersPending(), 0, 10000);
+
+    // Whatever came late confirms nothing more: the next request goes out
+    // once and is answered.
+    QSignalSpy hardware(m_rig.controller, SIGNAL(hardwareStatusDataReceived(char)));
+    m_rig.controller->getHardwareStatus();
+    QTRY_COMPARE(hardware.count(), 1);
+    QCOMPARE(m_rig.mcu->commandIds(), commandIds);
 }
 
 QTEST_GUILESS_MAIN(tst_MeasurementLink)

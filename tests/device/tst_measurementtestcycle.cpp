@@ -58,8 +58,16 @@ private slots:
     void testStartedOverARunningOneSetsItsLoadWithTheRelaysOff();
     void testThatGetsNoUsableReadingEndsAsALinkFailure_data();
     void testThatGetsNoUsableReadingEndsAsALinkFailure();
+    void lateReadingIsNotUsedInTheNextPhase_data();
+    void lateReadingIsNotUsedInTheNextPhase();
+    void everyAnswerLaterThanTheTimeOutGivesOnlyReadingsOfItsOwnPhase();
 
 private:
+    // Records every reading that is not what the simulated ESU gives, keyed,
+    // into the load the board confirmed last: a reading of another phase (a
+    // board that measures over its measuring time reads 0 across a relay
+    // switch or a load change).
+    void recordReadingsOfAnotherPhase(QStringList *wrong, QObject *scope);
     static void setCycle(const QString &group, int onTime, int offTime, int startDelay);
     static QString groupOf(int section);
     // Fails unless every set-load command reached the board with both relay
@@ -1004,6 +1012,124 @@ void tst_MeasurementTestCycle::testThatGetsNoUsableReadingEndsAsALinkFailure()
     Rig::runPast(1500);
     QCOMPARE(m_rig.mcu->commands().size(), sent);
     QCOMPARE(failed.count(), 1);
+}
+
+void tst_MeasurementTestCycle::recordReadingsOfAnotherPhase(QStringList *wrong, QObject *scope)
+{
+    connect(m_rig.controller, &MeasurementBoardController::rmsDataReceived, scope,
+            [this, wrong](float rms, float current, float power) {
+                const auto esu = m_rig.mcu->esu().reading(m_rig.controller->appliedLoad(), true);
+                if (rms != esu.rmsVolts || current != esu.rmsMilliamps || power != esu.powerWatts || rms == 0.f)
+                    *wrong << QString("RMS %1 V at %2 ohms").arg(rms).arg(m_rig.controller->appliedLoad());
+            });
+    connect(m_rig.controller, &MeasurementBoardController::peakDataReceived, scope,
+            [this, wrong](float vPos, float vNeg, float, float impedance) {
+                const auto esu = m_rig.mcu->esu().reading(m_rig.controller->appliedLoad(), true);
+                if (vPos != esu.peakPositiveVolts || vNeg != esu.peakNegativeVolts || impedance != esu.loadOhms
+                    || vPos == 0.f)
+                    *wrong << QString("peak %1 V at %2 ohms").arg(vPos).arg(m_rig.controller->appliedLoad());
+            });
+}
+
+void tst_MeasurementTestCycle::lateReadingIsNotUsedInTheNextPhase_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<char>("heldId");
+    QTest::addColumn<int>("answerMs");
+    QTest::addColumn<int>("sendsOfHeldCommand");
+
+    // The request sent in the on period is answered in the next one, after
+    // that period's own request was acknowledged and before it was answered
+    // (the board answers each kind in order but this one late, so the next
+    // answer of the kind may be its). The answer time-out runs
+    // out in the off period: the request is resent there, and the answer to
+    // the resend is taken for the on period's send, so it is dropped and the
+    // request waits for one more.
+    QTest::newRow("continuous, crosses the end and the start of an on period")
+        << int(Section::ContinuousPowerTest) << '6' << 1500 << 3;
+    // The peak request of the first point is resent within the on period and
+    // that answer measures the point; the held answer comes at the second
+    // point, after a relay switch and a load change.
+    QTest::newRow("graph, crosses a load change of the sweep") << int(Section::GraphPowerTest) << 'A' << 400 << 2;
+}
+
+void tst_MeasurementTestCycle::lateReadingIsNotUsedInTheNextPhase()
+{
+    QFETCH(int, section);
+    QFETCH(char, heldId);
+    QFETCH(int, answerMs);
+    QFETCH(int, sendsOfHeldCommand);
+
+    const QString group = groupOf(section);
+    QSettings s;
+    s.setValue(Key_CurrentGraphPowerTest_StartLoad, 100.0);
+    s.setValue(Key_CurrentGraphPowerTest_EndLoad, 1000);
+    s.setValue(Key_CurrentGraphPowerTest_TestPoints, 4);
+    s.setValue(Key_LoadIncrement, 10);
+    setCycle(group, 1, 1, 50);
+    m_rig.mcu->useEsuReadings();
+    m_rig.mcu->setMeasuresOverWindow(true);
+    m_rig.mcu->setMeasuringTime(150);
+    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, answerMs));
+    // Held until the test releases it.
+    m_rig.mcu->setLateDelay(Rig::Long);
+    m_rig.mcu->injectFailure(Mcu::AckThenLateAnswer, 1, heldId);
+
+    QStringList wrong;
+    int onPeriods = 0;
+    bool released = false;
+    int readingsAfterRelease = 0;
+    QObject scope;
+    recordReadingsOfAnotherPhase(&wrong, &scope);
+    connect(m_rig.mcu, &Mcu::commandReceived, &scope, [&](const QByteArray &command) {
+        if (command.at(1) == Ontime_Packet_Id)
+            ++onPeriods;
+        // Right after the board has acknowledged the same request of the
+        // next on period, while it measures for it.
+        if (command.at(1) == heldId && onPeriods >= 2 && !released) {
+            released = true;
+            QTimer::singleShot(0, m_rig.mcu, [this] { m_rig.mcu->releaseLateAnswers(); });
+        }
+    });
+    connect(m_rig.controller, &MeasurementBoardController::peakDataReceived, &scope, [&] {
+        if (released)
+            ++readingsAfterRelease;
+    });
+
+    QVERIFY(m_rig.controller->startTest(Section(section)));
+    QTRY_VERIFY_WITH_TIMEOUT(readingsAfterRelease >= 1, 20000);
+    QCOMPARE(m_rig.mcu->lateAnswersPending(), 0);
+    m_rig.controller->stopTest();
+    QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
+    const QByteArray ids = m_rig.mcu->commandIds();
+    QCOMPARE(ids.left(ids.indexOf('F')).count(heldId), sendsOfHeldCommand);
+    if (section == Section::GraphPowerTest)
+        QVERIFY2(m_rig.controller->graphPointIndex() >= 2, ids.constData());
+}
+
+void tst_MeasurementTestCycle::everyAnswerLaterThanTheTimeOutGivesOnlyReadingsOfItsOwnPhase()
+{
+    // Each request is answered after its answer time-out, so it is resent;
+    // the first send's answer is taken, and the resend's answer, which comes
+    // while a later request waits, is dropped as owed to an earlier one.
+    setCycle(Group_CurrentContPowerTest, 1, 1, 50);
+    m_rig.mcu->useEsuReadings();
+    m_rig.mcu->setMeasuresOverWindow(true);
+    m_rig.mcu->setMeasuringTime(300);
+    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, 200));
+    QStringList wrong;
+    QSignalSpy rms(m_rig.controller, SIGNAL(rmsDataReceived(float, float, float)));
+    QSignalSpy offTimeOut(m_rig.controller, SIGNAL(offTimerTimeout()));
+    QObject scope;
+    recordReadingsOfAnotherPhase(&wrong, &scope);
+
+    QVERIFY(m_rig.controller->startTest(Section::ContinuousPowerTest));
+    QTRY_COMPARE_WITH_TIMEOUT(offTimeOut.count(), 2, 20000);
+    m_rig.controller->stopTest();
+    QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
+    QVERIFY(rms.count() >= 2);
 }
 
 QTEST_GUILESS_MAIN(tst_MeasurementTestCycle)
