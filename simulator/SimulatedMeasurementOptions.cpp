@@ -7,8 +7,10 @@
 SimulatedMeasurementOptions::SimulatedMeasurementOptions()
     : m_measuringTime(QStringLiteral("measuring-time"),
                       QStringLiteral("Time the measurement microcontroller takes to measure before it answers a "
-                                     "reading request, in ms; 0 answers at once, 2000 or more makes the "
-                                     "program's answer time-out expire (default %1)")
+                                     "reading request, in ms; 0 answers at once. From 2000 on the program's "
+                                     "answer time-out expires first: it asks again and still uses a late answer "
+                                     "of the same phase; a graph step whose on period cannot hold two answers "
+                                     "ends with a communication failure (default %1)")
                           .arg(DefaultMeasuringTimeMs),
                       QStringLiteral("ms"))
 {

@@ -16,8 +16,9 @@ class SimulatedMeasurementOptions
 {
 public:
     static constexpr int DefaultMeasuringTimeMs = 100;
-    // Beyond the program's 2000 ms answer time-out every reading fails; a
-    // little more than that is allowed, to see it fail.
+    // Beyond the program's 2000 ms answer time-out every request is sent
+    // again and only answers of the phase they arrive in are used; well
+    // beyond it is allowed, to see a test end for want of readings.
     static constexpr int MaximumMeasuringTimeMs = 10000;
 
     SimulatedMeasurementOptions();
