@@ -1152,6 +1152,8 @@ void tst_MeasurementTestCycle::oneLostAnswerCostsATestNoMoreThanAResend()
     QFETCH(int, section);
     if (section == int(Section::ContinuousPowerTest))
         setCycle(groupOf(section), 2, 2, 200);
+    m_rig.mcu->useEsuReadings();
+    m_rig.mcu->setMeasuresOverWindow(true);
     m_rig.mcu->setMeasuringTime(100);
     m_rig.controller->setTimeouts(m_rig.instrumentTimeouts);
     QSignalSpy failed(m_rig.controller, SIGNAL(txFailed()));
