@@ -274,10 +274,10 @@ MeasurementLink::Verdict MeasurementLink::account(char id, bool answerAwaited, c
         *why = "to a request sent before a relay switch or a load change";
         return Verdict::DropOwed;
     }
-    if (owed.command != m_command) {
-        *why = "owed to an earlier request";
-        return Verdict::DropOwed;
-    }
+    // Sent in this phase: whichever send of this phase it really answers (an
+    // earlier request's or this one's, when an earlier answer was lost), it
+    // measured what this request asks for. Taking it keeps one lost answer
+    // from costing every later request an answer time-out.
     return Verdict::Use;
 }
 
@@ -503,6 +503,12 @@ bool MeasurementLink::takeAnswer()
     case Verdict::DropOwed:
         send(QByteArray(1, Ack));
         qCDebug(lcMeasurement) << "MeasurementBoardController: dropping answer" << QByteArray(1, id) << why;
+        // An answer of the awaited kind from before the phase change: when
+        // the earlier send's own answer was lost, this was the answer to the
+        // request in flight. Nothing behind it to wait for: ask again now
+        // rather than lose the answer time-out of this phase.
+        if (id == m_idInFlight && m_rxBuffer.isEmpty())
+            return survives([this] { resend(); });
         return true;
     case Verdict::DropUnowed:
         break;

@@ -31,14 +31,17 @@ class QTimer;
 // answered by a packet owes one answer, also after it timed out and a resend
 // was answered instead. The board answers each kind of request in order, so
 // an answer packet settles the oldest send of its kind that still owes one.
-// It is used (handed to the owner) only when it answers the command in flight
-// while that command's answer is awaited, and, for a reading ("6", "A", "9"),
-// only when it was owed to a send of the command in flight made in the
-// current phase. A reading owed to that command's send from before a phase
-// change that the command was not resent since completes the command without
-// being used (the board has answered; nothing of this phase can follow
-// without a new request). Any other owed answer is dropped, with one debug
-// line, and leaves the command in flight waiting. A status, calibration or
+// It is used (handed to the owner) only when an answer of its kind is awaited
+// for the command in flight, and, for a reading ("6", "A", "9"), only when
+// the send it settles was made in the current phase: every send after that
+// one was made in the current phase too, so whichever of them it really
+// answers, it measured this phase. A reading owed to the command in flight's
+// send from before a phase change that the command was not resent since
+// completes the command without being used (the board has answered; nothing
+// of this phase can follow without a new request). Any other owed answer is
+// dropped, with one debug line; an awaited kind's is followed by a resend at
+// once, since it may have been the answer to the request in flight (when the
+// earlier send's own answer was lost). A status, calibration or
 // version answer reads the same whichever request it answers and is used for
 // the request in flight. A dropped answer is still taken with "Y": it arrived
 // intact, and the board must not send it again. A packet that nothing owes is

@@ -43,8 +43,17 @@ QByteArray padded(const QByteArray &text, int size)
 
 SimulatedMeasurementMicrocontroller::SimulatedMeasurementMicrocontroller(QObject *parent)
     : SimulatedMicrocontroller(parent)
+    , m_replies(new QObject(this))
 {
     setVersion(2.5f, "SN-00001", "CT001");
+}
+
+void SimulatedMeasurementMicrocontroller::dropRepliesInProgress()
+{
+    clearFailures();
+    // Deleting the context of the pending replies' timers cancels them.
+    delete m_replies;
+    m_replies = new QObject(this);
 }
 
 void SimulatedMeasurementMicrocontroller::setRms(float rms, float current, float power)
@@ -371,7 +380,7 @@ void SimulatedMeasurementMicrocontroller::handleCommand(const QByteArray &frame)
         reply("Y");
         if (m_measuringTimeMs > 0 && isReading(id)) {
             const char dataByte = frame.at(2);
-            QTimer::singleShot(m_measuringTimeMs, Qt::PreciseTimer, this,
+            QTimer::singleShot(m_measuringTimeMs, Qt::PreciseTimer, m_replies,
                                [this, id, dataByte, window] { reply(answerAfter(id, dataByte, window)); });
         } else {
             reply(answer);
@@ -425,7 +434,7 @@ void SimulatedMeasurementMicrocontroller::handleCommand(const QByteArray &frame)
 
 void SimulatedMeasurementMicrocontroller::sendLater(const QByteArray &bytes, int delayMs)
 {
-    QTimer::singleShot(delayMs, this, [this, bytes] { reply(bytes); });
+    QTimer::singleShot(delayMs, m_replies, [this, bytes] { reply(bytes); });
 }
 
 void SimulatedMeasurementMicrocontroller::sendSplit(const QByteArray &bytes)
@@ -447,5 +456,5 @@ void SimulatedMeasurementMicrocontroller::sendPieces(QList<QByteArray> pieces)
         return;
     reply(pieces.takeFirst());
     if (!pieces.isEmpty())
-        QTimer::singleShot(kSplitGapMs, this, [this, pieces] { sendPieces(pieces); });
+        QTimer::singleShot(kSplitGapMs, m_replies, [this, pieces] { sendPieces(pieces); });
 }

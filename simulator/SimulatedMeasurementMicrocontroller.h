@@ -145,6 +145,10 @@ public:
     void injectFailure(Failure failure, int times = 1, char commandId = 0);
     void setRawMode(bool raw) { m_raw = raw; }
     void clearFailures();
+    // As a board that was reset: clearFailures(), and every reply still being
+    // measured or delayed is never sent (a reply already written stays on
+    // the line).
+    void dropRepliesInProgress();
     void setLateDelay(int milliseconds) { m_lateDelayMs = milliseconds; }
     int lateDelay() const { return m_lateDelayMs; }
     // Sends every answer that AckThenLateAnswer holds back now, oldest first.
@@ -233,6 +237,8 @@ private:
     bool m_overWindow = false;
     quint64 m_loadEpoch = 0;
     QList<LateAnswer> m_lateAnswers;
+    // The context of every reply sent later than its command's arrival.
+    QObject *m_replies = nullptr;
     char m_eepromStatus = 0;
     char m_hardwareStatus = 'K';
     QByteArray m_versionPayload;

@@ -103,20 +103,23 @@ public:
     void finish()
     {
         controller->reset();
-        mcu->clearFailures();
-        // Answers that a test's lost or held replies still owe are given up
-        // as soon as the line is silent: the next test starts owing nothing,
-        // and one that comes now is not taken with a "Y" (which could reach
-        // the board after the next test has cleared its log).
+        // The board stops measuring for the test: no answer of it may reach
+        // the next test, where it would settle that test's first request of
+        // its kind.
+        mcu->dropRepliesInProgress();
+        // The line keeps its order: once the stop is confirmed, the board has
+        // every byte sent before it, and the controller every byte the board
+        // wrote before its confirmation.
+        controller->stopTest();
+        QTRY_COMPARE(controller->getComandState(), int(MeasurementBoardController::CommsIdle));
+        // What the test's lost or held replies still owe can no longer come:
+        // it is given up as soon as the line is silent, so that the next test
+        // starts owing nothing.
         Timeouts forget = timeouts(Long, Long);
         forget.owedAnswerMs = 1;
         controller->setTimeouts(forget);
         QTRY_COMPARE(controller->owedAnswers(), 0);
         controller->setTimeouts(timeouts(Long, Long));
-        // The line keeps its order: once the stop is confirmed, the board has
-        // every byte sent before it.
-        controller->stopTest();
-        QTRY_COMPARE(controller->getComandState(), int(MeasurementBoardController::CommsIdle));
     }
 
     SimulatedInstrument *instrument() const { return m_root->instrument(); }

@@ -71,8 +71,8 @@ private slots:
     void receiveBufferStaysBoundedWhateverTheLineDelivers();
     void packetArrivingWhileAConfirmationIsAwaitedIsReadWhole_data();
     void packetArrivingWhileAConfirmationIsAwaitedIsReadWhole();
-    void lateAnswerOfATimedOutSendIsNotTakenForALaterRequest_data();
-    void lateAnswerOfATimedOutSendIsNotTakenForALaterRequest();
+    void lateAnswerOfATimedOutSendIsUsedOnlyInItsOwnPhase_data();
+    void lateAnswerOfATimedOutSendIsUsedOnlyInItsOwnPhase();
     void lostAnswerIsGivenUpOnceTheBoardHasBeenSilent_data();
     void lostAnswerIsGivenUpOnceTheBoardHasBeenSilent();
     void secondYIsTakenWithinTheAnswerTimeAndOnlyOnce_data();
@@ -764,14 +764,14 @@ void tst_MeasurementLink::packetArrivingWhileAConfirmationIsAwaitedIsReadWhole()
     QCOMPARE(loadSet.count(), command == '8' ? 1 : 0);
 }
 
-void tst_MeasurementLink::lateAnswerOfATimedOutSendIsNotTakenForALaterRequest_data()
+void tst_MeasurementLink::lateAnswerOfATimedOutSendIsUsedOnlyInItsOwnPhase_data()
 {
     QTest::addColumn<bool>("loadSetBetween");
     QTest::newRow("same load") << false;
     QTest::newRow("another load set between") << true;
 }
 
-void tst_MeasurementLink::lateAnswerOfATimedOutSendIsNotTakenForALaterRequest()
+void tst_MeasurementLink::lateAnswerOfATimedOutSendIsUsedOnlyInItsOwnPhase()
 {
     QFETCH(bool, loadSetBetween);
     QSignalSpy crest(m_rig.controller, SIGNAL(crestFactorDataReceived(float)));
@@ -800,19 +800,32 @@ void tst_MeasurementLink::lateAnswerOfATimedOutSendIsNotTakenForALaterRequest()
     m_rig.line->send("Y");
     QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsWaitingForAnswer));
     const QByteArray verdicts = m_rig.mcu->hostVerdicts();
-    // The lost answer comes after all. It is the next answer of its kind, so
-    // it answers the first request, not this one: taken with "Y" (it came
-    // whole) and dropped, and the request waits for its own.
+    // The earlier answer comes after all. It is the next answer of its kind,
+    // taken with "Y" (it came whole).
     m_rig.mcu->setCrestFactor(7.f);
     m_rig.line->send(m_rig.mcu->answerPacket('9'));
-    QTRY_COMPARE(m_rig.mcu->hostVerdicts(), verdicts + "Y");
-    QCOMPARE(crest.count(), 1);
-    QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsWaitingForAnswer));
     m_rig.mcu->setCrestFactor(2.5f);
-    m_rig.line->send(m_rig.mcu->answerPacket('9'));
+    QTRY_COMPARE(m_rig.mcu->hostVerdicts().left(verdicts.size() + 1), verdicts + "Y");
+    if (!loadSetBetween) {
+        // Asked for in this phase: whichever request it answers, it measured
+        // what this one asks for.
+        QTRY_COMPARE(crest.count(), 2);
+        QCOMPARE(crest.at(1).at(0).toFloat(), 7.f);
+        QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
+        QCOMPARE(m_rig.mcu->commandIds().count('9'), 3);
+        // The answer this request's own send owes is dropped when it comes.
+        m_rig.line->send(m_rig.mcu->answerPacket('9'));
+        QTRY_COMPARE(m_rig.controller->owedAnswers(), 0);
+        QCOMPARE(crest.count(), 2);
+        return;
+    }
+    // Asked for before the load changed: dropped. It may have been this
+    // request's own answer (had the earlier one been lost), so the request is
+    // sent again at once, and its answer is taken.
     QTRY_COMPARE(crest.count(), 2);
     QCOMPARE(crest.at(1).at(0).toFloat(), 2.5f);
-    QCOMPARE(m_rig.controller->owedAnswers(), 0);
+    QCOMPARE(m_rig.mcu->commandIds().count('9'), 4);
+    QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
 }
 
 void tst_MeasurementLink::lostAnswerIsGivenUpOnceTheBoardHasBeenSilent_data()
@@ -838,20 +851,18 @@ void tst_MeasurementLink::lostAnswerIsGivenUpOnceTheBoardHasBeenSilent()
         m_rig.controller->setTimeouts(shortSilence);
         QTRY_COMPARE(m_rig.controller->owedAnswers(), 0);
     }
-    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, Rig::Long));
+    // From here on nothing is given up by the clock.
+    Rig::Timeouts patient = Rig::timeouts(Rig::Long, Rig::Long);
+    patient.owedAnswerMs = Rig::Long;
+    m_rig.controller->setTimeouts(patient);
 
-    const QByteArray verdicts = m_rig.mcu->hostVerdicts();
+    // Asked for in the same phase, the answer is taken either way.
     m_rig.controller->sendGetCrestFactorCommand();
-    if (silent) {
-        // Nothing is owed any more: the board's answer is this request's.
-        QTRY_COMPARE(crest.count(), 2);
-        QCOMPARE(m_rig.mcu->commandIds(), QByteArray("999"));
-    } else {
-        // Still owed to the lost one: dropped, and the request waits.
-        QTRY_COMPARE(m_rig.mcu->hostVerdicts(), verdicts + "Y");
-        QCOMPARE(crest.count(), 1);
-        QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsWaitingForAnswer));
-    }
+    QTRY_COMPARE(crest.count(), 2);
+    QCOMPARE(m_rig.mcu->commandIds(), QByteArray("999"));
+    // Given up, the lost answer no longer counts; still owed, it stands for
+    // the answer this request's send owes now.
+    QCOMPARE(m_rig.controller->owedAnswers(), silent ? 0 : 1);
 }
 
 void tst_MeasurementLink::secondYIsTakenWithinTheAnswerTimeAndOnlyOnce_data()

@@ -61,6 +61,8 @@ private slots:
     void lateReadingIsNotUsedInTheNextPhase_data();
     void lateReadingIsNotUsedInTheNextPhase();
     void everyAnswerLaterThanTheTimeOutGivesOnlyReadingsOfItsOwnPhase();
+    void oneLostAnswerCostsATestNoMoreThanAResend_data();
+    void oneLostAnswerCostsATestNoMoreThanAResend();
 
 private:
     // Records every reading that is not what the simulated ESU gives, keyed,
@@ -1130,6 +1132,53 @@ void tst_MeasurementTestCycle::everyAnswerLaterThanTheTimeOutGivesOnlyReadingsOf
     QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
     QVERIFY(rms.count() >= 2);
+}
+
+void tst_MeasurementTestCycle::oneLostAnswerCostsATestNoMoreThanAResend_data()
+{
+    QTest::addColumn<int>("section");
+    // The HF leakage test's default 2 s on and off periods are never 2.5 s
+    // silent, so the lost answer is never given up by the clock: it stays
+    // owed for the whole test.
+    QTest::newRow("HF leakage test, default times") << int(Section::HFLeakageTest);
+    QTest::newRow("continuous test, 2 s on and off") << int(Section::ContinuousPowerTest);
+}
+
+// One answer lost to noise, with the instrument's own time-outs: the request
+// is resent and the test goes on measuring in every later on period, instead
+// of each later request taking the next one's answer and waiting out its own.
+void tst_MeasurementTestCycle::oneLostAnswerCostsATestNoMoreThanAResend()
+{
+    QFETCH(int, section);
+    if (section == int(Section::ContinuousPowerTest))
+        setCycle(groupOf(section), 2, 2, 200);
+    m_rig.mcu->useEsuReadings();
+    m_rig.mcu->setMeasuresOverWindow(true);
+    m_rig.mcu->setMeasuringTime(100);
+    m_rig.controller->setTimeouts(m_rig.instrumentTimeouts);
+    QSignalSpy failed(m_rig.controller, SIGNAL(txFailed()));
+    QSignalSpy rms(m_rig.controller, SIGNAL(rmsDataReceived(float, float, float)));
+    QStringList wrong;
+    QObject scope;
+    // An HF leakage reading is the leakage current alone.
+    if (section != int(Section::HFLeakageTest))
+        recordReadingsOfAnotherPhase(&wrong, &scope);
+    // The readings of each on period, counted from the end of an off period.
+    QList<int> perPeriod { 0 };
+    connect(m_rig.controller, &MeasurementBoardController::offTimerTimeout, &scope, [&] { perPeriod << 0; });
+    connect(m_rig.controller, &MeasurementBoardController::rmsDataReceived, &scope, [&] { ++perPeriod.last(); });
+
+    QVERIFY(m_rig.controller->startTest(Section(section)));
+    QTRY_VERIFY_WITH_TIMEOUT(rms.count() >= 1, 10000);
+    m_rig.mcu->injectFailure(Mcu::AckOnly, 1, '6');
+    QTRY_VERIFY_WITH_TIMEOUT(perPeriod.size() >= 5, 40000);
+    m_rig.controller->stopTest();
+    QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
+    QCOMPARE(failed.count(), 0);
+    // Every on period after the one that lost the answer measured.
+    for (int i = 1; i < perPeriod.size() - 1; ++i)
+        QVERIFY2(perPeriod.at(i) > 0, qPrintable(QString("no reading in on period %1").arg(i + 1)));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
 }
 
 QTEST_GUILESS_MAIN(tst_MeasurementTestCycle)
