@@ -156,7 +156,9 @@ bool prepareCommon(Stores &stores)
 }
 
 // Every save path of the stores. A new row: a name, what it adds to the
-// common fixture ({} for nothing), and the save.
+// common fixture ({} for nothing; a settings recovery row plants its cut-short
+// save there), and the save. The unit saves reference graphs only from a
+// graph file: over a graph it holds ("graph replace") or as new ones.
 const std::map<std::string, Scenario> &scenarios()
 {
     static const std::map<std::string, Scenario> table {
@@ -195,7 +197,7 @@ const std::map<std::string, Scenario> &scenarios()
                 return s.sequences.renameTestSequence(QStringLiteral("Beta"), QStringLiteral("Bravo"));
             } } },
         { "sequence delete", { {}, [](Stores &s) { return s.sequences.removeTestSequence(QStringLiteral("Beta")); } } },
-        { "graph save",
+        { "graph replace",
           { {},
             [](Stores &s) {
                 return importFromDrive(QStringLiteral("Upper2.vqr"), QIODevice::ReadOnly | QIODevice::Text,

@@ -42,17 +42,23 @@ enum class Outcome {
 // Path under the root (as on the instrument) to the bytes of each file.
 using State = QMap<QString, QByteArray>;
 
+// An export's file on the drive, named with the clock time of the export.
+const QRegularExpression ExportName(QStringLiteral("^(Results|Sequences|CSV_Export)_\\d+_\\d{6}(\\.vqr|\\.csv)$"));
+
 bool isSettingsLeftover(const QString &path)
 {
     return !SettingsLeftoversRemovedAtStart && path.startsWith(SettingsDir + QLatin1Char('/')) && path != SettingsFile;
 }
 
-// The result saved with the clock time in its name and its date: that name,
-// and its bytes with the date and the checksum over it blanked. Any other
-// file as it is.
+// A file whose name holds the clock time of the save, which differs from one
+// run of the driver to the next, goes under its name with the time taken
+// out: the result of the automatic run, whose bytes also hold the time (its
+// date and the checksum over it are blanked), and an export's file. Any
+// other file as it is.
 void addFile(State &state, QString path, QByteArray bytes)
 {
     const QString name = QFileInfo(path).fileName();
+    const QRegularExpressionMatch exportName = ExportName.match(name);
     if (path.startsWith(ResultDir + QLatin1Char('/'))
         && TestResultManager::assetIdFromFileName(name) == QLatin1String(ClockStampedAsset)
         && TestResultManager::storedRecordFault(bytes, bytes.size()).isEmpty()) {
@@ -61,6 +67,9 @@ void addFile(State &state, QString path, QByteArray bytes)
         // first block's length and status (offsets 11 to 17).
         bytes.replace(3, 4, QByteArray(4, '\0'));
         bytes.replace(11, 7, QByteArray(7, '\0'));
+    } else if (path.startsWith(QLatin1String(DriveFolder) + QLatin1Char('/')) && exportName.hasMatch()) {
+        path = QLatin1String(DriveFolder) + QLatin1Char('/') + exportName.captured(1)
+            + QLatin1String("_<time of the export>") + exportName.captured(2);
     }
     // A second file of that name cannot match either state.
     while (state.contains(path))
@@ -82,10 +91,21 @@ State stateOf(const QString &root)
     return state;
 }
 
-State withoutLeftovers(State state)
+// True for a file that a kill may leave behind even after a start: one
+// matching a wildcard pattern of mayBeLeft, and the settings leftovers.
+bool mayBeLeft(const QString &path, const QStringList &patterns)
+{
+    return isSettingsLeftover(path) || std::any_of(patterns.cbegin(), patterns.cend(), [&](const QString &pattern) {
+               return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern))
+                   .match(path)
+                   .hasMatch();
+           });
+}
+
+State withoutLeftovers(State state, const QStringList &patterns)
 {
     for (auto it = state.begin(); it != state.end();)
-        it = isSettingsLeftover(it.key()) ? state.erase(it) : std::next(it);
+        it = mayBeLeft(it.key(), patterns) ? state.erase(it) : std::next(it);
     return state;
 }
 
@@ -96,13 +116,15 @@ bool sameFile(const State &a, const State &b, const QString &path)
 
 // What is wrong with state against the states before and after the save.
 QStringList faultsOf(const State &state, const State &before, const State &after, Outcome outcome,
-                     const QStringList &keptUnderOneOf)
+                     const QStringList &keptUnderOneOf, const QStringList &leftPatterns)
 {
     QStringList faults;
     QStringList paths = state.keys() + before.keys() + after.keys();
     paths.removeDuplicates();
     for (const QString &path : qAsConst(paths)) {
-        if (isSettingsLeftover(path) || sameFile(state, before, path) || sameFile(state, after, path))
+        if (sameFile(state, before, path) || sameFile(state, after, path))
+            continue;
+        if (!before.contains(path) && !after.contains(path) && mayBeLeft(path, leftPatterns))
             continue;
         if (!state.contains(path))
             faults << path + QLatin1String(" is lost");
@@ -113,8 +135,8 @@ QStringList faultsOf(const State &state, const State &before, const State &after
                     + QStringLiteral(" holds neither its old nor its new bytes (%1 bytes)").arg(state[path].size());
     }
     if (outcome == Outcome::OldOrNew && faults.isEmpty()) {
-        const State kept = withoutLeftovers(state);
-        if (kept != withoutLeftovers(before) && kept != withoutLeftovers(after))
+        const State kept = withoutLeftovers(state, leftPatterns);
+        if (kept != withoutLeftovers(before, leftPatterns) && kept != withoutLeftovers(after, leftPatterns))
             faults << QStringLiteral("a mix of the old and the new files");
     }
     if (!keptUnderOneOf.isEmpty()
@@ -263,9 +285,13 @@ private slots:
 
 private:
     static void addColumns();
-    // A row named as the driver's scenario; keptUnderOneOf lists files of
-    // which at least one must stand at every kill point.
-    static void addRow(const char *scenario, Outcome outcome, const QStringList &keptUnderOneOf = {});
+    // A row named as the driver's scenario. keptUnderOneOf lists files of
+    // which at least one must stand at every kill point; mayBeLeft holds
+    // wildcard patterns of files that a kill may leave behind even after
+    // the start (a temporary file on the drive that only the next export
+    // removes), in neither state.
+    static void addRow(const char *scenario, Outcome outcome, const QStringList &keptUnderOneOf = {},
+                       const QStringList &mayBeLeft = {});
     void checkEveryKillPoint();
 };
 
@@ -273,11 +299,13 @@ void tst_KillPoints::addColumns()
 {
     QTest::addColumn<Outcome>("outcome");
     QTest::addColumn<QStringList>("keptUnderOneOf");
+    QTest::addColumn<QStringList>("mayBeLeft");
 }
 
-void tst_KillPoints::addRow(const char *scenario, Outcome outcome, const QStringList &keptUnderOneOf)
+void tst_KillPoints::addRow(const char *scenario, Outcome outcome, const QStringList &keptUnderOneOf,
+                            const QStringList &mayBeLeft)
 {
-    QTest::newRow(scenario) << outcome << keptUnderOneOf;
+    QTest::newRow(scenario) << outcome << keptUnderOneOf << mayBeLeft;
 }
 
 void tst_KillPoints::killedStoreSaveLeavesOldOrNew_data()
@@ -290,7 +318,7 @@ void tst_KillPoints::killedStoreSaveLeavesOldOrNew_data()
     addRow("sequence copy", Outcome::OldOrNew);
     addRow("sequence rename", Outcome::EachFileOldOrNew, { SequenceDir + "/Beta", SequenceDir + "/Bravo" });
     addRow("sequence delete", Outcome::OldOrNew);
-    addRow("graph save", Outcome::OldOrNew);
+    addRow("graph replace", Outcome::OldOrNew);
 }
 
 void tst_KillPoints::killedTransferLeavesOldOrNew_data()
@@ -311,6 +339,7 @@ void tst_KillPoints::checkEveryKillPoint()
 {
     QFETCH(Outcome, outcome);
     QFETCH(QStringList, keptUnderOneOf);
+    QFETCH(QStringList, mayBeLeft);
     const QString scenario = QString::fromUtf8(QTest::currentDataTag());
 
     QTemporaryDir work;
@@ -358,7 +387,8 @@ void tst_KillPoints::checkEveryKillPoint()
         if (started.status != QProcess::NormalExit || started.code != 0)
             faults << QLatin1String("the start failed: ") + QString::fromUtf8(started.err);
         const State state = stateOf(root);
-        faults << listingFaults(root, started.out) << faultsOf(state, before, after, outcome, keptUnderOneOf);
+        faults << listingFaults(root, started.out)
+               << faultsOf(state, before, after, outcome, keptUnderOneOf, mayBeLeft);
         if (at > calls && state != after)
             faults << QStringLiteral("the save run to its end left another state than the counted run");
         if (!faults.isEmpty()) {
