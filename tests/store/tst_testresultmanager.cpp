@@ -385,6 +385,13 @@ void tst_TestResultManager::damagedResultIsRefusedListedAndLeftOutOfEveryExport_
     unended[1] = char(golden.at(1) - 2);
     QTest::newRow("without its end marker")
         << withChecksum(unended) << "its results do not end with the end marker 02 FF after its two blocks";
+    // The first block announces more bytes than the whole file holds, with
+    // the length, the checksum and the marker as a writer fills them: only
+    // the blocks' lengths tell, and a reader going by them reads past the file.
+    QByteArray blockPastEnd = golden;
+    blockPastEnd[9] = char(0x04);
+    QTest::newRow("first block longer than the file")
+        << withChecksum(blockPastEnd) << "its results do not end with the end marker 02 FF after its two blocks";
 }
 
 void tst_TestResultManager::damagedResultIsRefusedListedAndLeftOutOfEveryExport()
