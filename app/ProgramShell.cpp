@@ -10,6 +10,7 @@
 #include "ScreenMeasurementCal.h"
 #include "ScreenShotServer.h"
 #include "ScreenStartup.h"
+#include "SettingsLeftovers.h"
 #include "WindowManagerClose.h"
 
 #include <QApplication>
@@ -77,10 +78,16 @@ void ProgramShell::bringUp(const QStringList &arguments)
 
     // Every part of the program opens the settings store with a default
     // QSettings, which these three calls name and place.
-    QCoreApplication::setOrganizationName(QStringLiteral("Zelvo"));
-    QCoreApplication::setApplicationName(QStringLiteral("VXD218"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       Platform::path(QStringLiteral("/mnt/data/settings")));
+    const QString organization = QStringLiteral("Zelvo");
+    const QString application = QStringLiteral("VXD218");
+    const QString settingsDirectory = Platform::path(QStringLiteral("/mnt/data/settings"));
+    QCoreApplication::setOrganizationName(organization);
+    QCoreApplication::setApplicationName(application);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDirectory);
+    // The unit is switched off at any moment, a settings save included: what
+    // such a save left must not hold up the first save of this run.
+    SettingsLeftovers::remove(settingsDirectory + QLatin1Char('/') + organization + QLatin1Char('/') + application
+                              + QStringLiteral(".conf"));
 
     // The services exist before any widget: screens reach them from their
     // constructors.

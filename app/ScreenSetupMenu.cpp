@@ -8,10 +8,10 @@
 #include "ScreenStartup.h"
 #include "ScreenTestSequences.h"
 #include "ScreenTimeDate.h"
+#include "Settings.h"
 #include "SharedDefaults.h"
 
 #include <QEvent>
-#include <QSettings>
 
 namespace {
 
@@ -95,7 +95,7 @@ void ScreenSetupMenu::softKeyPressed(ScreenBase::SoftKey key)
 
 QString ScreenSetupMenu::aboutText()
 {
-    QSettings settings;
+    Settings settings;
     const float measurementVersion
         = settings.value(QLatin1String(Key_Measurement_AVR_Version), Default_Measurement_AVR_Version).toFloat();
     const QByteArray serial

@@ -11,11 +11,11 @@
 #include "ScreenRemoteControl.h"
 #include "ScreenRunRemTest.h"
 #include "ScreenStartupPrivate.h"
+#include "Settings.h"
 #include "SharedDefaults.h"
 
 #include <QEvent>
 #include <QPushButton>
-#include <QSettings>
 #include <QTimer>
 
 namespace {
@@ -50,7 +50,7 @@ ScreenStartup::ScreenStartup(QWidget *parent)
 
     // Still the version of the previous run: this run's answer has not come.
     const float previousVersion
-        = QSettings().value(QLatin1String(Key_Measurement_AVR_Version), Default_Measurement_AVR_Version).toFloat();
+        = Settings().value(QLatin1String(Key_Measurement_AVR_Version), Default_Measurement_AVR_Version).toFloat();
 
     MeasurementBoardController *measurement = Backend::instance()->measurementController();
     m_links << connect(measurement, &MeasurementBoardController::versionDataReceived, this,
@@ -79,7 +79,7 @@ ScreenStartup::ScreenStartup(QWidget *parent)
 
     // Values that no controller reports in this run stay at these, and the
     // next start then shows "????".
-    QSettings settings;
+    Settings settings;
     settings.setValue(QLatin1String(Key_Display_Version), displayVersion);
     settings.setValue(QLatin1String(Key_Measurement_AVR_Version), 0.0f);
     settings.setValue(QLatin1String(Key_IO_AVR_Version), 0.0f);
@@ -150,7 +150,7 @@ void ScreenStartup::applyVersion(float version, bool fromAnswer)
 {
     const bool ostVarne = version >= ostVarneVersion;
     d->setProductLabel(ostVarne ? tr("ZELVO\nOST-VARNE", "Product label") : tr("ZELVO\n218+", "Product label"));
-    QSettings settings;
+    Settings settings;
     settings.setValue(QLatin1String(Key_LoadIncrement), ostVarne ? 5 : 10);
     if (fromAnswer) {
         settings.setValue(QLatin1String(Key_ExternalLoadEnable), ostVarne);

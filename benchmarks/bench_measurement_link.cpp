@@ -14,6 +14,7 @@
 
 #include "Backend.h"
 #include "MeasurementBoardController.h"
+#include "Settings.h"
 #include "SharedDefaults.h"
 #include "SimulatedInstrument.h"
 #include "SimulatedRoot.h"
@@ -126,7 +127,7 @@ Series measuringSeries(MeasurementBoardController *controller, int count)
 {
     Series s;
     s.name = QStringLiteral("RMS and peak readings of a running test");
-    QSettings settings;
+    Settings settings;
     settings.setValue(Key_CurrentContPowerTest_OnTime, maxExternalLoadOnTime);
     settings.setValue(Key_CurrentContPowerTest_StartDelay, 0);
 

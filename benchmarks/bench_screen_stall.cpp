@@ -29,6 +29,7 @@
 #include "ScreenGraphPowerTestRunning.h"
 #include "ScreenHFLeakageTestRunning.h"
 #include "ScreenRunRemTest.h"
+#include "Settings.h"
 #include "SharedDefaults.h"
 #include "SimulatedInstrument.h"
 #include "SimulatedIoMicrocontroller.h"
@@ -405,7 +406,7 @@ Result continuousPowerTest(Bench &bench)
     StallMeter &meter = bench.meter;
     Result r;
     r.name = QStringLiteral("continuous power test with the diagram viewer");
-    QSettings s;
+    Settings s;
     s.setValue(Key_CurrentPowerTest_TestType, int(MeasurementBoardController::ContinuousPowerTest));
     s.setValue(Key_CurrentPowerTest_TestLimits, 0);
     s.setValue(Key_CurrentContPowerTest_TestCode, 2);
@@ -426,7 +427,7 @@ Result hfLeakageTest(Bench &bench)
     StallMeter &meter = bench.meter;
     Result r;
     r.name = QStringLiteral("HF leakage test with the diagram viewer");
-    QSettings s;
+    Settings s;
     s.setValue(Key_CurrentHFTest_TestCode, 8);
     s.setValue(Key_CurrentHFTest_TestLoad, 200);
     s.setValue(Key_CurrentHFTest_TestLimit, 150);
@@ -447,7 +448,7 @@ Result remRamps(Bench &bench)
     StallMeter &meter = bench.meter;
     Result r;
     r.name = QStringLiteral("REM test: calibration, ramp up, end-stop run and ramp down");
-    QSettings().setValue(Key_REM_CurrentResistanceValue, 0.0f);
+    Settings().setValue(Key_REM_CurrentResistanceValue, 0.0f);
 
     QElapsedTimer opening;
     opening.start();
@@ -515,7 +516,7 @@ Result graphPowerSweep(Bench &bench)
     Result r;
     r.name = QStringLiteral("graph power test, %1 points, plot then table").arg(points);
     bench.board.setRms(CommonRmsVolts, 250.f, 30.f);
-    QSettings s;
+    Settings s;
     s.setValue(Key_CurrentPowerTest_TestType, int(MeasurementBoardController::GraphPowerTest));
     s.setValue(Key_CurrentGraphPowerTest_TestCode, 2);
     s.setValue(Key_CurrentGraphPowerTest_StartLoad, 100.0);

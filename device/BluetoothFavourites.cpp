@@ -2,8 +2,8 @@
 
 #include "BlueToothManager.h"
 #include "DeviceLog.h"
+#include "Settings.h"
 
-#include <QSettings>
 #include <QTimer>
 
 namespace {
@@ -89,7 +89,7 @@ void BluetoothFavourites::connectDevice(BluetoothFavourites::Peripheral peripher
         qCWarning(lcBluetooth) << "BluetoothFavourites: no favourite of kind" << int(peripheral);
         return;
     }
-    QSettings settings;
+    Settings settings;
     BT_DEVICE device;
     device.address = settings.value(idKey(peripheral), QByteArray()).toByteArray();
     device.name = settings.value(nameKey(peripheral), QString()).toString().toLocal8Bit();
@@ -106,7 +106,7 @@ QByteArray BluetoothFavourites::deviceId(BluetoothFavourites::Peripheral periphe
     const QString key = idKey(peripheral);
     if (key.isEmpty())
         return nullDeviceId;
-    return QSettings().value(key, QByteArray()).toByteArray();
+    return Settings().value(key, QByteArray()).toByteArray();
 }
 
 QString BluetoothFavourites::deviceName(BluetoothFavourites::Peripheral peripheral) const
@@ -114,21 +114,21 @@ QString BluetoothFavourites::deviceName(BluetoothFavourites::Peripheral peripher
     const QString key = nameKey(peripheral);
     if (key.isEmpty())
         return QString();
-    return QSettings().value(key, QString()).toString();
+    return Settings().value(key, QString()).toString();
 }
 
 void BluetoothFavourites::setDeviceId(BluetoothFavourites::Peripheral peripheral, const QByteArray &id)
 {
     const QString key = idKey(peripheral);
     if (!key.isEmpty())
-        QSettings().setValue(key, id);
+        Settings().setValue(key, id);
 }
 
 void BluetoothFavourites::setDeviceName(BluetoothFavourites::Peripheral peripheral, const QString &name)
 {
     const QString key = nameKey(peripheral);
     if (!key.isEmpty())
-        QSettings().setValue(key, name);
+        Settings().setValue(key, name);
 }
 
 void BluetoothFavourites::setBluetoothName(QString name)

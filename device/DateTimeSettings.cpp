@@ -2,9 +2,9 @@
 
 #include "DeviceLog.h"
 #include "Platform.h"
+#include "Settings.h"
 
 #include <QLocale>
-#include <QSettings>
 
 const QString DateTimeSettings::dateFormatKey = QStringLiteral("DateTimeSettings/DateFormat");
 const QString DateTimeSettings::timeFormatKey = QStringLiteral("DateTimeSettings/TimeFormat");
@@ -38,22 +38,22 @@ QString DateTimeSettings::timeFormatString(TimeFormat format)
 
 DateTimeSettings::DateFormat DateTimeSettings::dateFormat() const
 {
-    return DateFormat(QSettings().value(dateFormatKey, 0).toInt());
+    return DateFormat(Settings().value(dateFormatKey, 0).toInt());
 }
 
 void DateTimeSettings::setDateFormat(DateFormat format)
 {
-    QSettings().setValue(dateFormatKey, int(format));
+    Settings().setValue(dateFormatKey, int(format));
 }
 
 DateTimeSettings::TimeFormat DateTimeSettings::timeFormat() const
 {
-    return TimeFormat(QSettings().value(timeFormatKey, 0).toInt());
+    return TimeFormat(Settings().value(timeFormatKey, 0).toInt());
 }
 
 void DateTimeSettings::setTimeFormat(TimeFormat format)
 {
-    QSettings().setValue(timeFormatKey, int(format));
+    Settings().setValue(timeFormatKey, int(format));
 }
 
 void DateTimeSettings::setDateTime(const QDateTime &dateTime)

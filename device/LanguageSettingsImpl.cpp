@@ -3,10 +3,10 @@
 #include "DeviceLog.h"
 #include "Platform.h"
 #include "ScreenLanguagePrivate.h"
+#include "Settings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSettings>
 #include <QTranslator>
 
 namespace {
@@ -65,13 +65,13 @@ void LanguageSettingsImpl::initialise(QString path)
 
 QString LanguageSettingsImpl::currentLanguage() const
 {
-    return QSettings().value(currentLanguageKey, defaultLanguage).toString();
+    return Settings().value(currentLanguageKey, defaultLanguage).toString();
 }
 
 void LanguageSettingsImpl::storeCurrentLanguage(const QString &path)
 {
     // On disk at once: the choice survives a power-off right after it.
-    QSettings settings;
+    Settings settings;
     settings.setValue(currentLanguageKey, path);
     settings.sync();
 }

@@ -7,9 +7,9 @@
 #include "HFLeakageTestDetails.h"
 #include "MeasurementLink.h"
 #include "MeasurementTestCycle.h"
+#include "Settings.h"
 #include "SharedDefaults.h"
 
-#include <QSettings>
 #include <QTimer>
 #include <QtEndian>
 
@@ -305,7 +305,7 @@ void MeasurementBoardController::handleVersionAnswer(const QByteArray &packet)
         serial = textAt(packet, 6, serialEnd - 6);
     }
 
-    QSettings settings;
+    Settings settings;
     settings.setValue(Key_Measurement_AVR_Version, version);
     settings.setValue(Key_Measurement_Serial_Number, serial);
     settings.setValue(Key_Measurement_CT_Serial_Number, ctSerial);

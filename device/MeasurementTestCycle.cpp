@@ -7,9 +7,9 @@
 #include "MeasurementTestCycleOwner.h"
 #include "PowerTestSettings.h"
 #include "PowerTestSettingsKeys.h"
+#include "Settings.h"
 #include "SharedDefaults.h"
 
-#include <QSettings>
 #include <QTimer>
 
 #include <climits>
@@ -162,7 +162,7 @@ void MeasurementTestCycle::readSettings()
         break;
     }
     case Controller::HFLeakageTest: {
-        QSettings s;
+        Settings s;
         m_testCode = s.value(Key_CurrentHFTest_TestCode, Default_CurrentHFTest_TestCode).toInt();
         m_currentLoad = s.value(Key_CurrentHFTest_TestLoad, Default_CurrentHFTest_TestLoad).toDouble();
         m_testLimit = s.value(Key_CurrentHFTest_TestLimit, Default_CurrentHFTest_TestLimit).toInt();

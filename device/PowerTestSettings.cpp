@@ -2,13 +2,12 @@
 
 #include "DeviceLog.h"
 #include "PowerTestSettingsKeys.h"
+#include "Settings.h"
 #include "SharedDefaults.h"
-
-#include <QSettings>
 
 int PowerTestSettings::loadIncrement(Report report)
 {
-    const int increment = QSettings().value(Key_LoadIncrement, Default_LoadIncrement).toInt();
+    const int increment = Settings().value(Key_LoadIncrement, Default_LoadIncrement).toInt();
     if (increment > 0)
         return increment;
     if (report == WarnIfRefused)
@@ -25,7 +24,7 @@ double PowerTestSettings::maximumLoad(int increment)
 PowerTestSettings PowerTestSettings::ofSection(int section)
 {
     const PowerTestSettingsKeys keys = PowerTestSettingsKeys::ofSection(section);
-    QSettings s;
+    Settings s;
     PowerTestSettings test;
     test.testCode = s.value(keys.testCode, keys.defaultTestCode).toInt();
     test.startLoad = s.value(keys.startLoad, keys.defaultStartLoad).toDouble();

@@ -3,8 +3,8 @@
 #include "AvrTtyHandler.h"
 #include "Backend.h"
 #include "DeviceLog.h"
+#include "Settings.h"
 
-#include <QSettings>
 #include <QtEndian>
 
 #include <cmath>
@@ -217,7 +217,7 @@ void ReturnElectrodeMonitoringControllerImplPrivate::ioAvrDataReceived(QByteArra
         float version = 0.0f;
         if (!readFloat(m_reply, 0.0f, kLargestVersion, version))
             version = 0.0f;
-        QSettings().setValue(QStringLiteral("IO_AVR_Version"), version);
+        Settings().setValue(QStringLiteral("IO_AVR_Version"), version);
         return;
     }
     default:
@@ -270,7 +270,7 @@ void ReturnElectrodeMonitoringControllerImplPrivate::timeout()
         } else {
             // An answer that stopped short holds no number.
             qCDebug(lcRem) << "REM: version reply too short for a number:" << m_reply.toHex();
-            QSettings().setValue(QStringLiteral("IO_AVR_Version"), 0.0f);
+            Settings().setValue(QStringLiteral("IO_AVR_Version"), 0.0f);
         }
         break;
     default:

@@ -93,6 +93,17 @@ bool writeAll(int fd, const char *data, qint64 size)
     return true;
 }
 
+bool syncDirectory(const QString &directory)
+{
+    const int fd = ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    // A close interrupted by a signal has still released the descriptor on Linux.
+    const bool closed = ::close(fd) == 0 || errno == EINTR;
+    return synced && closed;
+}
+
 int execute(const QString &commandLine)
 {
     const QStringList args = commandLine.split(QLatin1Char(' '), Qt::SkipEmptyParts);

@@ -31,6 +31,12 @@ QByteArray nativePath(const QString &absolutePath);
 // other error, with errno telling which.
 bool writeAll(int fd, const char *data, qint64 size);
 
+// Flushes a directory's entries to the medium, so that a file created,
+// renamed into place or removed in it stays so after a power loss: a file's
+// own fsync() leaves the directory entry in the cache. True when done, or when
+// the file system has no directory to flush (EINVAL).
+bool syncDirectory(const QString &directory);
+
 // Runs a shell command line the way the instrument does with QProcess::execute:
 // split at blanks into a program and its arguments, found through PATH, run to
 // its end while the caller waits. Returns the exit status, -2 when the program

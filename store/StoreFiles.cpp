@@ -1,6 +1,7 @@
 #include "StoreFiles.h"
 
 #include "Platform.h"
+#include "StoreLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,19 +30,6 @@ bool closeChecked(int fd)
 {
     // A close interrupted by a signal has still released the descriptor on Linux.
     return ::close(fd) == 0 || errno == EINTR;
-}
-
-// Makes the rename itself durable: without it a power loss can bring back the
-// old directory entry, or none at all on a freshly created file.
-bool syncDirectory(const QString &directory)
-{
-    const QByteArray native = QFile::encodeName(directory);
-    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    // A file system that cannot sync a directory (EINVAL) has nothing to flush.
-    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
-    return closeChecked(fd) && synced;
 }
 
 } // namespace
@@ -97,7 +85,9 @@ bool StoreFiles::writeAtomically(const QString &path, const QByteArray &bytes)
         ::unlink(nativeTemp.constData());
         return false;
     }
-    return syncDirectory(QFileInfo(path).path());
+    // Makes the rename itself durable: without it a power loss can bring back
+    // the old directory entry, or none at all on a freshly created file.
+    return Platform::syncDirectory(QFileInfo(path).path());
 }
 
 void StoreFiles::removeStaleTemps(const QString &directory)
@@ -112,7 +102,14 @@ void StoreFiles::removeStaleTemps(const QString &directory)
 bool StoreFiles::removeFile(const QString &path)
 {
     const FileRemoval &removal = fileRemoval();
-    return removal ? removal(path) : QFile::remove(path);
+    if (!(removal ? removal(path) : QFile::remove(path)))
+        return false;
+    // Without the directory flushed a power loss can bring the entry back: a
+    // deleted result listed again, a renamed sequence under both names. The
+    // file is gone for this run either way, so the removal still counts.
+    if (!Platform::syncDirectory(QFileInfo(path).path()))
+        qCWarning(lcStore).noquote() << "StoreFiles: the removal of" << path << "could not be flushed to the medium";
+    return true;
 }
 
 void StoreFiles::setFileRemoval(FileRemoval removal)

@@ -54,8 +54,9 @@ public:
 
     // Removes the file of a stored item: every removal of a sequence or a
     // result file by the stores goes through here (a delete, and both
-    // removals of a sequence rename). False when the file could not be
-    // removed; a directory at path is never removed.
+    // removals of a sequence rename). The removal is flushed to the medium
+    // with the directory. False when the file could not be removed; a
+    // directory at path is never removed.
     static bool removeFile(const QString &path);
 
     // Removes one file; false when it could not.

@@ -1,13 +1,13 @@
 #include "TransferFile.h"
 
 #include "LogText.h"
+#include "Settings.h"
 #include "SharedDefaults.h"
 #include "ZkVqrTransferRecords.h"
 
 #include <QBuffer>
 #include <QDataStream>
 #include <QIODevice>
-#include <QSettings>
 
 #include <algorithm>
 
@@ -20,7 +20,7 @@ constexpr int CountOffset = Zk::VqrStartOfTransfer::CountOffset;
 
 QByteArray TransferFile::startOfTransfer(int count)
 {
-    QSettings settings;
+    Settings settings;
     Zk::VqrStartOfTransfer start;
     start.testerType = Zk::VqrFixedLengthString<20>(QString::fromLatin1(TesterType));
     start.testerSerialNumber = QString::fromLatin1(

@@ -5,11 +5,11 @@
 #include "LogText.h"
 #include "MeasurementBoardController.h"
 #include "RemoteLoadBank.h"
+#include "Settings.h"
 #include "SharedDefaults.h"
 #include "TtyHandler.h"
 
 #include "ServiceLog.h"
-#include <QSettings>
 
 namespace {
 const char CR = '\r';
@@ -169,7 +169,7 @@ bool ScreenRemoteControlPrivate::replyValue(float value)
 
 bool ScreenRemoteControlPrivate::ProcessIDN()
 {
-    QSettings settings;
+    Settings settings;
     const QString serial = QString::fromLatin1(
         settings.value(QLatin1String(Key_Measurement_Serial_Number), Default_Measurement_Serial_Number).toByteArray());
     const float version = settings.value(QLatin1String(Key_Display_Version), Default_Display_Version).toFloat();
@@ -298,7 +298,7 @@ bool ScreenRemoteControlPrivate::ProcessInt(QString part)
     // The load stays applied until the PC switches it off.
     m_controller->EnableOnOffTimer(false);
 
-    QSettings settings;
+    Settings settings;
     settings.setValue(QLatin1String(Key_CurrentContPowerTest_TestCode), RemoteTestCode);
     settings.setValue(QLatin1String(Key_CurrentContPowerTest_StartLoad), m_load);
     settings.setValue(QLatin1String(Key_CurrentContPowerTest_StartDelay), RemoteStartDelayMs);
@@ -320,7 +320,7 @@ bool ScreenRemoteControlPrivate::ProcessInt(QString part)
 
 bool ScreenRemoteControlPrivate::ProcessOFF()
 {
-    QSettings().setValue(QLatin1String(Key_CurrentContPowerTest_StartLoad), int(maxOstVarneLoad));
+    Settings().setValue(QLatin1String(Key_CurrentContPowerTest_StartLoad), int(maxOstVarneLoad));
     if (m_loadBank)
         m_loadBank->startLoadOff();
     m_rmsVoltage = 0.f;

@@ -11,6 +11,7 @@
 #include "ScreenMemoryUsage.h"
 #include "ScreensLog.h"
 #include "SequenceStepSettings.h"
+#include "Settings.h"
 #include "TestResultManager.h"
 #include "TestScreenExitCode.h"
 #include "TestSequenceManager.h"
@@ -19,7 +20,6 @@
 #include <QEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QSettings>
 
 ScreenAutoModeAssetId::ScreenAutoModeAssetId(QWidget *parent)
     : ScreenBase(parent)
@@ -101,7 +101,7 @@ int ScreenAutoModeAssetId::runTest(Zk::VqrTestSequenceElement *element)
     if (!element)
         return TestScreenExitCode::TestAborted;
     {
-        QSettings settings;
+        Settings settings;
         if (!SequenceStepSettings::writeKeys(*element, settings, SequenceStepSettings::WriteRemKeys, m_sequences))
             return TestScreenExitCode::TestAborted;
     }

@@ -15,6 +15,7 @@
 #include "ScreensLog.h"
 #include "SequenceElementReadBack.h"
 #include "SequenceStepSettings.h"
+#include "Settings.h"
 #include "TestScreenExitCode.h"
 #include "TestSequenceManager.h"
 #include "ZkVqrMedicalApplianceResult.h"
@@ -22,7 +23,6 @@
 #include "ZkVqrTestSequenceElements.h"
 
 #include <QEvent>
-#include <QSettings>
 
 namespace {
 
@@ -254,7 +254,7 @@ void ScreenTestSequencesEdit::editHfStep(Zk::VqrTestSequenceElement *step)
 {
     // The page reads the keys while it is built; after UPDATE the same
     // settings object reads back what the pages saved.
-    QSettings settings;
+    Settings settings;
     if (!SequenceStepSettings::writeKeys(*step, settings, SequenceStepSettings::LeaveRemKeys)) {
         qCWarning(lcScreens) << "ScreenTestSequencesEdit: the HF leakage step holds no test code";
         return;
@@ -267,7 +267,7 @@ void ScreenTestSequencesEdit::editHfStep(Zk::VqrTestSequenceElement *step)
 
 void ScreenTestSequencesEdit::editPowerStep(Zk::VqrTestSequenceElement *step)
 {
-    QSettings settings;
+    Settings settings;
     if (!SequenceStepSettings::writeKeys(*step, settings, SequenceStepSettings::LeaveRemKeys))
         return;
     const auto section = MeasurementBoardController::SECTION(SequenceStepSettings::section(step->id));

@@ -10,12 +10,12 @@
 #include "ScreenViewDataUserTestSettings.h"
 #include "ScreensLog.h"
 #include "SequenceStepSettings.h"
+#include "Settings.h"
 #include "TestResultManager.h"
 #include "TestSequenceManager.h"
 #include "ZkVqrTestSequenceElements.h"
 
 #include <QEvent>
-#include <QSettings>
 
 ScreenViewDataTestSequences::ScreenViewDataTestSequences(QWidget *parent)
     : ScreenTestSequencesEdit(parent)
@@ -77,7 +77,7 @@ void ScreenViewDataTestSequences::viewStep(int row)
     if (SequenceStepSettings::isRunnable(*step)) {
         {
             // Every key before the screen is built: the pages read them then.
-            QSettings settings;
+            Settings settings;
             SequenceStepSettings::writeKeys(*step, settings, SequenceStepSettings::LeaveRemKeys, sequences);
         }
         switch (SequenceStepSettings::family(step->id)) {

@@ -3,6 +3,7 @@
 #include "Backend.h"
 #include "MeasurementBoardController.h"
 #include "ResultField.h"
+#include "Settings.h"
 #include "SharedDefaults.h"
 #include "TestResultManager.h"
 #include "TestScreenExitCode.h"
@@ -12,7 +13,6 @@
 #include "ZkVqrTestResultFactory.h"
 
 #include <QDebug>
-#include <QSettings>
 
 #include <cmath>
 #include <limits>
@@ -53,7 +53,7 @@ void fill(Element *element, const Readings &r, quint16 esuPower)
 ScreenAutoModeContPowerTestRunning::ScreenAutoModeContPowerTestRunning(QWidget *parent)
     : ScreenContPowerTestRunning(parent)
 {
-    QSettings settings;
+    Settings settings;
     if (section == MeasurementBoardController::ContinuousPowerTest) {
         lowerLimit = settings.value(Key_CurrentContPowerTest_LowerLimit, 0).toInt();
         upperLimit = settings.value(Key_CurrentContPowerTest_UpperLimit, 0).toInt();
@@ -100,7 +100,7 @@ Zk::VqrTestResultElement *ScreenAutoModeContPowerTestRunning::createResultElemen
     else
         return nullptr;
 
-    QSettings settings;
+    Settings settings;
     const char *powerKey = section == MeasurementBoardController::ContinuousPowerTest ? Key_CurrentContPowerTest_Power
                                                                                       : Key_CurrentExtPowerTest_Power;
     const quint16 esuPower = ResultField::fromInt(settings.value(powerKey, 0).toInt());

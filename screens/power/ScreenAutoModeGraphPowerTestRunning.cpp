@@ -2,6 +2,7 @@
 
 #include "Backend.h"
 #include "ResultField.h"
+#include "Settings.h"
 #include "SharedDefaults.h"
 #include "TestResultManager.h"
 #include "TestScreenExitCode.h"
@@ -9,8 +10,6 @@
 #include "VqrTestElementId.h"
 #include "ZkVqrTestResultElements.h"
 #include "ZkVqrTestResultFactory.h"
-
-#include <QSettings>
 
 namespace {
 
@@ -51,7 +50,7 @@ bool ScreenAutoModeGraphPowerTestRunning::buildResults()
 {
     const quint8 id
         = limitsUnit == TestSequenceManager::LIMITS_WATTS ? VqrIdGraphPowerTestP2P : VqrIdGraphCurrentTestP2P;
-    const quint16 esuPower = ResultField::fromInt(QSettings().value(Key_CurrentGraphPowerTest_Power, 0).toInt());
+    const quint16 esuPower = ResultField::fromInt(Settings().value(Key_CurrentGraphPowerTest_Power, 0).toInt());
     const TestSequenceManager *graphs = Backend::instance()->testSequenceManager();
     // The sweep never records more points than the count byte holds.
     const quint8 count = quint8(testDataList.size());

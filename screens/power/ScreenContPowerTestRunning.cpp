@@ -6,10 +6,10 @@
 #include "RunningPowerScreen.h"
 #include "ScreenContPowerTestRunningPrivate.h"
 #include "ScreensLog.h"
+#include "Settings.h"
 #include "SharedDefaults.h"
 
 #include <QPushButton>
-#include <QSettings>
 
 ScreenContPowerTestRunning::ScreenContPowerTestRunning(QWidget *parent)
     : ScreenBase(parent)
@@ -24,7 +24,7 @@ ScreenContPowerTestRunning::ScreenContPowerTestRunning(QWidget *parent)
     setSoftKeyText(F3, tr("SHOW\nDIAGRAM", "Soft key: show the circuit diagram"));
     setSoftKeyText(F4, QString());
 
-    QSettings settings;
+    Settings settings;
     section = settings.value(Key_CurrentPowerTest_TestType, Default_CurrentPowerTest_TestType).toInt();
     limitsUnit = settings.value(Key_CurrentPowerTest_TestLimits, Default_CurrentPowerTest_TestLimits).toInt();
     // The high-duty-cycle limits belong to the instrument's own load only.

@@ -7,11 +7,11 @@
 #include "RunningPowerScreen.h"
 #include "ScreenGraphPowerTestRunningPrivate.h"
 #include "ScreensLog.h"
+#include "Settings.h"
 #include "SharedDefaults.h"
 #include "ZkVqrTestResultElements.h"
 
 #include <QPushButton>
-#include <QSettings>
 #include <QWheelEvent>
 
 namespace {
@@ -44,7 +44,7 @@ ScreenGraphPowerTestRunning::ScreenGraphPowerTestRunning(TestSequenceManager::UN
     setTitle(unit == TestSequenceManager::LIMITS_MILLIAMPS ? tr("Graph Current Test", "Screen title")
                                                            : tr("Graph Power Test", "Screen title"));
 
-    QSettings settings;
+    Settings settings;
     testCode = settings.value(Key_CurrentGraphPowerTest_TestCode, Default_CurrentGraphPowerTest_TestCode).toInt();
     testPoints = settings.value(Key_CurrentGraphPowerTest_TestPoints, Default_CurrentGraphPowerTest_TestPoints).toInt();
     currentLoad

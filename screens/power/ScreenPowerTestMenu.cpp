@@ -3,15 +3,14 @@
 #include "Canvas.h"
 #include "ScreenExitCode.h"
 #include "ScreenPowerTestSettingsPage1.h"
+#include "Settings.h"
 #include "SharedDefaults.h"
-
-#include <QSettings>
 
 namespace {
 
 bool externalLoadEnabled()
 {
-    return QSettings().value(Key_ExternalLoadEnable, Default_ExternalLoadEnable).toBool();
+    return Settings().value(Key_ExternalLoadEnable, Default_ExternalLoadEnable).toBool();
 }
 
 } // namespace

@@ -9,13 +9,13 @@
 #include "ScreenHFLeakageTestSettingsPage2.h"
 #include "ScreenPowerTestSettingsPage1Private.h"
 #include "ScreenTestSequenceEditRefGraph.h"
+#include "Settings.h"
 #include "SharedDefaults.h"
 #include "TestScreenExitCode.h"
 #include "TestStartCheck.h"
 
 #include <QPointer>
 #include <QPushButton>
-#include <QSettings>
 
 ScreenPowerTestSettingsPage1::ScreenPowerTestSettingsPage1(QWidget *parent)
     : ScreenBase(parent)
@@ -113,7 +113,7 @@ void ScreenPowerTestSettingsPage1::applyValidity(bool valid)
 
 void ScreenPowerTestSettingsPage1::saveCurrentTestSettings()
 {
-    QSettings settings;
+    Settings settings;
     settings.setValue(Key_CurrentPowerTest_TestType, section);
     settings.setValue(Key_CurrentPowerTest_TestLimits, limitsUnit);
 

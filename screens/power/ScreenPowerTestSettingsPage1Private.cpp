@@ -6,10 +6,9 @@
 #include "Backend.h"
 #include "PowerTestSettings.h"
 #include "PowerTestSettingsKeys.h"
+#include "Settings.h"
 #include "SharedDefaults.h"
 #include "ZkVqrTestSequenceElements.h"
-
-#include <QSettings>
 
 namespace {
 
@@ -61,7 +60,7 @@ ScreenPowerTestSettingsPage1Private::~ScreenPowerTestSettingsPage1Private() = de
 void ScreenPowerTestSettingsPage1Private::setTestType(MeasurementBoardController::SECTION newSection)
 {
     section = newSection;
-    QSettings settings;
+    Settings settings;
     const int increment = PowerTestSettings::loadIncrement();
     const bool highDutyCycleEnable = settings.value(Key_HighDutyCycleEnable, Default_HighDutyCycleEnable).toBool();
 
@@ -144,7 +143,7 @@ void ScreenPowerTestSettingsPage1Private::configureSection(int increment, double
 
 void ScreenPowerTestSettingsPage1Private::loadSettings(bool highDutyCycleEnable)
 {
-    QSettings settings;
+    Settings settings;
     const PowerTestSettingsKeys keys = PowerTestSettingsKeys::ofSection(section);
 
     setButtonsFromTestCode(settings.value(keys.testCode, keys.defaultTestCode).toInt());

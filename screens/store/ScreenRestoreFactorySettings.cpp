@@ -5,6 +5,7 @@
 #include "ScreenExitCode.h"
 #include "ScreenInfo.h"
 #include "ScreenRestoreFactorySettingsPrivate.h"
+#include "Settings.h"
 #include "TestResultManager.h"
 #include "TestSequenceManager.h"
 
@@ -59,7 +60,7 @@ void ScreenRestoreFactorySettings::restore()
 
     QStringList failures;
     if (d->isRestoreSettingsChecked()) {
-        QSettings settings;
+        Settings settings;
         settings.clear();
         // Written back now, so that "sync" below puts the empty store on the partition.
         settings.sync();

@@ -1,10 +1,10 @@
 #include "LimitBarWidget.h"
 
 #include "LimitBarWidgetPrivate.h"
+#include "Settings.h"
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QSettings>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -67,7 +67,7 @@ void LimitBarWidget::setLimits(float lower, float upper)
         return;
     // Opened only for a change: each settings object reads the file and
     // writes it back, which would stall the screen for nothing.
-    QSettings settings;
+    Settings settings;
     if (lowerChanged) {
         d->lowerLimit = lower;
         settings.setValue(QStringLiteral("REM/LowerLimit"), lower);

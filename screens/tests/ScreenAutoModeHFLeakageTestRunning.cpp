@@ -2,14 +2,13 @@
 
 #include "Backend.h"
 #include "ResultField.h"
+#include "Settings.h"
 #include "SharedDefaults.h"
 #include "TestResultManager.h"
 #include "TestScreenExitCode.h"
 #include "VqrTestElementId.h"
 #include "ZkVqrTestResultElements.h"
 #include "ZkVqrTestResultFactory.h"
-
-#include <QSettings>
 
 namespace {
 
@@ -53,7 +52,7 @@ Zk::VqrTestResultElementHfTest *ScreenAutoModeHFLeakageTestRunning::createResult
 {
     auto *element
         = static_cast<Zk::VqrTestResultElementHfTest *>(Zk::VqrTestResultFactory::createElement(VqrIdHfLeakageTest));
-    element->EsuPowerSetting = ResultField::fromInt(QSettings().value(Key_CurrentHFTest_Power, 0).toInt());
+    element->EsuPowerSetting = ResultField::fromInt(Settings().value(Key_CurrentHFTest_Power, 0).toInt());
     element->LoadResistance = ResultField::fromInt(load);
     element->TestConfig = ResultField::fromInt(testCode);
     // Only what was measured is stored: a test whose time ran out before its

@@ -6,10 +6,10 @@
 #include "ScreenHFLeakageTestRunningPrivate.h"
 #include "ScreenHFLeakageTestSettingsPage2.h"
 #include "ScreensLog.h"
+#include "Settings.h"
 #include "SharedDefaults.h"
 
 #include <QPushButton>
-#include <QSettings>
 
 ScreenHFLeakageTestRunning::ScreenHFLeakageTestRunning(QWidget *parent)
     : ScreenBase(parent)
@@ -23,7 +23,7 @@ ScreenHFLeakageTestRunning::ScreenHFLeakageTestRunning(QWidget *parent)
     setScreenWidget(d);
     connect(this, &ScreenBase::messageReturned, this, &ScreenHFLeakageTestRunning::messageReturned);
 
-    QSettings settings;
+    Settings settings;
     testCode = settings.value(Key_CurrentHFTest_TestCode, Default_CurrentHFTest_TestCode).toInt();
     load = settings.value(Key_CurrentHFTest_TestLoad, Default_CurrentHFTest_TestLoad).toInt();
     limit = settings.value(Key_CurrentHFTest_TestLimit, Default_CurrentHFTest_TestLimit).toInt();

@@ -7,12 +7,12 @@
 #include "ScreenExitCode.h"
 #include "ScreenHFLeakageTestSettingsPage1Private.h"
 #include "ScreenHFLeakageTestSettingsPage2.h"
+#include "Settings.h"
 #include "SharedDefaults.h"
 #include "TestScreenExitCode.h"
 
 #include <QPointer>
 #include <QPushButton>
-#include <QSettings>
 
 ScreenHFLeakageTestSettingsPage1::ScreenHFLeakageTestSettingsPage1(QWidget *parent)
     : ScreenBase(parent)
@@ -92,7 +92,7 @@ void ScreenHFLeakageTestSettingsPage1::setNextEnabled(bool enable)
 
 void ScreenHFLeakageTestSettingsPage1::writeSettings() const
 {
-    QSettings settings;
+    Settings settings;
     settings.setValue(Key_CurrentHFTest_TestTime, getTestTime());
     settings.setValue(Key_CurrentHFTest_OnTime, getOnTime());
     settings.setValue(Key_CurrentHFTest_OffTime, getOffTime());

@@ -1,8 +1,7 @@
 #include "ScreenHFLeakageTestSettingsPage1Private.h"
 
+#include "Settings.h"
 #include "SharedDefaults.h"
-
-#include <QSettings>
 
 ScreenHFLeakageTestSettingsPage1Private::ScreenHFLeakageTestSettingsPage1Private(QWidget *parent)
     : QFrame(parent)
@@ -17,7 +16,7 @@ ScreenHFLeakageTestSettingsPage1Private::ScreenHFLeakageTestSettingsPage1Private
 
     // Each field clamps a stored value outside its range; the duty cycle and
     // its colour follow the times as they load.
-    QSettings settings;
+    Settings settings;
     ui.testTimeSpin->setValue(settings.value(Key_CurrentHFTest_TestTime, Default_CurrentHFTest_TestTime).toInt());
     ui.startDelaySpin->setValue(settings.value(Key_CurrentHFTest_StartDelay, Default_CurrentHFTest_StartDelay).toInt());
     ui.onTimeSpin->setValue(settings.value(Key_CurrentHFTest_OnTime, Default_CurrentHFTest_OnTime).toInt());

@@ -6,12 +6,12 @@
 #include "ScreenExitCode.h"
 #include "ScreenHFLeakageTestRunning.h"
 #include "ScreenHFLeakageTestSettingsPage2Private.h"
+#include "Settings.h"
 #include "SharedDefaults.h"
 #include "TestScreenExitCode.h"
 #include "TestStartCheck.h"
 
 #include <QPointer>
-#include <QSettings>
 
 ScreenHFLeakageTestSettingsPage2::ScreenHFLeakageTestSettingsPage2(bool viewOnly, QWidget *parent)
     : ScreenBase(parent)
@@ -109,7 +109,7 @@ void ScreenHFLeakageTestSettingsPage2::setAutoModeEnabled(bool enable)
 
 void ScreenHFLeakageTestSettingsPage2::writeTestKeys() const
 {
-    QSettings settings;
+    Settings settings;
     settings.setValue(Key_CurrentHFTest_TestCode, int(currentTestCode()));
     settings.setValue(Key_CurrentHFTest_TestLoad, currentLoad());
     settings.setValue(Key_CurrentHFTest_TestLimit, currentLimit());

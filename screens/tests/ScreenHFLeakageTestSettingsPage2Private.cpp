@@ -1,5 +1,6 @@
 #include "ScreenHFLeakageTestSettingsPage2Private.h"
 
+#include "Settings.h"
 #include "SlideShowWidget.h"
 
 #include <QAbstractSpinBox>
@@ -10,7 +11,6 @@
 #include "SharedDefaults.h"
 
 #include <QEasingCurve>
-#include <QSettings>
 #include <QWheelEvent>
 
 namespace {
@@ -27,7 +27,7 @@ ScreenHFLeakageTestSettingsPage2Private::ScreenHFLeakageTestSettingsPage2Private
 {
     ui.setupUi(this);
 
-    QSettings settings;
+    Settings settings;
     // The load field follows the load grid of the measurement firmware.
     const int increment = PowerTestSettings::loadIncrement();
     ui.loadSpin->setSingleStep(increment);

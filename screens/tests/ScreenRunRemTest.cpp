@@ -4,12 +4,12 @@
 #include "ReturnElectrodeMonitoringController.h"
 #include "ScreenExitCode.h"
 #include "ScreenRunRemTestPrivate.h"
+#include "Settings.h"
 #include "SharedDefaults.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPushButton>
-#include <QSettings>
 
 #include <cmath>
 
@@ -115,7 +115,7 @@ void ScreenRunRemTest::calibrationStarted()
 
 void ScreenRunRemTest::calibrationFinished(int maxResistance)
 {
-    const float lower = float(QSettings().value(QLatin1String(Key_REM_LowerRange), Default_REM_LowerRange).toDouble());
+    const float lower = float(Settings().value(QLatin1String(Key_REM_LowerRange), Default_REM_LowerRange).toDouble());
     d->enableBar();
     if (maxResistance > 0 && std::isfinite(lower) && float(maxResistance) > lower) {
         d->lowerRangeEnd = lower;

@@ -2,6 +2,7 @@
 
 #include "Backend.h"
 #include "ReturnElectrodeMonitoringController.h"
+#include "Settings.h"
 #include "SharedDefaults.h"
 
 #include <QSettings>
@@ -33,7 +34,7 @@ ScreenRunRemTestPrivate::ScreenRunRemTestPrivate(QWidget *parent)
     ui.upLimitSpin->setAccelerationParameters(10.0f, 1.8f);
     ui.downLimitSpin->setAccelerationParameters(10.0f, 1.8f);
 
-    const QSettings settings;
+    const Settings settings;
     const float lowerLimit = readFloat(settings, Key_REM_LowerLimit, Default_REM_LowerLimit);
     const float upperLimit = readFloat(settings, Key_REM_UpperLimit, Default_REM_UpperLimit);
     lowerRangeEnd = readFloat(settings, Key_REM_LowerRange, Default_REM_LowerRange);
@@ -69,7 +70,7 @@ ScreenRunRemTestPrivate::ScreenRunRemTestPrivate(QWidget *parent)
 
 ScreenRunRemTestPrivate::~ScreenRunRemTestPrivate()
 {
-    QSettings().setValue(QLatin1String(Key_REM_CurrentResistanceValue), ui.barWidget->value());
+    Settings().setValue(QLatin1String(Key_REM_CurrentResistanceValue), ui.barWidget->value());
 }
 
 ReturnElectrodeMonitoringController *ScreenRunRemTestPrivate::remController() const
@@ -251,7 +252,7 @@ void ScreenRunRemTestPrivate::disableBar()
 void ScreenRunRemTestPrivate::setCalibratedRange(float maximum)
 {
     {
-        QSettings settings;
+        Settings settings;
         settings.setValue(QLatin1String(Key_REM_LowerRange), lowerRangeEnd);
         settings.setValue(QLatin1String(Key_REM_UpperRange), maximum);
     }

@@ -9,7 +9,9 @@
 #include "SimulatedUsbSerialGadget.h"
 #include "TestRoot.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSettings>
 #include <QTcpSocket>
@@ -119,6 +121,7 @@ private slots:
     void screenshotServerStreamsTheDisplay_data();
     void screenshotServerStreamsTheDisplay();
     void measurementCalRelaysEveryByteValueBothWays();
+    void startsAsUsualAfterASettingsSaveCutShort();
 
 private:
     std::unique_ptr<TestRoot> m_root;
@@ -335,6 +338,44 @@ void tst_ProgramProcess::measurementCalRelaysEveryByteValueBothWays()
     received.chop(1);
     QCOMPARE(received.toHex(' '), (startBytes + bytes).toHex(' '));
     QVERIFY(!program.output().contains(QLatin1String("ScreenStartup")));
+}
+
+void tst_ProgramProcess::startsAsUsualAfterASettingsSaveCutShort()
+{
+    SimulatedInstrument *instrument = m_root->instrument();
+    Measurement *measurement = instrument->measurementMicrocontroller();
+    measurement->clearFailures();
+    measurement->setVersion(5.0f, "AB-12345", "CT777");
+    measurement->setEepromStatus(0);
+    instrument->ioMicrocontroller()->setFailure(Io::NoFailure);
+
+    // What a switch-off in the middle of a settings save leaves: the lock
+    // made but not yet written (it names no process, so the toolkit would
+    // wait 30 s for it to grow stale before any save) and the whole new copy
+    // linked under its temporary name but not yet renamed over the file.
+    ProgramProcess program(m_root->root()->root());
+    const QString settingsPath = program.settingsPath();
+    QVERIFY(QDir().mkpath(QFileInfo(settingsPath).path()));
+    QFile::remove(settingsPath);
+    QFile lock(settingsPath + QStringLiteral(".lock"));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.close();
+    const QString leftover = settingsPath + QStringLiteral(".rcbXYG");
+    QFile copy(leftover);
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    QVERIFY(copy.write("[General]\nLoadIncrement=10\n") > 0);
+    copy.close();
+
+    QVERIFY(program.start());
+    // The handshake ends as on any start: the version timer of the start-up
+    // screen has not run out while a save waited.
+    QTRY_VERIFY2_WITH_TIMEOUT(program.output().contains(endedLine.arg(0)), qPrintable(program.output().right(1500)),
+                              60000);
+    QVERIFY(program.stop());
+    QVERIFY2(!program.output().contains(timedOutLine), qPrintable(program.output().right(1500)));
+    QCOMPARE(handshakeSettings(settingsPath), fullHandshake("5", "AB-12345", "CT777", "1.05", true));
+    QVERIFY(!QFile::exists(leftover));
+    QVERIFY(!QFile::exists(lock.fileName()));
 }
 
 void tst_ProgramProcess::screenshotServerStreamsTheDisplay_data()

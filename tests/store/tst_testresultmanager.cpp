@@ -385,13 +385,15 @@ void tst_TestResultManager::damagedResultIsRefusedListedAndLeftOutOfEveryExport_
     unended[1] = char(golden.at(1) - 2);
     QTest::newRow("without its end marker")
         << withChecksum(unended) << "its results do not end with the end marker 02 FF after its two blocks";
-    // The first block announces more bytes than the whole file holds, with
-    // the length, the checksum and the marker as a writer fills them: only
-    // the blocks' lengths tell, and a reader going by them reads past the file.
-    QByteArray blockPastEnd = golden;
-    blockPastEnd[9] = char(0x04);
-    QTest::newRow("first block longer than the file")
-        << withChecksum(blockPastEnd) << "its results do not end with the end marker 02 FF after its two blocks";
+    // Block 1 announces one byte more than the file holds; the header's
+    // length, the checksum and the marker are in place: reading on from
+    // where it claims to end would run past the bytes read.
+    QByteArray longFirstBlock = golden;
+    const int pastTheEnd = golden.size() - 8 + 1;
+    longFirstBlock[8] = char(pastTheEnd & 0xFF);
+    longFirstBlock[9] = char(pastTheEnd >> 8);
+    QTest::newRow("block 1 longer than the file")
+        << withChecksum(longFirstBlock) << "its results do not end with the end marker 02 FF after its two blocks";
 }
 
 void tst_TestResultManager::damagedResultIsRefusedListedAndLeftOutOfEveryExport()

@@ -10,11 +10,11 @@
 #include "ScreenSetupMenu.h"
 #include "ScreenStartup.h"
 #include "ScreenTimeDate.h"
+#include "Settings.h"
 #include "SharedDefaults.h"
 #include "SimulatedIoMicrocontroller.h"
 
 #include <QLabel>
-#include <QSettings>
 
 namespace {
 
@@ -46,7 +46,7 @@ bool messageUp(ScreenStartup &)
 // The versions and serial numbers the handshake leaves in the settings.
 void storeVersions(float measurement)
 {
-    QSettings settings;
+    Settings settings;
     settings.setValue(QLatin1String(Key_Measurement_AVR_Version), measurement);
     settings.setValue(QLatin1String(Key_IO_AVR_Version), 1.3f);
     settings.setValue(QLatin1String(Key_Display_Version), ScreenStartup::displayVersion);

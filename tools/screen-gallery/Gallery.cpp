@@ -3,9 +3,9 @@
 #include "GalleryData.h"
 #include "LanguageSettings.h"
 #include "LanguageSettingsImpl.h"
+#include "Settings.h"
 #include "Shot.h"
 
-#include <QSettings>
 #include <QtTest>
 
 #include <exception>
@@ -46,7 +46,7 @@ void Gallery::init()
     if (language != m_language)
         Backend::instance()->languageSettings()->setCurrentLanguage(path);
     else
-        QSettings().setValue(LanguageSettingsImpl::currentLanguageKey, path);
+        Settings().setValue(LanguageSettingsImpl::currentLanguageKey, path);
     m_language = language;
 }
 

@@ -20,6 +20,7 @@
 #include "ScreenViewDataContPowerTestResult.h"
 #include "ScreenViewDataGraphPowerTestResult.h"
 #include "ScreenViewDataPowerTestSettingsPage1.h"
+#include "Settings.h"
 #include "SharedDefaults.h"
 #include "SimulatedMeasurementMicrocontroller.h"
 #include "VqrTestElementId.h"
@@ -27,7 +28,6 @@
 
 #include <QCoreApplication>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTableWidget>
 
 #include <cmath>
@@ -76,7 +76,7 @@ double startLoad(Section section)
 // its table shows at once.
 void storePowerTest(Section section, Unit unit, int testTime = 10)
 {
-    QSettings s;
+    Settings s;
     const QString group = groupOf(section) + QLatin1Char('/');
     s.setValue(QLatin1String(Key_CurrentPowerTest_TestType), int(section));
     s.setValue(QLatin1String(Key_CurrentPowerTest_TestLimits), int(unit));
@@ -97,7 +97,7 @@ void storePowerTest(Section section, Unit unit, int testTime = 10)
 
 void powerMenu(Shot &shot, bool externalLoad)
 {
-    QSettings().setValue(QLatin1String(Key_ExternalLoadEnable), externalLoad);
+    Settings().setValue(QLatin1String(Key_ExternalLoadEnable), externalLoad);
     showPlain<ScreenPowerTestMenu>(shot);
 }
 
@@ -189,8 +189,8 @@ template<class T>
 void graphRunning(Shot &shot, Unit unit, GraphView view)
 {
     storePowerTest(Graph, unit);
-    QSettings().setValue(QLatin1String(Key_CurrentGraphPowerTest_OnTime), 60);
-    QSettings().setValue(QLatin1String(Key_CurrentGraphPowerTest_StartDelay), 59000);
+    Settings().setValue(QLatin1String(Key_CurrentGraphPowerTest_OnTime), 60);
+    Settings().setValue(QLatin1String(Key_CurrentGraphPowerTest_StartDelay), 59000);
     MeasurementBoardController *controller = shot.rig().controller;
     const SimulatedEsu &esu = shot.rig().mcu->esu();
     T screen(unit, Canvas::instance());

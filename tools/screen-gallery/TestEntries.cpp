@@ -24,11 +24,10 @@
 #include "ScreenViewDataRemTestSettings.h"
 #include "ScreenViewDataUserTest.h"
 #include "ScreenViewDataUserTestSettings.h"
+#include "Settings.h"
 #include "SharedDefaults.h"
 #include "VqrTestElementId.h"
 #include "ZkVqrTestResultElements.h"
-
-#include <QSettings>
 
 namespace {
 
@@ -44,7 +43,7 @@ using Mcu = SimulatedMeasurementMicrocontroller;
 // no off period blanks the verdict.
 void storeHfTest(int testTime = 10)
 {
-    QSettings s;
+    Settings s;
     s.setValue(Key_CurrentHFTest_TestCode, 8);
     s.setValue(Key_CurrentHFTest_TestLoad, 200);
     s.setValue(Key_CurrentHFTest_TestLimit, 150);
@@ -109,7 +108,7 @@ void hfRunning(Shot &shot, Run run, float current = 120.f)
 // REM: the stored resistance the bar opens at and the acceptance window.
 void storeRem()
 {
-    QSettings s;
+    Settings s;
     s.setValue(QStringLiteral("REM/CurrentResistanceValue"), 125.0f);
     s.setValue(QStringLiteral("REM/LowerLimit"), 100.0f);
     s.setValue(QStringLiteral("REM/UpperLimit"), 400.0f);

@@ -1,0 +1,45 @@
+#include "Settings.h"
+
+#include "Platform.h"
+#include "PlatformLog.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+Settings::Settings(QObject *parent)
+    : QSettings(parent)
+    , m_stamp(stampOf(fileName()))
+{
+}
+
+Settings::~Settings()
+{
+    sync();
+    const QString file = fileName();
+    if (stampOf(file) != m_stamp && !Platform::syncDirectory(QFileInfo(file).path()))
+        qCWarning(lcPlatform).noquote() << "Settings: the save of" << file << "could not be flushed to the medium";
+}
+
+bool Settings::FileStamp::operator==(const FileStamp &other) const
+{
+    return exists == other.exists && device == other.device && inode == other.inode && size == other.size
+        && modifiedNs == other.modifiedNs && changedNs == other.changedNs;
+}
+
+Settings::FileStamp Settings::stampOf(const QString &path)
+{
+    FileStamp stamp;
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return stamp;
+    constexpr qint64 nsPerSecond = 1000000000;
+    stamp.exists = true;
+    stamp.device = quint64(info.st_dev);
+    stamp.inode = quint64(info.st_ino);
+    stamp.size = qint64(info.st_size);
+    stamp.modifiedNs = qint64(info.st_mtim.tv_sec) * nsPerSecond + info.st_mtim.tv_nsec;
+    stamp.changedNs = qint64(info.st_ctim.tv_sec) * nsPerSecond + info.st_ctim.tv_nsec;
+    return stamp;
+}
