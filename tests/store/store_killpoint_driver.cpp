@@ -14,6 +14,8 @@
 
 #include "KillPointFixture.h"
 #include "Platform.h"
+#include "Settings.h"
+#include "SettingsLeftovers.h"
 #include "SharedDefaults.h"
 #include "StoreFiles.h"
 #include "TestResultManager.h"
@@ -224,7 +226,7 @@ const std::map<std::string, Scenario> &scenarios()
         { "settings save",
           { {},
             [](Stores &) {
-                QSettings settings;
+                Settings settings;
                 settings.setValue(Key_CurrentHFTest_TestLoad, 400);
                 settings.setValue(Key_CurrentHFTest_OnTime, 12);
                 settings.sync();
@@ -235,11 +237,11 @@ const std::map<std::string, Scenario> &scenarios()
 }
 
 // What the program's start does to the settings store before anything reads
-// it. Nothing yet: the start-up recovery of a settings save cut short (a
-// leftover lock and temporary copies) belongs here once the program has it,
-// and the test then also requires the settings folder to be clean
-// (SettingsLeftoversRemovedAtStart in tst_killpoints.cpp).
-void recoverSettingsAtStart() { }
+// it: a lock and temporary copies that a cut-short save left are removed.
+void recoverSettingsAtStart()
+{
+    SettingsLeftovers::remove(QSettings().fileName());
+}
 
 QByteArray printable(const QString &text)
 {

@@ -21,13 +21,6 @@ const QString SettingsFile = QStringLiteral("/mnt/data/settings/Zelvo/VXD218.con
 const QStringList Folders
     = { ResultDir, SequenceDir, QStringLiteral("/mnt/data/refGraphs"), SettingsDir, QLatin1String(DriveFolder) };
 
-// A settings save cut short leaves the toolkit's lock and temporary copies of
-// the settings file beside it, and the start does not remove them yet. Turn
-// this on with the start-up recovery of the settings store
-// (recoverSettingsAtStart() in store_killpoint_driver.cpp): from then on they
-// count as left behind like any other file.
-constexpr bool SettingsLeftoversRemovedAtStart = false;
-
 // What a kill may leave of a save.
 enum class Outcome {
     // The whole state as before the save or as after it: a save of one file,
@@ -44,11 +37,6 @@ using State = QMap<QString, QByteArray>;
 
 // An export's file on the drive, named with the clock time of the export.
 const QRegularExpression ExportName(QStringLiteral("^(Results|Sequences|CSV_Export)_\\d+_\\d{6}(\\.vqr|\\.csv)$"));
-
-bool isSettingsLeftover(const QString &path)
-{
-    return !SettingsLeftoversRemovedAtStart && path.startsWith(SettingsDir + QLatin1Char('/')) && path != SettingsFile;
-}
 
 // A file whose name holds the clock time of the save, which differs from one
 // run of the driver to the next, goes under its name with the time taken
@@ -92,14 +80,12 @@ State stateOf(const QString &root)
 }
 
 // True for a file that a kill may leave behind even after a start: one
-// matching a wildcard pattern of mayBeLeft, and the settings leftovers.
+// matching a wildcard pattern of mayBeLeft.
 bool mayBeLeft(const QString &path, const QStringList &patterns)
 {
-    return isSettingsLeftover(path) || std::any_of(patterns.cbegin(), patterns.cend(), [&](const QString &pattern) {
-               return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern))
-                   .match(path)
-                   .hasMatch();
-           });
+    return std::any_of(patterns.cbegin(), patterns.cend(), [&](const QString &pattern) {
+        return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern)).match(path).hasMatch();
+    });
 }
 
 State withoutLeftovers(State state, const QStringList &patterns)
