@@ -68,6 +68,7 @@ ScreenStartup::ScreenStartup(QWidget *parent)
         qCWarning(lcApp)
             << "ScreenStartup: the REM controller reports no IO data; the handshake stops at the IO version";
 
+    m_awaitingMeasurement = true;
     measurement->getFirmwareVersion();
     m_versionTimer->start(ms_versionTimeoutMs);
     setSoftKeysEnabled(false);
@@ -163,6 +164,7 @@ void ScreenStartup::versionDataReceived(float ver, QString serialNumber, QString
     // The controller has stored the version and both serial numbers.
     Q_UNUSED(serialNumber)
     Q_UNUSED(ctSerialNumber)
+    m_awaitingMeasurement = false;
     applyVersion(ver, true);
     Backend::instance()->remController()->sendGetVersionCommand();
 }
@@ -171,7 +173,11 @@ void ScreenStartup::ioDataReceived(QByteArray ba)
 {
     // Whatever the chunk holds, the IO microcontroller is there.
     Q_UNUSED(ba)
-    Backend::instance()->measurementController()->getCalStatus();
+    MeasurementBoardController *measurement = Backend::instance()->measurementController();
+    // A failed link sends nothing until it is reset.
+    if (measurement->getComandState() != MeasurementBoardController::CommsFailed)
+        m_awaitingMeasurement = true;
+    measurement->getCalStatus();
 }
 
 void ScreenStartup::eepromStatusReceived(char status)
@@ -190,6 +196,11 @@ void ScreenStartup::eepromStatusReceived(char status)
 
 void ScreenStartup::measureTxFailed()
 {
+    // A failure while nothing of the handshake is open is another screen's
+    // (a test run after the time-out), which shows it itself.
+    if (!m_awaitingMeasurement)
+        return;
+    m_awaitingMeasurement = false;
     // The controller's state still reads idle while this is emitted; the
     // failure itself is all there is to report.
     showMessage(tr("Communication Failure"));

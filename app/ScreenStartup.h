@@ -25,7 +25,10 @@ class ScreenStartupPrivate;
 // The calibration status ends the handshake: the screen lets go of the
 // controllers, and link failures and IO traffic of later tests no longer
 // reach it. Until then (after a time-out as well) every answer is still
-// handled, so a late status still reports a calibration fault.
+// handled, so a late status still reports a calibration fault. A link failure
+// is reported only while a request of the handshake to the measurement
+// microcontroller is open: a failure in a test run meanwhile is reported by
+// that test's screen.
 class ScreenStartup : public ScreenBase
 {
     Q_OBJECT
@@ -81,4 +84,6 @@ private:
     QTimer *m_versionTimer;
     // The connections to the controllers while the handshake runs.
     QList<QMetaObject::Connection> m_links;
+    // The version or calibration status request is on its way.
+    bool m_awaitingMeasurement = false;
 };

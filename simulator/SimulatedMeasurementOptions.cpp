@@ -10,7 +10,9 @@ SimulatedMeasurementOptions::SimulatedMeasurementOptions()
                                      "reading request, in ms; 0 answers at once. From 2000 on the program's "
                                      "answer time-out expires first: it asks again and still uses a late answer "
                                      "of the same phase; a graph step whose on period cannot hold two answers "
-                                     "ends with a communication failure (default %1)")
+                                     "ends with a communication failure. Above 2500, after a pause of 2.5 s or "
+                                     "more (Hold and release, a stop and a new start), an answer to a request "
+                                     "from before the pause can be taken for the new on period (default %1)")
                           .arg(DefaultMeasuringTimeMs),
                       QStringLiteral("ms"))
 {

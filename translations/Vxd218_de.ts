@@ -1157,7 +1157,7 @@ LIMIT</source>
 GRENZE</translation>
     </message>
     <message>
-        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage2.cpp" line="+41"/>
+        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage2.cpp" line="+48"/>
         <source>NEXT
 CIRCUIT</source>
         <comment>Soft key: step to the next circuit</comment>
@@ -1187,18 +1187,20 @@ DETAILS</translation>
     </message>
     <message>
         <location line="-79"/>
+        <location line="+122"/>
         <source>Communication Failure</source>
         <comment>Message: the measurement link failed</comment>
         <translation>Kommunikationsfehler</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-121"/>
+        <location line="+122"/>
         <source>OK</source>
         <comment>Message key</comment>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-125"/>
         <source>Measurement system hardware failure - DAC</source>
         <comment>Message: the measurement board reported a fault</comment>
         <translation>Hardwarefehler des Messsystems - DAC</translation>
@@ -2102,7 +2104,7 @@ VXD218</translation>
         <translation>ZEIT:</translation>
     </message>
     <message>
-        <location filename="../app/ScreenStartup.cpp" line="+94"/>
+        <location filename="../app/ScreenStartup.cpp" line="+95"/>
         <source>MENU</source>
         <comment>Menu item</comment>
         <translation>MENÜ</translation>
@@ -2146,7 +2148,7 @@ OST-VARNE</translation>
 218+</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+39"/>
         <source>Calibration constants corrupt</source>
         <translation>Kalibrierkonstanten beschädigt</translation>
     </message>
@@ -2156,7 +2158,7 @@ OST-VARNE</translation>
         <translation>Kalibrierdaten passen nicht zur Firmware, bitte die richtige Firmware laden</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Communication Failure</source>
         <translation>Kommunikationsfehler</translation>
     </message>

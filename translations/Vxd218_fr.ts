@@ -1151,7 +1151,7 @@ LIMIT</source>
 FUITE</translation>
     </message>
     <message>
-        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage2.cpp" line="+41"/>
+        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage2.cpp" line="+48"/>
         <source>NEXT
 CIRCUIT</source>
         <comment>Soft key: step to the next circuit</comment>
@@ -1181,18 +1181,20 @@ FIGURE</translation>
     </message>
     <message>
         <location line="-79"/>
+        <location line="+122"/>
         <source>Communication Failure</source>
         <comment>Message: the measurement link failed</comment>
         <translation>Échec de communication</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-121"/>
+        <location line="+122"/>
         <source>OK</source>
         <comment>Message key</comment>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-125"/>
         <source>Measurement system hardware failure - DAC</source>
         <comment>Message: the measurement board reported a fault</comment>
         <translation>Défaillance matérielle du système de mesure - DAC</translation>
@@ -2094,7 +2096,7 @@ VXD218</translation>
         <translation>HEURE :</translation>
     </message>
     <message>
-        <location filename="../app/ScreenStartup.cpp" line="+94"/>
+        <location filename="../app/ScreenStartup.cpp" line="+95"/>
         <source>MENU</source>
         <comment>Menu item</comment>
         <translation>MENU</translation>
@@ -2138,7 +2140,7 @@ OST-VARNE</translation>
 218+</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+39"/>
         <source>Calibration constants corrupt</source>
         <translation>Constantes d&apos;étalonnage corrompues</translation>
     </message>
@@ -2148,7 +2150,7 @@ OST-VARNE</translation>
         <translation>Étalonnage incompatible avec le micrologiciel : chargez le bon</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Communication Failure</source>
         <translation>Échec de communication</translation>
     </message>

@@ -1158,7 +1158,7 @@ LIMIT</source>
 DISPERS.</translation>
     </message>
     <message>
-        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage2.cpp" line="+41"/>
+        <location filename="../screens/tests/ScreenHFLeakageTestSettingsPage2.cpp" line="+48"/>
         <source>NEXT
 CIRCUIT</source>
         <comment>Soft key: step to the next circuit</comment>
@@ -1188,18 +1188,20 @@ DETTAGLI</translation>
     </message>
     <message>
         <location line="-79"/>
+        <location line="+122"/>
         <source>Communication Failure</source>
         <comment>Message: the measurement link failed</comment>
         <translation>Errore di comunicazione</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-121"/>
+        <location line="+122"/>
         <source>OK</source>
         <comment>Message key</comment>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-125"/>
         <source>Measurement system hardware failure - DAC</source>
         <comment>Message: the measurement board reported a fault</comment>
         <translation>Guasto hardware del sistema di misura - DAC</translation>
@@ -2104,7 +2106,7 @@ VXD218</translation>
         <translation>ORA:</translation>
     </message>
     <message>
-        <location filename="../app/ScreenStartup.cpp" line="+94"/>
+        <location filename="../app/ScreenStartup.cpp" line="+95"/>
         <source>MENU</source>
         <comment>Menu item</comment>
         <translation>MENU</translation>
@@ -2148,7 +2150,7 @@ OST-VARNE</translation>
 218+</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+39"/>
         <source>Calibration constants corrupt</source>
         <translation>Costanti di calibrazione danneggiate</translation>
     </message>
@@ -2158,7 +2160,7 @@ OST-VARNE</translation>
         <translation>I dati di calibrazione non corrispondono al firmware, caricare il firmware corretto</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Communication Failure</source>
         <translation>Errore di comunicazione</translation>
     </message>

@@ -13,6 +13,13 @@
 
 #include <QPointer>
 
+namespace {
+
+// Size of the green/red panel: the medium one, as the start check's.
+const int MediumMessage = 1;
+
+} // namespace
+
 ScreenHFLeakageTestSettingsPage2::ScreenHFLeakageTestSettingsPage2(bool viewOnly, QWidget *parent)
     : ScreenBase(parent)
     , d(new ScreenHFLeakageTestSettingsPage2Private(viewOnly, this))
@@ -139,13 +146,17 @@ void ScreenHFLeakageTestSettingsPage2::runTestAfterAnswer(std::function<void()> 
         Qt::QueuedConnection);
 }
 
-// A failed link is shown in both uses: the viewer covers the running screen
-// that stops its test on the same signal, and the operator must not have to
-// leave the diagram to learn of it. The red key closes the message and leaves
-// the viewer open.
+// The viewer covers the running screen that stops its test on the same
+// signal, and the operator must not have to leave the diagram to learn of it;
+// the red key closes the message and leaves the viewer open. The settings
+// page shows a failed link only while its start check waits for the board.
 void ScreenHFLeakageTestSettingsPage2::txFailed()
 {
-    m_startCheck->linkFailed();
+    if (viewOnly)
+        showGreenRedMessage(tr("Communication Failure", "Message: the measurement link failed"), QString(),
+                            tr("OK", "Message key"), MediumMessage, true);
+    else
+        m_startCheck->linkFailed();
 }
 
 // The viewer answers neither hardware-status answers nor its own messages: an

@@ -18,7 +18,7 @@ class TestStartCheck;
 //    power settings page open on F3. It shows one diagram, takes no input,
 //    ends with 0 on F1 or when the running test completes (testComplete())
 //    and with 1 on the red key, which makes the running screen stop its test.
-//    A failed link shows "Communication Failure" on it, as on the page.
+//    A failed link shows "Communication Failure" on it, whenever it fails.
 class ScreenHFLeakageTestSettingsPage2 : public ScreenBase
 {
     Q_OBJECT
@@ -49,7 +49,8 @@ public:
 public slots:
     // Closes the viewer: the test it was opened over has completed.
     void testComplete();
-    // Shows "Communication Failure", in both uses.
+    // "Communication Failure": always on the viewer, on the settings page
+    // only while its start check waits for the board.
     void txFailed();
     void hardwareStatusDataReceived(char status);
     virtual void messageReturned(ScreenBase::MessageReturnCode code);

@@ -75,6 +75,12 @@ void TestStartCheck::hardwareStatusReceived(char status)
 
 void TestStartCheck::linkFailed()
 {
+    // Only the failure of the check's own request is the page's to report. A
+    // test the check led to reports its failure on its running screen, and a
+    // second panel here would hold the page once the operator has
+    // acknowledged that one.
+    if (!m_awaitingStatus)
+        return;
     qCDebug(lcScreens) << "txFailed";
     m_awaitingStatus = false;
     m_panel = Panel::Failure;

@@ -9,10 +9,10 @@ class MeasurementBoardController;
 // The check a settings page makes before it starts a test: a failed
 // measurement link is reset, the measurement microcontroller is asked for its
 // hardware status, and only a sound board ('K') leads to the question
-// "Start Test?" on the page; a DAC ('D') or ADC ('A') failure and a failed
-// link are reported there instead. The page runs its test when confirmed()
-// reports the green answer to that question, and calls testEnded() when the
-// running screen has returned.
+// "Start Test?" on the page; a DAC ('D') or ADC ('A') failure and a link
+// that fails while the check waits for the board are reported there instead.
+// The page runs its test when confirmed() reports the green answer to that
+// question, and calls testEnded() when the running screen has returned.
 //
 // One check at a time: a START while the status request is on its way, while
 // one of the check's panels is open or sliding away, or while the test it led
@@ -45,9 +45,9 @@ public:
     bool start();
     // The controller's hardware status answer.
     void hardwareStatusReceived(char status);
-    // The controller reported a failed link: "Communication Failure", also
-    // while the test runs (the operator finds it when the running screen has
-    // ended).
+    // The controller reported a failed link: "Communication Failure" while
+    // the status request is on its way; a failure at any other time (in the
+    // test the check led to, of another screen's request) shows nothing here.
     void linkFailed();
     // Every code of the screen's messageReturned: true for the green answer
     // to "Start Test?"; the caller then saves its settings and runs its test.

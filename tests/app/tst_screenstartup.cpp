@@ -55,6 +55,7 @@ private slots:
     void startsFromThePreviousRunsVersionAndResetsTheReportedValues();
     void answersAfterTheTimeOutAreHandledUntilTheCalibrationStatus();
     void afterTheHandshakeLinkFailuresAndIoTrafficNoLongerReachIt();
+    void afterTheTimeOutOnlyItsOwnRequestsLinkFailureIsShown();
     void clockFollowsTheOperatorsFormats();
     void languageChangeRetranslatesTheCoveredScreen();
 
@@ -411,7 +412,9 @@ void tst_ScreenStartup::answersAfterTheTimeOutAreHandledUntilTheCalibrationStatu
     QTRY_COMPARE(ScreenRig::messageText(screen), QString());
     QVERIFY(screen->isListening());
 
-    // The links stay after the time-out: a link failure is still reported...
+    // The links stay after the time-out: a link failure while the version
+    // request is open is still reported (the reset and the short time-outs
+    // only bring it on at once)...
     QSignalSpy failures(m_controller, &MeasurementBoardController::txFailed);
     m_controller->reset();
     m_controller->setTimeouts(MeasurementRig::timeouts(MeasurementRig::Short, MeasurementRig::Short));
@@ -480,6 +483,56 @@ void tst_ScreenStartup::afterTheHandshakeLinkFailuresAndIoTrafficNoLongerReachIt
         cleanup();
         init();
     }
+}
+
+void tst_ScreenStartup::afterTheTimeOutOnlyItsOwnRequestsLinkFailureIsShown()
+{
+    // The version is answered; the IO microcontroller does not answer its
+    // own request, so the handshake keeps listening past the time-out.
+    m_io->setFailure(Io::StaySilent, ':');
+    ScreenStartup::setVersionTimeoutMs(300);
+    QSignalSpy versions(m_controller, &MeasurementBoardController::versionDataReceived);
+    ScreenStartup *screen = pushStartup();
+    QTRY_COMPARE(versions.count(), 1);
+    QTRY_COMPARE(ScreenRig::messageText(screen), QStringLiteral("Failed to get version numbers"));
+    ProgramFixture::key(ScreenBase::F7);
+    QTRY_COMPARE(ScreenRig::messageText(screen), QString());
+    QVERIFY(screen->isListening());
+
+    // A test run from here loses the link: its own screen reports that, and
+    // this one, found again when the operator comes back, shows nothing.
+    QSignalSpy failures(m_controller, &MeasurementBoardController::txFailed);
+    m_measurement->injectFailure(Measurement::StaySilent, -1);
+    m_controller->setTimeouts(MeasurementRig::timeouts(MeasurementRig::Short, MeasurementRig::Short));
+    QTest::ignoreMessage(QtWarningMsg, hardwareStatusFailed);
+    m_controller->getHardwareStatus();
+    QTRY_COMPARE(failures.count(), 1);
+    // A panel is filled and starts to slide within the failure's own slot.
+    const auto *label = screen->findChild<QLabel *>(QStringLiteral("messageLabel"));
+    const auto *panel = screen->findChild<QWidget *>(QStringLiteral("MessageWidget"));
+    QVERIFY(label && panel);
+    QCOMPARE(label->text(), QStringLiteral("Failed to get version numbers"));
+    QVERIFY(!panel->isVisible());
+
+    // A late chunk from the IO microcontroller asks for the calibration
+    // status: a failure of that request is the handshake's own again.
+    m_controller->reset();
+    QTest::ignoreMessage(QtWarningMsg,
+                         "MeasurementBoardController: command \"E\" failed four times; the measurement link is down");
+    m_rem->AvrDataReceived(QByteArray("?"));
+    QTRY_COMPARE(failures.count(), 2);
+    QTRY_COMPARE(ScreenRig::messageText(screen), QStringLiteral("Communication Failure"));
+    ProgramFixture::key(ScreenBase::F7);
+    QTRY_VERIFY(!panel->isVisible());
+
+    // A chunk while the link is down asks for nothing, so the next failure is
+    // not the handshake's either.
+    m_rem->AvrDataReceived(QByteArray("?"));
+    m_controller->reset();
+    QTest::ignoreMessage(QtWarningMsg, hardwareStatusFailed);
+    m_controller->getHardwareStatus();
+    QTRY_COMPARE(failures.count(), 3);
+    QVERIFY(!panel->isVisible());
 }
 
 void tst_ScreenStartup::clockFollowsTheOperatorsFormats()

@@ -683,6 +683,9 @@ void tst_ScreenPowerTestSettingsPage1::textsFitInEveryLanguage()
     page.setTestType(MeasurementBoardController::SECTION(section), TestSequenceManager::UNIT_OF_LIMITS(unit), editing);
     m_rig.stage.canvas->addScreen(&page);
     if (panel == "link") {
+        // The page reports a failed link while its check waits for the board.
+        m_rig.mcu->injectFailure(Mcu::StaySilent, 1, Hardware_Checksum_Packet_Id);
+        page.softKey(ScreenBase::F4)->click();
         emit m_rig.controller->txFailed();
     } else if (!panel.isEmpty()) {
         m_rig.mcu->setHardwareStatus(panel.at(0).toLatin1());

@@ -503,6 +503,9 @@ void tst_ScreenHFLeakageTestSettingsPage2::startMessagesFitInEveryLanguage()
         QTest::keyClick(&page, Qt::Key_F6);
         QTRY_COMPARE(answers.count(), 1);
     } else {
+        // The page reports a failed link while its check waits for the board.
+        m_rig.mcu->injectFailure(Mcu::StaySilent, 1, Hardware_Checksum_Packet_Id);
+        QTest::keyClick(&page, Qt::Key_F6);
         emit m_rig.controller->txFailed();
     }
     QTRY_VERIFY(!ScreenRig::messageText(&page).isEmpty());
