@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -49,8 +50,16 @@ public:
     // The temp file writeAtomically() uses for path.
     static QString tempPathFor(const QString &path);
 
+    // Flushes the directory's entries to the medium, so that a rename or a
+    // new file in it survives a power loss. True also on a file system that
+    // has nothing to flush for a directory.
+    static bool syncDirectory(const QString &directory);
+
     // Removes the temp files that a save cut short left in the directory.
     static void removeStaleTemps(const QString &directory);
+    // The same for the temp files of the names matching one of the wildcard
+    // filters only: a drive holds files of other programs too.
+    static void removeStaleTemps(const QString &directory, const QStringList &nameFilters);
 
     // Removes the file of a stored item: every removal of a sequence or a
     // result file by the stores goes through here (a delete, and both

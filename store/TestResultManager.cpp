@@ -552,7 +552,7 @@ int TestResultManager::exportApplianceResultsToFile(QFile &file, const QStringLi
         [this] { return currentRecordBytes(); });
 }
 
-int TestResultManager::readApplianceResultsFromFile(QFile &file)
+int TestResultManager::readApplianceResultsFromFile(QFile &file, TransferRecords::ImportCount *count)
 {
     const auto take = [this](const Zk::VqrHeader &header, QDataStream &in, QtMsgType refusalLevel) {
         Zk::VqrMedicalApplianceResult record;
@@ -570,7 +570,7 @@ int TestResultManager::readApplianceResultsFromFile(QFile &file)
         m_applianceResult = record;
         return saveCurrentApplianceResult();
     };
-    return TransferRecords::importFrom(file, Zk::VqrMedicalApplianceResultId, take);
+    return TransferRecords::importFrom(file, Zk::VqrMedicalApplianceResultId, take, count);
 }
 
 QByteArray TestResultManager::currentRecordBytes()

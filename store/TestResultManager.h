@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TransferRecords.h"
 #include "ZkVqrEnumerations.h"
 #include "ZkVqrMedicalApplianceResult.h"
 #include "ZkVqrStrings.h"
@@ -200,7 +201,9 @@ public:
     // blocks run past it or that does not end with the end marker 02 FF is
     // not saved, and the file is then not taken whole. The current record is
     // the last one read; the element list is untouched.
-    int readApplianceResultsFromFile(QFile &file);
+    // count, when given, tells how many were announced and saved, also of a
+    // file not taken whole.
+    int readApplianceResultsFromFile(QFile &file, TransferRecords::ImportCount *count = nullptr);
 
 private:
     // The summary of the stored result file name in directory.

@@ -550,7 +550,7 @@ int TestSequenceManager::exportTestSequencesToFile(QFile &file, const QStringLis
         [this] { return currentSequenceBlock(); });
 }
 
-int TestSequenceManager::readTestSequencesFromFile(QFile &file)
+int TestSequenceManager::readTestSequencesFromFile(QFile &file, TransferRecords::ImportCount *count)
 {
     const auto take = [this](const Zk::VqrHeader &header, QDataStream &in, QtMsgType refusalLevel) {
         Zk::VqrTestSequenceBlock block;
@@ -568,7 +568,7 @@ int TestSequenceManager::readTestSequencesFromFile(QFile &file)
         replaceElements({});
         return saved;
     };
-    return TransferRecords::importFrom(file, Zk::VqrTestSequenceBlockId, take);
+    return TransferRecords::importFrom(file, Zk::VqrTestSequenceBlockId, take, count);
 }
 
 QStringList TestSequenceManager::getRefGraphList() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HFLeakageTestDetails.h"
+#include "TransferRecords.h"
 #include "ZkVqrMedicalApplianceResult.h"
 #include "ZkVqrStrings.h"
 #include "ZkVqrTestSequenceElement.h"
@@ -173,8 +174,9 @@ public:
     // record ends, or that is too long (isCurrentTestSequenceTooLong) is not
     // saved, and the file is then not taken whole.
     // Afterwards the current sequence has the last block's name and class
-    // and no steps.
-    int readTestSequencesFromFile(QFile &file);
+    // and no steps. count, when given, tells how many were announced and
+    // saved, also of a file not taken whole.
+    int readTestSequencesFromFile(QFile &file, TransferRecords::ImportCount *count = nullptr);
 
     QString sequenceName() const { return m_sequenceName.text(); }
     int equipmentClass() const { return m_equipmentClass; }

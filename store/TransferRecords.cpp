@@ -89,14 +89,18 @@ struct Tally
 
 } // namespace
 
-int TransferRecords::importFrom(QFileDevice &file, quint8 kind, const TakeRecord &take)
+int TransferRecords::importFrom(QFileDevice &file, quint8 kind, const TakeRecord &take, ImportCount *count)
 {
+    ImportCount ignored;
+    ImportCount &found = count ? *count : ignored;
+    found = ImportCount();
     int announced = 0;
     QString fault;
     if (!TransferFile::readStart(file, announced, fault)) {
         warnNotWhole(file, fault);
         return -1;
     }
+    found.announced = announced;
 
     Zk::VqrHeader header;
     QByteArray payload;
@@ -133,7 +137,7 @@ int TransferRecords::importFrom(QFileDevice &file, quint8 kind, const TakeRecord
         // The tally names every refused record; a store says why for the
         // first one of the file only.
         if (take(header, in, notSaved.count == 0 ? QtWarningMsg : QtDebugMsg)) {
-            ++kept;
+            found.kept = ++kept;
         } else {
             // The records after a refused one are still whole: they are read.
             notSaved.add(i + 1);

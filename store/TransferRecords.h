@@ -63,6 +63,16 @@ public:
     // The warning for an item an export leaves out ("Result", "Sequence"),
     // its name escaped, and why: every export names what it left out alike.
     static void warnLeftOut(const char *item, const QString &name, const char *reason);
+    // What an import read of a file, whether or not it took the file whole.
+    struct ImportCount
+    {
+        // The records the start record announces, of every kind; 0 when the
+        // file has no start record that counts.
+        int announced = 0;
+        // The records of the import's kind that take kept.
+        int kept = 0;
+    };
+
     // Hands every whole record of the given kind (identifier) that the start
     // record announces and that matches its checksum to take. Records of any
     // other kind are skipped, with one warning per file naming how many of
@@ -76,5 +86,7 @@ public:
     // from 1 after the start record); so are the records of the import's
     // kind that match but that take refused. A file writes these few lines
     // however many records it holds (see TakeRecord for a store's reasons).
-    static int importFrom(QFileDevice &file, quint8 kind, const TakeRecord &take);
+    // count, when given, tells what was read also of a file not taken whole,
+    // so that the operator learns what of a cut file was kept.
+    static int importFrom(QFileDevice &file, quint8 kind, const TakeRecord &take, ImportCount *count = nullptr);
 };

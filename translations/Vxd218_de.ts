@@ -775,18 +775,18 @@ BILD</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+189"/>
+        <location line="+156"/>
         <source>Error opening Internal Drive</source>
         <translation>Fehler beim Öffnen des internen Laufwerks</translation>
     </message>
     <message>
-        <location line="-180"/>
-        <location line="+85"/>
+        <location line="-147"/>
+        <location line="+74"/>
         <source>Error opening External Drive</source>
         <translation>Fehler beim Öffnen des externen Laufwerks</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-70"/>
         <location line="+2"/>
         <source>Import Data</source>
         <translation>Daten importieren</translation>
@@ -804,7 +804,7 @@ BILD</translation>
         <translation>Fehler beim Kopieren der Dateien</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+66"/>
         <source>Transfer Ready</source>
         <translation>Übertragung bereit</translation>
     </message>
@@ -838,7 +838,7 @@ Verbinden Sie das Gerät über ein USB-Kabel mit einem PC und kopieren Sie die E
         <translation>Die Ergebnisse wurden erfolgreich auf den USB-Speicher kopiert</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+10"/>
         <source>Transfer Failed</source>
         <extracomment>Title of the screen shown when an export wrote none of its records and left no file</extracomment>
         <translation>Übertragung fehlgeschlagen</translation>
@@ -887,14 +887,33 @@ Verbinden Sie das Gerät über ein USB-Kabel mit einem PC und kopieren Sie die E
     </message>
     <message>
         <location line="+71"/>
-        <location line="+11"/>
+        <location line="+15"/>
+        <location line="+16"/>
         <source>Error reading file</source>
         <translation>Fehler beim Lesen der Datei</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-11"/>
         <source>Error importing graphs</source>
         <translation>Fehler beim Importieren der Referenzkurven</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 of %2 sequences in the file were imported</source>
+        <comment>%1 is how many sequences of a damaged or cut file were stored, %2 how many the file announces</comment>
+        <translation>Aus der Datei importiert: %1&#xa0;von&#xa0;%2 Prüfsequenzen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 of %2 results in the file were imported</source>
+        <comment>%1 is how many results of a damaged or cut file were stored, %2 how many the file announces</comment>
+        <translation>Aus der Datei importiert: %1&#xa0;von&#xa0;%2 Ergebnissen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The others were not imported.</source>
+        <comment>After an import that stored only some records of a damaged or cut file</comment>
+        <translation>Die übrigen wurden nicht importiert.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -917,7 +936,7 @@ Verbinden Sie das Gerät über ein USB-Kabel mit einem PC und kopieren Sie die E
         <translation>Import der Referenzkurven abgeschlossen.</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-91"/>
         <source>Import Complete</source>
         <translation>Import abgeschlossen</translation>
     </message>
@@ -928,7 +947,7 @@ Verbinden Sie das Gerät über ein USB-Kabel mit einem PC und kopieren Sie die E
         <translation>Nicht exportierbar und nicht in der Datei: %1&#xa0;von&#xa0;%2 Prüfsequenzen</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+152"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -776,18 +776,18 @@ DIAGRAM</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+189"/>
+        <location line="+156"/>
         <source>Error opening Internal Drive</source>
         <translation>Error opening Internal Drive</translation>
     </message>
     <message>
-        <location line="-180"/>
-        <location line="+85"/>
+        <location line="-147"/>
+        <location line="+74"/>
         <source>Error opening External Drive</source>
         <translation>Error opening External Drive</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-70"/>
         <location line="+2"/>
         <source>Import Data</source>
         <translation>Import Data</translation>
@@ -805,7 +805,7 @@ DIAGRAM</translation>
         <translation>Error copying files</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+66"/>
         <source>Transfer Ready</source>
         <translation>Transfer Ready</translation>
     </message>
@@ -839,7 +839,7 @@ Attach the unit to a Pc via a USB cable and copy the results file from the remov
         <translation>The results have been successfully copied to the USB memory device</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+10"/>
         <source>Transfer Failed</source>
         <extracomment>Title of the screen shown when an export wrote none of its records and left no file</extracomment>
         <translation>Transfer Failed</translation>
@@ -888,14 +888,33 @@ Attach the unit to a Pc via a USB cable and copy the results file from the remov
     </message>
     <message>
         <location line="+71"/>
-        <location line="+11"/>
+        <location line="+15"/>
+        <location line="+16"/>
         <source>Error reading file</source>
         <translation>Error reading file</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-11"/>
         <source>Error importing graphs</source>
         <translation>Error importing graphs</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 of %2 sequences in the file were imported</source>
+        <comment>%1 is how many sequences of a damaged or cut file were stored, %2 how many the file announces</comment>
+        <translation>%1 of %2 sequences in the file were imported</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 of %2 results in the file were imported</source>
+        <comment>%1 is how many results of a damaged or cut file were stored, %2 how many the file announces</comment>
+        <translation>%1 of %2 results in the file were imported</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The others were not imported.</source>
+        <comment>After an import that stored only some records of a damaged or cut file</comment>
+        <translation>The others were not imported.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -918,7 +937,7 @@ Attach the unit to a Pc via a USB cable and copy the results file from the remov
         <translation>Reference Graphs import completed.</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-91"/>
         <source>Import Complete</source>
         <translation>Import Complete</translation>
     </message>
@@ -929,7 +948,7 @@ Attach the unit to a Pc via a USB cable and copy the results file from the remov
         <translation>%1 of %2 sequences could not be exported and are not in the file</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+152"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

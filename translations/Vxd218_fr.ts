@@ -771,18 +771,18 @@ DIAGRAM</source>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+189"/>
+        <location line="+156"/>
         <source>Error opening Internal Drive</source>
         <translation>Erreur d&apos;ouverture du lecteur interne</translation>
     </message>
     <message>
-        <location line="-180"/>
-        <location line="+85"/>
+        <location line="-147"/>
+        <location line="+74"/>
         <source>Error opening External Drive</source>
         <translation>Erreur d&apos;ouverture du lecteur externe</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-70"/>
         <location line="+2"/>
         <source>Import Data</source>
         <translation>Importer des données</translation>
@@ -800,7 +800,7 @@ DIAGRAM</source>
         <translation>Erreur de copie des fichiers</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+66"/>
         <source>Transfer Ready</source>
         <translation>Transfert prêt</translation>
     </message>
@@ -834,7 +834,7 @@ Reliez l&apos;appareil à un PC par un câble USB et copiez le fichier des résu
         <translation>Les résultats ont été copiés sur la clé USB</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+10"/>
         <source>Transfer Failed</source>
         <extracomment>Title of the screen shown when an export wrote none of its records and left no file</extracomment>
         <translation>Échec du transfert</translation>
@@ -883,14 +883,33 @@ Reliez l&apos;appareil à un PC par un câble USB et copiez le fichier des résu
     </message>
     <message>
         <location line="+71"/>
-        <location line="+11"/>
+        <location line="+15"/>
+        <location line="+16"/>
         <source>Error reading file</source>
         <translation>Erreur de lecture du fichier</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-11"/>
         <source>Error importing graphs</source>
         <translation>Erreur d&apos;importation des courbes</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 of %2 sequences in the file were imported</source>
+        <comment>%1 is how many sequences of a damaged or cut file were stored, %2 how many the file announces</comment>
+        <translation>Séquences importées du fichier&#xa0;: %1&#xa0;sur&#xa0;%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 of %2 results in the file were imported</source>
+        <comment>%1 is how many results of a damaged or cut file were stored, %2 how many the file announces</comment>
+        <translation>Résultats importés du fichier&#xa0;: %1&#xa0;sur&#xa0;%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The others were not imported.</source>
+        <comment>After an import that stored only some records of a damaged or cut file</comment>
+        <translation>Le reste n&apos;a pas été importé.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -913,7 +932,7 @@ Reliez l&apos;appareil à un PC par un câble USB et copiez le fichier des résu
         <translation>Importation des courbes de référence terminée.</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-91"/>
         <source>Import Complete</source>
         <translation>Importation terminée</translation>
     </message>
@@ -924,7 +943,7 @@ Reliez l&apos;appareil à un PC par un câble USB et copiez le fichier des résu
         <translation>Séquences non exportables, absentes du fichier&#xa0;: %1&#xa0;sur&#xa0;%2</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+152"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

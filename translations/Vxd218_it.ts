@@ -776,18 +776,18 @@ SCHEMA</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+189"/>
+        <location line="+156"/>
         <source>Error opening Internal Drive</source>
         <translation>Errore nell&apos;apertura dell&apos;unità interna</translation>
     </message>
     <message>
-        <location line="-180"/>
-        <location line="+85"/>
+        <location line="-147"/>
+        <location line="+74"/>
         <source>Error opening External Drive</source>
         <translation>Errore nell&apos;apertura dell&apos;unità esterna</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-70"/>
         <location line="+2"/>
         <source>Import Data</source>
         <translation>Importa dati</translation>
@@ -805,7 +805,7 @@ SCHEMA</translation>
         <translation>Errore nella copia dei file</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+66"/>
         <source>Transfer Ready</source>
         <translation>Trasferimento pronto</translation>
     </message>
@@ -839,7 +839,7 @@ Collegare lo strumento a un PC con un cavo USB e copiare il file dei risultati d
         <translation>I risultati sono stati copiati sulla memoria USB</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+10"/>
         <source>Transfer Failed</source>
         <extracomment>Title of the screen shown when an export wrote none of its records and left no file</extracomment>
         <translation>Trasferimento non riuscito</translation>
@@ -888,14 +888,33 @@ Collegare lo strumento a un PC con un cavo USB e copiare il file dei risultati d
     </message>
     <message>
         <location line="+71"/>
-        <location line="+11"/>
+        <location line="+15"/>
+        <location line="+16"/>
         <source>Error reading file</source>
         <translation>Errore nella lettura del file</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-11"/>
         <source>Error importing graphs</source>
         <translation>Errore nell&apos;importazione dei grafici di riferimento</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 of %2 sequences in the file were imported</source>
+        <comment>%1 is how many sequences of a damaged or cut file were stored, %2 how many the file announces</comment>
+        <translation>Sequenze importate dal file: %1&#xa0;su&#xa0;%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 of %2 results in the file were imported</source>
+        <comment>%1 is how many results of a damaged or cut file were stored, %2 how many the file announces</comment>
+        <translation>Risultati importati dal file: %1&#xa0;su&#xa0;%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The others were not imported.</source>
+        <comment>After an import that stored only some records of a damaged or cut file</comment>
+        <translation>Il resto non è stato importato.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -918,7 +937,7 @@ Collegare lo strumento a un PC con un cavo USB e copiare il file dei risultati d
         <translation>Importazione dei grafici di riferimento completata.</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-91"/>
         <source>Import Complete</source>
         <translation>Importazione completata</translation>
     </message>
@@ -929,7 +948,7 @@ Collegare lo strumento a un PC con un cavo USB e copiare il file dei risultati d
         <translation>Sequenze non esportabili, assenti dal file: %1&#xa0;su&#xa0;%2</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+152"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -771,18 +771,18 @@ DIAGRAM</source>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+189"/>
+        <location line="+156"/>
         <source>Error opening Internal Drive</source>
         <translation>Błąd otwierania dysku wewnętrznego</translation>
     </message>
     <message>
-        <location line="-180"/>
-        <location line="+85"/>
+        <location line="-147"/>
+        <location line="+74"/>
         <source>Error opening External Drive</source>
         <translation>Błąd otwierania dysku zewnętrznego</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-70"/>
         <location line="+2"/>
         <source>Import Data</source>
         <translation>Import danych</translation>
@@ -800,7 +800,7 @@ DIAGRAM</source>
         <translation>Błąd kopiowania plików</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+66"/>
         <source>Transfer Ready</source>
         <translation>Transfer gotowy</translation>
     </message>
@@ -834,7 +834,7 @@ Podłącz urządzenie do komputera kablem USB i skopiuj plik wyników z wyświet
         <translation>Wyniki zostały skopiowane do pamięci USB</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+10"/>
         <source>Transfer Failed</source>
         <extracomment>Title of the screen shown when an export wrote none of its records and left no file</extracomment>
         <translation>Transfer nieudany</translation>
@@ -883,14 +883,33 @@ Podłącz urządzenie do komputera kablem USB i skopiuj plik wyników z wyświet
     </message>
     <message>
         <location line="+71"/>
-        <location line="+11"/>
+        <location line="+15"/>
+        <location line="+16"/>
         <source>Error reading file</source>
         <translation>Błąd odczytu pliku</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-11"/>
         <source>Error importing graphs</source>
         <translation>Błąd importu wykresów</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 of %2 sequences in the file were imported</source>
+        <comment>%1 is how many sequences of a damaged or cut file were stored, %2 how many the file announces</comment>
+        <translation>Sekwencje zaimportowane z pliku: %1&#xa0;z&#xa0;%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 of %2 results in the file were imported</source>
+        <comment>%1 is how many results of a damaged or cut file were stored, %2 how many the file announces</comment>
+        <translation>Wyniki zaimportowane z pliku: %1&#xa0;z&#xa0;%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The others were not imported.</source>
+        <comment>After an import that stored only some records of a damaged or cut file</comment>
+        <translation>Pozostałych nie zaimportowano.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -913,7 +932,7 @@ Podłącz urządzenie do komputera kablem USB i skopiuj plik wyników z wyświet
         <translation>Import wykresów referencyjnych zakończony.</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-91"/>
         <source>Import Complete</source>
         <translation>Import zakończony</translation>
     </message>
@@ -924,7 +943,7 @@ Podłącz urządzenie do komputera kablem USB i skopiuj plik wyników z wyświet
         <translation>Sekwencje niemożliwe do eksportu, pominięte w pliku: %1&#xa0;z&#xa0;%2</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+152"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

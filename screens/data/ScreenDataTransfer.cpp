@@ -12,6 +12,7 @@
 #include "ScreensLog.h"
 #include "TestResultManager.h"
 #include "TestSequenceManager.h"
+#include "TransferExport.h"
 #include "TransferRecords.h"
 #include "UsbDriveController.h"
 
@@ -20,7 +21,6 @@
 #include <QEvent>
 #include <QFile>
 #include <QPushButton>
-#include <QTextStream>
 
 namespace {
 
@@ -197,45 +197,34 @@ bool ScreenDataTransfer::performOperation(Drive drive)
     return importFromDrive(drive, operation);
 }
 
+TransferExport::Kind ScreenDataTransfer::exportKind(int operation)
+{
+    switch (operation) {
+    case Private::ExportCsvFull:
+        return TransferExport::CsvFull;
+    case Private::ExportCsvSummary:
+        return TransferExport::CsvSummary;
+    case Private::ExportTestSequences:
+        return TransferExport::Sequences;
+    default:
+        return TransferExport::Results;
+    }
+}
+
 QString ScreenDataTransfer::exportFileName(int operation) const
 {
     QString pattern = DateTimeSettings::dateFormatString(Backend::instance()->dateTimeSettings()->dateFormat());
     pattern.remove(QLatin1Char('/'));
     pattern += QStringLiteral("_hhmmss");
-    const QString stamp = QDateTime::currentDateTime().toString(pattern);
-    switch (operation) {
-    case Private::ExportCsvFull:
-    case Private::ExportCsvSummary:
-        return QStringLiteral("%1_%2.csv").arg(QStringLiteral("CSV_Export"), stamp);
-    case Private::ExportTestSequences:
-        return QStringLiteral("%1_%2.vqr").arg(QStringLiteral("Sequences"), stamp);
-    default:
-        return QStringLiteral("%1_%2.vqr").arg(QStringLiteral("Results"), stamp);
-    }
+    return TransferExport::fileName(exportKind(operation), QDateTime::currentDateTime().toString(pattern));
 }
 
 bool ScreenDataTransfer::exportToDrive(Drive drive, int operation)
 {
     // Within one second a second export gets the same name and replaces the first.
-    QFile file(Platform::path(m_drivePath + QLatin1Char('/') + exportFileName(operation)));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qCDebug(lcScreens) << "Cannot create" << file.fileName() << file.errorString();
-        return false;
-    }
-    ExportCount count;
-    bool written = writeExport(file, operation, count) && file.flush();
-    file.close();
-    written = written && file.error() == QFileDevice::NoError;
-    if (!written) {
-        // A cut file on the drive would pass for a whole export.
-        qCWarning(lcScreens) << "Writing" << file.fileName() << "failed:" << file.errorString();
-        file.remove();
-    }
-    // A file that announces no records would pass for the export of an
-    // empty store, when every record chosen was left out.
-    const bool nothingExported = written && count.asked > 0 && count.written == 0;
-    if (nothingExported && !file.remove())
-        qCWarning(lcScreens) << "Cannot remove" << file.fileName() << "that holds no record:" << file.errorString();
+    TransferExport::Count count;
+    const bool written = TransferExport::write(exportKind(operation), Platform::path(m_drivePath),
+                                               exportFileName(operation), m_fileList, *results(), *sequences(), count);
 
     const bool sequencesExport = operation == Private::ExportTestSequences;
     if (drive == TransferDrive) {
@@ -261,7 +250,7 @@ bool ScreenDataTransfer::exportToDrive(Drive drive, int operation)
     // The operator may pull the stick as soon as the message shows: the
     // file, or the removal of one that holds no record, must be on it.
     if (Platform::execute(QStringLiteral("sync")) != 0) {
-        qCWarning(lcScreens) << "sync failed after writing" << file.fileName();
+        qCWarning(lcScreens) << "sync failed after an export to" << m_drivePath;
         return false;
     }
     if (count.written < count.asked)
@@ -272,29 +261,7 @@ bool ScreenDataTransfer::exportToDrive(Drive drive, int operation)
     return true;
 }
 
-bool ScreenDataTransfer::writeExport(QFile &file, int operation, ExportCount &count)
-{
-    switch (operation) {
-    case Private::ExportVqr:
-        count.asked = m_fileList.size();
-        count.written = results()->exportApplianceResultsToFile(file, m_fileList);
-        return count.written >= 0;
-    case Private::ExportTestSequences: {
-        const QStringList names = sequences()->getTestSequenceList();
-        count.asked = names.size();
-        count.written = sequences()->exportTestSequencesToFile(file, names);
-        return count.written >= 0;
-    }
-    default:
-        break;
-    }
-    QTextStream stream(&file);
-    count.asked = m_fileList.size();
-    count.written = results()->exportApplianceResultsToCsv(stream, m_fileList, operation == Private::ExportCsvFull);
-    return count.written >= 0;
-}
-
-bool ScreenDataTransfer::showIncomplete(Drive drive, bool sequencesExport, const ExportCount &count)
+bool ScreenDataTransfer::showIncomplete(Drive drive, bool sequencesExport, const TransferExport::Count &count)
 {
     ScreenInfo info(Canvas::instance());
     info.setType(ScreenInfo::OkType);
@@ -401,13 +368,15 @@ bool ScreenDataTransfer::importFile(const QString &path, Drive drive, int operat
     case Private::ImportTestSequences: {
         // A file of the other store's records, whose name matches this
         // import's filter too, imports nothing: no completion for it.
-        const int imported = operation == Private::ImportResults ? results()->readApplianceResultsFromFile(file)
-                                                                 : sequences()->readTestSequencesFromFile(file);
-        if (imported < 0) {
-            showError(tr("Error reading file"));
-            return false;
-        }
-        return true;
+        TransferRecords::ImportCount count;
+        const int imported = operation == Private::ImportResults ? results()->readApplianceResultsFromFile(file, &count)
+                                                                 : sequences()->readTestSequencesFromFile(file, &count);
+        if (imported >= 0)
+            return true;
+        if (count.kept > 0)
+            return showImportIncomplete(operation == Private::ImportTestSequences, count);
+        showError(tr("Error reading file"));
+        return false;
     }
     default:
         if (!importRefGraphs(file)) {
@@ -416,6 +385,25 @@ bool ScreenDataTransfer::importFile(const QString &path, Drive drive, int operat
         }
         return true;
     }
+}
+
+bool ScreenDataTransfer::showImportIncomplete(bool sequencesImport, const TransferRecords::ImportCount &count)
+{
+    ScreenInfo info(Canvas::instance());
+    info.setType(ScreenInfo::OkType);
+    info.setTitle(tr("Error reading file"));
+    const QString text = sequencesImport
+        ? tr("%1 of %2 sequences in the file were imported",
+             "%1 is how many sequences of a damaged or cut file were stored, %2 how many the file announces")
+        : tr("%1 of %2 results in the file were imported",
+             "%1 is how many results of a damaged or cut file were stored, %2 how many the file announces");
+    info.setText(text.arg(count.kept).arg(count.announced), ScreenInfo::Sentence);
+    info.setInformativeText(
+        tr("The others were not imported.", "After an import that stored only some records of a damaged or cut file"));
+    info.exec();
+    // The screen's general failure message would only repeat this one.
+    m_messageShown = true;
+    return false;
 }
 
 QString ScreenDataTransfer::importCompletionText(Drive drive, int operation) const

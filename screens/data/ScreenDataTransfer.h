@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ScreenBase.h"
+#include "TransferExport.h"
+#include "TransferRecords.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,20 +43,12 @@ private:
     void retranslate();
     void start();
     bool performOperation(Drive drive);
-    // What an export was asked to write and what it wrote; a record that
-    // cannot be read or made is left out and the file goes on.
-    struct ExportCount
-    {
-        int asked = 0;
-        int written = 0;
-    };
-
+    static TransferExport::Kind exportKind(int operation);
     bool exportToDrive(Drive drive, int operation);
-    bool writeExport(QFile &file, int operation, ExportCount &count);
     // Reports an export that left records out, in place of its completion
     // screen: nothing may say "successfully copied" then. One that left out
     // every record it was asked for has left no file: it failed. Returns false.
-    bool showIncomplete(Drive drive, bool sequencesExport, const ExportCount &count);
+    bool showIncomplete(Drive drive, bool sequencesExport, const TransferExport::Count &count);
     bool importFromDrive(Drive drive, int operation);
     // The files on the drive that the import reads, in order.
     QStringList importFileNames(int operation) const;
@@ -62,6 +56,10 @@ private:
     // cannot be opened, holds only records of the other store's kind, or
     // holds graphs the store refuses.
     bool importFile(const QString &path, Drive drive, int operation);
+    // Reports a file of which only some records were stored, with how many of
+    // those it announces, in place of the bare read error: the operator
+    // would believe nothing came in. Returns false.
+    bool showImportIncomplete(bool sequencesImport, const TransferRecords::ImportCount &count);
     bool importRefGraphs(QFile &file);
     QString importCompletionText(Drive drive, int operation) const;
     QString exportFileName(int operation) const;

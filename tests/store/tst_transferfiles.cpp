@@ -7,6 +7,7 @@
 #include "TestResultManager.h"
 #include "TestRoot.h"
 #include "TestSequenceManager.h"
+#include "TransferExport.h"
 #include "TransferFile.h"
 #include "TransferRecordBytes.h"
 #include "VqrTestElementId.h"
@@ -19,7 +20,9 @@
 
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 using StoreTestSupport::fromHex;
 using TransferRecordBytes::fixChecksum;
@@ -241,6 +244,46 @@ quint32 mutationSeed()
     return ok ? seed : quint32(QDateTime::currentMSecsSinceEpoch());
 }
 
+// While it lives, no file of this process grows past the limit: a drive that
+// fills up in the middle of an export. A write past it fails instead of
+// ending the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+        : m_handler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_saved {};
+    void (*m_handler)(int);
+};
+
+// Every entry of a directory, hidden ones included, with its bytes (a
+// directory's as empty).
+QMap<QString, QByteArray> driveContents(const QString &directory)
+{
+    QMap<QString, QByteArray> contents;
+    const QDir dir(directory);
+    for (const QString &name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        QFile f(dir.filePath(name));
+        contents.insert(name, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+    }
+    return contents;
+}
+
 } // namespace
 
 class tst_TransferFiles : public QObject
@@ -274,6 +317,13 @@ private slots:
     void seededMutationsStayInsideTheirDirectories();
     void whatTheUnitWritesImportsWhole_data();
     void whatTheUnitWritesImportsWhole();
+    void driveExportIsWhatTheStoreWritesUnderItsNameAlone_data();
+    void driveExportIsWhatTheStoreWritesUnderItsNameAlone();
+    void failedDriveExportLeavesNothingUnderItsName_data();
+    void failedDriveExportLeavesNothingUnderItsName();
+    void driveExportRemovesTheTempFilesOfEarlierExportsOnly();
+    void importOfAFileNotTakenWholeCountsWhatItKept_data();
+    void importOfAFileNotTakenWholeCountsWhatItKept();
 
 private:
     // Saves through the result store one result holding an element of each
@@ -1242,6 +1292,196 @@ void tst_TransferFiles::whatTheUnitWritesImportsWhole()
     QCOMPARE(StoreTestSupport::filesIn(m_root->root(), dir), names);
     for (const QString &name : names)
         QCOMPARE(m_root->root()->readFile(dir + "/" + name), stored.value(name));
+}
+
+// Each kind of export into a drive directory holds what the store's writer
+// writes, under its name and nothing beside it.
+void tst_TransferFiles::driveExportIsWhatTheStoreWritesUnderItsNameAlone_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("results") << int(TransferExport::Results) << "Results_12122026_101010.vqr";
+    QTest::newRow("CSV full") << int(TransferExport::CsvFull) << "CSV_Export_12122026_101010.csv";
+    QTest::newRow("CSV summary") << int(TransferExport::CsvSummary) << "CSV_Export_12122026_101010.csv";
+    QTest::newRow("sequences") << int(TransferExport::Sequences) << "Sequences_12122026_101010.vqr";
+}
+
+void tst_TransferFiles::driveExportIsWhatTheStoreWritesUnderItsNameAlone()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    writeFile(ResultDir + "/" + ResultName, fromHex(Result));
+    writeFile(ResultDir + "/CD-34_112025_000", secondResult());
+    writeFile(SequenceDir + "/Alpha", block("Alpha").mid(8, 48));
+    writeFile(SequenceDir + "/gamma", block("gamma", 2).mid(8, 48));
+    const QStringList chosen { "CD-34_112025_000", ResultName };
+    QCOMPARE(TransferExport::fileName(TransferExport::Kind(kind), QStringLiteral("12122026_101010")), name);
+
+    QByteArray expected;
+    if (kind == TransferExport::Results) {
+        expected = startRecord(2) + secondResult() + fromHex(Result) + fromHex(EndRecord);
+    } else if (kind == TransferExport::Sequences) {
+        expected = startRecord(2) + block("Alpha") + block("gamma", 2) + fromHex(EndRecord);
+    } else {
+        QBuffer buffer(&expected);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QTextStream stream(&buffer);
+        QCOMPARE(m_results->exportApplianceResultsToCsv(stream, chosen, kind == TransferExport::CsvFull), 2);
+        QVERIFY(expected.contains("CD-34"));
+    }
+    TransferExport::Count count;
+    QVERIFY(TransferExport::write(TransferExport::Kind(kind), m_drive->path(), name, chosen, *m_results, *m_sequences,
+                                  count));
+    QCOMPARE(count.asked, 2);
+    QCOMPARE(count.written, 2);
+    QCOMPARE(driveContents(m_drive->path()), (QMap<QString, QByteArray> { { name, expected } }));
+}
+
+// A write that fails leaves under the export's name what stood there before
+// (an export of the same second, or nothing), and no temp file: the PC or
+// the next import never finds a cut export.
+void tst_TransferFiles::failedDriveExportLeavesNothingUnderItsName_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("results");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<bool>("earlier");
+    // 200 results overflow the file's buffer, so that a write fails while
+    // the store writes; a few fail when the file is flushed.
+    QTest::newRow("results, drive full while writing") << int(TransferExport::Results) << 200 << "full" << false;
+    QTest::newRow("results, drive full at the flush") << int(TransferExport::Results) << 2 << "full" << false;
+    QTest::newRow("results, drive full, an earlier export of the same name")
+        << int(TransferExport::Results) << 200 << "full" << true;
+    QTest::newRow("CSV full, drive full while writing") << int(TransferExport::CsvFull) << 200 << "full" << false;
+    QTest::newRow("CSV summary, drive full at the flush") << int(TransferExport::CsvSummary) << 2 << "full" << true;
+    QTest::newRow("sequences, drive full") << int(TransferExport::Sequences) << 200 << "full" << false;
+    QTest::newRow("results, a directory under the name") << int(TransferExport::Results) << 2 << "directory" << false;
+    QTest::newRow("results, directory gone") << int(TransferExport::Results) << 2 << "gone" << false;
+}
+
+void tst_TransferFiles::failedDriveExportLeavesNothingUnderItsName()
+{
+    QFETCH(int, kind);
+    QFETCH(int, results);
+    QFETCH(QString, failure);
+    QFETCH(bool, earlier);
+    QStringList chosen;
+    for (int i = 0; i < results; ++i) {
+        const QString asset = QStringLiteral("AS-%1").arg(i, 3, 10, QLatin1Char('0'));
+        writeFile(ResultDir + "/" + asset, resultRecord(asset));
+        writeFile(SequenceDir + "/" + asset, block(asset.toLatin1()).mid(8, 48));
+        chosen << asset;
+    }
+    const QString name = TransferExport::fileName(TransferExport::Kind(kind), QStringLiteral("12122026_101010"));
+    QString directory = m_drive->path();
+    if (earlier) {
+        QFile f(m_drive->filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(QByteArray(300, 'E')), qint64(300));
+    }
+    if (failure == "directory")
+        QVERIFY(QDir(m_drive->path()).mkdir(name));
+    if (failure == "gone")
+        directory = m_drive->filePath(QStringLiteral("pulled"));
+    const QMap<QString, QByteArray> before = driveContents(m_drive->path());
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(failure == "gone"
+                                                ? "^Cannot create .*/pulled/\\..*\\.tmp: "
+                                                : "^Writing .*/" + QRegularExpression::escape(name) + " failed: "));
+    TransferExport::Count count;
+    bool written = true;
+    {
+        FileSizeLimit limit(failure == "full" ? 100 : RLIM_INFINITY);
+        written = TransferExport::write(TransferExport::Kind(kind), directory, name, chosen, *m_results, *m_sequences,
+                                        count);
+    }
+    QVERIFY(!written);
+    QCOMPARE(driveContents(m_drive->path()), before);
+}
+
+// A temp file that an export cut short left is removed by the next export
+// to the drive, whatever its kind; a drive's other hidden files stay.
+void tst_TransferFiles::driveExportRemovesTheTempFilesOfEarlierExportsOnly()
+{
+    const QMap<QString, QByteArray> others { { ".notes.tmp", "notes" },
+                                             { ".Results.vqr.tmp", "not an export's" },
+                                             { "Results_1.vqr", "an export" },
+                                             { "mine.txt", "text" } };
+    const QStringList leftovers { ".Results_01012026_080000.vqr.tmp", ".Sequences_01012026_080000.vqr.tmp",
+                                  ".CSV_Export_01012026_080000.csv.tmp", ".results__080000.VQR.tmp" };
+    for (auto it = others.cbegin(); it != others.cend(); ++it) {
+        QFile f(m_drive->filePath(it.key()));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(it.value());
+    }
+    for (const QString &leftover : leftovers) {
+        QFile f(m_drive->filePath(leftover));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(startRecord(2) + fromHex(Result).left(50));
+    }
+
+    TransferExport::Count count;
+    const QString name = QStringLiteral("Sequences_12122026_101010.vqr");
+    QVERIFY(
+        TransferExport::write(TransferExport::Sequences, m_drive->path(), name, {}, *m_results, *m_sequences, count));
+    QMap<QString, QByteArray> expected = others;
+    expected.insert(name, startRecord(0) + fromHex(EndRecord));
+    QCOMPARE(driveContents(m_drive->path()), expected);
+}
+
+// An import that does not take its file whole still tells how many records
+// the file announced and how many of them it saved, so that the operator
+// learns what of a cut file came in.
+void tst_TransferFiles::importOfAFileNotTakenWholeCountsWhatItKept_data()
+{
+    QTest::addColumn<bool>("asResults");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<int>("imported");
+    QTest::addColumn<int>("announced");
+    QTest::addColumn<int>("kept");
+    const QByteArray end = fromHex(EndRecord);
+    QByteArray results;
+    QByteArray sequences;
+    for (int i = 0; i < 301; ++i) {
+        results += resultRecord(QStringLiteral("AS-%1").arg(i, 3, 10, QLatin1Char('0')));
+        sequences += block(QByteArray("Seq ") + QByteArray::number(i));
+    }
+    const int resultSize = resultRecord(QStringLiteral("AS-000")).size();
+    const int blockSize = block("Seq 0").size();
+    QTest::newRow("results cut in the middle")
+        << true << startRecord(301) + results.left(150 * resultSize + resultSize / 2) << -1 << 301 << 150;
+    QTest::newRow("results whole") << true << startRecord(301) + results + end << 301 << 301 << 301;
+    QTest::newRow("results cut inside the end record")
+        << true << startRecord(301) + results + end.left(4) << -1 << 301 << 301;
+    QTest::newRow("results announcing more than they hold")
+        << true << startRecord(400) + results + end << -1 << 400 << 301;
+    QTest::newRow("results with a damaged start record")
+        << true << QByteArray(startRecord(301)).replace(8, 1, "X") + results + end << -1 << 0 << 0;
+    QTest::newRow("sequences cut in the middle")
+        << false << startRecord(7) + sequences.left(3 * blockSize + 20) << -1 << 7 << 3;
+    QTest::newRow("sequences cut inside a header")
+        << false << startRecord(7) + sequences.left(5 * blockSize + 3) << -1 << 7 << 5;
+}
+
+void tst_TransferFiles::importOfAFileNotTakenWholeCountsWhatItKept()
+{
+    QFETCH(bool, asResults);
+    QFETCH(QByteArray, contents);
+    QFETCH(int, imported);
+    QFETCH(int, announced);
+    QFETCH(int, kept);
+    QuietMessages quiet;
+    QFile *file = transferFile(contents);
+    TransferRecords::ImportCount count;
+    count.announced = -7;
+    count.kept = -7;
+    QCOMPARE(asResults ? m_results->readApplianceResultsFromFile(*file, &count)
+                       : m_sequences->readTestSequencesFromFile(*file, &count),
+             imported);
+    QCOMPARE(count.announced, announced);
+    QCOMPARE(count.kept, kept);
+    QCOMPARE(StoreTestSupport::filesIn(m_root->root(), asResults ? ResultDir : SequenceDir).size(), kept);
 }
 
 QTEST_GUILESS_MAIN(tst_TransferFiles)

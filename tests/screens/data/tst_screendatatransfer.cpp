@@ -16,6 +16,7 @@
 #include "TestResultManager.h"
 #include "TestSequenceManager.h"
 #include "TextFitCheck.h"
+#include "TransferFile.h"
 #include "TransferRecordBytes.h"
 #include "UsbDriveController.h"
 
@@ -83,8 +84,17 @@ const QString ImportDataText = QStringLiteral(
 // A full-screen message the screen showed: title, text, informative text.
 struct Info
 {
+    Info(const QString &title, const QString &informative, const QString &text = QString())
+        : title(title)
+        , informative(informative)
+        , text(text)
+    {
+    }
+
     QString title;
     QString informative;
+    // The main text where it is not the title: a report, closed with OK.
+    QString text;
 };
 
 // While it lives, this thread has no permission bypass, so a file of mode
@@ -203,6 +213,10 @@ private slots:
     void hostileImportsWriteNothingOutsideTheirDirectories();
     void damagedTransferFilesImportTheWholeRecordsOnly_data();
     void damagedTransferFilesImportTheWholeRecordsOnly();
+    void importOfACutFileSaysHowManyOfItsRecordsCameIn_data();
+    void importOfACutFileSaysHowManyOfItsRecordsCameIn();
+    void leftoverOfACutExportIsNeverImportedAndGoesWithTheNextExport_data();
+    void leftoverOfACutExportIsNeverImportedAndGoesWithTheNextExport();
     void fullDataPartitionWarnsBeforeTheTransferGoesOn();
     void textsFollowTheLanguageAndFitInEveryLanguage_data();
     void textsFollowTheLanguageAndFitInEveryLanguage();
@@ -234,6 +248,10 @@ private:
     // A transfer file as the store writes it of every stored result (operation
     // 4) or sequence (6), holding the given number of records.
     QByteArray storeExport(int operation, int count);
+    // A transfer file announcing announced records, of which the first
+    // whole ones are distinct results (operation 4) or sequences (6) and the
+    // next is cut in its middle; the stores are emptied before and after.
+    QByteArray cutExport(int operation, int announced, int whole);
     void emptyStores();
 
     // Runs the screen: sets port and operation, presses START, closes every
@@ -407,6 +425,29 @@ QByteArray tst_ScreenDataTransfer::storeExport(int operation, int count)
     return file.readAll();
 }
 
+QByteArray tst_ScreenDataTransfer::cutExport(int operation, int announced, int whole)
+{
+    emptyStores();
+    if (operation == 4)
+        saveResult(QStringLiteral("AB-12"));
+    else
+        saveSequence(QStringLiteral("Pump"), 1);
+    const QByteArray one = storeExport(operation, 1);
+    emptyStores();
+    // The record between the 57-byte start record and the 9-byte end record.
+    const QByteArray record = one.mid(57, one.size() - 57 - 9);
+    QByteArray bytes = TransferFile::startOfTransfer(announced);
+    for (int i = 0; i <= whole; ++i) {
+        QByteArray numbered = record;
+        // The asset ID of a result, the name of a sequence.
+        const int nameOffset = operation == 4 ? 8 + 2 + 11 : 8 + 2;
+        numbered.replace(nameOffset, 5, QStringLiteral("N%1").arg(i, 4, 10, QLatin1Char('0')).toLatin1());
+        TransferRecordBytes::fixChecksum(numbered);
+        bytes += i < whole ? numbered : numbered.left(numbered.size() / 2);
+    }
+    return bytes;
+}
+
 QStringList tst_ScreenDataTransfer::takeLog()
 {
     const QStringList log = fs()->commandLog();
@@ -430,12 +471,14 @@ void tst_ScreenDataTransfer::runStart(ScreenDataTransfer &screen, int port, int 
         });
         driver.check([info] {
             const ScreenBase *top = ScreenDriver::topScreen();
-            QCOMPARE(labelText(top, "textLabel"), info.title);
+            QCOMPARE(labelText(top, "textLabel"), info.text.isEmpty() ? info.title : info.text);
             QCOMPARE(labelText(top, "informativeTextLabel"), info.informative);
         });
         if (info.title == QLatin1String("Import Data")) {
             if (pc)
                 driver.check(pc);
+            driver.softKey(ScreenBase::F3);
+        } else if (!info.text.isEmpty()) {
             driver.softKey(ScreenBase::F3);
         } else {
             driver.softKey(ScreenBase::F1);
@@ -902,7 +945,7 @@ void tst_ScreenDataTransfer::exportThatWritesNoneOfItsRecordsFailsAndLeavesNoFil
         QCOMPARE(top->softKey(ScreenBase::F3)->text(), QStringLiteral("OK"));
         // The file is gone before the screen says so: from the stick, with
         // the removal synced, and from the drive the PC has back.
-        QCOMPARE(QDir(drives()->mediumDirectory(medium)).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(drives()->mediumDirectory(medium)).entryList(QDir::Files | QDir::Hidden), QStringList());
         QCOMPARE(fs()->commandLog(), port == 0 ? ToLocal + ToPc : stickWritten);
         if (port == 0)
             QCOMPARE(drives()->loadedModules(), QStringList({ "fsl_usb2_udc", "g_mass_storage" }));
@@ -945,7 +988,8 @@ void tst_ScreenDataTransfer::exportIntoAFullDriveIsAFailureAndLeavesNoFile()
         runStart(port, operation, {}, QStringLiteral("Error copying files"), {}, files);
     }
     const QString medium = port == 0 ? QStringLiteral("backfile") : QStringLiteral("sda");
-    QCOMPARE(QDir(drives()->mediumDirectory(medium)).entryList(QDir::Files), QStringList());
+    // Nor the temp file it was written to.
+    QCOMPARE(QDir(drives()->mediumDirectory(medium)).entryList(QDir::Files | QDir::Hidden), QStringList());
     if (port == 0) {
         // The PC has its drive back, without the cut file.
         QCOMPARE(takeLog(), ToLocal + ToPc);
@@ -1538,6 +1582,17 @@ void tst_ScreenDataTransfer::damagedTransferFilesImportTheWholeRecordsOnly()
         runStart(1, operation,
                  { { "Import Complete", resultsKind ? "Results import completed." : "Sequences import completed." } },
                  QString());
+    } else if (imported > 0) {
+        // What the file announces, also where it holds fewer.
+        const int announced = damage == "count" ? 9 : 2;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(kind + "_x.vqr: not imported whole: "));
+        runStart(1, operation,
+                 { { "Error reading file", "The others were not imported.",
+                     QStringLiteral("%1 of %2 %3 in the file were imported")
+                         .arg(imported)
+                         .arg(announced)
+                         .arg(resultsKind ? "results" : "sequences") } },
+                 QString());
     } else {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(kind + "_x.vqr: not imported whole: "));
         runStart(1, operation, {}, QStringLiteral("Error reading file"));
@@ -1553,6 +1608,123 @@ void tst_ScreenDataTransfer::damagedTransferFilesImportTheWholeRecordsOnly()
     QCOMPARE(filesUnder(fs()->path("/mnt/data"))
                  .filter(QRegularExpression("^/(?!testResults/|testSequences/|refGraphs/|settings/)")),
              QStringList());
+}
+
+// A file cut short (a stick pulled while a PC wrote it) keeps the records
+// read whole before the cut; the operator learns how many of those the file
+// announced came in, not only that reading it failed.
+void tst_ScreenDataTransfer::importOfACutFileSaysHowManyOfItsRecordsCameIn_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<int>("announced");
+    QTest::addColumn<int>("whole");
+    QTest::addColumn<QString>("text"); // empty: nothing came in, the bare read error
+    QTest::newRow("results, stick") << 1 << 4 << 301 << 150 << "150 of 301 results in the file were imported";
+    QTest::newRow("sequences, stick") << 1 << 6 << 7 << 3 << "3 of 7 sequences in the file were imported";
+    QTest::newRow("results, transfer drive") << 0 << 4 << 301 << 150 << "150 of 301 results in the file were imported";
+    QTest::newRow("sequences, transfer drive") << 0 << 6 << 7 << 3 << "3 of 7 sequences in the file were imported";
+    QTest::newRow("results cut in the first record, stick") << 1 << 4 << 5 << 0 << QString();
+    QTest::newRow("sequences cut in the first block, stick") << 1 << 6 << 5 << 0 << QString();
+}
+
+void tst_ScreenDataTransfer::importOfACutFileSaysHowManyOfItsRecordsCameIn()
+{
+    QFETCH(int, port);
+    QFETCH(int, operation);
+    QFETCH(int, announced);
+    QFETCH(int, whole);
+    QFETCH(QString, text);
+    const QString name = operation == 4 ? QStringLiteral("Results_cut.vqr") : QStringLiteral("Sequences_cut.vqr");
+    const QByteArray bytes = cutExport(operation, announced, whole);
+    QList<Info> expected;
+    if (port == 0) {
+        requireFatImage();
+        expected << Info { "Import Data", ImportDataText };
+    } else {
+        drives()->insertStick(Drives::WholeDevice);
+        stickPut(name, bytes);
+    }
+    if (!text.isEmpty())
+        expected << Info { "Error reading file", "The others were not imported.", text };
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("%1: not imported whole: announces %2 records, holds %3 ")
+                                                .arg(QRegularExpression::escape(name))
+                                                .arg(announced)
+                                                .arg(whole)));
+
+    runStart(port, operation, expected, text.isEmpty() ? QStringLiteral("Error reading file") : QString(),
+             [&] { pcPut(name, bytes); });
+    const QStringList stored = operation == 4 ? storedResults() : sequences()->getTestSequenceList();
+    QCOMPARE(stored.size(), whole);
+    if (whole > 0)
+        QVERIFY2(stored.first().startsWith(QLatin1String("N0000")), qPrintable(stored.first()));
+}
+
+// An export cut short (the unit switched off, the stick pulled) leaves its
+// temp file on the drive: no import takes it for an export, and the next
+// export to the drive removes it.
+void tst_ScreenDataTransfer::leftoverOfACutExportIsNeverImportedAndGoesWithTheNextExport_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::newRow("transfer drive") << 0;
+    QTest::newRow("stick") << 1;
+}
+
+void tst_ScreenDataTransfer::leftoverOfACutExportIsNeverImportedAndGoesWithTheNextExport()
+{
+    QFETCH(int, port);
+    saveResult(QStringLiteral("AB-12"));
+    saveSequence(QStringLiteral("Pump"), 1);
+    const QByteArray results = storeExport(4, 1);
+    const QByteArray sequencesFile = storeExport(6, 1);
+    emptyStores();
+    const QMap<QString, QByteArray> leftovers {
+        { ".Results_01012026_080000.vqr.tmp", results.left(results.size() - 20) },
+        { ".Sequences_01012026_080000.vqr.tmp", sequencesFile.left(sequencesFile.size() - 20) },
+        { ".CSV_Export_01012026_080000.csv.tmp", "AB-12,1" },
+    };
+    const QString medium = port == 0 ? QStringLiteral("backfile") : QStringLiteral("sda");
+    if (port == 0) {
+        requireFatImage();
+        pcPut(QStringLiteral("Results_1.vqr"), results);
+        for (auto it = leftovers.cbegin(); it != leftovers.cend(); ++it)
+            pcPut(it.key(), it.value());
+        QCOMPARE(pcFiles().size(), 4);
+    } else {
+        drives()->insertStick(Drives::WholeDevice);
+        stickPut(QStringLiteral("Results_1.vqr"), results);
+        for (auto it = leftovers.cbegin(); it != leftovers.cend(); ++it)
+            stickPut(it.key(), it.value());
+    }
+    QList<Info> importData;
+    if (port == 0)
+        importData << Info { "Import Data", ImportDataText };
+
+    // Each import completes with the whole export alone.
+    runStart(port, 4, importData + QList<Info> { { "Import Complete", "Results import completed." } }, QString());
+    QCOMPARE(storedResults().size(), 1);
+    runStart(port, 6, importData + QList<Info> { { "Import Complete", "Sequences import completed." } }, QString());
+    QCOMPARE(sequences()->getTestSequenceList(), QStringList());
+    runStart(port, 5,
+             importData
+                 + QList<Info> { { "Import Complete",
+                                   port == 0 ? "Reference Graph import completed."
+                                             : "Reference Graphs import completed." } },
+             QString());
+    QCOMPARE(sequences()->getRefGraphList(), QStringList());
+
+    runStart(port, 3,
+             { port == 0 ? Info { "Transfer Ready", SequencesReadyText }
+                         : Info { "Transfer Complete",
+                                  "The sequences have been successfully copied to the USB memory device" } },
+             QString());
+    const QStringList onDrive = QDir(drives()->mediumDirectory(medium)).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(onDrive.size(), 2);
+    QCOMPARE(onDrive.first(), QStringLiteral("Results_1.vqr"));
+    QVERIFY2(onDrive.last().startsWith(QLatin1String("Sequences_")), qPrintable(onDrive.last()));
+    if (port == 0)
+        QCOMPARE(pcFiles(), onDrive);
 }
 
 void tst_ScreenDataTransfer::fullDataPartitionWarnsBeforeTheTransferGoesOn()
@@ -1691,6 +1863,39 @@ void tst_ScreenDataTransfer::textsFollowTheLanguageAndFitInEveryLanguage()
                          qPrintable(count + " split across the lines: " + lines.join(QLatin1String(" | "))));
             });
         }
+    }
+
+    // The report of an import that stored part of a cut file, its counts at
+    // three digits, for results and for sequences.
+    for (const int operation : { 4, 6 }) {
+        const bool sequencesImport = operation == 6;
+        const QString name = sequencesImport ? QStringLiteral("Sequences_cut.vqr") : QStringLiteral("Results_cut.vqr");
+        stickPut(name, cutExport(operation, 301, 150));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(name + ": not imported whole: "));
+        ScreenDataTransfer importing(Canvas::instance());
+        runToTheReport(importing, 1, operation, [&] {
+            const ScreenBase *report = ScreenDriver::topScreen();
+            const auto misfits = TextFit::misfits(report);
+            QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(misfits)));
+            QCOMPARE(report->titleLabel()->text(), tr("ScreenDataTransfer", "Error reading file"));
+            const QString text = sequencesImport
+                ? tr("ScreenDataTransfer", "%1 of %2 sequences in the file were imported",
+                     "%1 is how many sequences of a damaged or cut file were stored, %2 how many the file announces")
+                : tr("ScreenDataTransfer", "%1 of %2 results in the file were imported",
+                     "%1 is how many results of a damaged or cut file were stored, %2 how many the file announces");
+            QCOMPARE(labelText(report, "textLabel"), text.arg(150).arg(301));
+            QCOMPARE(labelText(report, "informativeTextLabel"),
+                     tr("ScreenDataTransfer", "The others were not imported.",
+                        "After an import that stored only some records of a damaged or cut file"));
+            const int first = text.indexOf(QLatin1String("%1")) + 2;
+            const QString count
+                = QStringLiteral("150") + text.mid(first, text.indexOf(QLatin1String("%2")) - first) + "301";
+            const QStringList lines = TextFit::labelLines(report->findChild<QLabel *>(QStringLiteral("textLabel")));
+            QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
+                                 [&count](const QString &line) { return line.contains(count); }),
+                     qPrintable(count + " split across the lines: " + lines.join(QLatin1String(" | "))));
+        });
+        QVERIFY(QFile::remove(drives()->mediumDirectory(QStringLiteral("sda")) + '/' + name));
     }
 }
 
