@@ -1,5 +1,6 @@
 #include "AtomicFileWriter.h"
 
+#include "Platform.h"
 #include "StoreFiles.h"
 
 #include <QFileInfo>
@@ -65,7 +66,7 @@ bool AtomicFileWriter::commit()
         m_temp.remove();
         return false;
     }
-    if (!StoreFiles::syncDirectory(QFileInfo(m_path).path())) {
+    if (!Platform::syncDirectory(QFileInfo(m_path).path())) {
         m_error = systemError("syncing the directory");
         return false;
     }

@@ -70,19 +70,6 @@ QString StoreFiles::tempPathFor(const QString &path)
     return info.path() + QLatin1Char('/') + TempPrefix + info.fileName() + TempSuffix;
 }
 
-bool StoreFiles::syncDirectory(const QString &directory)
-{
-    // Makes a rename itself durable: without it a power loss can bring back
-    // the old directory entry, or none at all on a freshly created file.
-    const QByteArray native = QFile::encodeName(directory);
-    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    // A file system that cannot sync a directory (EINVAL) has nothing to flush.
-    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
-    return closeChecked(fd) && synced;
-}
-
 bool StoreFiles::writeAtomically(const QString &path, const QByteArray &bytes)
 {
     const QString temp = tempPathFor(path);

@@ -50,11 +50,6 @@ public:
     // The temp file writeAtomically() uses for path.
     static QString tempPathFor(const QString &path);
 
-    // Flushes the directory's entries to the medium, so that a rename or a
-    // new file in it survives a power loss. True also on a file system that
-    // has nothing to flush for a directory.
-    static bool syncDirectory(const QString &directory);
-
     // Removes the temp files that a save cut short left in the directory.
     static void removeStaleTemps(const QString &directory);
     // The same for the temp files of the names matching one of the wildcard

@@ -14,4 +14,7 @@ inline constexpr const char ClockStampedAsset[] = "RUN-7";
 // memory stick fills; imports read their files from it.
 inline constexpr const char DriveFolder[] = "/mnt/update";
 
+// The moment the exports of the scenarios are named after.
+inline constexpr const char ExportStamp[] = "14122026_153000";
+
 } // namespace KillPointFixture

@@ -20,6 +20,7 @@
 #include "StoreFiles.h"
 #include "TestResultManager.h"
 #include "TestSequenceManager.h"
+#include "TransferExport.h"
 #include "ZkVqrTestResultElements.h"
 #include "ZkVqrTestResultFactory.h"
 #include "ZkVqrTestSequenceElements.h"
@@ -102,6 +103,17 @@ bool importFromDrive(const QString &name, QIODevice::OpenMode mode, const std::f
 {
     QFile file(drivePath(name));
     return file.open(mode) && read(file);
+}
+
+// An export of every stored result (or sequence) onto the drive, under a name
+// of a fixed moment so that each run of the driver writes the same file.
+bool exportToDrive(Stores &stores, TransferExport::Kind kind)
+{
+    TransferExport::Count count;
+    const QStringList results = stores.results.getApplianceResultFileNames();
+    return TransferExport::write(kind, drivePath(QString()), TransferExport::fileName(kind, QLatin1String(ExportStamp)),
+                                 results, stores.results, stores.sequences, count)
+        && count.written == count.asked && count.asked > 0;
 }
 
 // What every scenario starts from: two sequences, two results, a reference
@@ -223,6 +235,17 @@ const std::map<std::string, Scenario> &scenarios()
                 return importFromDrive(QStringLiteral("Sequences_kill.vqr"), QIODevice::ReadOnly,
                                        [&](QFile &file) { return s.sequences.readTestSequencesFromFile(file) == 2; });
             } } },
+        { "results export", { {}, [](Stores &s) { return exportToDrive(s, TransferExport::Results); } } },
+        { "full CSV export", { {}, [](Stores &s) { return exportToDrive(s, TransferExport::CsvFull); } } },
+        { "summary CSV export", { {}, [](Stores &s) { return exportToDrive(s, TransferExport::CsvSummary); } } },
+        { "sequences export", { {}, [](Stores &s) { return exportToDrive(s, TransferExport::Sequences); } } },
+        // An earlier export to the drive was cut short: this one removes what
+        // it left.
+        { "results export over a cut one",
+          { [](Stores &) {
+               return writeDriveFile(QStringLiteral(".Results_01012026_120000.vqr.tmp"), QByteArray(59, 'x'));
+           },
+            [](Stores &s) { return exportToDrive(s, TransferExport::Results); } } },
         { "settings save",
           { {},
             [](Stores &) {

@@ -313,6 +313,14 @@ void tst_KillPoints::killedTransferLeavesOldOrNew_data()
     addRow("results import", Outcome::EachFileOldOrNew);
     addRow("sequences import", Outcome::EachFileOldOrNew);
     addRow("graphs import", Outcome::EachFileOldOrNew);
+    // An export cut short leaves its temp file, which only the next export
+    // removes; never a file under the export's name that is not whole.
+    const QStringList exportTemps { QLatin1String(DriveFolder) + QStringLiteral("/.*.tmp") };
+    addRow("results export", Outcome::OldOrNew, {}, exportTemps);
+    addRow("full CSV export", Outcome::OldOrNew, {}, exportTemps);
+    addRow("summary CSV export", Outcome::OldOrNew, {}, exportTemps);
+    addRow("sequences export", Outcome::OldOrNew, {}, exportTemps);
+    addRow("results export over a cut one", Outcome::EachFileOldOrNew, {}, exportTemps);
 }
 
 void tst_KillPoints::killedSettingsSaveLeavesOldOrNew_data()
