@@ -18,22 +18,23 @@ class QTimer;
 // an answer packet that the host takes ("Y") or refuses ("N"). A command is
 // sent at most four times; the fourth failure takes the link down.
 //
-// Bytes are read for what they are: whatever is awaited, a "[" starts a
-// packet, which is cut, checked and then taken or dropped whole, so that a "Y"
-// or "N" inside it is never read as an acknowledgement, a confirmation or a
-// refusal. A packet is as long as its id says; one whose id is no answer's (an
-// answer whose id was damaged on the line, or a "[" that starts nothing) is
-// taken up to its first "]" from the length of the shortest packet on, at
-// most as long as the longest answer. A window that turns out broken is
-// dropped up to the next "[" inside it, so that a packet starting there is
-// still cut as one. A packet still arriving when a command goes out (the next
-// command or a resend, after a time-out or a refusal) is kept for its
-// remaining bytes, which come before the reply to the send if they come at
-// all. When the bytes after the send make a broken window with it, they were
-// not its rest: its start is dropped alone and they are read for what they
-// are. A start still incomplete at the send after is dropped then, rather
-// than swallow the replies to every resend (a "[" that starts nothing would,
-// and the link would go down).
+// Bytes are read for what they are: whatever is awaited, a "[" starts a packet,
+// which is cut, checked and then taken or dropped whole, so that a "Y" or "N"
+// inside it is never read as an acknowledgement, a confirmation or a refusal. A
+// packet is as long as its id says; one whose id is no answer's (an answer
+// whose id was damaged on the line, or a "[" that starts nothing) is taken up
+// to its first "]" from the length of the shortest packet on, at most as long
+// as the longest answer. A broken window (no "]" where its length ends) is
+// waited out while it stands for the awaited answer (the time-out resends the
+// command); otherwise it is dropped up to the next "[" inside it, so that a
+// packet starting there is still cut as one. A packet still arriving when a
+// command goes out (the next command or a resend, after a time-out or a
+// refusal) is kept for its remaining bytes, which come before the reply to the
+// send if they come at all. When the bytes after the send make a broken window
+// with it, they were not its rest: its start is dropped alone and they are read
+// for what they are. A start still incomplete at the send after is dropped
+// then, rather than swallow the replies to every resend (a "[" that starts
+// nothing would, and the link would go down).
 //
 // A reading answers a request of the same phase. The controller marks a new
 // phase whenever a relay line changes (markPhase()); the link marks one when
