@@ -99,6 +99,7 @@ void MeasurementLink::send(const QByteArray &bytes)
 // takes it, and a request owes its answer from the moment it goes out.
 void MeasurementLink::transmit(const QByteArray &command)
 {
+    settleBeforeSend();
     const char id = command.at(1);
     const qint64 now = m_clock.elapsed();
     expireOwed(now);
@@ -118,9 +119,6 @@ void MeasurementLink::sendHead()
     ++m_command;
     m_retryCount = 0;
     m_state = Controller::CommsWaitingForAck;
-    // The buffer holds at most the start of a packet still arriving (see
-    // settleInput()): its rest must not be read as this command's
-    // acknowledgement.
     transmit(command);
     m_answerTimer->start(m_timeouts.acknowledgementMs);
 }
@@ -142,8 +140,6 @@ void MeasurementLink::resend()
     }
     qCDebug(lcMeasurement) << "MeasurementBoardController: resending command" << QByteArray(1, m_idInFlight)
                            << "attempt" << m_retryCount + 1;
-    // What is left came too late or broken for the send it was meant for.
-    m_rxBuffer.clear();
     m_state = Controller::CommsWaitingForAck;
     if (!m_queue.isEmpty())
         transmit(m_queue.first());
@@ -169,7 +165,7 @@ void MeasurementLink::reset()
 {
     ++m_generation;
     m_queue.clear();
-    m_rxBuffer.clear();
+    clearInput();
     m_commandBuffer = emptyCommandBuffer();
     m_state = Controller::CommsIdle;
     m_idInFlight = 0;
@@ -184,7 +180,7 @@ void MeasurementLink::reset()
 void MeasurementLink::fail()
 {
     m_queue.clear();
-    m_rxBuffer.clear();
+    clearInput();
     m_answerTimer->stop();
     m_commandTimer->stop();
     m_state = Controller::CommsFailed;
@@ -331,50 +327,11 @@ bool MeasurementLink::takeUnawaited()
 {
     const int start = m_rxBuffer.indexOf(StartPacket);
     if (start < 0) {
-        m_rxBuffer.clear();
+        clearInput();
         return false;
     }
-    m_rxBuffer.remove(0, start);
-    return takePacketInPassing();
-}
-
-// The buffer starts with "[" while something else than an answer packet is
-// awaited: the packet is taken whole, and dropped. False while its bytes are
-// not all in.
-bool MeasurementLink::takePacketInPassing()
-{
-    if (m_rxBuffer.size() < 2)
-        return false;
-    const char id = m_rxBuffer.at(1);
-    if (!isAnswerId(id)) {
-        qCDebug(lcMeasurement) << "MeasurementBoardController: dropping a \"[\" that starts no answer";
-        m_rxBuffer.remove(0, 1);
-        return true;
-    }
-    int end = -1;
-    switch (cutPacket(id, &end)) {
-    case Cut::NeedMore:
-        return false;
-    case Cut::BrokenWindow:
-        qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << end + 1 << "bytes of a broken answer"
-                               << QByteArray(1, id);
-        m_rxBuffer.remove(0, end + 1);
-        return true;
-    case Cut::Packet:
-        break;
-    }
-    const QByteArray packet = m_rxBuffer.left(end + 1);
-    m_rxBuffer.remove(0, end + 1);
-    if (!isWellFormed(packet, id)) {
-        qCDebug(lcMeasurement) << "MeasurementBoardController: dropping broken answer" << packet.toHex();
-        return true;
-    }
-    const char *why = "";
-    const Verdict verdict = account(id, false, &why);
-    if (verdict == Verdict::DropOwed && m_state != Controller::CommsFailed)
-        send(QByteArray(1, Ack));
-    qCDebug(lcMeasurement) << "MeasurementBoardController: dropping answer" << QByteArray(1, id) << why;
-    return true;
+    dropInput(start);
+    return takePacket(false);
 }
 
 // What is left once an answer has completed its command: whole packets are
@@ -383,6 +340,37 @@ bool MeasurementLink::takePacketInPassing()
 void MeasurementLink::settleInput()
 {
     while (!m_rxBuffer.isEmpty() && takeUnawaited()) { }
+}
+
+// Before each send nothing is left but the start of a packet still arriving,
+// whose rest must not be read as the reply to this send. It is kept over one
+// send only (see the class comment).
+void MeasurementLink::settleBeforeSend()
+{
+    settleInput();
+    if (m_rxBuffer.isEmpty())
+        return;
+    if (m_keptOverSend > 0) {
+        qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << m_rxBuffer.size()
+                               << "bytes of a packet whose rest did not come";
+        clearInput();
+        return;
+    }
+    m_keptOverSend = m_rxBuffer.size();
+}
+
+void MeasurementLink::dropInput(int count)
+{
+    if (count <= 0)
+        return;
+    m_rxBuffer.remove(0, count);
+    m_keptOverSend = 0;
+}
+
+void MeasurementLink::clearInput()
+{
+    m_rxBuffer.clear();
+    m_keptOverSend = 0;
 }
 
 bool MeasurementLink::takeAcknowledgement()
@@ -397,14 +385,14 @@ bool MeasurementLink::takeAcknowledgement()
     }
     if (skip > 0) {
         qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << skip << "bytes before an acknowledgement";
-        m_rxBuffer.remove(0, skip);
+        dropInput(skip);
     }
     if (m_rxBuffer.isEmpty())
         return false;
     const char c = m_rxBuffer.at(0);
     if (c == StartPacket)
-        return takePacketInPassing();
-    m_rxBuffer.remove(0, 1);
+        return takePacket(false);
+    dropInput(1);
     const int latest = latestSendOfCommandInFlight();
     if (isAck(c)) {
         if (latest >= 0)
@@ -425,8 +413,8 @@ bool MeasurementLink::takeSecondAcknowledgement()
 {
     const char c = m_rxBuffer.at(0);
     if (c == StartPacket)
-        return takePacketInPassing();
-    m_rxBuffer.remove(0, 1);
+        return takePacket(false);
+    dropInput(1);
     if (!isAck(c))
         return true;
     const char id = m_idInFlight;
@@ -437,8 +425,8 @@ bool MeasurementLink::takeLoadAcknowledgement()
 {
     const char c = m_rxBuffer.at(0);
     if (c == StartPacket)
-        return takePacketInPassing();
-    m_rxBuffer.remove(0, 1);
+        return takePacket(false);
+    dropInput(1);
     if (isNak(c))
         return survives([this] { resend(); });
     if (!isAck(c))
@@ -456,43 +444,73 @@ bool MeasurementLink::takeAnswer()
         // garbage pile up until the time-out.
         qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << m_rxBuffer.size()
                                << "bytes outside a packet";
-        m_rxBuffer.clear();
+        clearInput();
         return false;
     }
     if (start > 0) {
         qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << start << "bytes before a packet";
-        m_rxBuffer.remove(0, start);
+        dropInput(start);
     }
-    if (m_rxBuffer.size() < 2)
-        return false;
-    // A packet is as long as its own id says. One whose id is no answer's is
-    // most likely the awaited answer with a broken id: it is cut as that
-    // answer and refused.
-    const char id = m_rxBuffer.at(1);
+    return takePacket(true);
+}
+
+// The buffer starts with "[": the packet there is cut, checked and taken or
+// dropped whole. While an answer is awaited for the command in flight, a
+// packet is that answer, one owed to an earlier send, or refused; otherwise it
+// only settles what its send owed. False while its bytes are not all in, and
+// when the link was reset meanwhile.
+bool MeasurementLink::takePacket(bool answerAwaited)
+{
     int end = -1;
-    switch (cutPacket(isAnswerId(id) ? id : m_idInFlight, &end)) {
+    switch (cutPacket(&end)) {
     case Cut::NeedMore:
         return false;
     case Cut::BrokenWindow:
-        // A window of the right length that does not end in "]" never
-        // completes; the time-out resends the command. Nothing that comes
-        // after it can change that, so it is not kept.
-        if (m_rxBuffer.size() > end + 1)
-            m_rxBuffer.truncate(end + 1);
-        return false;
+        if (m_keptOverSend > 0) {
+            // What came since the send was not the rest of the packet kept
+            // over it, which came first if at all: it is read for what it
+            // is, the reply to the send among it.
+            qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << m_keptOverSend
+                                   << "bytes of a packet whose rest did not come";
+            dropInput(m_keptOverSend);
+            return true;
+        }
+        if (answerAwaited) {
+            // A window that does not end in "]" never completes; the time-out
+            // resends the command. Nothing that comes after it can change
+            // that, so it is not kept.
+            if (m_rxBuffer.size() > end + 1)
+                m_rxBuffer.truncate(end + 1);
+            return false;
+        }
+        {
+            // None of its bytes is read for what it says; a packet that
+            // starts inside it is still cut as one.
+            const int next = m_rxBuffer.indexOf(StartPacket, 1);
+            const int dropped = next > 0 && next <= end ? next : end + 1;
+            qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << dropped << "bytes of a broken answer"
+                                   << QByteArray(1, m_rxBuffer.at(1));
+            dropInput(dropped);
+            return true;
+        }
     case Cut::Packet:
         break;
     }
     const QByteArray packet = m_rxBuffer.left(end + 1);
-    m_rxBuffer.remove(0, end + 1);
+    dropInput(end + 1);
+    const char id = packet.at(1);
     if (!isWellFormed(packet, id)) {
-        qCWarning(lcMeasurement) << "MeasurementBoardController: refusing answer" << packet.toHex() << "to command"
-                                 << QByteArray(1, m_idInFlight);
-        send(QByteArray(1, Nak));
+        if (answerAwaited) {
+            qCWarning(lcMeasurement) << "MeasurementBoardController: refusing answer" << packet.toHex() << "to command"
+                                     << QByteArray(1, m_idInFlight);
+            send(QByteArray(1, Nak));
+        } else {
+            qCDebug(lcMeasurement) << "MeasurementBoardController: dropping broken answer" << packet.toHex();
+        }
         return true;
     }
     const char *why = "";
-    switch (account(id, true, &why)) {
+    switch (account(id, answerAwaited, &why)) {
     case Verdict::Use:
         send(QByteArray(1, Ack));
         return survives([&] { m_owner.answerReceived(packet); }) && survives([this] { complete(); });
@@ -501,21 +519,26 @@ bool MeasurementLink::takeAnswer()
         qCDebug(lcMeasurement) << "MeasurementBoardController: answer" << QByteArray(1, id) << why;
         return survives([this] { complete(); });
     case Verdict::DropOwed:
-        send(QByteArray(1, Ack));
+        if (m_state != Controller::CommsFailed)
+            send(QByteArray(1, Ack));
         qCDebug(lcMeasurement) << "MeasurementBoardController: dropping answer" << QByteArray(1, id) << why;
         // An answer of the awaited kind from before the phase change: when
         // the earlier send's own answer was lost, this was the answer to the
         // request in flight. Nothing behind it to wait for: ask again now
         // rather than lose the answer time-out of this phase.
-        if (id == m_idInFlight && m_rxBuffer.isEmpty())
+        if (answerAwaited && id == m_idInFlight && m_rxBuffer.isEmpty())
             return survives([this] { resend(); });
         return true;
     case Verdict::DropUnowed:
         break;
     }
-    qCWarning(lcMeasurement) << "MeasurementBoardController: refusing answer" << packet.toHex() << "to command"
-                             << QByteArray(1, m_idInFlight) << why;
-    send(QByteArray(1, Nak));
+    if (answerAwaited) {
+        qCWarning(lcMeasurement) << "MeasurementBoardController: refusing answer" << packet.toHex() << "to command"
+                                 << QByteArray(1, m_idInFlight) << why;
+        send(QByteArray(1, Nak));
+    } else {
+        qCDebug(lcMeasurement) << "MeasurementBoardController: dropping answer" << QByteArray(1, id) << why;
+    }
     return true;
 }
 
@@ -581,15 +604,32 @@ bool MeasurementLink::isWellFormed(const QByteArray &packet, char id) const
     return valid && packet.endsWith(EndPacket);
 }
 
-// The buffer starts with "[": where the packet of this id ends (*end, the
-// index of its last byte), or why it does not end yet. A window of the
-// packet's length whose last byte is not "]" is broken (*end is its last
-// byte).
-MeasurementLink::Cut MeasurementLink::cutPacket(char id, int *end) const
+// The buffer starts with "[": where the packet there ends (*end, the index
+// of its last byte), or why it does not end yet. A window of the packet's
+// length whose last byte is not "]" is broken (*end is its last byte).
+MeasurementLink::Cut MeasurementLink::cutPacket(int *end) const
 {
+    if (m_rxBuffer.size() < 2)
+        return Cut::NeedMore;
+    const char id = m_rxBuffer.at(1);
+    if (!isAnswerId(id)) {
+        // No answer's id, so no length: an answer whose id was damaged, or a
+        // "[" that starts nothing. Every packet is at least as long as a
+        // command and ends in "]": its body is never read for what it says,
+        // and the bytes behind a "[" that started nothing are swallowed only
+        // up to the next packet's end (the time-outs and resends recover
+        // from that).
+        *end = m_rxBuffer.indexOf(EndPacket, StandardPacketSize - 1);
+        if (*end >= 0 && *end < MaxVersionPacketSize)
+            return Cut::Packet;
+        if (m_rxBuffer.size() < MaxVersionPacketSize)
+            return Cut::NeedMore;
+        *end = MaxVersionPacketSize - 1;
+        return Cut::BrokenWindow;
+    }
     const int size = packetSize(id);
     if (size == VersionPacketSize218Plus) {
-        *end = versionPacketEnd(id);
+        *end = versionPacketEnd();
         return *end < 0 ? Cut::NeedMore : Cut::Packet;
     }
     if (m_rxBuffer.size() < size)
@@ -606,8 +646,9 @@ MeasurementLink::Cut MeasurementLink::cutPacket(char id, int *end) const
 // packet that checks is taken. That needs every byte up to that length (or the
 // answer time-out), whatever pieces the line delivers them in; when none
 // checks, the packet cut at the first "]" is the one refused.
-int MeasurementLink::versionPacketEnd(char id) const
+int MeasurementLink::versionPacketEnd() const
 {
+    const char id = Firmware_Version_Packet_Id;
     const int first = m_rxBuffer.indexOf(EndPacket);
     if (first < 0) {
         if (m_rxBuffer.size() < MaxVersionPacketSize)
@@ -616,9 +657,6 @@ int MeasurementLink::versionPacketEnd(char id) const
         return MaxVersionPacketSize - 1;
     }
     if (checkPacket(m_rxBuffer.left(first + 1), VersionPacketSize218Plus, id))
-        return first;
-    // A packet for another command stays one however far it is extended.
-    if (m_rxBuffer.size() < 2 || m_rxBuffer.at(1) != id)
         return first;
     for (int end = m_rxBuffer.indexOf(EndPacket, first + 1); end >= 0 && end < VersionPacketSizeOstVarne;
          end = m_rxBuffer.indexOf(EndPacket, end + 1)) {

@@ -18,12 +18,23 @@ class QTimer;
 // an answer packet that the host takes ("Y") or refuses ("N"). A command is
 // sent at most four times; the fourth failure takes the link down.
 //
-// Bytes are read for what they are: whatever is awaited, a "[" followed by
-// the id of an answer packet starts a packet, which is taken or dropped whole
-// (its length from its id), so that a "Y" or "N" inside it is never read as an
-// acknowledgement, a confirmation or a refusal. A "[" followed by any other
-// byte starts no packet the board sends and is dropped alone. A packet still
-// arriving when the next command goes out is kept for its remaining bytes.
+// Bytes are read for what they are: whatever is awaited, a "[" starts a packet,
+// which is cut, checked and then taken or dropped whole, so that a "Y" or "N"
+// inside it is never read as an acknowledgement, a confirmation or a refusal. A
+// packet is as long as its id says; one whose id is no answer's (an answer
+// whose id was damaged on the line, or a "[" that starts nothing) is taken up
+// to its first "]" from the length of the shortest packet on, at most as long
+// as the longest answer. A broken window (no "]" where its length ends) is
+// waited out while it stands for the awaited answer (the time-out resends the
+// command); otherwise it is dropped up to the next "[" inside it, so that a
+// packet starting there is still cut as one. A packet still arriving when a
+// command goes out (the next command or a resend, after a time-out or a
+// refusal) is kept for its remaining bytes, which come before the reply to the
+// send if they come at all. When the bytes after the send make a broken window
+// with it, they were not its rest: its start is dropped alone and they are read
+// for what they are. A start still incomplete at the send after is dropped
+// then, rather than swallow the replies to every resend (a "[" that starts
+// nothing would, and the link would go down).
 //
 // A reading answers a request of the same phase. The controller marks a new
 // phase whenever a relay line changes (markPhase()); the link marks one when
@@ -125,7 +136,7 @@ private:
         DropOwed,       // owed to another send; the command in flight waits
         DropUnowed,     // nothing owes it
     };
-    // How the front of the receive buffer cuts into a packet.
+    // How the "[" at the front of the receive buffer cuts into a packet.
     enum class Cut { NeedMore, Packet, BrokenWindow };
 
     // Takes the next item off the receive buffer; false when the buffer must
@@ -136,8 +147,11 @@ private:
     bool takeLoadAcknowledgement();
     bool takeAnswer();
     bool takeUnawaited();
-    bool takePacketInPassing();
+    bool takePacket(bool answerAwaited);
     void settleInput();
+    void settleBeforeSend();
+    void dropInput(int count);
+    void clearInput();
     void complete();
     void resend();
     void send(const QByteArray &bytes);
@@ -149,8 +163,8 @@ private:
     void expireOwed(qint64 now);
     bool commandInFlight() const;
 
-    Cut cutPacket(char id, int *end) const;
-    int versionPacketEnd(char id) const;
+    Cut cutPacket(int *end) const;
+    int versionPacketEnd() const;
     bool isWellFormed(const QByteArray &packet, char id) const;
     static bool isAnswerId(char id);
     static bool isReadingId(char id);
@@ -165,6 +179,9 @@ private:
 
     QByteArray m_commandBuffer;
     QByteArray m_rxBuffer;
+    // The bytes of a packet still arriving that were kept over a send: the
+    // start of the receive buffer, which has not been cut since.
+    int m_keptOverSend = 0;
     QVector<QByteArray> m_queue;
     char m_idInFlight = 0;
     MeasurementBoardController::CommsState m_state = MeasurementBoardController::CommsIdle;

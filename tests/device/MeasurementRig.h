@@ -21,7 +21,8 @@
 // settings store, a well-behaved board, empty relay traces and time-outs so
 // long that no test runs into one by accident on a loaded machine; a test
 // that needs to get past a time-out shortens that one itself. finish() stops
-// whatever test is still running and waits until the board has taken the stop.
+// whatever test is still running and waits until the board has taken the stop
+// and read every byte the program wrote.
 class MeasurementRig
 {
 public:
@@ -120,6 +121,13 @@ public:
         controller->setTimeouts(forget);
         QTRY_COMPARE(controller->owedAnswers(), 0);
         controller->setTimeouts(timeouts(Long, Long));
+        // An answer that came while the stop was awaited was taken with "Y"
+        // after the stop went out: the board may not have read that verdict
+        // yet, and would log it as the next test's. One more stop asks for no
+        // verdict, and now that nothing is owed none can follow it: once it
+        // is confirmed, the board has read every byte the program wrote.
+        controller->stopTest();
+        QTRY_COMPARE(controller->getComandState(), int(MeasurementBoardController::CommsIdle));
     }
 
     SimulatedInstrument *instrument() const { return m_root->instrument(); }

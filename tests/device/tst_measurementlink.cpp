@@ -71,6 +71,10 @@ private slots:
     void receiveBufferStaysBoundedWhateverTheLineDelivers();
     void packetArrivingWhileAConfirmationIsAwaitedIsReadWhole_data();
     void packetArrivingWhileAConfirmationIsAwaitedIsReadWhole();
+    void packetCutByAResendIsReadWholeWhenItsRestComes_data();
+    void packetCutByAResendIsReadWholeWhenItsRestComes();
+    void packetStartWhoseRestNeverComesCostsOneResend_data();
+    void packetStartWhoseRestNeverComesCostsOneResend();
     void lateAnswerOfATimedOutSendIsUsedOnlyInItsOwnPhase_data();
     void lateAnswerOfATimedOutSendIsUsedOnlyInItsOwnPhase();
     void lostAnswerIsGivenUpOnceTheBoardHasBeenSilent_data();
@@ -208,7 +212,9 @@ void tst_MeasurementLink::acknowledgementIsEitherYAfterAnyStrayBytes_data()
     QTest::newRow("Y") << QByteArray("Y");
     QTest::newRow("y") << QByteArray("y");
     QTest::newRow("stray bytes, then Y") << QByteArray("\x07\xff]Y");
-    QTest::newRow("stray bytes, then y") << QByteArray("[\x13y");
+    // A "[" followed by no answer's id starts a packet all the same, up to its
+    // "]": its bytes are no acknowledgement.
+    QTest::newRow("packet of no answer's kind, then y") << QByteArray("[\x13YNYN\x15]y");
 }
 
 void tst_MeasurementLink::acknowledgementIsEitherYAfterAnyStrayBytes()
@@ -718,6 +724,17 @@ void tst_MeasurementLink::packetArrivingWhileAConfirmationIsAwaitedIsReadWhole_d
     QTest::newRow("second Y of a stop awaited, split before a Y") << '5' << rms << 2;
     QTest::newRow("load confirmation awaited") << '8' << peak << 0;
     QTest::newRow("load confirmation awaited, split before an N") << '8' << rms << 3;
+    // The id is no answer's (damaged on the line, say): the packet still runs
+    // to its "]", and none of its bytes is read for what it says.
+    const QByteArray unknown = answerOf('\x13', "YNYNNYNYYYNN");
+    const QByteArray unknownShort = answerOf('\x13', "YNYN");
+    QTest::newRow("acknowledgement awaited, no answer's id") << 'H' << unknown << 0;
+    QTest::newRow("acknowledgement awaited, no answer's id, split before a Y") << 'H' << unknown << 2;
+    QTest::newRow("acknowledgement awaited, no answer's id, 8 bytes") << 'H' << unknownShort << 0;
+    QTest::newRow("second Y of a stop awaited, no answer's id, split before an N") << '5' << unknown << 3;
+    QTest::newRow("load confirmation awaited, no answer's id") << '8' << unknown << 0;
+    QTest::newRow("load confirmation awaited, no answer's id, a command's id")
+        << '8' << answerOf('8', "YNYNNYNYYYNN") << 2;
 }
 
 void tst_MeasurementLink::packetArrivingWhileAConfirmationIsAwaitedIsReadWhole()
@@ -762,6 +779,108 @@ void tst_MeasurementLink::packetArrivingWhileAConfirmationIsAwaitedIsReadWhole()
     QCOMPARE(m_rig.mcu->commands().size(), 1);
     QCOMPARE(hardware.count(), command == 'H' ? 1 : 0);
     QCOMPARE(loadSet.count(), command == '8' ? 1 : 0);
+}
+
+void tst_MeasurementLink::packetCutByAResendIsReadWholeWhenItsRestComes_data()
+{
+    QTest::addColumn<int>("cut");
+    // An RMS answer whose floats hold "YY", owed to nothing, arriving around
+    // the resend of a set-load command.
+    QTest::newRow("cut after its first byte") << 1;
+    QTest::newRow("cut after 3 bytes") << 3;
+    QTest::newRow("cut after 15 bytes") << 15;
+}
+
+void tst_MeasurementLink::packetCutByAResendIsReadWholeWhenItsRestComes()
+{
+    QFETCH(int, cut);
+    const QByteArray packet = answerOf('6', "ABYYCDEFGHIJ");
+    QSignalSpy loadSet(m_rig.controller, SIGNAL(loadSet()));
+
+    // The board's part is played by hand: silent for both sends, it
+    // acknowledges the first and begins the packet, and the answer time-out
+    // resends the command before the packet's rest comes.
+    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, Rig::Short));
+    m_rig.mcu->injectFailure(Mcu::StaySilent, 2, '8');
+    request('8');
+    QTRY_COMPARE(m_rig.mcu->commands().size(), 1);
+    m_rig.line->send("Y" + packet.left(cut));
+    QTRY_COMPARE(m_rig.mcu->commands().size(), 2);
+    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, Rig::Long));
+    QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsWaitingForAck));
+    QCOMPARE(m_rig.controller->pendingInputBytes(), cut);
+
+    int delivered = 0;
+    QObject scope;
+    auto counter = countDelivered(&delivered, &scope);
+    m_rig.line->send(packet.mid(cut));
+    QTRY_COMPARE(delivered, packet.size() - cut);
+    disconnect(counter);
+    // Taken whole and dropped: the resend is neither acknowledged nor
+    // confirmed by it.
+    QCOMPARE(loadSet.count(), 0);
+    QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsWaitingForAck));
+    QCOMPARE(m_rig.controller->pendingInputBytes(), 0);
+
+    // The board's own replies to the resend confirm the load.
+    m_rig.line->send("YY");
+    QTRY_COMPARE(loadSet.count(), 1);
+    QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
+    QCOMPARE(m_rig.mcu->commandIds(), QByteArray("88"));
+    // Nothing owed the packet: no verdict on it.
+    QCOMPARE(m_rig.mcu->hostVerdicts(), QByteArray());
+}
+
+void tst_MeasurementLink::packetStartWhoseRestNeverComesCostsOneResend_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<char>("command");
+    QTest::addColumn<int>("sends"); // when every reply comes in time
+
+    // Kept for its rest, which would come before the reply to the next send
+    // if it came at all. The replies fill no packet's window: the start is
+    // dropped when the command is resent.
+    QTest::newRow("a lone [, set-load") << QByteArray("[") << '8' << 2;
+    QTest::newRow("[ and no answer's id, set-load") << QByteArray("[\x13") << '8' << 2;
+    QTest::newRow("start of an RMS answer, set-load") << QByteArray("[6AB") << '8' << 2;
+    QTest::newRow("start of an RMS answer, status request") << QByteArray("[6AB") << 'H' << 2;
+    // The reply makes a broken window with the start: read for what it is.
+    QTest::newRow("start of a status answer, status request") << QByteArray("[HK") << 'H' << 1;
+}
+
+void tst_MeasurementLink::packetStartWhoseRestNeverComesCostsOneResend()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(char, command);
+    QFETCH(int, sends);
+    QSignalSpy failed(m_rig.controller, SIGNAL(txFailed()));
+    QSignalSpy loadSet(m_rig.controller, SIGNAL(loadSet()));
+    QSignalSpy hardware(m_rig.controller, SIGNAL(hardwareStatusDataReceived(char)));
+
+    int delivered = 0;
+    QObject scope;
+    auto counter = countDelivered(&delivered, &scope);
+    m_rig.line->send(start);
+    QTRY_COMPARE(delivered, start.size());
+    disconnect(counter);
+    QCOMPARE(m_rig.controller->pendingInputBytes(), start.size());
+
+    // Only the first send waits a short time for its acknowledgement: once
+    // the board has the resend, every wait is long, so that a late reply
+    // costs at most one resend more.
+    m_rig.controller->setTimeouts(Rig::timeouts(3 * Rig::Short, Rig::Long));
+    auto c = connect(m_rig.mcu, &Mcu::commandReceived, &scope, [this] {
+        if (m_rig.mcu->commands().size() == 2)
+            m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, Rig::Long));
+    });
+    request(command);
+    QTRY_COMPARE(loadSet.count() + hardware.count(), 1);
+    disconnect(c);
+    QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
+    QCOMPARE(m_rig.controller->pendingInputBytes(), 0);
+    QCOMPARE(failed.count(), 0);
+    const int sent = m_rig.mcu->commands().size();
+    QVERIFY2(sent == sends || sent == sends + 1, qPrintable(QString::number(sent)));
 }
 
 void tst_MeasurementLink::lateAnswerOfATimedOutSendIsUsedOnlyInItsOwnPhase_data()
