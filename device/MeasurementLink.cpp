@@ -165,13 +165,17 @@ void MeasurementLink::reset()
 {
     ++m_generation;
     m_queue.clear();
-    clearInput();
     m_commandBuffer = emptyCommandBuffer();
     m_state = Controller::CommsIdle;
     m_idInFlight = 0;
     m_retryCount = 0;
     m_answerTimer->stop();
     m_commandTimer->stop();
+    // The board does not stop writing a packet it has begun: its rest comes
+    // before the reply to the next send (a stop, say), and must not be read as
+    // that reply. Only stray bytes are forgotten; the start of a packet still
+    // arriving is kept and given up as over any send.
+    settleInput();
     // The board still owes what it was asked for, but nothing asked for from
     // now on is answered by it.
     markPhase();
@@ -180,10 +184,13 @@ void MeasurementLink::reset()
 void MeasurementLink::fail()
 {
     m_queue.clear();
-    clearInput();
     m_answerTimer->stop();
     m_commandTimer->stop();
     m_state = Controller::CommsFailed;
+    // As in reset(): the rest of a packet still arriving may come only once
+    // the link is up again, and must not be read as the reply to its first
+    // send.
+    settleInput();
 }
 
 void MeasurementLink::dropQueuedBehindHead()

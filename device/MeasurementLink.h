@@ -30,11 +30,12 @@ class QTimer;
 // packet starting there is still cut as one. A packet still arriving when a
 // command goes out (the next command or a resend, after a time-out or a
 // refusal) is kept for its remaining bytes, which come before the reply to the
-// send if they come at all. When the bytes after the send make a broken window
-// with it, they were not its rest: its start is dropped alone and they are read
-// for what they are. A start still incomplete at the send after is dropped
-// then, rather than swallow the replies to every resend (a "[" that starts
-// nothing would, and the link would go down).
+// send if they come at all; so is one still arriving when the link is reset or
+// goes down, as for the next send. When the bytes after the send make a broken
+// window with it, they were not its rest: its start is dropped alone and they
+// are read for what they are. A start still incomplete at the send after is
+// dropped then, rather than swallow the replies to every resend (a "[" that
+// starts nothing would, and the link would go down).
 //
 // A reading answers a request of the same phase. The controller marks a new
 // phase whenever a relay line changes (markPhase()); the link marks one when
@@ -88,7 +89,8 @@ public:
     void sendHead();
     // The acknowledgement or answer did not come in time, or was refused.
     void retry();
-    // Forgets everything in flight and queued.
+    // Forgets everything in flight and queued and every stray byte received;
+    // the start of a packet still arriving is kept for its rest.
     void reset();
     // After reset(): the link stays down, whatever slots queued meanwhile.
     void fail();

@@ -73,6 +73,8 @@ private slots:
     void packetArrivingWhileAConfirmationIsAwaitedIsReadWhole();
     void packetCutByAResendIsReadWholeWhenItsRestComes_data();
     void packetCutByAResendIsReadWholeWhenItsRestComes();
+    void packetCutByAStopIsReadWholeWhenItsRestComes_data();
+    void packetCutByAStopIsReadWholeWhenItsRestComes();
     void packetStartWhoseRestNeverComesCostsOneResend_data();
     void packetStartWhoseRestNeverComesCostsOneResend();
     void lateAnswerOfATimedOutSendIsUsedOnlyInItsOwnPhase_data();
@@ -829,6 +831,67 @@ void tst_MeasurementLink::packetCutByAResendIsReadWholeWhenItsRestComes()
     QCOMPARE(m_rig.mcu->commandIds(), QByteArray("88"));
     // Nothing owed the packet: no verdict on it.
     QCOMPARE(m_rig.mcu->hostVerdicts(), QByteArray());
+}
+
+void tst_MeasurementLink::packetCutByAStopIsReadWholeWhenItsRestComes_data()
+{
+    QTest::addColumn<int>("cut");
+    // The RMS answer to the request in flight, whose floats hold "YY", cut by
+    // the stop.
+    QTest::newRow("cut after its first byte") << 1;
+    QTest::newRow("cut just before the YY") << 4;
+    QTest::newRow("cut before its last byte") << 15;
+}
+
+void tst_MeasurementLink::packetCutByAStopIsReadWholeWhenItsRestComes()
+{
+    QFETCH(int, cut);
+    const QByteArray packet = answerOf('6', "ABYYCDEFGHIJ");
+    QSignalSpy rms(m_rig.controller, SIGNAL(rmsDataReceived(float, float, float)));
+    QSignalSpy loadSet(m_rig.controller, SIGNAL(loadSet()));
+
+    // The board's part is played by hand: it acknowledges the request and
+    // begins its answer, and the test is stopped before the answer's rest
+    // comes. A new load is asked for at once behind the stop.
+    m_rig.mcu->injectFailure(Mcu::StaySilent, 1, '6');
+    m_rig.mcu->injectFailure(Mcu::StaySilent, 1, '5');
+    m_rig.mcu->injectFailure(Mcu::StaySilent, 1, '8');
+    m_rig.controller->sendGetRMSCommand();
+    QTRY_COMPARE(m_rig.mcu->commands().size(), 1);
+    int delivered = 0;
+    QObject scope;
+    auto counter = countDelivered(&delivered, &scope);
+    m_rig.line->send("Y" + packet.left(cut));
+    QTRY_COMPARE(delivered, cut + 1);
+    m_rig.controller->stopTest();
+    m_rig.controller->sendSetLoadCommand(200.0f);
+    QTRY_COMPARE(m_rig.mcu->commandIds(), QByteArray("65"));
+    QCOMPARE(m_rig.controller->pendingInputBytes(), cut);
+
+    delivered = 0;
+    m_rig.line->send(packet.mid(cut));
+    QTRY_COMPARE(delivered, packet.size() - cut);
+    disconnect(counter);
+    // Taken whole: the stop is neither acknowledged nor confirmed by it. The
+    // request's send owed it, so it is taken with "Y", but not used.
+    QCOMPARE(m_rig.controller->queuedCommands().size(), 2);
+    QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsWaitingForAck));
+    QCOMPARE(m_rig.controller->pendingInputBytes(), 0);
+    QTRY_COMPARE(m_rig.mcu->hostVerdicts(), QByteArray("Y"));
+    QCOMPARE(m_rig.mcu->commandIds(), QByteArray("65"));
+    QCOMPARE(rms.count(), 0);
+
+    // The board's own replies to the stop complete it; the load goes out and
+    // is confirmed by its own replies only.
+    m_rig.line->send("YY");
+    QTRY_COMPARE(m_rig.mcu->commandIds(), QByteArray("658"));
+    QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsWaitingForAck));
+    QCOMPARE(loadSet.count(), 0);
+    m_rig.line->send("YY");
+    QTRY_COMPARE(loadSet.count(), 1);
+    QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
+    QCOMPARE(m_rig.mcu->commandIds(), QByteArray("658"));
+    QCOMPARE(rms.count(), 0);
 }
 
 void tst_MeasurementLink::packetStartWhoseRestNeverComesCostsOneResend_data()
