@@ -7,9 +7,8 @@
 // the bytes go to the hidden ".<name>.tmp" beside it (StoreFiles::tempPathFor),
 // and commit() flushes them to the medium and renames the temp file over the
 // target. A kill, a power loss or a pulled stick at any moment leaves the old
-// file or the new whole one under the name, never a cut one. The streaming
-// counterpart of StoreFiles::writeAtomically(), for files too large to build
-// in memory first.
+// file or the new whole one under the name, never a cut one. Exports stream
+// through it; StoreFiles::writeAtomically() writes bytes held in memory with it.
 class AtomicFileWriter
 {
 public:

@@ -1,5 +1,6 @@
 #include "StoreFiles.h"
 
+#include "AtomicFileWriter.h"
 #include "Platform.h"
 #include "StoreLog.h"
 
@@ -24,12 +25,6 @@ StoreFiles::FileRemoval &fileRemoval()
 {
     static StoreFiles::FileRemoval removal;
     return removal;
-}
-
-bool closeChecked(int fd)
-{
-    // A close interrupted by a signal has still released the descriptor on Linux.
-    return ::close(fd) == 0 || errno == EINTR;
 }
 
 } // namespace
@@ -72,22 +67,8 @@ QString StoreFiles::tempPathFor(const QString &path)
 
 bool StoreFiles::writeAtomically(const QString &path, const QByteArray &bytes)
 {
-    const QString temp = tempPathFor(path);
-    const QByteArray nativeTemp = QFile::encodeName(temp);
-    const int fd = ::open(nativeTemp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    bool ok = Platform::writeAll(fd, bytes.constData(), bytes.size());
-    ok = ok && ::fsync(fd) == 0;
-    ok = closeChecked(fd) && ok;
-    ok = ok && ::rename(nativeTemp.constData(), QFile::encodeName(path).constData()) == 0;
-    if (!ok) {
-        ::unlink(nativeTemp.constData());
-        return false;
-    }
-    // Makes the rename itself durable: without it a power loss can bring back
-    // the old directory entry, or none at all on a freshly created file.
-    return Platform::syncDirectory(QFileInfo(path).path());
+    AtomicFileWriter writer(path);
+    return writer.open() && writer.file().write(bytes) == bytes.size() && writer.commit();
 }
 
 void StoreFiles::removeStaleTemps(const QString &directory)
