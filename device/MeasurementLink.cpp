@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <memory>
+
 namespace {
 
 using Controller = MeasurementBoardController;
@@ -56,7 +58,9 @@ MeasurementLink::MeasurementLink(MeasurementLinkOwner &owner, QTimer *answerTime
     , m_commandTimer(commandTimer)
     , m_commandBuffer(emptyCommandBuffer())
 {
-    m_clock.start();
+    auto elapsed = std::make_shared<QElapsedTimer>();
+    elapsed->start();
+    m_clock = [elapsed] { return elapsed->elapsed(); };
 }
 
 float MeasurementLink::floatAt(const QByteArray &bytes, int offset)
@@ -101,7 +105,7 @@ void MeasurementLink::transmit(const QByteArray &command)
 {
     settleBeforeSend();
     const char id = command.at(1);
-    const qint64 now = m_clock.elapsed();
+    const qint64 now = m_clock();
     expireOwed(now);
     if (id == Setload_Packet_Id || id == External_Setload_Packet_Id)
         markPhase();
@@ -239,7 +243,7 @@ void MeasurementLink::expireOwed(qint64 now)
 
 int MeasurementLink::owedAnswers()
 {
-    expireOwed(m_clock.elapsed());
+    expireOwed(m_clock());
     return m_owed.size();
 }
 
@@ -288,7 +292,7 @@ MeasurementLink::Verdict MeasurementLink::account(char id, bool answerAwaited, c
 
 void MeasurementLink::receive(const QByteArray &data)
 {
-    const qint64 now = m_clock.elapsed();
+    const qint64 now = m_clock();
     expireOwed(now);
     m_lastByteAt = now;
     m_rxBuffer.append(data);

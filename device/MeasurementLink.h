@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QVector>
 
+#include <functional>
+
 class MeasurementLinkOwner;
 class QTimer;
 
@@ -77,6 +79,12 @@ public:
 
     // The timers belong to the owner, which connects their time-outs.
     MeasurementLink(MeasurementLinkOwner &owner, QTimer *answerTimer, QTimer *commandTimer);
+
+    // The link's own time in ms, which dates every send and every byte
+    // received. A test runs it on a clock of its own, to play a line's
+    // timing without waiting for it.
+    using Clock = std::function<qint64()>;
+    void setClock(Clock clock) { m_clock = std::move(clock); }
 
     // A change applies from the next start of a wait.
     void setTimeouts(const MeasurementBoardController::Timeouts &timeouts) { m_timeouts = timeouts; }
@@ -193,6 +201,6 @@ private:
     QVector<OwedAnswer> m_owed; // in the order of their sends
     unsigned m_phase = 0;
     unsigned m_command = 0; // counts the commands sent; the last is in flight
-    QElapsedTimer m_clock;
+    Clock m_clock;
     qint64 m_lastByteAt = 0;
 };
