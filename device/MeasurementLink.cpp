@@ -124,7 +124,7 @@ void MeasurementLink::sendHead()
     m_retryCount = 0;
     m_state = Controller::CommsWaitingForAck;
     transmit(command);
-    m_answerTimer->start(m_timeouts.acknowledgementMs);
+    startWait(m_timeouts.acknowledgementMs);
 }
 
 void MeasurementLink::retry()
@@ -147,12 +147,24 @@ void MeasurementLink::resend()
     m_state = Controller::CommsWaitingForAck;
     if (!m_queue.isEmpty())
         transmit(m_queue.first());
-    m_answerTimer->start(m_timeouts.acknowledgementMs);
+    startWait(m_timeouts.acknowledgementMs);
+}
+
+void MeasurementLink::startWait(int ms)
+{
+    m_waitEndsAt = m_clock() + ms;
+    m_answerTimer->start(ms);
+}
+
+void MeasurementLink::stopWait()
+{
+    m_waitEndsAt = -1;
+    m_answerTimer->stop();
 }
 
 void MeasurementLink::complete()
 {
-    m_answerTimer->stop();
+    stopWait();
     if (!m_queue.isEmpty())
         m_queue.removeFirst();
     m_retryCount = 0;
@@ -173,7 +185,7 @@ void MeasurementLink::reset()
     m_state = Controller::CommsIdle;
     m_idInFlight = 0;
     m_retryCount = 0;
-    m_answerTimer->stop();
+    stopWait();
     m_commandTimer->stop();
     // The board does not stop writing a packet it has begun: its rest comes
     // before the reply to the next send (a stop, say), and must not be read as
@@ -188,7 +200,7 @@ void MeasurementLink::reset()
 void MeasurementLink::fail()
 {
     m_queue.clear();
-    m_answerTimer->stop();
+    stopWait();
     m_commandTimer->stop();
     m_state = Controller::CommsFailed;
     // As in reset(): the rest of a packet still arriving may come only once
@@ -409,7 +421,7 @@ bool MeasurementLink::takeAcknowledgement()
         if (latest >= 0)
             m_owed[latest].acknowledged = true;
         m_state = Controller::CommsWaitingForAnswer;
-        m_answerTimer->start(m_timeouts.answerMs);
+        startWait(m_timeouts.answerMs);
         return true;
     }
     // Refused: the board will not answer that send.

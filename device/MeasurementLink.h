@@ -112,6 +112,9 @@ public:
     MeasurementBoardController::CommsState state() const { return m_state; }
     const QVector<QByteArray> &queued() const { return m_queue; }
     int pendingInputBytes() const { return m_rxBuffer.size(); }
+    // When the acknowledgement or answer time-out now running runs out, on
+    // the link's clock; -1 when none runs.
+    qint64 waitEndsAt() const { return m_waitEndsAt; }
     // Gives up first what the line's silence has made lost.
     int owedAnswers();
 
@@ -163,6 +166,8 @@ private:
     void dropInput(int count);
     void clearInput();
     void complete();
+    void startWait(int ms);
+    void stopWait();
     void resend();
     void send(const QByteArray &bytes);
     void transmit(const QByteArray &command);
@@ -203,4 +208,5 @@ private:
     unsigned m_command = 0; // counts the commands sent; the last is in flight
     Clock m_clock;
     qint64 m_lastByteAt = 0;
+    qint64 m_waitEndsAt = -1;
 };
