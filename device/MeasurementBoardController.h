@@ -65,6 +65,10 @@ public:
         // each resend (the answer time-out), shorter than a graph step's off
         // time, so that a lost answer is forgotten within one off period.
         int owedAnswerMs = 2500;
+        // The board writes each reply as one burst (a 16-byte packet takes
+        // 1.4 ms at 115200 baud): bytes read after the line has been quiet
+        // this long begin a new burst (see MeasurementLink).
+        int quietMs = 50;
     };
     void setTimeouts(const Timeouts &timeouts);
     Timeouts timeouts() const;
