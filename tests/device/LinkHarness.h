@@ -1,0 +1,107 @@
+#pragma once
+
+#include "MeasurementBoardController.h"
+#include "MeasurementLink.h"
+#include "MeasurementLinkOwner.h"
+
+#include <QByteArray>
+#include <QTimer>
+#include <QVector>
+
+#include <functional>
+
+// MeasurementLink on its own, on a virtual clock: the owner records what the
+// link reports and plays the controller's part (nextCommandDue() sends the
+// head at once, linkDown() resets and fails the link), and advance() fires
+// the retry the answer timer would when the clock reaches the wait's end. The
+// two timers are never run, so a case plays seconds of a line's timing in no
+// time at all.
+//
+//     LinkHarness h;
+//     h.link.queue('H', 0, 0, 0, 0);   // goes out at once, at 0 ms
+//     h.advance(2);
+//     h.deliver("Y");
+//     h.advance(1000);                 // no resend: the answer wait runs
+//     QCOMPARE(h.sends.size(), 1);
+class LinkHarness : public MeasurementLinkOwner
+{
+    // Built before the link, which holds them.
+    QTimer m_answerTimer;
+    QTimer m_commandTimer;
+    qint64 m_now = 0;
+
+public:
+    struct Sent
+    {
+        qint64 at = 0;
+        QByteArray bytes;
+    };
+
+    LinkHarness()
+        : link(*this, &m_answerTimer, &m_commandTimer)
+    {
+        link.setClock([this] { return m_now; });
+        link.setTimeouts(MeasurementBoardController::Timeouts());
+    }
+
+    qint64 now() const { return m_now; }
+
+    // Moves the clock on by ms, firing retry() at each wait's end on the way
+    // (a resend starts a new wait, which may end within ms too).
+    void advance(qint64 ms) { advanceTo(m_now + ms); }
+    void advanceTo(qint64 at)
+    {
+        for (;;) {
+            const qint64 due = link.waitEndsAt();
+            if (due < 0 || due > at)
+                break;
+            m_now = qMax(m_now, due);
+            link.retry();
+            if (afterRetry)
+                afterRetry();
+        }
+        m_now = qMax(m_now, at);
+    }
+
+    // The bytes reach the link now, as one read of the line.
+    void deliver(const QByteArray &bytes) { link.receive(bytes); }
+
+    // The commands sent so far, host's "Y"/"N" to answers left out.
+    QVector<Sent> commandsSent() const
+    {
+        QVector<Sent> commands;
+        for (const Sent &s : sends) {
+            if (s.bytes.size() > 1)
+                commands.append(s);
+        }
+        return commands;
+    }
+
+    MeasurementLink link;
+
+    // What the link reported, in order.
+    QVector<Sent> sends;
+    QVector<char> confirmed;
+    QVector<float> loads;
+    int settled = 0;
+    QVector<QByteArray> answers;
+    int linkDowns = 0;
+
+    // Runs after each retry that advance() fires: a test checks its
+    // properties there too.
+    std::function<void()> afterRetry;
+
+    // MeasurementLinkOwner
+    void sendToBoard(const QByteArray &bytes) override { sends.append({ m_now, bytes }); }
+    void nextCommandDue() override { link.sendHead(); }
+    void commandConfirmed(char id) override { confirmed.append(id); }
+    void loadConfirmed(float load) override { loads.append(load); }
+    void loadSettled() override { ++settled; }
+    void answerReceived(const QByteArray &packet) override { answers.append(packet); }
+    void linkDown() override
+    {
+        ++linkDowns;
+        link.reset();
+        link.fail();
+    }
+};
