@@ -25,18 +25,26 @@
 //     QCOMPARE(h.sends.size(), 1);
 class LinkHarness : public MeasurementLinkOwner
 {
-    // Built before the link, which holds them.
-    QTimer m_answerTimer;
-    QTimer m_commandTimer;
-    qint64 m_now = 0;
-
 public:
+    // What made the link send: the head of the queue going out, the wait
+    // running out (a resend), or bytes it received (the host's "Y"/"N" to an
+    // answer, or a resend at once on a refusal).
+    enum class Cause { Head, TimeOut, Reply };
     struct Sent
     {
         qint64 at = 0;
         QByteArray bytes;
+        Cause cause = Cause::Reply;
     };
 
+private:
+    // Built before the link, which holds them.
+    QTimer m_answerTimer;
+    QTimer m_commandTimer;
+    qint64 m_now = 0;
+    Cause m_cause = Cause::Reply;
+
+public:
     LinkHarness()
         : link(*this, &m_answerTimer, &m_commandTimer)
     {
@@ -56,7 +64,9 @@ public:
             if (due < 0 || due > at)
                 break;
             m_now = qMax(m_now, due);
+            m_cause = Cause::TimeOut;
             link.retry();
+            m_cause = Cause::Reply;
             if (afterRetry)
                 afterRetry();
         }
@@ -92,8 +102,16 @@ public:
     std::function<void()> afterRetry;
 
     // MeasurementLinkOwner
-    void sendToBoard(const QByteArray &bytes) override { sends.append({ m_now, bytes }); }
-    void nextCommandDue() override { link.sendHead(); }
+    void sendToBoard(const QByteArray &bytes) override { sends.append({ m_now, bytes, m_cause }); }
+    void nextCommandDue() override
+    {
+        // Also reached from a retry or a receive that completed the command
+        // before: the head goes out for its own sake.
+        const Cause outer = m_cause;
+        m_cause = Cause::Head;
+        link.sendHead();
+        m_cause = outer;
+    }
     void commandConfirmed(char id) override { confirmed.append(id); }
     void loadConfirmed(float load) override { loads.append(load); }
     void loadSettled() override { ++settled; }
