@@ -108,11 +108,12 @@ Q_DECLARE_METATYPE(Fault)
 class LinkCase : public LinkHarness
 {
 public:
-    LinkCase(quint64 seed, Fault fault)
+    LinkCase(quint64 seed, Fault fault, bool recording)
         : m_random(seed)
         , m_seed(seed)
         , m_fault(fault)
         , m_timeouts(link.timeouts())
+        , m_recording(recording)
     {
         afterRetry = [this] { step(QStringLiteral("retry")); };
     }
@@ -201,7 +202,14 @@ private:
     void check(const QString &after);
     void checkLiveness();
     void fail(const QString &property, const QString &detail);
-    void log(const QString &line);
+    // History is kept only while recording: a failing seed is played again
+    // with it on, so that passing cases build none of it.
+    template<typename Line>
+    void record(Line line)
+    {
+        if (m_recording)
+            m_log.append(line());
+    }
     int inFlight() const { return m_heads - 1; }
     bool single() const { return m_fault != Fault::Any; }
 
@@ -209,6 +217,7 @@ private:
     quint64 m_seed;
     Fault m_fault;
     Controller::Timeouts m_timeouts;
+    bool m_recording = false;
 
     QVector<Command> m_commands;
     QVector<ProgramStep> m_program;
@@ -327,7 +336,7 @@ void LinkCase::boardReceives(int send)
     const qint64 arrival = m_arrivals.at(send);
     const Fault fault = faultFor(c, 'C');
     if (fault == Fault::LostCommand) {
-        log(QStringLiteral("%1 ms  board: send #%2 lost on the way [fault]").arg(arrival).arg(send));
+        record([&] { return QStringLiteral("%1 ms  board: send #%2 lost on the way [fault]").arg(arrival).arg(send); });
         m_commands[c].touching++;
         return;
     }
@@ -490,12 +499,14 @@ qint64 LinkCase::scheduleReply(qint64 at, int send, char kind, const QByteArray 
     if (fault != Fault::None)
         m_commands[command].touching++;
     const qint64 end = scheduleBurst(at, line, fault != Fault::None, fault != Fault::None ? command : -1);
-    log(QStringLiteral("%1 ms  board: %2 for send #%3 (%4)%5")
+    record([&] {
+        return QStringLiteral("%1 ms  board: %2 for send #%3 (%4)%5")
             .arg(end)
             .arg(kind == '[' ? QStringLiteral("answer") : QString(QLatin1Char(kind)))
             .arg(send)
             .arg(QString::fromLatin1(bytes.toHex()))
-            .arg(what.isEmpty() ? QString() : QStringLiteral(" [fault: %1]").arg(what)));
+            .arg(what.isEmpty() ? QString() : QStringLiteral(" [fault: %1]").arg(what));
+    });
     return end;
 }
 
@@ -524,7 +535,9 @@ void LinkCase::scheduleNoise(qint64 from, qint64 to, int command, bool lone)
     const qint64 at = m_random.between(int(from + quiet + 1), int(to - quiet - 3));
     m_commands[command].touching++;
     const qint64 end = scheduleBurst(at, noise, true, command);
-    log(QStringLiteral("%1 ms  line: noise %2 [fault]").arg(end).arg(QString::fromLatin1(bytes.toHex())));
+    record([&] {
+        return QStringLiteral("%1 ms  line: noise %2 [fault]").arg(end).arg(QString::fromLatin1(bytes.toHex()));
+    });
 }
 
 // A burst goes out after the one before; one the line damaged (or made up)
@@ -569,7 +582,7 @@ void LinkCase::sendToBoard(const QByteArray &bytes)
     LinkHarness::sendToBoard(bytes);
     const Cause cause = sends.last().cause;
     if (bytes.size() == 1) {
-        log(QStringLiteral("%1 ms  host: %2").arg(now()).arg(QString::fromLatin1(bytes)));
+        record([&] { return QStringLiteral("%1 ms  host: %2").arg(now()).arg(QString::fromLatin1(bytes)); });
         observe();
         return;
     }
@@ -586,20 +599,22 @@ void LinkCase::sendToBoard(const QByteArray &bytes)
     if (cause == Cause::Reply)
         m_commands[c].atOnce++;
     static const char *const causes[] = { "head", "on time-out", "at once" };
-    log(QStringLiteral("%1 ms  host: send #%2 of command %3 '%4' %5 (%6)")
+    record([&] {
+        return QStringLiteral("%1 ms  host: send #%2 of command %3 '%4' %5 (%6)")
             .arg(now())
             .arg(m_sends.size() - 1)
             .arg(c)
             .arg(QLatin1Char(bytes.at(1)))
             .arg(QLatin1String(causes[int(cause)]))
-            .arg(QString::fromLatin1(bytes.toHex())));
+            .arg(QString::fromLatin1(bytes.toHex()));
+    });
 }
 
 void LinkCase::commandConfirmed(char id)
 {
     LinkHarness::commandConfirmed(id);
     observe();
-    log(QStringLiteral("%1 ms  link: confirmed '%2'").arg(now()).arg(QLatin1Char(id)));
+    record([&] { return QStringLiteral("%1 ms  link: confirmed '%2'").arg(now()).arg(QLatin1Char(id)); });
     m_commands[inFlight()].confirmations++;
     if (id != m_commands.at(inFlight()).id)
         fail(QStringLiteral("confirmed a command not in flight"), QString(QLatin1Char(id)));
@@ -609,7 +624,7 @@ void LinkCase::loadConfirmed(float load)
 {
     LinkHarness::loadConfirmed(load);
     observe();
-    log(QStringLiteral("%1 ms  link: load %2 confirmed").arg(now()).arg(double(load)));
+    record([&] { return QStringLiteral("%1 ms  link: load %2 confirmed").arg(now()).arg(double(load)); });
     m_commands[inFlight()].confirmations++;
     if (!isLoad(m_commands.at(inFlight()).id) || load != m_commands.at(inFlight()).load)
         fail(QStringLiteral("confirmed a load not in flight"), QString::number(double(load)));
@@ -619,7 +634,8 @@ void LinkCase::answerReceived(const QByteArray &packet)
 {
     LinkHarness::answerReceived(packet);
     observe();
-    log(QStringLiteral("%1 ms  link: answer %2").arg(now()).arg(QString::fromLatin1(packet.toHex())));
+    record(
+        [&] { return QStringLiteral("%1 ms  link: answer %2").arg(now()).arg(QString::fromLatin1(packet.toHex())); });
     m_answers.append({ inFlight(), packet, m_phase });
 }
 
@@ -658,13 +674,18 @@ bool LinkCase::run()
         while (m_failure.isEmpty() && m_programDone < m_program.size() && m_program.at(m_programDone).at <= t) {
             const ProgramStep s = m_program.at(m_programDone++);
             if (s.id == 0) {
-                log(QStringLiteral("%1 ms  program: relay switch").arg(now()));
+                record([&] { return QStringLiteral("%1 ms  program: relay switch").arg(now()); });
                 link.markPhase();
                 ++m_phase;
             } else {
                 const int c = m_queued++;
                 const QByteArray &f = m_commands.at(c).frame;
-                log(QStringLiteral("%1 ms  program: queues command %2 '%3'").arg(now()).arg(c).arg(QLatin1Char(s.id)));
+                record([&] {
+                    return QStringLiteral("%1 ms  program: queues command %2 '%3'")
+                        .arg(now())
+                        .arg(c)
+                        .arg(QLatin1Char(s.id));
+                });
                 link.queue(s.id, f.at(0), f.at(1), f.at(2), f.at(3));
                 step(QStringLiteral("queue"));
             }
@@ -691,7 +712,7 @@ void LinkCase::deliverDue(qint64 t)
             bytes.append(b.byte);
         const int before = qMax(0, inFlight());
         const bool idleBefore = link.state() == Controller::CommsIdle;
-        log(QStringLiteral("%1 ms  line: %2").arg(now()).arg(QString::fromLatin1(bytes.toHex())));
+        record([&] { return QStringLiteral("%1 ms  line: %2").arg(now()).arg(QString::fromLatin1(bytes.toHex())); });
         deliver(bytes);
         const int after = qMax(0, inFlight());
         // A fault reaches whichever command the link is on when it arrives.
@@ -803,8 +824,11 @@ void LinkCase::check(const QString &after)
              QStringLiteral("after a %1: %2 bytes pending").arg(after).arg(link.pendingInputBytes()));
 }
 
-// With one fault at a time, every command ends, at the cost of one resend
-// per fault that reached it.
+// With one fault at a time, every command ends within its four sends, and a
+// fault costs no more than the one resend it makes necessary: the board
+// answers the resend, and whatever the fault left behind must not swallow
+// that answer too. A fault counts for the command of the send it hit and for
+// every command the link was on when its bytes arrived.
 void LinkCase::checkLiveness()
 {
     if (linkDowns > 0) {
@@ -825,7 +849,12 @@ void LinkCase::checkLiveness()
                      .arg(command.sends));
             return;
         }
-        if (command.sends > qMin(4, 1 + command.touching)) {
+        if (command.sends > 4) {
+            fail(QStringLiteral("sent a command more than four times"),
+                 QStringLiteral("command %1 '%2': %3 sends").arg(c).arg(QLatin1Char(command.id)).arg(command.sends));
+            return;
+        }
+        if (command.sends > 1 + command.touching) {
             fail(QStringLiteral("needed more than one resend per fault"),
                  QStringLiteral("command %1 '%2': %3 sends, %4 faults reached it")
                      .arg(c)
@@ -843,11 +872,6 @@ void LinkCase::fail(const QString &property, const QString &detail)
         return;
     m_property = property;
     m_failure = QStringLiteral("seed %1: the link %2 (%3)").arg(m_seed).arg(property, detail);
-}
-
-void LinkCase::log(const QString &line)
-{
-    m_log.append(line);
 }
 
 QString LinkCase::history() const
@@ -933,7 +957,7 @@ void tst_MeasurementLinkFaults::runSeeds()
     QFETCH(int, seeds);
     const QByteArray replay = qgetenv("VXD_LINK_SEED");
     if (!replay.isEmpty()) {
-        LinkCase c(replay.toULongLong(), fault);
+        LinkCase c(replay.toULongLong(), fault, true);
         const bool ok = c.run();
         qInfo().noquote() << c.history();
         QVERIFY2(ok, qPrintable(c.failure()));
@@ -944,12 +968,14 @@ void tst_MeasurementLinkFaults::runSeeds()
     QMap<QString, QVector<quint64>> broken;
     QString first;
     for (quint64 seed = firstSeed; seed < firstSeed + quint64(seeds); ++seed) {
-        LinkCase c(seed, fault);
+        LinkCase c(seed, fault, false);
         if (c.run())
             continue;
         QVector<quint64> &seedsOf = broken[c.property()];
         if (seedsOf.isEmpty()) {
-            const QStringList lines = c.history().split(QLatin1Char('\n'));
+            LinkCase replayed(seed, fault, true);
+            replayed.run();
+            const QStringList lines = replayed.history().split(QLatin1Char('\n'));
             qInfo().noquote() << lines.mid(qMax(0, lines.size() - 60)).join(QLatin1Char('\n'));
             qInfo().noquote() << c.failure();
         }
