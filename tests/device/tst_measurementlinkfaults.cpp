@@ -159,7 +159,7 @@ private:
     struct Command
     {
         char id = 0;
-        QByteArray frame;
+        QByteArray params; // bytes 2-5 of the command
         float load = 0;
         bool faultDue = false; // one fault still to place (single-fault rows)
         int touching = 0;      // faults that reached the link while it was on this command
@@ -282,10 +282,10 @@ void LinkCase::plan()
         command.id = ids[m_random.below(int(sizeof ids))];
         if (isLoad(command.id)) {
             command.load = float(m_random.between(5, 5000)) + float(m_random.below(1000)) / 1000.0f;
-            command.frame.resize(4);
-            std::memcpy(command.frame.data(), &command.load, 4);
+            command.params.resize(4);
+            std::memcpy(command.params.data(), &command.load, 4);
         } else {
-            command.frame = QByteArray(4, '\0');
+            command.params = QByteArray(4, '\0');
         }
         command.faultDue = single() && m_fault != Fault::None && m_random.chance(60);
         m_commands.append(command);
@@ -375,14 +375,14 @@ void LinkCase::boardReceives(int send)
     if (m_fault != Fault::Any || m_random.chance(30))
         noise = faultFor(c, 'B');
     const bool lone = noise == Fault::LoneBracket;
-    const bool between = m_random.chance(50) && secondAt - m_lineFreeAt >= 2 * m_timeouts.quietMs + 4;
-    if (noise != Fault::None && between)
+    const bool inGap = m_random.chance(50) && secondAt - m_lineFreeAt >= 2 * m_timeouts.quietMs + 4;
+    if (noise != Fault::None && inGap)
         scheduleNoise(m_lineFreeAt, secondAt, c, lone);
     if (isYCommand(command.id))
         scheduleReply(secondAt, send, 'Y', "Y", c, true);
     else
         scheduleReply(secondAt, send, '[', packetFor(command.id), c, !late);
-    if (noise != Fault::None && !between)
+    if (noise != Fault::None && !inGap)
         scheduleNoise(m_lineFreeAt, m_lineFreeAt + 2 * m_timeouts.quietMs + m_random.between(4, 400), c, lone);
 }
 
@@ -500,7 +500,7 @@ qint64 LinkCase::scheduleReply(qint64 at, int send, char kind, const QByteArray 
         m_commands[command].touching++;
     const qint64 end = scheduleBurst(at, line, fault != Fault::None, fault != Fault::None ? command : -1);
     record([&] {
-        return QStringLiteral("%1 ms  board: %2 for send #%3 (%4)%5")
+        return QStringLiteral("%1 ms  board writes: %2 for send #%3 (%4)%5")
             .arg(end)
             .arg(kind == '[' ? QStringLiteral("answer") : QString(QLatin1Char(kind)))
             .arg(send)
@@ -679,7 +679,7 @@ bool LinkCase::run()
                 ++m_phase;
             } else {
                 const int c = m_queued++;
-                const QByteArray &f = m_commands.at(c).frame;
+                const QByteArray &f = m_commands.at(c).params;
                 record([&] {
                     return QStringLiteral("%1 ms  program: queues command %2 '%3'")
                         .arg(now())
@@ -874,9 +874,15 @@ void LinkCase::fail(const QString &property, const QString &detail)
     m_failure = QStringLiteral("seed %1: the link %2 (%3)").arg(m_seed).arg(property, detail);
 }
 
+// In the order of time: what the board writes is planned when it gets the
+// command, ahead of what the line delivers meanwhile.
 QString LinkCase::history() const
 {
-    return m_log.join(QLatin1Char('\n'));
+    QStringList lines = m_log;
+    std::stable_sort(lines.begin(), lines.end(), [](const QString &a, const QString &b) {
+        return a.section(QLatin1Char(' '), 0, 0).toLongLong() < b.section(QLatin1Char(' '), 0, 0).toLongLong();
+    });
+    return lines.join(QLatin1Char('\n'));
 }
 
 // ---- The tests ---------------------------------------------------------------------
