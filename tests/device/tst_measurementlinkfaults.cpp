@@ -101,6 +101,7 @@ enum class Fault {
     LostCommand,    // the board never gets one send of the command
     RefusedCommand, // the board refuses one send ("N")
     Any,            // several per command, of any kind above
+    LateDamaged,    // answers often late, packets often damaged
 };
 Q_DECLARE_METATYPE(Fault)
 
@@ -211,7 +212,7 @@ private:
             m_log.append(line());
     }
     int inFlight() const { return m_heads - 1; }
-    bool single() const { return m_fault != Fault::Any; }
+    bool single() const { return m_fault != Fault::Any && m_fault != Fault::LateDamaged; }
 
     Random m_random;
     quint64 m_seed;
@@ -381,7 +382,7 @@ void LinkCase::boardReceives(int send)
     if (isYCommand(command.id))
         scheduleReply(secondAt, send, 'Y', "Y", c, true);
     else
-        scheduleReply(secondAt, send, '[', packetFor(command.id), c, !late);
+        scheduleReply(secondAt, send, '[', packetFor(command.id), c, !late || !single());
     if (noise != Fault::None && !inGap)
         scheduleNoise(m_lineFreeAt, m_lineFreeAt + 2 * m_timeouts.quietMs + m_random.between(4, 400), c, lone);
 }
@@ -396,6 +397,14 @@ Fault LinkCase::faultFor(int command, char replyKind)
         if (!m_random.chance(12))
             return Fault::None;
         fault = Fault(m_random.between(int(Fault::DropByte), int(Fault::RefusedCommand)));
+    } else if (fault == Fault::LateDamaged) {
+        // The rest of a packet cut by a resend, or an answer that comes after
+        // the link moved on, damaged on the way.
+        if (replyKind == 'L')
+            return m_random.chance(50) ? Fault::LateAnswer : Fault::None;
+        if (replyKind != '[' || !m_random.chance(40))
+            return Fault::None;
+        fault = Fault(m_random.between(int(Fault::DropByte), int(Fault::LoseBracket)));
     } else if (!m_commands.at(command).faultDue || !m_random.chance(50)) {
         return Fault::None;
     }
@@ -423,6 +432,7 @@ Fault LinkCase::faultFor(int command, char replyKind)
         break;
     case Fault::None:
     case Fault::Any:
+    case Fault::LateDamaged:
         break;
     }
     if (!fits)
@@ -1028,7 +1038,7 @@ void tst_MeasurementLinkFaults::oneFaultPerCommandFakesNoReplyAndCostsOneResend(
 
 void tst_MeasurementLinkFaults::severalFaultsPerCommandFakeNoReply_data()
 {
-    addRows({ { "any faults, busy program", Fault::Any } }, 2000);
+    addRows({ { "any faults, busy program", Fault::Any }, { "late answers, damaged", Fault::LateDamaged } }, 1500);
 }
 
 void tst_MeasurementLinkFaults::severalFaultsPerCommandFakeNoReply()
