@@ -233,6 +233,11 @@ int MeasurementBoardController::owedAnswers() const
     return m_link->owedAnswers();
 }
 
+bool MeasurementBoardController::lineQuiet() const
+{
+    return m_link->lineQuiet();
+}
+
 // ---- Answers ----------------------------------------------------------------------
 
 void MeasurementBoardController::commandConfirmed(char id)

@@ -125,6 +125,9 @@ public:
     // request owes one until it has come or the line has been silent long
     // enough, Timeouts::owedAnswerMs).
     int owedAnswers() const;
+    // The line has been quiet for Timeouts::quietMs: the next byte read
+    // begins a new burst.
+    bool lineQuiet() const;
 
 signals:
     void txFailed();

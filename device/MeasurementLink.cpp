@@ -233,8 +233,11 @@ int MeasurementLink::latestSendOfCommandInFlight() const
 
 bool MeasurementLink::isExpired(const OwedAnswer &owed, qint64 now) const
 {
+    // An acknowledgement lost on the line leaves the board measuring all the
+    // same: its answer may come as late as an acknowledged send's, counted
+    // from the latest moment the acknowledgement could have come.
     const int silence
-        = owed.acknowledged ? m_timeouts.owedAnswerMs : qMin(m_timeouts.acknowledgementMs, m_timeouts.owedAnswerMs);
+        = owed.acknowledged ? m_timeouts.owedAnswerMs : m_timeouts.acknowledgementMs + m_timeouts.owedAnswerMs;
     return now - qMax(owed.sentAt, m_lastByteAt) >= silence;
 }
 
@@ -261,20 +264,24 @@ int MeasurementLink::owedAnswers()
 
 // Settles the oldest send of this kind that owes an answer and says what the
 // answer is taken for; why names the reason of a drop for the debug line.
+// Sends whose answer came broken are passed over: this answer is a later
+// send's, and they are done with. Only when no other send of its kind owes an
+// answer is it taken as the broken one's again (a board that repeats an
+// answer the host refused).
 MeasurementLink::Verdict MeasurementLink::account(char id, bool answerAwaited, const char **why)
 {
-    int index = -1;
-    for (int i = 0; i < m_owed.size(); ++i) {
-        if (m_owed.at(i).id == id) {
-            index = i;
-            break;
-        }
-    }
+    int index = oldestOwed(id, false);
+    if (index < 0)
+        index = oldestOwed(id, true);
     if (index < 0) {
         *why = "that nothing owes";
         return Verdict::DropUnowed;
     }
     const OwedAnswer owed = m_owed.takeAt(index);
+    for (int i = index - 1; i >= 0; --i) {
+        if (m_owed.at(i).id == id && m_owed.at(i).answeredBroken)
+            m_owed.removeAt(i);
+    }
     if (!answerAwaited || id != m_idInFlight) {
         *why = "that came while no answer of its kind was awaited";
         return Verdict::DropOwed;
@@ -306,7 +313,18 @@ void MeasurementLink::receive(const QByteArray &data)
 {
     const qint64 now = m_clock();
     expireOwed(now);
+    const bool newBurst = now - m_lastByteAt >= m_timeouts.quietMs;
     m_lastByteAt = now;
+    if (newBurst) {
+        m_inDoubt = false;
+        if (!m_rxBuffer.isEmpty() && m_burstStart < 0)
+            m_burstStart = m_rxBuffer.size();
+    }
+    if (m_inDoubt) {
+        qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << data.size()
+                               << "bytes of a burst whose framing is in doubt";
+        return;
+    }
     m_rxBuffer.append(data);
     while (!m_rxBuffer.isEmpty() && takeNext()) { }
 }
@@ -348,13 +366,14 @@ bool MeasurementLink::takeNext()
 // their sends owed.
 bool MeasurementLink::takeUnawaited()
 {
-    const int start = m_rxBuffer.indexOf(StartPacket);
-    if (start < 0) {
-        clearInput();
-        return false;
+    const char c = m_rxBuffer.at(0);
+    if (c == StartPacket)
+        return takePacket(false);
+    if (isAck(c) || isNak(c)) {
+        dropInput(1);
+        return true;
     }
-    dropInput(start);
-    return takePacket(false);
+    return doubt("while nothing was awaited");
 }
 
 // What is left once an answer has completed its command: whole packets are
@@ -376,6 +395,7 @@ void MeasurementLink::settleBeforeSend()
     if (m_keptOverSend > 0) {
         qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << m_rxBuffer.size()
                                << "bytes of a packet whose rest did not come";
+        markBrokenAnswer(m_rxBuffer);
         clearInput();
         return;
     }
@@ -388,38 +408,98 @@ void MeasurementLink::dropInput(int count)
         return;
     m_rxBuffer.remove(0, count);
     m_keptOverSend = 0;
+    if (m_burstStart >= 0) {
+        m_burstStart -= count;
+        if (m_burstStart <= 0)
+            m_burstStart = -1;
+    }
 }
 
 void MeasurementLink::clearInput()
 {
     m_rxBuffer.clear();
     m_keptOverSend = 0;
+    m_burstStart = -1;
+}
+
+// The bytes at the front of the receive buffer cannot be placed in the
+// framing: none of them, nor any other byte of their burst, is read for what
+// it says. When a later burst is in the buffer, the line was quiet in between:
+// only the doubtful burst is dropped, and the next is read from its start.
+// Otherwise every byte is dropped until the line has been quiet.
+bool MeasurementLink::doubt(const char *what)
+{
+    const int burst = m_burstStart > 0 ? m_burstStart : m_rxBuffer.size();
+    qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << burst << "bytes" << what
+                           << "with the rest of their burst" << m_rxBuffer.left(qMin(burst, 32)).toHex();
+    markBrokenAnswer(m_rxBuffer.left(burst));
+    if (m_burstStart > 0) {
+        dropInput(burst);
+        return true;
+    }
+    clearInput();
+    m_inDoubt = true;
+    return false;
+}
+
+// A broken answer came in the place of its send's answer: bytes about to be
+// dropped mark that send answered when they look like an answer. Left owed
+// as any other, it would take the answer of a later send, and every answer
+// after it would be counted one send late.
+void MeasurementLink::markBrokenAnswer(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    const int length = bytes.size();
+    const bool framed = bytes.at(0) == StartPacket;
+    char id = 0;
+    if (framed && length > 1)
+        id = bytes.at(1);
+    else if (!framed)
+        id = bytes.at(0); // an answer whose "[" was lost
+    int index = isAnswerId(id) ? oldestOwed(id, false) : -1;
+    // A damaged id: a packet-long burst while the answer of the command in
+    // flight is awaited was most likely that answer. A shorter one may be
+    // noise, and the answer still come.
+    if (index < 0 && framed && !isAnswerId(id) && length >= StandardPacketSize
+        && m_state == Controller::CommsWaitingForAnswer && latestSendOfCommandInFlight() >= 0)
+        index = oldestOwed(m_idInFlight, false);
+    if (index < 0)
+        return;
+    qCDebug(lcMeasurement) << "MeasurementBoardController: a broken answer" << QByteArray(1, m_owed.at(index).id)
+                           << "came for the send it answered";
+    m_owed[index].answeredBroken = true;
+}
+
+int MeasurementLink::oldestOwed(char id, bool answeredBroken) const
+{
+    for (int i = 0; i < m_owed.size(); ++i) {
+        if (m_owed.at(i).id == id && m_owed.at(i).answeredBroken == answeredBroken)
+            return i;
+    }
+    return -1;
 }
 
 bool MeasurementLink::takeAcknowledgement()
 {
-    // Stray bytes before the acknowledgement are dropped in one go.
-    int skip = 0;
-    while (skip < m_rxBuffer.size()) {
-        const char c = m_rxBuffer.at(skip);
-        if (isAck(c) || isNak(c) || c == StartPacket)
-            break;
-        ++skip;
-    }
-    if (skip > 0) {
-        qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << skip << "bytes before an acknowledgement";
-        dropInput(skip);
-    }
-    if (m_rxBuffer.isEmpty())
-        return false;
     const char c = m_rxBuffer.at(0);
     if (c == StartPacket)
         return takePacket(false);
+    if (!isAck(c) && !isNak(c))
+        return doubt("before an acknowledgement");
     dropInput(1);
     const int latest = latestSendOfCommandInFlight();
     if (isAck(c)) {
-        if (latest >= 0)
+        if (latest >= 0) {
             m_owed[latest].acknowledged = true;
+            // The board takes one command at a time: an earlier send of this
+            // command that it never acknowledged, and whose answer has not
+            // come before this acknowledgement, never reached it.
+            for (int i = latest - 1; i >= 0; --i) {
+                if (m_owed.at(i).command == m_command && !m_owed.at(i).acknowledged)
+                    m_owed.removeAt(i);
+            }
+        }
         m_state = Controller::CommsWaitingForAnswer;
         startWait(m_timeouts.answerMs);
         return true;
@@ -430,13 +510,15 @@ bool MeasurementLink::takeAcknowledgement()
     return survives([this] { resend(); });
 }
 
-// On-time, off-time and stop: the second "Y" is the whole answer; any other
-// byte is dropped.
+// On-time, off-time and stop: the second "Y" is the whole answer; an "N" is
+// dropped (the time-out resends the command).
 bool MeasurementLink::takeSecondAcknowledgement()
 {
     const char c = m_rxBuffer.at(0);
     if (c == StartPacket)
         return takePacket(false);
+    if (!isAck(c) && !isNak(c))
+        return doubt("before a confirmation");
     dropInput(1);
     if (!isAck(c))
         return true;
@@ -449,11 +531,11 @@ bool MeasurementLink::takeLoadAcknowledgement()
     const char c = m_rxBuffer.at(0);
     if (c == StartPacket)
         return takePacket(false);
+    if (!isAck(c) && !isNak(c))
+        return doubt("before a load confirmation");
     dropInput(1);
     if (isNak(c))
         return survives([this] { resend(); });
-    if (!isAck(c))
-        return true;
     const float load = floatAt(m_queue.first(), 2);
     return survives([&] { m_owner.loadConfirmed(load); }) && survives([this] { m_owner.loadSettled(); })
         && survives([this] { complete(); });
@@ -461,20 +543,16 @@ bool MeasurementLink::takeLoadAcknowledgement()
 
 bool MeasurementLink::takeAnswer()
 {
-    const int start = m_rxBuffer.indexOf(StartPacket);
-    if (start < 0) {
-        // No packet can start in these bytes: drop them now rather than let
-        // garbage pile up until the time-out.
-        qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << m_rxBuffer.size()
-                               << "bytes outside a packet";
-        clearInput();
-        return false;
+    const char c = m_rxBuffer.at(0);
+    if (c == StartPacket)
+        return takePacket(true);
+    if (isAck(c) || isNak(c)) {
+        // A reply byte out of its place, such as the acknowledgement of an
+        // earlier send that came late: it says nothing about the answer.
+        dropInput(1);
+        return true;
     }
-    if (start > 0) {
-        qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << start << "bytes before a packet";
-        dropInput(start);
-    }
-    return takePacket(true);
+    return doubt("before an answer");
 }
 
 // The buffer starts with "[": the packet there is cut, checked and taken or
@@ -489,33 +567,7 @@ bool MeasurementLink::takePacket(bool answerAwaited)
     case Cut::NeedMore:
         return false;
     case Cut::BrokenWindow:
-        if (m_keptOverSend > 0) {
-            // What came since the send was not the rest of the packet kept
-            // over it, which came first if at all: it is read for what it
-            // is, the reply to the send among it.
-            qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << m_keptOverSend
-                                   << "bytes of a packet whose rest did not come";
-            dropInput(m_keptOverSend);
-            return true;
-        }
-        if (answerAwaited) {
-            // A window that does not end in "]" never completes; the time-out
-            // resends the command. Nothing that comes after it can change
-            // that, so it is not kept.
-            if (m_rxBuffer.size() > end + 1)
-                m_rxBuffer.truncate(end + 1);
-            return false;
-        }
-        {
-            // None of its bytes is read for what it says; a packet that
-            // starts inside it is still cut as one.
-            const int next = m_rxBuffer.indexOf(StartPacket, 1);
-            const int dropped = next > 0 && next <= end ? next : end + 1;
-            qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << dropped << "bytes of a broken answer"
-                                   << QByteArray(1, m_rxBuffer.at(1));
-            dropInput(dropped);
-            return true;
-        }
+        return doubt("of a broken packet");
     case Cut::Packet:
         break;
     }
@@ -523,6 +575,9 @@ bool MeasurementLink::takePacket(bool answerAwaited)
     dropInput(end + 1);
     const char id = packet.at(1);
     if (!isWellFormed(packet, id)) {
+        // Framed, but damaged on the line: it still came in the place of its
+        // send's answer.
+        markBrokenAnswer(packet);
         if (answerAwaited) {
             qCWarning(lcMeasurement) << "MeasurementBoardController: refusing answer" << packet.toHex() << "to command"
                                      << QByteArray(1, m_idInFlight);
@@ -530,6 +585,10 @@ bool MeasurementLink::takePacket(bool answerAwaited)
         } else {
             qCDebug(lcMeasurement) << "MeasurementBoardController: dropping broken answer" << packet.toHex();
         }
+        // A version answer that checks nowhere was cut where it may not end:
+        // what follows it in its burst may be its own bytes.
+        if (id == Firmware_Version_Packet_Id && !m_rxBuffer.isEmpty())
+            return doubt("after a version answer that checks nowhere");
         return true;
     }
     const char *why = "";
@@ -637,23 +696,22 @@ MeasurementLink::Cut MeasurementLink::cutPacket(int *end) const
     const char id = m_rxBuffer.at(1);
     if (!isAnswerId(id)) {
         // No answer's id, so no length: an answer whose id was damaged, or a
-        // "[" that starts nothing. Every packet is at least as long as a
-        // command and ends in "]": its body is never read for what it says,
-        // and the bytes behind a "[" that started nothing are swallowed only
-        // up to the next packet's end (the time-outs and resends recover
-        // from that).
-        *end = m_rxBuffer.indexOf(EndPacket, StandardPacketSize - 1);
-        if (*end >= 0 && *end < MaxVersionPacketSize)
-            return Cut::Packet;
-        if (m_rxBuffer.size() < MaxVersionPacketSize)
-            return Cut::NeedMore;
-        *end = MaxVersionPacketSize - 1;
+        // "[" that starts nothing. Where it ends cannot be known.
+        *end = 1;
         return Cut::BrokenWindow;
     }
     const int size = packetSize(id);
     if (size == VersionPacketSize218Plus) {
-        *end = versionPacketEnd();
-        return *end < 0 ? Cut::NeedMore : Cut::Packet;
+        // Only the bytes of its own burst can be its rest.
+        const bool burstEnded = m_burstStart > 0;
+        *end = versionPacketEnd(burstEnded ? m_burstStart : m_rxBuffer.size(), burstEnded);
+        if (*end == -1)
+            return Cut::NeedMore;
+        if (*end < 0) {
+            *end = m_burstStart - 1;
+            return Cut::BrokenWindow;
+        }
+        return Cut::Packet;
     }
     if (m_rxBuffer.size() < size)
         return Cut::NeedMore;
@@ -668,25 +726,32 @@ MeasurementLink::Cut MeasurementLink::cutPacket(int *end) const
 // up to the length of the fixed 23-byte form is tried in turn and the first
 // packet that checks is taken. That needs every byte up to that length (or the
 // answer time-out), whatever pieces the line delivers them in; when none
-// checks, the packet cut at the first "]" is the one refused.
-int MeasurementLink::versionPacketEnd() const
+// checks, the packet cut at the first "]" is the one refused. Only the first
+// available bytes, its burst's, are tried; -2 when its burst ended (the line
+// went quiet) before any cut checked: the answer is broken.
+int MeasurementLink::versionPacketEnd(int available, bool burstEnded) const
 {
     const char id = Firmware_Version_Packet_Id;
-    const int first = m_rxBuffer.indexOf(EndPacket);
+    const QByteArray bytes = m_rxBuffer.left(available);
+    const int first = bytes.indexOf(EndPacket);
     if (first < 0) {
-        if (m_rxBuffer.size() < MaxVersionPacketSize)
+        if (burstEnded)
+            return -2;
+        if (available < MaxVersionPacketSize)
             return -1;
         // Over-long: handed on whole so that it is refused.
         return MaxVersionPacketSize - 1;
     }
-    if (checkPacket(m_rxBuffer.left(first + 1), VersionPacketSize218Plus, id))
+    if (checkPacket(bytes.left(first + 1), VersionPacketSize218Plus, id))
         return first;
-    for (int end = m_rxBuffer.indexOf(EndPacket, first + 1); end >= 0 && end < VersionPacketSizeOstVarne;
-         end = m_rxBuffer.indexOf(EndPacket, end + 1)) {
-        if (checkPacket(m_rxBuffer.left(end + 1), VersionPacketSize218Plus, id))
+    for (int end = bytes.indexOf(EndPacket, first + 1); end >= 0 && end < VersionPacketSizeOstVarne;
+         end = bytes.indexOf(EndPacket, end + 1)) {
+        if (checkPacket(bytes.left(end + 1), VersionPacketSize218Plus, id))
             return end;
     }
-    if (first < VersionPacketSizeOstVarne - 1 && m_rxBuffer.size() < VersionPacketSizeOstVarne)
+    if (burstEnded)
+        return -2;
+    if (first < VersionPacketSizeOstVarne - 1 && available < VersionPacketSizeOstVarne)
         return -1;
     return first;
 }

@@ -20,24 +20,48 @@ class QTimer;
 // an answer packet that the host takes ("Y") or refuses ("N"). A command is
 // sent at most four times; the fourth failure takes the link down.
 //
-// Bytes are read for what they are: whatever is awaited, a "[" starts a packet,
-// which is cut, checked and then taken or dropped whole, so that a "Y" or "N"
-// inside it is never read as an acknowledgement, a confirmation or a refusal. A
-// packet is as long as its id says; one whose id is no answer's (an answer
-// whose id was damaged on the line, or a "[" that starts nothing) is taken up
-// to its first "]" from the length of the shortest packet on, at most as long
-// as the longest answer. A broken window (no "]" where its length ends) is
-// waited out while it stands for the awaited answer (the time-out resends the
-// command); otherwise it is dropped up to the next "[" inside it, so that a
-// packet starting there is still cut as one. A packet still arriving when a
-// command goes out (the next command or a resend, after a time-out or a
-// refusal) is kept for its remaining bytes, which come before the reply to the
-// send if they come at all; so is one still arriving when the link is reset or
-// goes down, as for the next send. When the bytes after the send make a broken
-// window with it, they were not its rest: its start is dropped alone and they
-// are read for what they are. A start still incomplete at the send after is
-// dropped then, rather than swallow the replies to every resend (a "[" that
-// starts nothing would, and the link would go down).
+// A reply byte ("Y", "N") is read as one only where its place in the framing
+// is certain. Whatever is awaited, a "[" starts a packet, which is cut,
+// checked and then taken or dropped whole, so that a "Y" or "N" inside it is
+// never read as an acknowledgement, a confirmation or a refusal. A packet is
+// as long as its id says.
+//
+// The board writes each reply as one burst, with no pause inside (16 bytes
+// take 1.4 ms at 115200 baud); bytes read after the line has been quiet for
+// Timeouts::quietMs begin a new burst. A packet still arriving when a command
+// goes out (a resend after a time-out or a refusal, the next command, a stop)
+// is kept for its remaining bytes, which come before the reply to the send if
+// they come at all; so is one still arriving when the link is reset or goes
+// down. The framing of a burst is in doubt from the first byte that cannot be
+// placed in it:
+// - a window that does not close where its id says (no "]" at its last byte:
+//   a byte was lost, added or garbled, or its "]" was lost);
+// - a "[" followed by no answer's id (an id damaged on the line, or a "[" that
+//   starts nothing): where that packet ends cannot be known;
+// - a byte that is neither a reply byte nor a "[" where a reply or a packet
+//   may start (noise, or a packet whose "[" was lost).
+// Every byte of a burst in doubt is dropped, up to the end of the burst: when
+// the line has been quiet, the next byte is read for what it is. So doubt may
+// cost a resend (when the awaited reply came in the same burst), never a
+// confirmation. A window that spans a quiet line and then proves broken was a
+// packet whose rest never came: only the burst before the quiet is dropped.
+// A start still incomplete at the send after the one it was kept over is
+// dropped then, rather than swallow the replies to every resend. A reply
+// byte where none is awaited (a late acknowledgement while an answer packet
+// is awaited, an "N" after a confirmation's acknowledgement) is dropped alone.
+//
+// The limit of telling bursts apart by time: the time of a byte is when the
+// program read it. A program busy for longer than the quiet time in the
+// middle of a burst sees a pause that the line did not have; only a packet
+// damaged on the line and read across such a pause could still be misread.
+//
+// A broken answer (a damaged or cut packet that looks like an answer, or a
+// burst in doubt that starts like one) came in the place of its send's
+// answer: that send is marked answered, and the next answer of its kind
+// settles a later send, unless no later one owes an answer (the board may
+// repeat an answer the host refused). So a fault costs at most one resend of
+// the command in flight, and no answer of a later send is counted against an
+// earlier one.
 //
 // A reading answers a request of the same phase. The controller marks a new
 // phase whenever a relay line changes (markPhase()); the link marks one when
@@ -117,6 +141,7 @@ public:
     qint64 waitEndsAt() const { return m_waitEndsAt; }
     // Gives up first what the line's silence has made lost.
     int owedAnswers();
+    bool lineQuiet() const { return m_clock() - m_lastByteAt >= m_timeouts.quietMs; }
 
     // Runs a step that may reach the screens' slots; false when one of them
     // reset the link meanwhile (stopped the test, say), which has replaced the
@@ -141,6 +166,7 @@ private:
         unsigned command = 0; // which command it was a send of
         qint64 sentAt = 0;    // ms on m_clock
         bool acknowledged = false;
+        bool answeredBroken = false; // a broken answer came in its place
     };
     // What an answer packet that arrived is taken for.
     enum class Verdict {
@@ -165,6 +191,9 @@ private:
     void settleBeforeSend();
     void dropInput(int count);
     void clearInput();
+    bool doubt(const char *what);
+    void markBrokenAnswer(const QByteArray &bytes);
+    int oldestOwed(char id, bool answeredBroken) const;
     void complete();
     void startWait(int ms);
     void stopWait();
@@ -179,7 +208,7 @@ private:
     bool commandInFlight() const;
 
     Cut cutPacket(int *end) const;
-    int versionPacketEnd() const;
+    int versionPacketEnd(int available, bool burstEnded) const;
     bool isWellFormed(const QByteArray &packet, char id) const;
     static bool isAnswerId(char id);
     static bool isReadingId(char id);
@@ -197,6 +226,11 @@ private:
     // The bytes of a packet still arriving that were kept over a send: the
     // start of the receive buffer, which has not been cut since.
     int m_keptOverSend = 0;
+    // Where the bytes read after a quiet line begin in the receive buffer
+    // (-1: the buffer holds one burst).
+    int m_burstStart = -1;
+    // Every byte is dropped until the line has been quiet.
+    bool m_inDoubt = false;
     QVector<QByteArray> m_queue;
     char m_idInFlight = 0;
     MeasurementBoardController::CommsState m_state = MeasurementBoardController::CommsIdle;

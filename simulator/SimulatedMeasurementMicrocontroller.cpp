@@ -11,6 +11,9 @@ const int kCommandSize = 8;
 // Written apart, each piece this long after the one before, so that a host
 // that keeps up reads each piece on its own.
 const int kSplitGapMs = 15;
+// Ten times the program's quiet time: the garbage stays a burst of its own
+// even when the program reads it late on a busy machine.
+const int kGarbagePauseMs = 500;
 // The first data byte of an RMS request of an HF leakage test.
 const char kHfLeakageMeasurement = 1;
 
@@ -423,7 +426,8 @@ void SimulatedMeasurementMicrocontroller::handleCommand(const QByteArray &frame)
         reply("Y" + answer + "Y" + answer);
         break;
     case Garbage:
-        reply(QByteArray("\x00\xA5\x13?", 4) + "Y" + answer);
+        reply(QByteArray("\x00\xA5\x13?", 4));
+        sendLater("Y" + answer, kGarbagePauseMs);
         break;
     case AckThenLateAnswer:
         reply("Y");

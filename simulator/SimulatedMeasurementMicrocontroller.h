@@ -62,7 +62,10 @@ class QTimer;
 //                   that each end as if the answer were complete
 //   GlueAnswers     acknowledgement and answer written twice in one chunk,
 //                   as a microcontroller that repeats itself
-//   Garbage         garbage bytes written in front of the acknowledgement
+//   Garbage         garbage bytes written on their own, then, after a pause
+//                   that the program sees as a quiet line, the
+//                   acknowledgement and the answer (garbage glued to a reply
+//                   makes the reply's framing doubtful, and costs a resend)
 //   AckThenLateAnswer
 //                   acknowledges at once and answers lateDelay() ms later
 //                   (or when releaseLateAnswers() is called, if sooner),

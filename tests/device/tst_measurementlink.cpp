@@ -679,6 +679,9 @@ void tst_MeasurementLink::receiveBufferStaysBoundedWhateverTheLineDelivers()
     m_rig.line->send(flood);
     QTRY_COMPARE(delivered, flood.size());
     QCOMPARE(m_rig.controller->pendingInputBytes(), 0);
+    // The flood's framing is in doubt to its end: what follows it without a
+    // pause would be dropped with it.
+    QTRY_VERIFY(m_rig.controller->lineQuiet());
 
     // A fixed-length answer that starts and never closes: the window is
     // decided, the rest is not kept, the time-out resends.
@@ -692,6 +695,7 @@ void tst_MeasurementLink::receiveBufferStaysBoundedWhateverTheLineDelivers()
     QVERIFY2(m_rig.controller->pendingInputBytes() <= 8, "the receive buffer grew with the flood");
     QTRY_COMPARE(hardware.count(), 1);
     QCOMPARE(m_rig.mcu->commands().size(), 2);
+    QTRY_VERIFY(m_rig.controller->lineQuiet());
 
     // A version answer that never ends is refused once it is longer than any
     // version answer can be.
