@@ -131,6 +131,21 @@ void MeasurementLink::retry()
 {
     if (m_state == Controller::CommsFailed)
         return;
+    if (m_burstStart > 0) {
+        // A packet is one burst: a start that the line went quiet after, and
+        // that a whole wait did not complete, never will. The bursts after it
+        // are read for what they are; the awaited reply may be among them.
+        qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << m_burstStart
+                               << "bytes of a packet whose rest did not come";
+        markBrokenAnswer(m_rxBuffer.left(m_burstStart));
+        dropInput(m_burstStart);
+        const unsigned generation = m_generation;
+        const Controller::CommsState state = m_state;
+        const int retries = m_retryCount;
+        while (!m_rxBuffer.isEmpty() && takeNext()) { }
+        if (generation != m_generation || state != m_state || retries != m_retryCount)
+            return;
+    }
     resend();
 }
 
@@ -480,12 +495,23 @@ int MeasurementLink::oldestOwed(char id, bool answeredBroken) const
     return -1;
 }
 
+// A reply byte is followed in its burst only by another reply or a packet:
+// before any other byte it may be a "[" garbled on the line, or a byte of a
+// packet whose "[" was lost.
+bool MeasurementLink::replyStandsAlone() const
+{
+    if (m_rxBuffer.size() < 2 || m_burstStart == 1)
+        return true;
+    const char next = m_rxBuffer.at(1);
+    return next == StartPacket || isAck(next) || isNak(next);
+}
+
 bool MeasurementLink::takeAcknowledgement()
 {
     const char c = m_rxBuffer.at(0);
     if (c == StartPacket)
         return takePacket(false);
-    if (!isAck(c) && !isNak(c))
+    if ((!isAck(c) && !isNak(c)) || !replyStandsAlone())
         return doubt("before an acknowledgement");
     dropInput(1);
     const int latest = latestSendOfCommandInFlight();
@@ -517,7 +543,7 @@ bool MeasurementLink::takeSecondAcknowledgement()
     const char c = m_rxBuffer.at(0);
     if (c == StartPacket)
         return takePacket(false);
-    if (!isAck(c) && !isNak(c))
+    if ((!isAck(c) && !isNak(c)) || !replyStandsAlone())
         return doubt("before a confirmation");
     dropInput(1);
     if (!isAck(c))
@@ -531,7 +557,7 @@ bool MeasurementLink::takeLoadAcknowledgement()
     const char c = m_rxBuffer.at(0);
     if (c == StartPacket)
         return takePacket(false);
-    if (!isAck(c) && !isNak(c))
+    if ((!isAck(c) && !isNak(c)) || !replyStandsAlone())
         return doubt("before a load confirmation");
     dropInput(1);
     if (isNak(c))

@@ -181,6 +181,7 @@ private:
     // Takes the next item off the receive buffer; false when the buffer must
     // wait for more bytes or the link was reset.
     bool takeNext();
+    bool replyStandsAlone() const;
     bool takeAcknowledgement();
     bool takeSecondAcknowledgement();
     bool takeLoadAcknowledgement();
