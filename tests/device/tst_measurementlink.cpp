@@ -210,23 +210,35 @@ void tst_MeasurementLink::commandsWaitInOrderBehindTheOneInFlight()
 
 void tst_MeasurementLink::acknowledgementIsEitherYAfterAnyStrayBytes_data()
 {
+    QTest::addColumn<QByteArray>("before"); // a burst of its own, before the acknowledgement's
     QTest::addColumn<QByteArray>("acknowledgement");
-    QTest::newRow("Y") << QByteArray("Y");
-    QTest::newRow("y") << QByteArray("y");
-    QTest::newRow("stray bytes, then Y") << QByteArray("\x07\xff]Y");
-    // A "[" followed by no answer's id starts a packet all the same, up to its
-    // "]": its bytes are no acknowledgement.
-    QTest::newRow("packet of no answer's kind, then y") << QByteArray("[\x13YNYN\x15]y");
+    QTest::newRow("Y") << QByteArray() << QByteArray("Y");
+    QTest::newRow("y") << QByteArray() << QByteArray("y");
+    QTest::newRow("stray bytes, then Y") << QByteArray("\x07\xff]") << QByteArray("Y");
+    // A "[" followed by no answer's id: where it ends cannot be known, and
+    // none of the bytes of its burst is an acknowledgement.
+    QTest::newRow("packet of no answer's kind, then y") << QByteArray("[\x13YNYN\x15]") << QByteArray("y");
 }
 
 void tst_MeasurementLink::acknowledgementIsEitherYAfterAnyStrayBytes()
 {
+    QFETCH(QByteArray, before);
     QFETCH(QByteArray, acknowledgement);
     QSignalSpy hardware(m_rig.controller, SIGNAL(hardwareStatusDataReceived(char)));
     m_rig.mcu->injectFailure(Mcu::StaySilent, 1, 'H');
     m_rig.controller->getHardwareStatus();
     QTRY_COMPARE(m_rig.mcu->commands().size(), 1);
 
+    if (!before.isEmpty()) {
+        int delivered = 0;
+        QObject scope;
+        countDelivered(&delivered, &scope);
+        m_rig.line->send(before);
+        QTRY_COMPARE(delivered, before.size());
+        QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsWaitingForAck));
+        // The line falls quiet before the board's acknowledgement.
+        QTRY_VERIFY(m_rig.controller->lineQuiet());
+    }
     m_rig.line->send(acknowledgement);
     QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsWaitingForAnswer));
     m_rig.line->send(m_rig.mcu->answerPacket('H'));
@@ -730,8 +742,9 @@ void tst_MeasurementLink::packetArrivingWhileAConfirmationIsAwaitedIsReadWhole_d
     QTest::newRow("second Y of a stop awaited, split before a Y") << '5' << rms << 2;
     QTest::newRow("load confirmation awaited") << '8' << peak << 0;
     QTest::newRow("load confirmation awaited, split before an N") << '8' << rms << 3;
-    // The id is no answer's (damaged on the line, say): the packet still runs
-    // to its "]", and none of its bytes is read for what it says.
+    // The id is no answer's (damaged on the line, say): where the packet ends
+    // cannot be known, and none of the bytes of its burst is read for what it
+    // says.
     const QByteArray unknown = answerOf('\x13', "YNYNNYNYYYNN");
     const QByteArray unknownShort = answerOf('\x13', "YNYN");
     QTest::newRow("acknowledgement awaited, no answer's id") << 'H' << unknown << 0;
@@ -778,6 +791,7 @@ void tst_MeasurementLink::packetArrivingWhileAConfirmationIsAwaitedIsReadWhole()
     QCOMPARE(m_rig.controller->pendingInputBytes(), 0);
     QCOMPARE(m_rig.mcu->commands().size(), 1);
     QCOMPARE(loadSet.count(), 0);
+    QTRY_VERIFY(m_rig.controller->lineQuiet());
 
     // What was awaited is still taken when it comes.
     m_rig.line->send(command == 'H' ? "Y" + m_rig.mcu->answerPacket('H') : QByteArray("Y"));
@@ -901,25 +915,26 @@ void tst_MeasurementLink::packetCutByAStopIsReadWholeWhenItsRestComes()
 void tst_MeasurementLink::packetStartWhoseRestNeverComesCostsOneResend_data()
 {
     QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<int>("kept");
     QTest::addColumn<char>("command");
-    QTest::addColumn<int>("sends"); // when every reply comes in time
 
     // Kept for its rest, which would come before the reply to the next send
-    // if it came at all. The replies fill no packet's window: the start is
-    // dropped when the command is resent.
-    QTest::newRow("a lone [, set-load") << QByteArray("[") << '8' << 2;
-    QTest::newRow("[ and no answer's id, set-load") << QByteArray("[\x13") << '8' << 2;
-    QTest::newRow("start of an RMS answer, set-load") << QByteArray("[6AB") << '8' << 2;
-    QTest::newRow("start of an RMS answer, status request") << QByteArray("[6AB") << 'H' << 2;
-    // The reply makes a broken window with the start: read for what it is.
-    QTest::newRow("start of a status answer, status request") << QByteArray("[HK") << 'H' << 1;
+    // if it came at all. The replies fill no packet's window, or make a
+    // broken one with it: the start is dropped, with the replies when they
+    // came in its burst, and the command is resent at most once.
+    QTest::newRow("a lone [, set-load") << QByteArray("[") << 1 << '8';
+    QTest::newRow("start of an RMS answer, set-load") << QByteArray("[6AB") << 4 << '8';
+    QTest::newRow("start of an RMS answer, status request") << QByteArray("[6AB") << 4 << 'H';
+    QTest::newRow("start of a status answer, status request") << QByteArray("[HK") << 3 << 'H';
+    // No answer's id: where it ends cannot be known, so it is not kept.
+    QTest::newRow("[ and no answer's id, set-load") << QByteArray("[\x13") << 0 << '8';
 }
 
 void tst_MeasurementLink::packetStartWhoseRestNeverComesCostsOneResend()
 {
     QFETCH(QByteArray, start);
+    QFETCH(int, kept);
     QFETCH(char, command);
-    QFETCH(int, sends);
     QSignalSpy failed(m_rig.controller, SIGNAL(txFailed()));
     QSignalSpy loadSet(m_rig.controller, SIGNAL(loadSet()));
     QSignalSpy hardware(m_rig.controller, SIGNAL(hardwareStatusDataReceived(char)));
@@ -930,7 +945,7 @@ void tst_MeasurementLink::packetStartWhoseRestNeverComesCostsOneResend()
     m_rig.line->send(start);
     QTRY_COMPARE(delivered, start.size());
     disconnect(counter);
-    QCOMPARE(m_rig.controller->pendingInputBytes(), start.size());
+    QCOMPARE(m_rig.controller->pendingInputBytes(), kept);
 
     // Only the first send waits a short time for its acknowledgement: once
     // the board has the resend, every wait is long, so that a late reply
@@ -947,7 +962,7 @@ void tst_MeasurementLink::packetStartWhoseRestNeverComesCostsOneResend()
     QCOMPARE(m_rig.controller->pendingInputBytes(), 0);
     QCOMPARE(failed.count(), 0);
     const int sent = m_rig.mcu->commands().size();
-    QVERIFY2(sent == sends || sent == sends + 1, qPrintable(QString::number(sent)));
+    QVERIFY2(sent <= 2, qPrintable(QString::number(sent)));
 }
 
 void tst_MeasurementLink::lateAnswerOfATimedOutSendIsUsedOnlyInItsOwnPhase_data()

@@ -903,6 +903,8 @@ class tst_MeasurementLinkFaults : public QObject
 private slots:
     void initTestCase();
     void cleanExchangeCompletesEachCommandWithOneSend();
+    void bytesWhosePlaceIsInDoubtAreNoReply_data();
+    void bytesWhosePlaceIsInDoubtAreNoReply();
     void oneFaultPerCommandFakesNoReplyAndCostsOneResend_data();
     void oneFaultPerCommandFakesNoReplyAndCostsOneResend();
     void severalFaultsPerCommandFakeNoReply_data();
@@ -1044,6 +1046,108 @@ void tst_MeasurementLinkFaults::severalFaultsPerCommandFakeNoReply_data()
 void tst_MeasurementLinkFaults::severalFaultsPerCommandFakeNoReply()
 {
     runSeeds();
+}
+
+namespace {
+
+// A packet as the board frames it: "[", id, payload, checksum, "]".
+QByteArray framed(char id, const QByteArray &payload)
+{
+    QByteArray packet = "[" + QByteArray(1, id) + payload;
+    char x = 0;
+    for (char c : packet)
+        x ^= c;
+    x ^= ']';
+    return packet + QByteArray(1, x) + "]";
+}
+
+enum Awaited { Acknowledgement, SecondReply };
+
+} // namespace
+
+void tst_MeasurementLinkFaults::bytesWhosePlaceIsInDoubtAreNoReply_data()
+{
+    QTest::addColumn<char>("command");
+    QTest::addColumn<int>("awaited");
+    // Arrives 1 ms before the wait runs out; the resend goes out then, and
+    // "rest" follows 1 ms after it, in the same burst on the line.
+    QTest::addColumn<QByteArray>("beforeResend");
+    QTest::addColumn<QByteArray>("bytes");
+
+    // An RMS answer whose floats hold "YY" (and one that holds "N"s).
+    const QByteArray rms = framed('6', "ABYYCDEFGHIJ");
+    const QByteArray refusing = framed('6', "YNYBNYYCNDE?");
+    QByteArray oneTooMany = rms.mid(3);
+    oneTooMany.insert(6, 'X');
+    QTest::newRow("cut by a resend, one byte too many") << '8' << int(SecondReply) << rms.left(3) << oneTooMany;
+    QTest::newRow("cut by a resend, one byte lost, then the board's Y")
+        << '8' << int(SecondReply) << rms.left(3) << rms.mid(4) + "Y";
+    QTest::newRow("cut by a resend, one byte lost, refusal in its floats")
+        << '8' << int(SecondReply) << refusing.left(6) << refusing.mid(7) + "Y";
+    const QByteArray damagedId("[QABCDE]YYNYYCF]");
+    QTest::newRow("damaged id, load confirmation awaited") << '8' << int(SecondReply) << QByteArray() << damagedId;
+    QTest::newRow("damaged id, stop's second Y awaited") << '5' << int(SecondReply) << QByteArray() << damagedId;
+    const QByteArray noStart = rms.mid(1);
+    const QByteArray noEnd = rms.left(rms.size() - 1);
+    QTest::newRow("lost [, acknowledgement awaited") << 'H' << int(Acknowledgement) << QByteArray() << noStart;
+    QTest::newRow("lost [, stop's second Y awaited") << '5' << int(SecondReply) << QByteArray() << noStart;
+    QTest::newRow("lost [, load confirmation awaited") << '8' << int(SecondReply) << QByteArray() << noStart;
+    // With its "]" lost, the next reply's "Y" closes the window instead.
+    QTest::newRow("lost ], acknowledgement awaited") << 'H' << int(Acknowledgement) << QByteArray() << noEnd + "Y";
+    QTest::newRow("lost ], stop's second Y awaited") << '5' << int(SecondReply) << QByteArray() << noEnd + "Y";
+    QTest::newRow("lost ], load confirmation awaited") << '8' << int(SecondReply) << QByteArray() << noEnd + "YY";
+    QTest::newRow("noise before a real acknowledgement")
+        << 'H' << int(Acknowledgement) << QByteArray() << QByteArray("\x07\xff\x13Y");
+    QTest::newRow("noise before a real load confirmation")
+        << '8' << int(SecondReply) << QByteArray() << QByteArray("\xa5Y");
+    QTest::newRow("[ garbled to y before an answer")
+        << 'H' << int(Acknowledgement) << QByteArray() << "y" + framed('H', QByteArray("K\0\0\0", 4)).mid(1);
+}
+
+// Whatever the bytes' framing cannot place is neither an acknowledgement, a
+// refusal nor a confirmation; once the line has been quiet, the board's real
+// replies are taken.
+void tst_MeasurementLinkFaults::bytesWhosePlaceIsInDoubtAreNoReply()
+{
+    QFETCH(char, command);
+    QFETCH(int, awaited);
+    QFETCH(QByteArray, beforeResend);
+    QFETCH(QByteArray, bytes);
+
+    LinkHarness h;
+    h.link.queue(command, '\0', '\0', '\x48', '\x43');
+    h.advance(2);
+    if (awaited == SecondReply) {
+        h.deliver("Y");
+        QCOMPARE(h.link.state(), MeasurementBoardController::CommsWaitingForAnswer);
+    }
+    if (!beforeResend.isEmpty()) {
+        h.advanceTo(h.link.waitEndsAt() - 1);
+        h.deliver(beforeResend);
+        h.advance(1);
+        QCOMPARE(h.commandsSent().size(), 2);
+        h.advance(1);
+    }
+    const MeasurementBoardController::CommsState state = h.link.state();
+    const int sends = h.commandsSent().size();
+    h.deliver(bytes);
+    QCOMPARE(h.link.state(), state);
+    QCOMPARE(h.commandsSent().size(), sends);
+    QVERIFY(h.confirmed.isEmpty());
+    QVERIFY(h.loads.isEmpty());
+    QVERIFY(h.answers.isEmpty());
+
+    // The board's replies after a quiet line are read for what they are.
+    h.advance(h.link.timeouts().quietMs);
+    if (state == MeasurementBoardController::CommsWaitingForAck)
+        h.deliver("Y");
+    QCOMPARE(h.link.state(), MeasurementBoardController::CommsWaitingForAnswer);
+    h.deliver(command == 'H' ? framed('H', QByteArray("K\0\0\0", 4)) : QByteArray("Y"));
+    QCOMPARE(h.link.state(), MeasurementBoardController::CommsIdle);
+    QCOMPARE(h.confirmed.size() + h.loads.size() + h.answers.size(), 1);
+    if (command == '8')
+        QCOMPARE(h.loads.first(), 200.0f);
+    QCOMPARE(h.linkDowns, 0);
 }
 
 QTEST_GUILESS_MAIN(tst_MeasurementLinkFaults)
