@@ -249,10 +249,9 @@ int MeasurementLink::latestSendOfCommandInFlight() const
 bool MeasurementLink::isExpired(const OwedAnswer &owed, qint64 now) const
 {
     // An acknowledgement lost on the line leaves the board measuring all the
-    // same: its answer may come as late as an acknowledged send's, counted
-    // from the latest moment the acknowledgement could have come.
-    const int silence
-        = owed.acknowledged ? m_timeouts.owedAnswerMs : m_timeouts.acknowledgementMs + m_timeouts.owedAnswerMs;
+    // same: an unacknowledged send's answer may come as late as an
+    // acknowledged one's.
+    const int silence = m_timeouts.owedAnswerMs;
     return now - qMax(owed.sentAt, m_lastByteAt) >= silence;
 }
 
@@ -598,6 +597,10 @@ bool MeasurementLink::takePacket(bool answerAwaited)
         break;
     }
     const QByteArray packet = m_rxBuffer.left(end + 1);
+    // Completed across a quiet line, but damaged: its own burst was cut, and
+    // the bytes after the quiet are no rest of it.
+    if (m_burstStart > 0 && m_burstStart <= end && !isWellFormed(packet, packet.at(1)))
+        return doubt("of a packet whose rest did not come");
     dropInput(end + 1);
     const char id = packet.at(1);
     if (!isWellFormed(packet, id)) {
@@ -728,9 +731,7 @@ MeasurementLink::Cut MeasurementLink::cutPacket(int *end) const
     }
     const int size = packetSize(id);
     if (size == VersionPacketSize218Plus) {
-        // Only the bytes of its own burst can be its rest.
-        const bool burstEnded = m_burstStart > 0;
-        *end = versionPacketEnd(burstEnded ? m_burstStart : m_rxBuffer.size(), burstEnded);
+        *end = versionPacketEnd(m_burstStart > 0);
         if (*end == -1)
             return Cut::NeedMore;
         if (*end < 0) {
@@ -752,32 +753,27 @@ MeasurementLink::Cut MeasurementLink::cutPacket(int *end) const
 // up to the length of the fixed 23-byte form is tried in turn and the first
 // packet that checks is taken. That needs every byte up to that length (or the
 // answer time-out), whatever pieces the line delivers them in; when none
-// checks, the packet cut at the first "]" is the one refused. Only the first
-// available bytes, its burst's, are tried; -2 when its burst ended (the line
-// went quiet) before any cut checked: the answer is broken.
-int MeasurementLink::versionPacketEnd(int available, bool burstEnded) const
+// checks, the packet cut at the first "]" is the one refused; -2 when the line
+// went quiet inside those bytes: its burst ended before any cut checked, and
+// the answer is broken.
+int MeasurementLink::versionPacketEnd(bool burstEnded) const
 {
     const char id = Firmware_Version_Packet_Id;
-    const QByteArray bytes = m_rxBuffer.left(available);
-    const int first = bytes.indexOf(EndPacket);
+    const int first = m_rxBuffer.indexOf(EndPacket);
     if (first < 0) {
-        if (burstEnded)
-            return -2;
-        if (available < MaxVersionPacketSize)
+        if (m_rxBuffer.size() < MaxVersionPacketSize)
             return -1;
         // Over-long: handed on whole so that it is refused.
-        return MaxVersionPacketSize - 1;
+        return burstEnded ? -2 : MaxVersionPacketSize - 1;
     }
-    if (checkPacket(bytes.left(first + 1), VersionPacketSize218Plus, id))
+    if (checkPacket(m_rxBuffer.left(first + 1), VersionPacketSize218Plus, id))
         return first;
-    for (int end = bytes.indexOf(EndPacket, first + 1); end >= 0 && end < VersionPacketSizeOstVarne;
-         end = bytes.indexOf(EndPacket, end + 1)) {
-        if (checkPacket(bytes.left(end + 1), VersionPacketSize218Plus, id))
+    for (int end = m_rxBuffer.indexOf(EndPacket, first + 1); end >= 0 && end < VersionPacketSizeOstVarne;
+         end = m_rxBuffer.indexOf(EndPacket, end + 1)) {
+        if (checkPacket(m_rxBuffer.left(end + 1), VersionPacketSize218Plus, id))
             return end;
     }
-    if (burstEnded)
-        return -2;
-    if (first < VersionPacketSizeOstVarne - 1 && available < VersionPacketSizeOstVarne)
+    if (first < VersionPacketSizeOstVarne - 1 && m_rxBuffer.size() < VersionPacketSizeOstVarne)
         return -1;
-    return first;
+    return burstEnded ? -2 : first;
 }

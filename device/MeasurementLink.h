@@ -86,10 +86,11 @@ class QTimer;
 // refused with "N" while an answer is awaited and dropped otherwise.
 //
 // An owed answer is given up once the board has been silent (no byte at all)
-// for Timeouts::owedAnswerMs since the send, or, if the board never
-// acknowledged the send, for the acknowledgement time-out: a board that still
-// works acknowledges every resend, so a silence that long means the answer
-// was lost. The latest send of the command in flight is never given up this
+// for Timeouts::owedAnswerMs since the send, acknowledged or not: an
+// acknowledgement lost on the line leaves the board measuring all the same.
+// A send that the board never acknowledged is given up when a later send of
+// the same command is acknowledged: the board takes one command at a time,
+// so it never had that send. The latest send of the command in flight is never given up this
 // way; its own time-outs decide. A send the board refused owes nothing.
 //
 // The link tells its owner what the board confirmed or answered; a slot
@@ -209,7 +210,7 @@ private:
     bool commandInFlight() const;
 
     Cut cutPacket(int *end) const;
-    int versionPacketEnd(int available, bool burstEnded) const;
+    int versionPacketEnd(bool burstEnded) const;
     bool isWellFormed(const QByteArray &packet, char id) const;
     static bool isAnswerId(char id);
     static bool isReadingId(char id);

@@ -435,7 +435,7 @@ void tst_MeasurementLink::badAnswersAreRefusedOrWaitedOutThenTheResendIsTaken_da
         << "Y" + answerOf('6', QByteArray(12, '\0')) + good << QByteArray("NY") << 1;
     QTest::newRow("truncated answer") << "Y" + good.left(5) << QByteArray("Y") << 2;
     QTest::newRow("right length without the closing bracket") << "Y" + noEnd + good << QByteArray("Y") << 2;
-    QTest::newRow("garbage only") << QByteArray("Y\x01\x02\x03 zz") << QByteArray("Y") << 2;
+    QTest::newRow("garbage only") << QByteArray("Y[\x01\x02\x03 zz") << QByteArray("Y") << 2;
 }
 
 void tst_MeasurementLink::badAnswersAreRefusedOrWaitedOutThenTheResendIsTaken()

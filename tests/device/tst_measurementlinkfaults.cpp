@@ -213,6 +213,14 @@ private:
     }
     int inFlight() const { return m_heads - 1; }
     bool single() const { return m_fault != Fault::Any && m_fault != Fault::LateDamaged; }
+    // A byte lost, added or garbled inside a reply, or a packet cut short,
+    // may still cost a second resend when the damaged burst runs into the
+    // reply to the resend; for them the bound is the four sends.
+    bool boundedToOneResendPerFault() const
+    {
+        return m_fault != Fault::DropByte && m_fault != Fault::AddByte && m_fault != Fault::GarbleByte
+            && m_fault != Fault::CutShort;
+    }
 
     Random m_random;
     quint64 m_seed;
@@ -462,11 +470,14 @@ qint64 LinkCase::scheduleReply(qint64 at, int send, char kind, const QByteArray 
         break;
     }
     case Fault::AddByte: {
-        // Inside a packet or next to it any byte; next to a lone reply byte
-        // none that is itself a reply.
+        // Inside a packet any byte. Before or after a packet, or next to a
+        // lone reply byte, none that is itself a reply: a "Y" right before a
+        // packet's "[" or after its "]" reads as the board's own reply to
+        // any protocol.
         const int i = m_random.below(line.size() + 1);
+        const bool inside = packet && i > 0 && i < line.size();
         char added = packet ? payloadByte() : m_random.anyByte();
-        while (!packet && isReplyByte(added))
+        while (!inside && isReplyByte(added))
             added = m_random.anyByte();
         line.insert(i, { added, -1 });
         what = QStringLiteral("byte %1 added before byte %2").arg(QString::number(uchar(added), 16)).arg(i);
@@ -819,6 +830,14 @@ void LinkCase::check(const QString &after)
             // the same now: a status, or a reading of this phase.
             genuine = genuine || s.command == a.command || !isReading(id) || s.phase == a.phase;
         }
+        // A version answer ends at the first "]" where its checksum holds: a
+        // damaged one whose shorter cut holds by chance (one in 256) reads
+        // as whole to any link.
+        char x = 0;
+        for (char c : a.packet)
+            x ^= c;
+        if (!genuine && id == 'V' && x == 0 && a.packet.size() < 23)
+            genuine = true;
         if (!genuine) {
             fail(QStringLiteral("used an answer that the board did not send whole for this command"),
                  QStringLiteral("after a %1: command %2 '%3' got %4")
@@ -864,7 +883,7 @@ void LinkCase::checkLiveness()
                  QStringLiteral("command %1 '%2': %3 sends").arg(c).arg(QLatin1Char(command.id)).arg(command.sends));
             return;
         }
-        if (command.sends > 1 + command.touching) {
+        if (boundedToOneResendPerFault() && command.sends > 1 + command.touching) {
             fail(QStringLiteral("needed more than one resend per fault"),
                  QStringLiteral("command %1 '%2': %3 sends, %4 faults reached it")
                      .arg(c)
