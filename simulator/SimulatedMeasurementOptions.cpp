@@ -6,13 +6,22 @@
 
 SimulatedMeasurementOptions::SimulatedMeasurementOptions()
     : m_measuringTime(QStringLiteral("measuring-time"),
+                      // What the README says of a slower board, in its words.
                       QStringLiteral("Time the measurement microcontroller takes to measure before it answers a "
                                      "reading request, in ms; 0 answers at once. From 2000 on the program's "
                                      "answer time-out expires first: it asks again and still uses a late answer "
-                                     "of the same phase; a graph step whose on period cannot hold two answers "
-                                     "ends with a communication failure. Above 2500, after a pause of 2.5 s or "
-                                     "more (Hold and release, a stop and a new start), an answer to a request "
-                                     "from before the pause can be taken for the new on period (default %1)")
+                                     "of the same phase. A graph step must get its RMS and its peak answer "
+                                     "within one on period less the start delay: with answers slower than half "
+                                     "of that (1.4 s for the manual default of 3 s on, 0.9 s for 2 s) it gets no "
+                                     "point and ends with \"Communication Failure\" after three on periods. "
+                                     "After a lost reply, every later phase drops its first answer of that kind "
+                                     "until the line has been quiet for 2.5 s, so a graph step then needs three "
+                                     "answers within its on time less the start delay, not two. A start delay "
+                                     "not shorter than the on time measures nothing: a continuous test then "
+                                     "runs its whole test time and fails with no reading. Above 2500, after a "
+                                     "pause of 2.5 s or more (Hold and release, a stop and a new start), an "
+                                     "answer to a request from before the pause can be taken for the new on "
+                                     "period (default %1)")
                           .arg(DefaultMeasuringTimeMs),
                       QStringLiteral("ms"))
 {

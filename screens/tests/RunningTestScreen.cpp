@@ -80,6 +80,7 @@ void RunningTestScreen::showDiagram()
     int code = ScreenHFLeakageTestSettingsPage2::ViewerClosed;
     {
         ScreenHFLeakageTestSettingsPage2 viewer(true, Canvas::instance());
+        viewer.setOverRunningTest(true);
         m_setUpViewer(viewer);
         m_viewer = &viewer;
         code = viewer.exec();
@@ -144,6 +145,10 @@ void RunningTestScreen::stopWithMessage(const QString &text)
     if (m_messageOpen)
         return;
     m_messageOpen = true;
+    // A viewer open over the run closes, as it does when the test completes:
+    // the run's one message is then the one the operator sees and answers,
+    // and that answer ends the run as it does without the viewer.
+    closeViewer();
     m_screen->showGreenRedMessage(text, QString(), okKey(), MediumMessage, true);
 }
 

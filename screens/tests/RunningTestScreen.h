@@ -67,10 +67,12 @@ public:
     void toggleHold();
 
     // Shows the circuit diagram over the running test; the test goes on
-    // underneath. A viewer left with the red key stops the test.
+    // underneath. A viewer left with the red key stops the test; every end
+    // of the run closes the viewer, and its message shows on the screen.
     void showDiagram();
 
-    // The measurement link failed: stops the test with "Communication Failure".
+    // The measurement link failed: stops the test with "Communication
+    // Failure", one message on the screen also when the viewer was open.
     void linkFailed();
 
     // Starts the one-second test clock of a test that runs for testTime
@@ -88,7 +90,8 @@ public:
 
     // Stops the test, every time it is called, and shows the red-key message
     // that ends the run, unless a message of the run is open (or, for a
-    // screen that closes on the answer, has ever been shown).
+    // screen that closes on the answer, has ever been shown). A viewer open
+    // over the run closes when the message shows.
     void stopWithMessage(const QString &text);
     // The run has completed: stops the test. True when its message may open;
     // the screen then announces the completion and shows the message with

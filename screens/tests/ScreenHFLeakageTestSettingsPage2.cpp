@@ -146,17 +146,21 @@ void ScreenHFLeakageTestSettingsPage2::runTestAfterAnswer(std::function<void()> 
         Qt::QueuedConnection);
 }
 
-// The viewer covers the running screen that stops its test on the same
-// signal, and the operator must not have to leave the diagram to learn of it;
+// Over a running test the running screen stops its test on the same signal,
+// closes the viewer and shows the one message of the failure, whose answer
+// ends the run; a second message here would wait for an answer of its own.
+// Over the power settings page the viewer is where the operator learns of it:
 // the red key closes the message and leaves the viewer open. The settings
 // page shows a failed link only while its start check waits for the board.
 void ScreenHFLeakageTestSettingsPage2::txFailed()
 {
-    if (viewOnly)
-        showGreenRedMessage(tr("Communication Failure", "Message: the measurement link failed"), QString(),
-                            tr("OK", "Message key"), MediumMessage, true);
-    else
+    if (viewOnly) {
+        if (!m_overRunningTest)
+            showGreenRedMessage(tr("Communication Failure", "Message: the measurement link failed"), QString(),
+                                tr("OK", "Message key"), MediumMessage, true);
+    } else {
         m_startCheck->linkFailed();
+    }
 }
 
 // The viewer answers neither hardware-status answers nor its own messages: an

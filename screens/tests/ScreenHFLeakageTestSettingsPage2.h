@@ -16,9 +16,12 @@ class TestStartCheck;
 //    and the leakage limit;
 //  - viewOnly true: the circuit-diagram viewer that running screens and the
 //    power settings page open on F3. It shows one diagram, takes no input,
-//    ends with 0 on F1 or when the running test completes (testComplete())
-//    and with 1 on the red key, which makes the running screen stop its test.
-//    A failed link shows "Communication Failure" on it, whenever it fails.
+//    ends with 0 on F1 or when the run it is open over ends (testComplete():
+//    completed, or stopped with a message) and with 1 on the red key, which
+//    makes the running screen stop its test.
+//    Over a running test the running screen reports a failed link and closes
+//    the viewer; over the power settings page a failed link shows
+//    "Communication Failure" on the viewer.
 class ScreenHFLeakageTestSettingsPage2 : public ScreenBase
 {
     Q_OBJECT
@@ -41,16 +44,22 @@ public:
     void setLimit(int limit);
     void setInputWidgetsVisible(bool visible);
     void setTitle(const QString &title);
+    // The viewer is open over a running test (RunningTestScreen), whose
+    // screen reports a failed link itself: the viewer shows no message of its
+    // own, so that one failure is one message, acknowledged once.
+    void setOverRunningTest(bool over) { m_overRunningTest = over; }
 
     HFLeakageTestDetails::TestCode currentTestCode() const;
     int currentLoad() const;
     int currentLimit() const;
 
 public slots:
-    // Closes the viewer: the test it was opened over has completed.
+    // Closes the viewer: the run it was opened over has ended, completed or
+    // stopped with a message.
     void testComplete();
-    // "Communication Failure": always on the viewer, on the settings page
-    // only while its start check waits for the board.
+    // "Communication Failure": on the viewer unless it is open over a running
+    // test, on the settings page only while its start check waits for the
+    // board.
     void txFailed();
     void hardwareStatusDataReceived(char status);
     virtual void messageReturned(ScreenBase::MessageReturnCode code);
@@ -80,4 +89,5 @@ protected:
 
 private:
     TestStartCheck *m_startCheck = nullptr;
+    bool m_overRunningTest = false;
 };

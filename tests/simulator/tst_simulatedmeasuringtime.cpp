@@ -4,6 +4,7 @@
 #include "TestRoot.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QtTest>
 
 #include <memory>
@@ -26,6 +27,8 @@ private slots:
     void readingIsTakenWhenTheMeasuringTimeEnds();
     void programOptionSetsTheMeasuringTime_data();
     void programOptionSetsTheMeasuringTime();
+    void helpSaysWhatTheReadmeSays_data();
+    void helpSaysWhatTheReadmeSays();
 
 private:
     Measurement *measurement() const { return m_root->instrument()->measurementMicrocontroller(); }
@@ -135,6 +138,44 @@ void tst_SimulatedMeasuringTime::programOptionSetsTheMeasuringTime()
     QCOMPARE(message, error);
     // A refused value leaves the board as it was.
     QCOMPARE(board.measuringTime(), measuringTime);
+}
+
+void tst_SimulatedMeasuringTime::helpSaysWhatTheReadmeSays_data()
+{
+    QTest::addColumn<QString>("claim");
+
+    QTest::newRow("a graph step's two answers")
+        << "A graph step must get its RMS and its peak answer within one on period less the start delay: with "
+           "answers slower than half of that (1.4 s for the manual default of 3 s on, 0.9 s for 2 s) it gets no "
+           "point and ends with \"Communication Failure\" after three on periods.";
+    QTest::newRow("three answers after a lost reply")
+        << "After a lost reply, every later phase drops its first answer of that kind until the line has been "
+           "quiet for 2.5 s, so a graph step then needs three answers within its on time less the start delay, "
+           "not two.";
+    QTest::newRow("a start delay as long as the on time")
+        << "A start delay not shorter than the on time measures nothing: a continuous test then runs its whole "
+           "test time and fails with no reading.";
+    QTest::newRow("an old answer after a pause")
+        << "after a pause of 2.5 s or more (Hold and release, a stop and a new start), an answer to a request "
+           "from before the pause can be taken for the new on period";
+}
+
+// vxd-simulator --help for --measuring-time says what the README says of a
+// slower board, in the same words, and nothing the README no longer says.
+void tst_SimulatedMeasuringTime::helpSaysWhatTheReadmeSays()
+{
+    QFETCH(QString, claim);
+
+    QCommandLineParser parser;
+    SimulatedMeasurementOptions().addTo(parser);
+    const QString help = parser.helpText().simplified();
+    QFile readmeFile(QStringLiteral(VXD_SOURCE_DIR "/README.md"));
+    QVERIFY2(readmeFile.open(QIODevice::ReadOnly), qPrintable(readmeFile.fileName()));
+    const QString readme = QString::fromUtf8(readmeFile.readAll()).simplified();
+
+    QVERIFY2(readme.contains(claim), qPrintable("the README no longer says: " + claim));
+    QVERIFY2(help.contains(claim), qPrintable("--help does not say: " + claim + "\n" + help));
+    QVERIFY(!help.contains(QStringLiteral("cannot hold two answers")));
 }
 
 QTEST_GUILESS_MAIN(tst_SimulatedMeasuringTime)

@@ -1,8 +1,9 @@
 // The three running screens (continuous power, graph power, HF leakage)
-// against the simulated measurement microcontroller: every request to stop,
-// a link failure or the circuit-diagram viewer's red key, sends the stop
-// command, also while a message of the run is already open, and leaves that
-// message as it is.
+// against the simulated measurement microcontroller: every request to stop
+// sends the stop command, also a link failure that comes while a message of
+// the run is already open, and leaves that message as it is, whether the run
+// ended on the red key, on the circuit-diagram viewer's red key or on a link
+// failure under the viewer.
 #include "ScreenRig.h"
 
 #include "GraphSweepTest.h"
@@ -54,47 +55,42 @@ private:
 void tst_RunningScreensStop::everyStopRequestSendsTheStopCommand_data()
 {
     QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("late");
+    QTest::addColumn<QString>("first");
     for (const char *screen : { "continuous", "graph", "HF leakage" }) {
-        QTest::addRow("%s, link failure under Test Stopped", screen) << screen << "link failure";
-        QTest::addRow("%s, viewer's red key under Communication Failure", screen) << screen << "viewer red key";
+        QTest::addRow("%s, link failure under Test Stopped", screen) << screen << "red key";
+        QTest::addRow("%s, link failure under the viewer's Test Stopped", screen) << screen << "viewer red key";
+        QTest::addRow("%s, link failure under Communication Failure", screen) << screen << "viewer link failure";
     }
 }
 
 void tst_RunningScreensStop::everyStopRequestSendsTheStopCommand()
 {
     QFETCH(QString, screen);
-    QFETCH(QString, late);
+    QFETCH(QString, first);
 
     const std::unique_ptr<ScreenBase> running = openScreen(screen);
     ScreenBase *shown = running.get();
     const int before = stopCommands();
-    const QString first = late == QLatin1String("link failure") ? "Test Stopped" : "Communication Failure";
-    auto firstMessageOpen = [shown, first] { return ScreenRig::messageText(shown) == first; };
+    const QString message = first == QLatin1String("viewer link failure") ? "Communication Failure" : "Test Stopped";
     ScreenDriver driver;
-    if (late == QLatin1String("link failure")) {
-        driver.red()
-            .waitFor(first, firstMessageOpen)
-            .waitFor("the first stop", [&] { return stopCommands() == before + 1; })
-            .check([&] { emit m_rig.controller->txFailed(); });
+    if (first == QLatin1String("red key")) {
+        driver.red();
     } else {
-        driver.softKey(ScreenBase::F3)
-            .waitForTop<ScreenHFLeakageTestSettingsPage2>()
+        driver.softKey(ScreenBase::F3).waitForTop<ScreenHFLeakageTestSettingsPage2>();
+        if (first == QLatin1String("viewer red key"))
+            driver.red();
+        else
             // The link fails while the operator looks at the diagram.
-            .check([&] { emit m_rig.controller->txFailed(); })
-            .waitFor("the first stop", [&] { return stopCommands() == before + 1; })
-            // The viewer tells of the failure too; its red key closes that
-            // message first, then the viewer.
-            .waitFor("the viewer's message",
-                     [] { return ScreenRig::messageText(ScreenDriver::topScreen()) == "Communication Failure"; })
-            .red()
-            .waitFor("the viewer's message slid away",
-                     [] { return ScreenDriver::topScreen()->findChild<QWidget *>("MessageWidget")->isHidden(); })
-            .red()
-            .waitForTop(shown);
+            driver.check([&] { emit m_rig.controller->txFailed(); });
+        // Either closes the viewer; the run's message shows on the screen.
+        driver.waitForTop(shown);
     }
-    driver.waitFor("the stop command sent a second time", [&] { return stopCommands() == before + 2; })
-        .check([&] { QCOMPARE(ScreenRig::messageText(shown), first); })
+    driver.waitFor(message, [shown, message] { return ScreenRig::messageText(shown) == message; })
+        .waitFor("the first stop", [&] { return stopCommands() == before + 1; })
+        // A late link failure.
+        .check([&] { emit m_rig.controller->txFailed(); })
+        .waitFor("the stop command sent a second time", [&] { return stopCommands() == before + 2; })
+        .check([&] { QCOMPARE(ScreenRig::messageText(shown), message); })
         .red();
     if (screen == QLatin1String("graph"))
         driver.waitFor("the message closed", [shown] { return ScreenRig::messageText(shown).isEmpty(); })

@@ -123,7 +123,6 @@ private slots:
     void silentBoardEndsInCommunicationFailure();
     void viewerShowsTheRunningCircuitAndClosesWhenTheTestTimeRunsOut();
     void redKeyInTheViewerStopsTheTest();
-    void linkFailureWhileTheViewerIsOpenShowsOnTheViewer();
     void linkThatFailedBeforeShowsNoTestUntilTheRedKey();
     void textsFitInEveryLanguage_data();
     void textsFitInEveryLanguage();
@@ -464,43 +463,6 @@ void tst_ScreenHFLeakageTestRunning::redKeyInTheViewerStopsTheTest()
         .red();
     QCOMPARE(driver.exec(screen), int(ScreenHFLeakageTestRunning::Stopped));
     QTRY_VERIFY(m_rig.mcu->commandIds().endsWith('5'));
-}
-
-void tst_ScreenHFLeakageTestRunning::linkFailureWhileTheViewerIsOpenShowsOnTheViewer()
-{
-    storeTest(8, 200, 150, 100);
-    m_rig.controller->setTimeouts(MeasurementRig::timeouts(MeasurementRig::Short, MeasurementRig::Short));
-    Probe screen(Canvas::instance());
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("failed four times"));
-    ScreenHFLeakageTestSettingsPage2 *viewer = nullptr;
-    ScreenDriver driver;
-    driver.waitFor("the cut relay on", [&] { return m_rig.fs->gpioValue(142) == '1'; })
-        .softKey(ScreenBase::F3)
-        .waitForTop<ScreenHFLeakageTestSettingsPage2>()
-        .check([&] {
-            viewer = dynamic_cast<ScreenHFLeakageTestSettingsPage2 *>(ScreenDriver::topScreen());
-            m_rig.mcu->injectFailure(Mcu::StaySilent, -1);
-        })
-        // The operator learns of it over the diagram, not only after F1.
-        .waitFor("Communication Failure on the viewer",
-                 [&] { return ScreenRig::messageText(viewer) == "Communication Failure"; })
-        .check([&] {
-            QCOMPARE(ScreenDriver::topScreen(), viewer);
-            QVERIFY(!screen.clock()->isActive());
-            QCOMPARE(m_rig.fs->gpioValue(142), '0');
-        })
-        // The red key closes the message; the viewer stays until F1.
-        .red()
-        .waitFor("the viewer's message closed", [&] { return ScreenRig::messageText(viewer).isEmpty(); })
-        .check([&] {
-            QCOMPARE(ScreenDriver::topScreen(), viewer);
-            QVERIFY(viewer->isRunning());
-        })
-        .softKey(ScreenBase::F1)
-        .waitForTop(&screen)
-        .waitFor("Communication Failure", [&] { return ScreenRig::messageText(&screen) == "Communication Failure"; })
-        .red();
-    QCOMPARE(driver.exec(screen), int(ScreenHFLeakageTestRunning::Stopped));
 }
 
 void tst_ScreenHFLeakageTestRunning::linkThatFailedBeforeShowsNoTestUntilTheRedKey()
