@@ -380,14 +380,22 @@ bool MeasurementLink::takeNext()
 // their sends owed.
 bool MeasurementLink::takeUnawaited()
 {
+    return takeBetweenReplies(false);
+}
+
+// Only a packet may come: a reply byte out of its place (such as the
+// acknowledgement of an earlier send that came late) says nothing and is
+// dropped alone; any other byte puts its burst in doubt.
+bool MeasurementLink::takeBetweenReplies(bool answerAwaited)
+{
     const char c = m_rxBuffer.at(0);
     if (c == StartPacket)
-        return takePacket(false);
+        return takePacket(answerAwaited);
     if (isAck(c) || isNak(c)) {
         dropInput(1);
         return true;
     }
-    return doubt("while nothing was awaited");
+    return doubt(answerAwaited ? "before an answer" : "while nothing was awaited");
 }
 
 // What is left once an answer has completed its command: whole packets are
@@ -568,16 +576,7 @@ bool MeasurementLink::takeLoadAcknowledgement()
 
 bool MeasurementLink::takeAnswer()
 {
-    const char c = m_rxBuffer.at(0);
-    if (c == StartPacket)
-        return takePacket(true);
-    if (isAck(c) || isNak(c)) {
-        // A reply byte out of its place, such as the acknowledgement of an
-        // earlier send that came late: it says nothing about the answer.
-        dropInput(1);
-        return true;
-    }
-    return doubt("before an answer");
+    return takeBetweenReplies(true);
 }
 
 // The buffer starts with "[": the packet there is cut, checked and taken or

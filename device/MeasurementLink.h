@@ -188,6 +188,7 @@ private:
     bool takeLoadAcknowledgement();
     bool takeAnswer();
     bool takeUnawaited();
+    bool takeBetweenReplies(bool answerAwaited);
     bool takePacket(bool answerAwaited);
     void settleInput();
     void settleBeforeSend();
