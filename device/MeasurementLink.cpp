@@ -477,14 +477,17 @@ void MeasurementLink::markBrokenAnswer(const QByteArray &bytes)
     char id = 0;
     if (framed && length > 1)
         id = bytes.at(1);
-    else if (!framed)
-        id = bytes.at(0); // an answer whose "[" was lost
+    else if (!framed && length > 1) // an answer whose "[" was lost, or garbled
+        id = isAnswerId(bytes.at(0)) ? bytes.at(0) : bytes.at(1);
+    else if (!framed && m_state == Controller::CommsWaitingForAnswer)
+        id = bytes.at(0); // read in pieces; while the acknowledgement is
+                          // awaited, one byte is as likely that, garbled
     int index = isAnswerId(id) ? oldestOwed(id, false) : -1;
-    // A damaged id: a packet-long burst while the answer of the command in
-    // flight is awaited was most likely that answer. A shorter one may be
-    // noise, and the answer still come.
-    if (index < 0 && framed && !isAnswerId(id) && length >= StandardPacketSize
-        && m_state == Controller::CommsWaitingForAnswer && latestSendOfCommandInFlight() >= 0)
+    // A damaged id, or a start cut after its "[", while the command in flight
+    // owes an answer: most likely that answer. Were it noise,
+    // and the answer still came, the answer would still settle its send: a
+    // send marked answered is passed over only for a later one.
+    if (index < 0 && framed && !isAnswerId(id) && latestSendOfCommandInFlight() >= 0)
         index = oldestOwed(m_idInFlight, false);
     if (index < 0)
         return;

@@ -213,14 +213,11 @@ private:
     }
     int inFlight() const { return m_heads - 1; }
     bool single() const { return m_fault != Fault::Any && m_fault != Fault::LateDamaged; }
-    // A byte lost, added or garbled inside a reply, or a packet cut short,
-    // may still cost a second resend when the damaged burst runs into the
-    // reply to the resend; for them the bound is the four sends.
-    bool boundedToOneResendPerFault() const
-    {
-        return m_fault != Fault::DropByte && m_fault != Fault::AddByte && m_fault != Fault::GarbleByte
-            && m_fault != Fault::CutShort;
-    }
+    // A packet cut short can, with the replies to the resend, fill a window
+    // whose checksum holds by chance: it is then taken as an answer, and the
+    // real one behind it costs a second resend. For it the bound is the four
+    // sends.
+    bool boundedToOneResendPerFault() const { return m_fault != Fault::CutShort; }
 
     Random m_random;
     quint64 m_seed;
