@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -20,6 +21,12 @@
 namespace {
 
 Platform::CommandTime spentInCommands;
+
+Platform::DirectorySync &directorySync()
+{
+    static Platform::DirectorySync sync;
+    return sync;
+}
 
 // A non-blocking descriptor whose buffer is full: sleep until the far end has
 // taken some bytes instead of retrying the write at full speed. False, with
@@ -95,6 +102,8 @@ bool writeAll(int fd, const char *data, qint64 size)
 
 bool syncDirectory(const QString &directory)
 {
+    if (const DirectorySync &sync = directorySync())
+        return sync(directory);
     const int fd = ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -102,6 +111,11 @@ bool syncDirectory(const QString &directory)
     // A close interrupted by a signal has still released the descriptor on Linux.
     const bool closed = ::close(fd) == 0 || errno == EINTR;
     return synced && closed;
+}
+
+void setDirectorySync(DirectorySync sync)
+{
+    directorySync() = std::move(sync);
 }
 
 int execute(const QString &commandLine)

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // The one place where the program meets the machine's file system and shell.
 //
 // On the instrument every device and data path is used as written
@@ -36,6 +38,15 @@ bool writeAll(int fd, const char *data, qint64 size);
 // own fsync() leaves the directory entry in the cache. True when done, or when
 // the file system has no directory to flush (EINVAL).
 bool syncDirectory(const QString &directory);
+
+// Flushes one directory as syncDirectory() does: true when done, false with
+// errno telling why not.
+using DirectorySync = std::function<bool(const QString &directory)>;
+// A test seam: how syncDirectory() flushes, so that a test can make a flush
+// fail that the medium would carry out (an I/O error of a worn card or a
+// pulled stick). An empty one restores the file system's own. The setting is
+// process-wide: a test that sets it restores it in its cleanup().
+void setDirectorySync(DirectorySync sync);
 
 // Runs a shell command line the way the instrument does with QProcess::execute:
 // split at blanks into a program and its arguments, found through PATH, run to

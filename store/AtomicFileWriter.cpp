@@ -1,7 +1,9 @@
 #include "AtomicFileWriter.h"
 
+#include "LogText.h"
 #include "Platform.h"
 #include "StoreFiles.h"
+#include "StoreLog.h"
 
 #include <QFileInfo>
 
@@ -19,6 +21,23 @@ QString systemError(const char *step)
 
 } // namespace
 
+qint64 AtomicFileWriter::TempFile::writeData(const char *data, qint64 length)
+{
+    // A write the file system cuts short returns what it took, with errno
+    // set by the refused rest of it; the toolkit records no error for it.
+    errno = 0;
+    const qint64 written = QFile::writeData(data, length);
+    const int error = errno;
+    if (written == length || !m_writeFault.isEmpty())
+        return written;
+    m_writeFault = written < 0 ? QStringLiteral("write of %1 bytes failed").arg(length)
+                               : QStringLiteral("write of %1 bytes cut short after %2").arg(length).arg(written);
+    // errno holds the file system's reason; the file's own error string
+    // says no more than "Unknown error" for a write cut short.
+    m_writeFault += QStringLiteral(": ") + (error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : errorString());
+    return written;
+}
+
 AtomicFileWriter::AtomicFileWriter(const QString &path)
     : m_path(path)
     , m_temp(StoreFiles::tempPathFor(path))
@@ -32,6 +51,7 @@ AtomicFileWriter::~AtomicFileWriter()
 
 bool AtomicFileWriter::open()
 {
+    m_temp.clearWriteFault();
     if (!m_temp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         m_error = m_temp.errorString();
         return false;
@@ -46,9 +66,17 @@ bool AtomicFileWriter::commit()
         m_error = QStringLiteral("not open");
         return false;
     }
-    bool ok = m_temp.flush();
+    // A failed write loses its bytes, and later writes may still succeed:
+    // the file would be whole in its length and miss a piece in between.
+    bool ok = m_temp.writeFault().isEmpty();
     if (!ok)
-        m_error = m_temp.errorString();
+        m_error = m_temp.writeFault();
+    errno = 0;
+    if (ok && !m_temp.flush()) {
+        // As for a write: the file's error string may only say "Unknown error".
+        m_error = errno != 0 ? systemError("flush") : m_temp.errorString();
+        ok = false;
+    }
     if (ok && ::fsync(m_temp.handle()) != 0) {
         m_error = systemError("fsync");
         ok = false;
@@ -66,9 +94,15 @@ bool AtomicFileWriter::commit()
         m_temp.remove();
         return false;
     }
+    m_error.clear();
+    // The new file stands whole under the name from here on: every reader
+    // finds it, so a failed flush of the directory is no failed write.
     if (!Platform::syncDirectory(QFileInfo(m_path).path())) {
-        m_error = systemError("syncing the directory");
-        return false;
+        const QString why = systemError("syncing the directory");
+        qCWarning(lcStore,
+                  "%s is written whole, but its directory could not be flushed to the medium (%s): a power loss may "
+                  "yet bring back what stood under the name before",
+                  qUtf8Printable(LogText::printable(m_path)), qUtf8Printable(why));
     }
     return true;
 }

@@ -42,9 +42,13 @@ public:
     // Replaces the file at path with bytes so that a kill or a power loss at
     // any moment leaves either the old or the new file: the bytes go to the
     // hidden ".<name>.tmp" beside it, are flushed to the medium, the temp
-    // file is renamed over the target and the directory entry is flushed.
-    // False when any step fails; the temp file is then removed and the target
-    // is as it was.
+    // file is renamed over the target and the directory entry is flushed
+    // (AtomicFileWriter). False when a step up to the rename fails: the temp
+    // file is then removed and the target is as it was. True once the new
+    // file stands whole under the name, also when only the flush of the
+    // directory after the rename fails (with a warning): a power loss before
+    // the entry reaches the medium may then still bring back the old file,
+    // or no file for a new name, but never a cut one.
     static bool writeAtomically(const QString &path, const QByteArray &bytes);
 
     // The temp file writeAtomically() uses for path.

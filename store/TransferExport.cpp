@@ -85,8 +85,10 @@ bool TransferExport::write(Kind kind, const QString &directory, const QString &f
     }
     count = Count();
     if (!writeRecords(kind, writer.file(), resultFiles, results, sequences, count)) {
+        // A write cut short sets no error of the file's own.
+        const QString why = writer.errorString().isEmpty() ? writer.file().errorString() : writer.errorString();
         qCWarning(lcStore, "Writing %s failed: %s", qUtf8Printable(LogText::printable(writer.path())),
-                  qUtf8Printable(writer.file().errorString()));
+                  qUtf8Printable(why));
         writer.discard();
         return false;
     }

@@ -43,10 +43,16 @@ public:
     // the stores' own writers: the named result files of results for the
     // result kinds, every stored sequence of sequences for Sequences. First
     // removes the temp files that earlier exports cut short left there. False,
-    // with a warning, when the file could not be written whole: nothing then
-    // stands under the name that was not there before. An export that was
-    // asked for records and wrote none of them leaves no file and is no
-    // failure; count tells.
+    // with a warning, when the file could not be written whole (a write, the
+    // flush, the close or the rename failed): nothing then stands under the
+    // name that was not there before. True once the whole export stands under
+    // the name, also when only the flush of the directory after the rename
+    // failed: a warning of AtomicFileWriter::commit() then says so, and
+    // whether the name survives a power loss rests on the flush of the whole
+    // drive that follows an export (the sync before a stick may be pulled,
+    // the sync and unmount before the PC gets the transfer drive). An export
+    // that was asked for records and wrote none of them leaves no file and is
+    // no failure; count tells.
     static bool write(Kind kind, const QString &directory, const QString &fileName, const QStringList &resultFiles,
                       TestResultManager &results, TestSequenceManager &sequences, Count &count);
 };

@@ -910,13 +910,13 @@ Verbinden Sie das Gerät über ein USB-Kabel mit einem PC und kopieren Sie die E
         <translation>Aus der Datei importiert: %1&#xa0;von&#xa0;%2 Ergebnissen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The others were not imported.</source>
         <comment>After an import that stored only some records of a damaged or cut file</comment>
         <translation>Die übrigen wurden nicht importiert.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Results import completed.</source>
         <translation>Import der Ergebnisse abgeschlossen.</translation>
     </message>
@@ -936,7 +936,7 @@ Verbinden Sie das Gerät über ein USB-Kabel mit einem PC und kopieren Sie die E
         <translation>Import der Referenzkurven abgeschlossen.</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-94"/>
         <source>Import Complete</source>
         <translation>Import abgeschlossen</translation>
     </message>
@@ -947,7 +947,7 @@ Verbinden Sie das Gerät über ein USB-Kabel mit einem PC und kopieren Sie die E
         <translation>Nicht exportierbar und nicht in der Datei: %1&#xa0;von&#xa0;%2 Prüfsequenzen</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+155"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -911,13 +911,13 @@ Attach the unit to a Pc via a USB cable and copy the results file from the remov
         <translation>%1 of %2 results in the file were imported</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The others were not imported.</source>
         <comment>After an import that stored only some records of a damaged or cut file</comment>
         <translation>The others were not imported.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Results import completed.</source>
         <translation>Results import completed.</translation>
     </message>
@@ -937,7 +937,7 @@ Attach the unit to a Pc via a USB cable and copy the results file from the remov
         <translation>Reference Graphs import completed.</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-94"/>
         <source>Import Complete</source>
         <translation>Import Complete</translation>
     </message>
@@ -948,7 +948,7 @@ Attach the unit to a Pc via a USB cable and copy the results file from the remov
         <translation>%1 of %2 sequences could not be exported and are not in the file</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+155"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -906,13 +906,13 @@ Reliez l&apos;appareil à un PC par un câble USB et copiez le fichier des résu
         <translation>Résultats importés du fichier&#xa0;: %1&#xa0;sur&#xa0;%2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The others were not imported.</source>
         <comment>After an import that stored only some records of a damaged or cut file</comment>
         <translation>Le reste n&apos;a pas été importé.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Results import completed.</source>
         <translation>Importation des résultats terminée.</translation>
     </message>
@@ -932,7 +932,7 @@ Reliez l&apos;appareil à un PC par un câble USB et copiez le fichier des résu
         <translation>Importation des courbes de référence terminée.</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-94"/>
         <source>Import Complete</source>
         <translation>Importation terminée</translation>
     </message>
@@ -943,7 +943,7 @@ Reliez l&apos;appareil à un PC par un câble USB et copiez le fichier des résu
         <translation>Séquences non exportables, absentes du fichier&#xa0;: %1&#xa0;sur&#xa0;%2</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+155"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

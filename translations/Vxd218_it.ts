@@ -911,13 +911,13 @@ Collegare lo strumento a un PC con un cavo USB e copiare il file dei risultati d
         <translation>Risultati importati dal file: %1&#xa0;su&#xa0;%2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The others were not imported.</source>
         <comment>After an import that stored only some records of a damaged or cut file</comment>
         <translation>Il resto non è stato importato.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Results import completed.</source>
         <translation>Importazione dei risultati completata.</translation>
     </message>
@@ -937,7 +937,7 @@ Collegare lo strumento a un PC con un cavo USB e copiare il file dei risultati d
         <translation>Importazione dei grafici di riferimento completata.</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-94"/>
         <source>Import Complete</source>
         <translation>Importazione completata</translation>
     </message>
@@ -948,7 +948,7 @@ Collegare lo strumento a un PC con un cavo USB e copiare il file dei risultati d
         <translation>Sequenze non esportabili, assenti dal file: %1&#xa0;su&#xa0;%2</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+155"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -906,13 +906,13 @@ Podłącz urządzenie do komputera kablem USB i skopiuj plik wyników z wyświet
         <translation>Wyniki zaimportowane z pliku: %1&#xa0;z&#xa0;%2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The others were not imported.</source>
         <comment>After an import that stored only some records of a damaged or cut file</comment>
         <translation>Pozostałych nie zaimportowano.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Results import completed.</source>
         <translation>Import wyników zakończony.</translation>
     </message>
@@ -932,7 +932,7 @@ Podłącz urządzenie do komputera kablem USB i skopiuj plik wyników z wyświet
         <translation>Import wykresów referencyjnych zakończony.</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-94"/>
         <source>Import Complete</source>
         <translation>Import zakończony</translation>
     </message>
@@ -943,7 +943,7 @@ Podłącz urządzenie do komputera kablem USB i skopiuj plik wyników z wyświet
         <translation>Sekwencje niemożliwe do eksportu, pominięte w pliku: %1&#xa0;z&#xa0;%2</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+155"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -398,8 +398,11 @@ bool ScreenDataTransfer::showImportIncomplete(bool sequencesImport, const Transf
         : tr("%1 of %2 results in the file were imported",
              "%1 is how many results of a damaged or cut file were stored, %2 how many the file announces");
     info.setText(text.arg(count.kept).arg(count.announced), ScreenInfo::Sentence);
-    info.setInformativeText(
-        tr("The others were not imported.", "After an import that stored only some records of a damaged or cut file"));
+    // A file damaged only after its last announced record (its end record
+    // cut) stored every one of them: there are no others.
+    if (count.kept < count.announced)
+        info.setInformativeText(tr("The others were not imported.",
+                                   "After an import that stored only some records of a damaged or cut file"));
     info.exec();
     // The screen's general failure message would only repeat this one.
     m_messageShown = true;

@@ -56,9 +56,10 @@ private:
     // cannot be opened, holds only records of the other store's kind, or
     // holds graphs the store refuses.
     bool importFile(const QString &path, Drive drive, int operation);
-    // Reports a file of which only some records were stored, with how many of
-    // those it announces, in place of the bare read error: the operator
-    // would believe nothing came in. Returns false.
+    // Reports a file not taken whole of which records were stored, with how
+    // many of those it announces, in place of the bare read error: the
+    // operator would believe nothing came in. It says that the others were
+    // not imported only when some announced records were not. Returns false.
     bool showImportIncomplete(bool sequencesImport, const TransferRecords::ImportCount &count);
     bool importRefGraphs(QFile &file);
     QString importCompletionText(Drive drive, int operation) const;

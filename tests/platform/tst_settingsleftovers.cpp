@@ -7,8 +7,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +42,14 @@ bool write(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The name of the file an open descriptor reads.
+QString nameOf(int fd)
+{
+    char target[4096];
+    const ssize_t length = ::readlink(qPrintable(QStringLiteral("/proc/self/fd/%1").arg(fd)), target, sizeof target);
+    return length > 0 ? QFileInfo(QFile::decodeName(QByteArray(target, int(length)))).fileName() : QString();
+}
+
 } // namespace
 
 // The start-up step that clears what a switch-off during a settings save
@@ -49,9 +60,17 @@ class tst_SettingsLeftovers : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup();
     void clearsWhatNoRunningProgramHolds_data();
     void clearsWhatNoRunningProgramHolds();
+    void removesNoCopyWhileASaveMayRun_data();
+    void removesNoCopyWhileASaveMayRun();
 };
+
+void tst_SettingsLeftovers::cleanup()
+{
+    SettingsLeftovers::setLockAttempt({});
+}
 
 void tst_SettingsLeftovers::clearsWhatNoRunningProgramHolds_data()
 {
@@ -138,6 +157,77 @@ void tst_SettingsLeftovers::clearsWhatNoRunningProgramHolds()
     QCOMPARE(save.tryLock(0), !holdLock);
     if (holdLock)
         QVERIFY(holder->isLocked());
+}
+
+void tst_SettingsLeftovers::removesNoCopyWhileASaveMayRun_data()
+{
+    QTest::addColumn<QString>("untried"); // the lock whose flock fails with ENOLCK
+    QTest::addColumn<bool>("holdHelper"); // a running program holds the helper lock
+    QTest::addColumn<QStringList>("removed");
+    const QString rmlock = QStringLiteral("VXD218.conf.lock.rmlock");
+    // Whether a program holds the lock cannot be told: it may be saving.
+    QTest::newRow("the lock cannot be tried") << lockName << false << QStringList();
+    // A program clearing a stale lock holds the helper lock and saves next.
+    // The lock no program held is gone all the same, as the toolkit would
+    // clear it.
+    QTest::newRow("the helper lock cannot be tried") << rmlock << false << QStringList { lockName };
+    QTest::newRow("the helper lock held by a running program") << QString() << true << QStringList { lockName };
+}
+
+// Only a lock known to be free lets the temporary copies go: a copy beside
+// the file may be the one a running save is writing.
+void tst_SettingsLeftovers::removesNoCopyWhileASaveMayRun()
+{
+    QFETCH(QString, untried);
+    QFETCH(bool, holdHelper);
+    QFETCH(QStringList, removed);
+
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const QString settingsPath = directory.filePath(settingsName);
+    const QString lockPath = directory.filePath(lockName);
+    const QString rmlockPath = lockPath + QStringLiteral(".rmlock");
+    const QString copy = QStringLiteral("VXD218.conf.rcbXYG");
+    QVERIFY(write(settingsPath, settingsBytes));
+    QVERIFY(write(lockPath, QByteArray()));
+    QVERIFY(write(directory.filePath(copy), QByteArray("a copy being written\n")));
+    std::unique_ptr<QLockFile> helper;
+    if (holdHelper) {
+        helper = std::make_unique<QLockFile>(rmlockPath);
+        QVERIFY(helper->tryLock(0));
+    } else {
+        QVERIFY(write(rmlockPath, QByteArray()));
+    }
+    QStringList tried;
+    SettingsLeftovers::setLockAttempt([&tried, untried](int fd) {
+        const QString name = nameOf(fd);
+        tried << name;
+        if (name == untried) {
+            errno = ENOLCK;
+            return -1;
+        }
+        return ::flock(fd, LOCK_EX | LOCK_NB);
+    });
+    if (!untried.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable("SettingsLeftovers: cannot tell whether a running program holds "
+                                        + directory.filePath(untried) + " : " + qt_error_string(ENOLCK)
+                                        + " - a save may be running, so no temporary copy is removed"));
+    const QStringList present = QDir(directory.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+
+    QStringList result = SettingsLeftovers::remove(settingsPath);
+    result.sort();
+    QCOMPARE(result, removed);
+    QStringList left = present;
+    for (const QString &name : qAsConst(removed))
+        left.removeOne(name);
+    QCOMPARE(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), left);
+    QVERIFY(left.contains(copy));
+    QCOMPARE(tried,
+             untried == lockName ? QStringList { lockName }
+                                 : (QStringList { lockName, QFileInfo(rmlockPath).fileName() }));
+    if (holdHelper)
+        QVERIFY(helper->isLocked());
 }
 
 QTEST_MAIN(tst_SettingsLeftovers)

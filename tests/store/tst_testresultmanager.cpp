@@ -1,3 +1,4 @@
+#include "Platform.h"
 #include "StoreTestSupport.h"
 #include "TestResultManager.h"
 #include "TestRoot.h"
@@ -8,6 +9,7 @@
 
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 
 using StoreTestSupport::fromHex;
@@ -157,6 +159,7 @@ private slots:
     void resultNamesSkipIdsWithoutDetails();
     void recordTooLongForItsLengthIsRefused();
     void failedSaveLeavesNoTempAndConstructionClearsOldOnes();
+    void saveWhoseFolderFlushFailsIsSaved();
 
 private:
     void writeFile(const QString &name, const QByteArray &bytes) const
@@ -191,6 +194,7 @@ void tst_TestResultManager::init()
 
 void tst_TestResultManager::cleanup()
 {
+    Platform::setDirectorySync({});
     m_store.reset();
     m_sequences.reset();
     m_root.reset();
@@ -1030,6 +1034,27 @@ void tst_TestResultManager::failedSaveLeavesNoTempAndConstructionClearsOldOnes()
     writeFile(".other", "kept");
     TestResultManager restarted(nullptr, m_sequences.get());
     QCOMPARE(StoreTestSupport::filesIn(m_root->root(), Dir), (QStringList { ".other", GoldenName + "_2", "golden" }));
+}
+
+// The result of a run stands whole under its name once renamed there: a
+// flush of the folder that then fails is warned of, and the result counts as
+// saved, so that the operator is not told to run the asset again.
+void tst_TestResultManager::saveWhoseFolderFlushFailsIsSaved()
+{
+    writeFile("golden", fromHex(GoldenResult));
+    QVERIFY(m_store->openApplianceResult("golden"));
+    Platform::setDirectorySync([](const QString &) {
+        errno = EIO;
+        return false;
+    });
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^"
+                                            + QRegularExpression::escape(m_root->root()->path(Dir + "/" + GoldenName))
+                                            + " is written whole, but its directory could not be flushed to the "
+                                              "medium \\(syncing the directory: Input/output error\\): "));
+    QVERIFY(m_store->saveCurrentApplianceResult());
+    QCOMPARE(fileBytes(GoldenName), fromHex(GoldenResult));
+    QCOMPARE(StoreTestSupport::filesIn(m_root->root(), Dir), (QStringList { GoldenName, "golden" }));
 }
 
 QTEST_GUILESS_MAIN(tst_TestResultManager)

@@ -1,4 +1,5 @@
 #include "LongSequenceFile.h"
+#include "Platform.h"
 #include "StoreFiles.h"
 #include "StoreTestSupport.h"
 #include "TestResultManager.h"
@@ -13,6 +14,7 @@
 
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 
 using StoreTestSupport::fromHex;
@@ -158,6 +160,8 @@ private slots:
     void renameThatFailsLeavesTheOldSequenceAsItWas();
     void renameThatCannotUndoItselfKeepsBothAndSaysSo();
     void renameOfAnUnreadableSequenceLeavesItWhereItWas();
+    void saveWhoseFolderFlushFailsIsSavedAndListedOnce_data();
+    void saveWhoseFolderFlushFailsIsSavedAndListedOnce();
     void listingSkipsHiddenFilesAndIgnoresCase();
     void openKeepsTheCurrentSequenceWhenTheFileCannotBeRead_data();
     void openKeepsTheCurrentSequenceWhenTheFileCannotBeRead();
@@ -207,6 +211,7 @@ void tst_TestSequenceManager::init()
 void tst_TestSequenceManager::cleanup()
 {
     StoreFiles::setFileRemoval({});
+    Platform::setDirectorySync({});
     m_store.reset();
     m_root.reset();
 }
@@ -542,6 +547,68 @@ void tst_TestSequenceManager::renameOfAnUnreadableSequenceLeavesItWhereItWas()
     QVERIFY(!m_store->renameTestSequence(QStringLiteral("Short"), QStringLiteral("New")));
     QCOMPARE(m_store->getTestSequenceList(), (QStringList { "Current", "Short" }));
     QCOMPARE(fileBytes("Short"), QByteArray("\x1f\x00", 2));
+}
+
+void tst_TestSequenceManager::saveWhoseFolderFlushFailsIsSavedAndListedOnce_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("create") << "create";
+    QTest::newRow("save") << "save";
+    QTest::newRow("copy") << "copy";
+    QTest::newRow("rename") << "rename";
+}
+
+// A save whose file was renamed into place has stored the sequence, also
+// when the flush of the folder then fails (a warning says so): the store
+// reports it saved, and a renamed sequence goes on to remove its old file,
+// so that it is listed once, under its new name.
+void tst_TestSequenceManager::saveWhoseFolderFlushFailsIsSavedAndListedOnce()
+{
+    QFETCH(QString, operation);
+    writeFile("Old", withName(PumpTestFile, "Old"));
+    Platform::setDirectorySync([](const QString &) {
+        errno = EIO;
+        return false;
+    });
+    const auto expectWritten = [this](const QString &name) {
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^" + QRegularExpression::escape(m_root->root()->path(Dir + "/" + name))
+                                                + " is written whole, but its directory could not be flushed to the "
+                                                  "medium \\(syncing the directory: Input/output error\\): "));
+    };
+
+    QStringList listed;
+    if (operation == "create") {
+        expectWritten("ABC");
+        QVERIFY(m_store->createNewTestSequence(QStringLiteral("ABC")));
+        QCOMPARE(fileBytes("ABC"), fromHex(AbcFile));
+        listed = QStringList { "ABC", "Old" };
+    } else if (operation == "save") {
+        QVERIFY(m_store->openTestSequence(QStringLiteral("Old")));
+        m_store->deleteTestElement(1);
+        expectWritten("Old");
+        QVERIFY(m_store->saveCurrentTestSequence());
+        QCOMPARE(fileBytes("Old").size(), 38);
+        listed = QStringList { "Old" };
+    } else if (operation == "copy") {
+        QString name = QStringLiteral("Old");
+        expectWritten("Old_2");
+        QVERIFY(m_store->copyTestSequence(name));
+        QCOMPARE(name, QStringLiteral("Old_2"));
+        QCOMPARE(fileBytes("Old_2"), withName(PumpTestFile, "Old_2"));
+        listed = QStringList { "Old", "Old_2" };
+    } else {
+        expectWritten("New");
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable("StoreFiles: the removal of " + m_root->root()->path(Dir + "/Old")
+                                        + " could not be flushed to the medium"));
+        QVERIFY(m_store->renameTestSequence(QStringLiteral("Old"), QStringLiteral("New")));
+        QCOMPARE(fileBytes("New"), withName(PumpTestFile, "New"));
+        QCOMPARE(m_store->getCurrentTestSequenceName(), QStringLiteral("New"));
+        listed = QStringList { "New" };
+    }
+    QCOMPARE(m_store->getTestSequenceList(), listed);
+    QCOMPARE(StoreTestSupport::filesIn(m_root->root(), Dir), listed);
 }
 
 void tst_TestSequenceManager::listingSkipsHiddenFilesAndIgnoresCase()

@@ -1,5 +1,6 @@
 #include "ElementListChecks.h"
 #include "ExampleRecords.h"
+#include "Platform.h"
 #include "RecordMutator.h"
 #include "RecordsLog.h"
 #include "StoreLog.h"
@@ -20,6 +21,7 @@
 
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
@@ -367,6 +369,7 @@ void tst_TransferFiles::init()
 
 void tst_TransferFiles::cleanup()
 {
+    Platform::setDirectorySync({});
     m_file.reset();
     m_drive.reset();
     m_results.reset();
@@ -1300,16 +1303,26 @@ void tst_TransferFiles::driveExportIsWhatTheStoreWritesUnderItsNameAlone_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("name");
-    QTest::newRow("results") << int(TransferExport::Results) << "Results_12122026_101010.vqr";
-    QTest::newRow("CSV full") << int(TransferExport::CsvFull) << "CSV_Export_12122026_101010.csv";
-    QTest::newRow("CSV summary") << int(TransferExport::CsvSummary) << "CSV_Export_12122026_101010.csv";
-    QTest::newRow("sequences") << int(TransferExport::Sequences) << "Sequences_12122026_101010.vqr";
+    QTest::addColumn<bool>("folderFlushFails");
+    QTest::newRow("results") << int(TransferExport::Results) << "Results_12122026_101010.vqr" << false;
+    QTest::newRow("CSV full") << int(TransferExport::CsvFull) << "CSV_Export_12122026_101010.csv" << false;
+    QTest::newRow("CSV summary") << int(TransferExport::CsvSummary) << "CSV_Export_12122026_101010.csv" << false;
+    QTest::newRow("sequences") << int(TransferExport::Sequences) << "Sequences_12122026_101010.vqr" << false;
+    // Once renamed, the whole export stands under its name: a flush of the
+    // drive's folder that then fails is warned of, and the export counts.
+    QTest::newRow("results, the folder flush fails")
+        << int(TransferExport::Results) << "Results_12122026_101010.vqr" << true;
+    QTest::newRow("CSV full, the folder flush fails")
+        << int(TransferExport::CsvFull) << "CSV_Export_12122026_101010.csv" << true;
+    QTest::newRow("sequences, the folder flush fails")
+        << int(TransferExport::Sequences) << "Sequences_12122026_101010.vqr" << true;
 }
 
 void tst_TransferFiles::driveExportIsWhatTheStoreWritesUnderItsNameAlone()
 {
     QFETCH(int, kind);
     QFETCH(QString, name);
+    QFETCH(bool, folderFlushFails);
     writeFile(ResultDir + "/" + ResultName, fromHex(Result));
     writeFile(ResultDir + "/CD-34_112025_000", secondResult());
     writeFile(SequenceDir + "/Alpha", block("Alpha").mid(8, 48));
@@ -1328,6 +1341,16 @@ void tst_TransferFiles::driveExportIsWhatTheStoreWritesUnderItsNameAlone()
         QTextStream stream(&buffer);
         QCOMPARE(m_results->exportApplianceResultsToCsv(stream, chosen, kind == TransferExport::CsvFull), 2);
         QVERIFY(expected.contains("CD-34"));
+    }
+    if (folderFlushFails) {
+        Platform::setDirectorySync([](const QString &) {
+            errno = EIO;
+            return false;
+        });
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^" + QRegularExpression::escape(m_drive->filePath(name))
+                                                + " is written whole, but its directory could not be flushed to the "
+                                                  "medium \\(syncing the directory: Input/output error\\): "));
     }
     TransferExport::Count count;
     QVERIFY(TransferExport::write(TransferExport::Kind(kind), m_drive->path(), name, chosen, *m_results, *m_sequences,
@@ -1385,10 +1408,15 @@ void tst_TransferFiles::failedDriveExportLeavesNothingUnderItsName()
         directory = m_drive->filePath(QStringLiteral("pulled"));
     const QMap<QString, QByteArray> before = driveContents(m_drive->path());
 
+    // The warning names the file system's reason also for a write the drive
+    // cut short, which sets no error of the file's own. A CSV export's text
+    // stream flushes the file itself, which then knows no reason.
+    const bool csv = kind == TransferExport::CsvFull || kind == TransferExport::CsvSummary;
+    const QString reason = failure == "full" && !csv ? QStringLiteral(".*File too large$") : QString();
     QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(failure == "gone"
-                                                ? "^Cannot create .*/pulled/\\..*\\.tmp: "
-                                                : "^Writing .*/" + QRegularExpression::escape(name) + " failed: "));
+                         QRegularExpression(failure == "gone" ? QStringLiteral("^Cannot create .*/pulled/\\..*\\.tmp: ")
+                                                              : "^Writing .*/" + QRegularExpression::escape(name)
+                                                    + " failed: " + reason));
     TransferExport::Count count;
     bool written = true;
     {

@@ -30,6 +30,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <linux/capability.h>
 #include <sys/resource.h>
@@ -193,6 +194,8 @@ private slots:
     void exportThatWritesNoneOfItsRecordsFailsAndLeavesNoFile();
     void exportIntoAFullDriveIsAFailureAndLeavesNoFile_data();
     void exportIntoAFullDriveIsAFailureAndLeavesNoFile();
+    void exportWhoseFolderFlushFailsCompletesWithItsFileOnTheDrive_data();
+    void exportWhoseFolderFlushFailsCompletesWithItsFileOnTheDrive();
     void resultsAndSequencesGoRoundThroughTheTransferDrive();
     void resultsAndSequencesGoRoundThroughTheStick();
     void stickOperationLeavesTheNextTransferDriveExportOnTheImage();
@@ -215,6 +218,8 @@ private slots:
     void damagedTransferFilesImportTheWholeRecordsOnly();
     void importOfACutFileSaysHowManyOfItsRecordsCameIn_data();
     void importOfACutFileSaysHowManyOfItsRecordsCameIn();
+    void importThatStoredEveryAnnouncedRecordSaysNoneWasLeftOut_data();
+    void importThatStoredEveryAnnouncedRecordSaysNoneWasLeftOut();
     void leftoverOfACutExportIsNeverImportedAndGoesWithTheNextExport_data();
     void leftoverOfACutExportIsNeverImportedAndGoesWithTheNextExport();
     void fullDataPartitionWarnsBeforeTheTransferGoesOn();
@@ -250,8 +255,9 @@ private:
     QByteArray storeExport(int operation, int count);
     // A transfer file announcing announced records, of which the first
     // whole ones are distinct results (operation 4) or sequences (6) and the
-    // next is cut in its middle; the stores are emptied before and after.
-    QByteArray cutExport(int operation, int announced, int whole);
+    // next is cut in its middle, or, with endCut, followed by the first 4 of
+    // the 9 bytes of the end record; the stores are emptied before and after.
+    QByteArray cutExport(int operation, int announced, int whole, bool endCut = false);
     void emptyStores();
 
     // Runs the screen: sets port and operation, presses START, closes every
@@ -311,6 +317,7 @@ void tst_ScreenDataTransfer::init()
 
 void tst_ScreenDataTransfer::cleanup()
 {
+    Platform::setDirectorySync({});
     drives()->clearFailures();
     ScreenMemoryUsage::setUsageQuery([](const QString &, double &total, double &free) {
         total = 100.0;
@@ -425,7 +432,7 @@ QByteArray tst_ScreenDataTransfer::storeExport(int operation, int count)
     return file.readAll();
 }
 
-QByteArray tst_ScreenDataTransfer::cutExport(int operation, int announced, int whole)
+QByteArray tst_ScreenDataTransfer::cutExport(int operation, int announced, int whole, bool endCut)
 {
     emptyStores();
     if (operation == 4)
@@ -437,7 +444,7 @@ QByteArray tst_ScreenDataTransfer::cutExport(int operation, int announced, int w
     // The record between the 57-byte start record and the 9-byte end record.
     const QByteArray record = one.mid(57, one.size() - 57 - 9);
     QByteArray bytes = TransferFile::startOfTransfer(announced);
-    for (int i = 0; i <= whole; ++i) {
+    for (int i = 0; i < whole + (endCut ? 0 : 1); ++i) {
         QByteArray numbered = record;
         // The asset ID of a result, the name of a sequence.
         const int nameOffset = operation == 4 ? 8 + 2 + 11 : 8 + 2;
@@ -445,6 +452,8 @@ QByteArray tst_ScreenDataTransfer::cutExport(int operation, int announced, int w
         TransferRecordBytes::fixChecksum(numbered);
         bytes += i < whole ? numbered : numbered.left(numbered.size() / 2);
     }
+    if (endCut)
+        bytes += TransferFile::endOfTransfer().left(4);
     return bytes;
 }
 
@@ -999,6 +1008,67 @@ void tst_ScreenDataTransfer::exportIntoAFullDriveIsAFailureAndLeavesNoFile()
     } else {
         // Never synced as if complete; the stick is unmounted.
         QCOMPARE(takeLog(), QStringList({ "umount /mnt/update", "mount /dev/sda /mnt/update", "umount /mnt/update" }));
+    }
+}
+
+void tst_ScreenDataTransfer::exportWhoseFolderFlushFailsCompletesWithItsFileOnTheDrive_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("informative");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("results, transfer drive") << 0 << 0 << "Transfer Ready" << ResultsReadyText << "Results_";
+    QTest::newRow("sequences, transfer drive") << 0 << 3 << "Transfer Ready" << SequencesReadyText << "Sequences_";
+    QTest::newRow("results, stick") << 1 << 0 << "Transfer Complete"
+                                    << "The results have been successfully copied to the USB memory device"
+                                    << "Results_";
+    QTest::newRow("CSV full, stick") << 1 << 1 << "Transfer Complete"
+                                     << "The results have been successfully copied to the USB memory device"
+                                     << "CSV_Export_";
+}
+
+// Once renamed, the whole export stands under its name on the drive: a flush
+// of the drive's folder that then fails (a worn stick) is warned of, and the
+// screen reports the export done, with the drive flushed as after every
+// export, not a failed export whose file the PC or the stick holds all the
+// same.
+void tst_ScreenDataTransfer::exportWhoseFolderFlushFailsCompletesWithItsFileOnTheDrive()
+{
+    QFETCH(int, port);
+    QFETCH(int, operation);
+    QFETCH(QString, title);
+    QFETCH(QString, informative);
+    QFETCH(QString, prefix);
+    saveSequence(QStringLiteral("Pump_Test"), 2);
+    const QStringList files = saveResult(QStringLiteral("AB-12"));
+    if (port == 1)
+        drives()->insertStick(Drives::WholeDevice);
+    const QString mountPoint = fs()->path(QStringLiteral("/mnt/update"));
+    QStringList flushed;
+    Platform::setDirectorySync([&flushed](const QString &directory) {
+        flushed << directory;
+        errno = EIO;
+        return false;
+    });
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^" + QRegularExpression::escape(mountPoint + '/' + prefix)
+                                            + ".* is written whole, but its directory could not be flushed to the "
+                                              "medium \\(syncing the directory: Input/output error\\): "));
+
+    runStart(port, operation, { { title, informative } }, QString(), {}, files);
+    QCOMPARE(flushed, QStringList { mountPoint });
+    const QString medium = port == 0 ? QStringLiteral("backfile") : QStringLiteral("sda");
+    const QStringList onDrive = QDir(drives()->mediumDirectory(medium)).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(onDrive.size(), 1);
+    QVERIFY2(onDrive.first().startsWith(prefix), qPrintable(onDrive.first()));
+    QVERIFY(QFileInfo(drives()->mediumDirectory(medium) + '/' + onDrive.first()).size() > 0);
+    if (port == 0) {
+        QCOMPARE(usb()->getMode(), int(UsbDriveController::UsbExport));
+        if (Drives::missingImageTools().isEmpty())
+            QCOMPARE(pcFiles(), onDrive);
+    } else {
+        QVERIFY(takeLog().contains(QStringLiteral("sync")));
     }
 }
 
@@ -1659,6 +1729,54 @@ void tst_ScreenDataTransfer::importOfACutFileSaysHowManyOfItsRecordsCameIn()
     QCOMPARE(stored.size(), whole);
     if (whole > 0)
         QVERIFY2(stored.first().startsWith(QLatin1String("N0000")), qPrintable(stored.first()));
+}
+
+// A file whose end record is cut (the last bytes of an export lost on the
+// way) stored every record it announces: the report says how many came in
+// and that reading the file failed, but not that others were left out, for
+// there are none.
+void tst_ScreenDataTransfer::importThatStoredEveryAnnouncedRecordSaysNoneWasLeftOut_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<int>("announced");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("results, stick") << 1 << 4 << 301 << "301 of 301 results in the file were imported";
+    QTest::newRow("results, transfer drive") << 0 << 4 << 301 << "301 of 301 results in the file were imported";
+    QTest::newRow("sequences, stick") << 1 << 6 << 7 << "7 of 7 sequences in the file were imported";
+}
+
+void tst_ScreenDataTransfer::importThatStoredEveryAnnouncedRecordSaysNoneWasLeftOut()
+{
+    QFETCH(int, port);
+    QFETCH(int, operation);
+    QFETCH(int, announced);
+    QFETCH(QString, text);
+    const QString name = operation == 4 ? QStringLiteral("Results_cut.vqr") : QStringLiteral("Sequences_cut.vqr");
+    const QByteArray bytes = cutExport(operation, announced, announced, true);
+    // The whole export less the last 5 of the 9 bytes of its end record.
+    QCOMPARE(TransferFile::endOfTransfer().size(), 9);
+    QVERIFY(bytes.endsWith(TransferFile::endOfTransfer().left(4)));
+    QList<Info> expected;
+    if (port == 0) {
+        requireFatImage();
+        expected << Info { "Import Data", ImportDataText };
+    } else {
+        drives()->insertStick(Drives::WholeDevice);
+        stickPut(name, bytes);
+    }
+    // No line of others left out.
+    expected << Info { "Error reading file", QString(), text };
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(QStringLiteral("%1: not imported whole: what follows the %2 records announced is no whole "
+                                          "record$")
+                               .arg(QRegularExpression::escape(name))
+                               .arg(announced)));
+
+    runStart(port, operation, expected, QString(), [&] { pcPut(name, bytes); });
+    const QStringList stored = operation == 4 ? storedResults() : sequences()->getTestSequenceList();
+    QCOMPARE(stored.size(), announced);
 }
 
 // An export cut short (the unit switched off, the stick pulled) leaves its
