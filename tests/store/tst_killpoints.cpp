@@ -1,4 +1,5 @@
 #include "KillPointFixture.h"
+#include "Settings.h"
 #include "TestResultManager.h"
 
 #include <QDirIterator>
@@ -14,12 +15,10 @@ namespace {
 
 const QString ResultDir = QStringLiteral("/mnt/data/testResults");
 const QString SequenceDir = QStringLiteral("/mnt/data/testSequences");
-const QString SettingsDir = QStringLiteral("/mnt/data/settings");
-const QString SettingsFile = QStringLiteral("/mnt/data/settings/Zelvo/VXD218.conf");
 
 // Every folder a save may change: the unit's data, its settings, the drive.
-const QStringList Folders
-    = { ResultDir, SequenceDir, QStringLiteral("/mnt/data/refGraphs"), SettingsDir, QLatin1String(DriveFolder) };
+const QStringList Folders = { ResultDir, SequenceDir, QStringLiteral("/mnt/data/refGraphs"),
+                              Settings::instrumentDirectory(), QLatin1String(DriveFolder) };
 
 // What a kill may leave of a save.
 enum class Outcome {
