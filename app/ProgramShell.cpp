@@ -10,13 +10,13 @@
 #include "ScreenMeasurementCal.h"
 #include "ScreenShotServer.h"
 #include "ScreenStartup.h"
+#include "Settings.h"
 #include "SettingsLeftovers.h"
 #include "WindowManagerClose.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QPalette>
-#include <QSettings>
 #include <QWidget>
 
 namespace {
@@ -77,17 +77,11 @@ void ProgramShell::bringUp(const QStringList &arguments)
     }
 
     // Every part of the program opens the settings store with a default
-    // QSettings, which these three calls name and place.
-    const QString organization = QStringLiteral("Zelvo");
-    const QString application = QStringLiteral("VXD218");
-    const QString settingsDirectory = Platform::path(QStringLiteral("/mnt/data/settings"));
-    QCoreApplication::setOrganizationName(organization);
-    QCoreApplication::setApplicationName(application);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDirectory);
+    // QSettings, which this names and places.
+    Settings::install();
     // The unit is switched off at any moment, a settings save included: what
     // such a save left must not hold up the first save of this run.
-    SettingsLeftovers::remove(settingsDirectory + QLatin1Char('/') + organization + QLatin1Char('/') + application
-                              + QStringLiteral(".conf"));
+    SettingsLeftovers::remove(Settings::filePath());
 
     // The services exist before any widget: screens reach them from their
     // constructors.

@@ -15,7 +15,7 @@ class ScreenShotServer;
 class WindowManagerClose;
 
 // Brings the program up in its fixed order, after the application object
-// exists: names the settings store and puts it under "/mnt/data/settings",
+// exists: names and places the settings store (Settings::install()),
 // creates the service registry (before any widget), blanks the cursor and
 // paints the display black behind the canvas, shows the canvas at 3, 31,
 // 281 x 208, starts reading the rotary encoder, reads the command line and

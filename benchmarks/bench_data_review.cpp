@@ -9,6 +9,7 @@
 #include "ScreenBase.h"
 #include "ScreenViewData.h"
 #include "ScreenViewDataPrivate.h"
+#include "Settings.h"
 #include "SimulatedInstrument.h"
 #include "SimulatedRoot.h"
 #include "TestResultManager.h"
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSettings>
 #include <QTableWidget>
 #include <QThread>
 
@@ -85,8 +85,6 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Zelvo"));
-    QCoreApplication::setApplicationName(QStringLiteral("VXD218"));
 
     // The registry's device services need their peers; the simulated
     // instrument runs them in a thread of its own.
@@ -112,8 +110,7 @@ int main(int argc, char *argv[])
         fprintf(stderr, "bench_data_review: shell-command stand-ins are not first in PATH\n");
         return 1;
     }
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       Platform::path(QStringLiteral("/mnt/data/settings")));
+    Settings::install();
     Backend::instance();
     qInstallMessageHandler(dropDebug);
     ScreenBase::initResources();

@@ -19,12 +19,9 @@
 #include "SimulatedInstrument.h"
 #include "SimulatedRoot.h"
 
-#include "Platform.h"
-
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QSettings>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
@@ -176,8 +173,6 @@ Series measuringSeries(MeasurementBoardController *controller, int count)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Zelvo"));
-    QCoreApplication::setApplicationName(QStringLiteral("VXD218"));
     const int count = argc > 1 ? qMax(100, QByteArray(argv[1]).toInt()) : 20000;
     QTextStream out(stdout);
 
@@ -205,8 +200,7 @@ int main(int argc, char **argv)
         QTextStream(stderr) << "bench_measurement_link: shell-command stand-ins are not first in PATH\n";
         return 1;
     }
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       Platform::path(QStringLiteral("/mnt/data/settings")));
+    Settings::install();
 
     Backend *backend = Backend::instance();
     MeasurementBoardController *controller = backend->measurementController();

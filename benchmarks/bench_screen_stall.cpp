@@ -35,14 +35,11 @@
 #include "SimulatedIoMicrocontroller.h"
 #include "SimulatedRoot.h"
 
-#include "Platform.h"
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QStringList>
 #include <QTextStream>
 #include <QThread>
@@ -605,8 +602,6 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TimedApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Zelvo"));
-    QCoreApplication::setApplicationName(QStringLiteral("VXD218"));
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     QTextStream out(stdout);
     Bench bench;
@@ -642,8 +637,7 @@ int main(int argc, char **argv)
         QTextStream(stderr) << "bench_screen_stall: shell-command stand-ins are not first in PATH\n";
         return 1;
     }
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       Platform::path(QStringLiteral("/mnt/data/settings")));
+    Settings::install();
     QMetaObject::invokeMethod(
         &anchor,
         [&] {

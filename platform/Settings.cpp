@@ -3,6 +3,7 @@
 #include "Platform.h"
 #include "PlatformLog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -20,6 +21,49 @@ Settings::~Settings()
     const QString file = fileName();
     if (stampOf(file) != m_stamp && !Platform::syncDirectory(QFileInfo(file).path()))
         qCWarning(lcPlatform).noquote() << "Settings: the save of" << file << "could not be flushed to the medium";
+}
+
+QString Settings::organizationName()
+{
+    return QStringLiteral("Zelvo");
+}
+
+QString Settings::applicationName()
+{
+    return QStringLiteral("VXD218");
+}
+
+QString Settings::instrumentDirectory()
+{
+    return QStringLiteral("/mnt/data/settings");
+}
+
+QString Settings::instrumentFilePath()
+{
+    return instrumentDirectory() + QLatin1Char('/') + organizationName() + QLatin1Char('/') + applicationName()
+        + QStringLiteral(".conf");
+}
+
+QString Settings::directory()
+{
+    return Platform::path(instrumentDirectory());
+}
+
+QString Settings::filePath()
+{
+    return Platform::path(instrumentFilePath());
+}
+
+void Settings::install()
+{
+    install(directory());
+}
+
+void Settings::install(const QString &folder)
+{
+    QCoreApplication::setOrganizationName(organizationName());
+    QCoreApplication::setApplicationName(applicationName());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
 }
 
 bool Settings::FileStamp::operator==(const FileStamp &other) const

@@ -1,5 +1,6 @@
 #include "BlueToothManager.h"
 #include "BluetoothFavourites.h"
+#include "Settings.h"
 #include "SimulatedBluetoothModule.h"
 #include "TestRoot.h"
 
@@ -228,7 +229,8 @@ void tst_BluetoothFavourites::favouritesAreKeptUnderTheirSettingsKeys()
 
     // As after a power cycle: a fresh service reads what the store holds on disk.
     settings.sync();
-    QSettings reread(QSettings::NativeFormat, QSettings::UserScope, "Zelvo", "VXD218");
+    QSettings reread(QSettings::NativeFormat, QSettings::UserScope, Settings::organizationName(),
+                     Settings::applicationName());
     QCOMPARE(reread.value(idKey).toByteArray(), scannerAddress);
     BluetoothFavourites favourites;
     QCOMPARE(favourites.deviceId(which), scannerAddress);

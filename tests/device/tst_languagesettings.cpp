@@ -1,6 +1,6 @@
 #include "LanguageSettingsImpl.h"
-#include "Platform.h"
 #include "ScreenLanguagePrivate.h"
+#include "Settings.h"
 #include "TestRoot.h"
 
 #include <QCoreApplication>
@@ -148,7 +148,7 @@ void tst_LanguageSettings::choosingALanguageStoresItAndSwitchesTheTexts()
     QCOMPARE(hello(), QString("Hallo"));
     QCOMPARE(settings.currentLanguage(), QString("/home/Translations/Vxd218_de"));
     // Written to disk at once, for the next start-up.
-    QSettings onDisk(Platform::path("/mnt/data/settings") + "/Zelvo/VXD218.conf", QSettings::IniFormat);
+    QSettings onDisk(Settings::filePath(), QSettings::IniFormat);
     QCOMPARE(onDisk.value("LanguageSettings/CurrentLanguage").toString(), QString("/home/Translations/Vxd218_de"));
 
     // The language in force again: a new translator replaces the old one.

@@ -263,7 +263,7 @@ const std::map<std::string, Scenario> &scenarios()
 // it: a lock and temporary copies that a cut-short save left are removed.
 void recoverSettingsAtStart()
 {
-    SettingsLeftovers::remove(QSettings().fileName());
+    SettingsLeftovers::remove(Settings::filePath());
 }
 
 QByteArray printable(const QString &text)
@@ -313,10 +313,7 @@ int main(int argc, char *argv[])
             fprintf(stderr, "%s\n", qPrintable(message));
     });
     // The settings store as the program places it.
-    QCoreApplication::setOrganizationName(QStringLiteral("Zelvo"));
-    QCoreApplication::setApplicationName(QStringLiteral("VXD218"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       Platform::path(QStringLiteral("/mnt/data/settings")));
+    Settings::install();
 
     const QStringList arguments = app.arguments();
     if (Platform::rootDirectory().isEmpty()) {

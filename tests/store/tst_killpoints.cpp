@@ -1,4 +1,6 @@
+#include "CallOrder.h"
 #include "KillPointFixture.h"
+#include "Settings.h"
 #include "TestResultManager.h"
 
 #include <QDirIterator>
@@ -14,12 +16,10 @@ namespace {
 
 const QString ResultDir = QStringLiteral("/mnt/data/testResults");
 const QString SequenceDir = QStringLiteral("/mnt/data/testSequences");
-const QString SettingsDir = QStringLiteral("/mnt/data/settings");
-const QString SettingsFile = QStringLiteral("/mnt/data/settings/Zelvo/VXD218.conf");
 
 // Every folder a save may change: the unit's data, its settings, the drive.
-const QStringList Folders
-    = { ResultDir, SequenceDir, QStringLiteral("/mnt/data/refGraphs"), SettingsDir, QLatin1String(DriveFolder) };
+const QStringList Folders = { ResultDir, SequenceDir, QStringLiteral("/mnt/data/refGraphs"),
+                              Settings::instrumentDirectory(), QLatin1String(DriveFolder) };
 
 // What a kill may leave of a save.
 enum class Outcome {
@@ -33,6 +33,8 @@ enum class Outcome {
 };
 
 // Path under the root (as on the instrument) to the bytes of each file.
+using Files = QMap<QString, QByteArray>;
+// The same, with the clock time taken out of the names that hold it (addFile).
 using State = QMap<QString, QByteArray>;
 
 // An export's file on the drive, named with the clock time of the export.
@@ -65,18 +67,44 @@ void addFile(State &state, QString path, QByteArray bytes)
     state.insert(path, bytes);
 }
 
-State stateOf(const QString &root)
+Files filesOf(const QString &root)
 {
-    State state;
+    Files files;
     for (const QString &folder : Folders) {
         QDirIterator it(root + folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile file(it.next());
             const QString path = folder + QLatin1Char('/') + QDir(root + folder).relativeFilePath(file.fileName());
-            addFile(state, path, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>"));
+            files.insert(path, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>"));
         }
     }
+    return files;
+}
+
+State stateOf(const Files &files)
+{
+    State state;
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        addFile(state, it.key(), it.value());
     return state;
+}
+
+State stateOf(const QString &root)
+{
+    return stateOf(filesOf(root));
+}
+
+// The files that differ between two listings: new, changed or gone.
+QStringList changedFiles(const Files &before, const Files &after)
+{
+    QStringList changed;
+    QStringList paths = before.keys() + after.keys();
+    paths.removeDuplicates();
+    for (const QString &path : qAsConst(paths)) {
+        if (before.contains(path) != after.contains(path) || before.value(path) != after.value(path))
+            changed << path;
+    }
+    return changed;
 }
 
 // True for a file that a kill may leave behind even after a start: one
@@ -255,10 +283,17 @@ Q_DECLARE_METATYPE(Outcome)
 // kills it just before its Nth file-system call (open for writing, write,
 // sync, close, rename, link, unlink), for every N the save reaches; each time
 // the driver then starts as the program does and lists what the operator sees.
+// A kill keeps what the kernel caches, a power cut does not: the order of the
+// calls of the save run to its end (CallOrder) must show every file flushed
+// before its rename and every folder flushed after its renames, links and
+// unlinks.
 class tst_KillPoints : public QObject
 {
     Q_OBJECT
 private slots:
+    // The order check itself, on logs made up for each fault.
+    void callOrderNamesEveryMissingFlush_data();
+    void callOrderNamesEveryMissingFlush();
     // Results, sequences and reference graphs saved by the unit.
     void killedStoreSaveLeavesOldOrNew_data();
     void killedStoreSaveLeavesOldOrNew() { checkEveryKillPoint(); }
@@ -292,6 +327,165 @@ void tst_KillPoints::addRow(const char *scenario, Outcome outcome, const QString
                             const QStringList &mayBeLeft)
 {
     QTest::newRow(scenario) << outcome << keptUnderOneOf << mayBeLeft;
+}
+
+namespace {
+
+// A log as the shim writes it, with '|' for its tabs, of a process whose root
+// is "/r".
+QByteArray shimLog(const char *lines)
+{
+    return QByteArray(lines).replace('|', '\t');
+}
+
+const char CreateTemp[] = "|open64|path=/r/d/.a.tmp|flags=creat,trunc|folder=1:2|fd=6|file=1:10|kind=file|result=ok\n";
+const char WriteTemp[] = "|write|fd=6|path=/r/d/.a.tmp|file=1:10|kind=file|result=ok\n";
+const char FlushTemp[] = "|fsync|fd=6|path=/r/d/.a.tmp|file=1:10|kind=file|result=ok\n";
+const char RenameTemp[]
+    = "|rename|from=/r/d/.a.tmp|to=/r/d/a|file=1:10|kind=file|folder=1:2|fromfolder=1:2|result=ok\n";
+const char FlushFolder[] = "|fsync|fd=7|path=/r/d|file=1:2|kind=folder|result=ok\n";
+
+// The lines of a save, each without its number, numbered from 1.
+QByteArray numbered(std::initializer_list<const char *> lines)
+{
+    QByteArray log;
+    int number = 0;
+    for (const char *line : lines)
+        log += QByteArray::number(++number) + line;
+    return shimLog(log.constData());
+}
+
+// The settings save as the toolkit makes it (a file made without a name,
+// linked under a temporary name and renamed over the settings file, its lock
+// removed) and the folder flush of Settings.
+const char SettingsSave[]
+    = "1|open64|path=/r/s/Zelvo/VXD218.conf.lock|flags=creat|folder=1:3|fd=6|file=1:20|kind=file|result=ok\n"
+      "2|write|fd=6|path=/r/s/Zelvo/VXD218.conf.lock|file=1:20|kind=file|result=ok\n"
+      "3|open64|path=/r/s/Zelvo|flags=tmpfile|fd=7|file=1:21|kind=file|result=ok\n"
+      "4|write|fd=7|path=/r/s/Zelvo/(unnamed)|file=1:21|kind=file|result=ok\n"
+      "5|fdatasync|fd=7|path=/r/s/Zelvo/(unnamed)|file=1:21|kind=file|result=ok\n"
+      "6|linkat|fd=7|from=/r/s/Zelvo/(unnamed)|to=/r/s/Zelvo/VXD218.conf|file=1:21|kind=file|folder=1:3"
+      "|errno=17|result=failed\n"
+      "7|linkat|fd=7|from=/r/s/Zelvo/(unnamed)|to=/r/s/Zelvo/VXD218.conf.qnVJvG|file=1:21|kind=file"
+      "|folder=1:3|result=ok\n"
+      "8|close|fd=7|path=/r/s/Zelvo/VXD218.conf.qnVJvG|file=1:21|kind=file|result=ok\n"
+      "9|rename|from=/r/s/Zelvo/VXD218.conf.qnVJvG|to=/r/s/Zelvo/VXD218.conf|file=1:21|kind=file"
+      "|folder=1:3|fromfolder=1:3|result=ok\n"
+      "10|close|fd=6|path=/r/s/Zelvo/VXD218.conf.lock|file=1:20|kind=file|result=ok\n"
+      "11|unlink|path=/r/s/Zelvo/VXD218.conf.lock|file=1:20|kind=file|folder=1:3|result=ok\n";
+const char SettingsFolderFlush[] = "12|fsync|fd=6|path=/r/s/Zelvo|file=1:3|kind=folder|result=ok\n";
+
+} // namespace
+
+void tst_KillPoints::callOrderNamesEveryMissingFlush_data()
+{
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<QStringList>("changed");
+    QTest::addColumn<QStringList>("faults");
+    const QStringList a { QStringLiteral("/d/a") };
+    const QString notFlushed
+        = QStringLiteral("call %1 renames /d/.a.tmp to /d/a, but that file was not flushed (fsync or fdatasync) after "
+                         "its last write (call %2)");
+    const QString folderNotFlushed = QStringLiteral("the folder /d was not flushed after call %1, which %2");
+    const QString renamed = QStringLiteral("renames /d/.a.tmp to /d/a");
+
+    QTest::newRow("whole save") << numbered({ CreateTemp, WriteTemp, FlushTemp, RenameTemp, FlushFolder }) << a
+                                << QStringList();
+    QTest::newRow("no file flush") << numbered({ CreateTemp, WriteTemp, RenameTemp, FlushFolder }) << a
+                                   << QStringList { notFlushed.arg(3).arg(2) };
+    QTest::newRow("file flushed before its last write")
+        << numbered({ CreateTemp, WriteTemp, FlushTemp, WriteTemp, RenameTemp, FlushFolder }) << a
+        << QStringList { notFlushed.arg(5).arg(4) };
+    QTest::newRow("file truncated after its flush")
+        << numbered({ CreateTemp, WriteTemp, FlushTemp,
+                      "|ftruncate|fd=6|path=/r/d/.a.tmp|file=1:10|kind=file|result=ok\n", RenameTemp, FlushFolder })
+        << a << QStringList { notFlushed.arg(5).arg(4) };
+    QTest::newRow("file flushed through a duplicate")
+        << numbered({ CreateTemp, WriteTemp, "|fdatasync|fd=9|path=/r/d/.a.tmp|file=1:10|kind=file|result=ok\n",
+                      RenameTemp, FlushFolder })
+        << a << QStringList();
+    QTest::newRow("file written with O_SYNC")
+        << numbered({ CreateTemp, "|write|fd=6|path=/r/d/.a.tmp|sync=yes|file=1:10|kind=file|result=ok\n", RenameTemp,
+                      FlushFolder })
+        << a << QStringList();
+    QTest::newRow("file flush failed") << numbered(
+        { CreateTemp, WriteTemp, "|fsync|fd=6|path=/r/d/.a.tmp|file=1:10|kind=file|errno=5|result=failed\n", RenameTemp,
+          FlushFolder }) << a << QStringList { notFlushed.arg(4).arg(2) };
+    QTest::newRow("file written again after its rename")
+        << numbered({ CreateTemp, WriteTemp, FlushTemp, RenameTemp, FlushFolder,
+                      "|write|fd=6|path=/r/d/a|file=1:10|kind=file|result=ok\n" })
+        << a
+        << QStringList { QStringLiteral("/d/a was written again (call 6) after it was put in place (call 4), and not "
+                                        "flushed after that") };
+    QTest::newRow("no folder flush after a rename") << numbered({ CreateTemp, WriteTemp, FlushTemp, RenameTemp }) << a
+                                                    << QStringList { folderNotFlushed.arg(4).arg(renamed) };
+    QTest::newRow("folder flushed before the rename only")
+        << numbered({ CreateTemp, WriteTemp, FlushTemp, FlushFolder, RenameTemp }) << a
+        << QStringList { folderNotFlushed.arg(5).arg(renamed) };
+    QTest::newRow("another folder flushed") << numbered(
+        { CreateTemp, WriteTemp, FlushTemp, RenameTemp, "|fsync|fd=7|path=/r/e|file=1:4|kind=folder|result=ok\n" })
+                                            << a << QStringList { folderNotFlushed.arg(4).arg(renamed) };
+    QTest::newRow("rename to another folder, the old one not flushed")
+        << numbered({ CreateTemp, WriteTemp, FlushTemp,
+                      "|rename|from=/r/d/.a.tmp|to=/r/e/a|file=1:10|kind=file|folder=1:4|fromfolder=1:2|result=ok\n",
+                      "|fsync|fd=7|path=/r/e|file=1:4|kind=folder|result=ok\n" })
+        << QStringList { QStringLiteral("/e/a") }
+        << QStringList { folderNotFlushed.arg(4).arg(QStringLiteral("renames /d/.a.tmp to /e/a")) };
+    QTest::newRow("no folder flush after an unlink")
+        << shimLog("1|unlink|path=/r/d/b|file=1:11|kind=file|folder=1:2|result=ok\n")
+        << QStringList { QStringLiteral("/d/b") }
+        << QStringList { folderNotFlushed.arg(1).arg(QStringLiteral("removes /d/b")) };
+    QTest::newRow("folder flushed after an unlink")
+        << numbered({ "|unlink|path=/r/d/b|file=1:11|kind=file|folder=1:2|result=ok\n", FlushFolder })
+        << QStringList { QStringLiteral("/d/b") } << QStringList();
+    QTest::newRow("no folder flush after a link")
+        << shimLog("1|openat|path=/r/d|flags=tmpfile|fd=6|file=1:12|kind=file|result=ok\n"
+                   "2|write|fd=6|path=/r/d/(unnamed)|file=1:12|kind=file|result=ok\n"
+                   "3|fdatasync|fd=6|path=/r/d/(unnamed)|file=1:12|kind=file|result=ok\n"
+                   "4|linkat|fd=6|from=/r/d/(unnamed)|to=/r/d/a|file=1:12|kind=file|folder=1:2|result=ok\n"
+                   "5|close|fd=6|path=/r/d/a|file=1:12|kind=file|result=ok\n")
+        << a << QStringList { folderNotFlushed.arg(4).arg(QStringLiteral("links a file made without a name to /d/a")) };
+    QTest::newRow("link of a file not flushed")
+        << shimLog("1|openat|path=/r/d|flags=tmpfile|fd=6|file=1:12|kind=file|result=ok\n"
+                   "2|write|fd=6|path=/r/d/(unnamed)|file=1:12|kind=file|result=ok\n"
+                   "3|linkat|fd=6|from=/r/d/(unnamed)|to=/r/d/a|file=1:12|kind=file|folder=1:2|result=ok\n"
+                   "4|fsync|fd=7|path=/r/d|file=1:2|kind=folder|result=ok\n")
+        << a
+        << QStringList { QStringLiteral("call 3 links a file made without a name to /d/a, but that file was not "
+                                        "flushed (fsync or fdatasync) after its last write (call 2)") };
+    QTest::newRow("syncfs flushes its file system")
+        << numbered({ CreateTemp, WriteTemp, "|syncfs|fd=8|path=/r|file=1:1|kind=folder|result=ok\n", RenameTemp,
+                      "|syncfs|fd=8|path=/r|file=1:1|kind=folder|result=ok\n" })
+        << a << QStringList();
+    QTest::newRow("syncfs of another file system") << numbered(
+        { CreateTemp, WriteTemp, FlushTemp, RenameTemp, "|syncfs|fd=8|path=/other|file=2:1|kind=folder|result=ok\n" })
+                                                   << a << QStringList { folderNotFlushed.arg(4).arg(renamed) };
+    QTest::newRow("sync flushes everything")
+        << numbered({ CreateTemp, WriteTemp, "|sync|result=ok\n", RenameTemp, "|sync|result=ok\n" }) << a
+        << QStringList();
+    QTest::newRow("settings save") << shimLog(QByteArray(SettingsSave).append(SettingsFolderFlush).constData())
+                                   << QStringList { QStringLiteral("/s/Zelvo/VXD218.conf") } << QStringList();
+    const QString settingsFolder = QStringLiteral("the folder /s/Zelvo was not flushed after call %1, which %2");
+    QTest::newRow("settings save without the folder flush")
+        << shimLog(SettingsSave) << QStringList { QStringLiteral("/s/Zelvo/VXD218.conf") }
+        << QStringList { settingsFolder.arg(7).arg(
+                             QStringLiteral("links a file made without a name to /s/Zelvo/VXD218.conf.qnVJvG")),
+                         settingsFolder.arg(9).arg(
+                             QStringLiteral("renames /s/Zelvo/VXD218.conf.qnVJvG to /s/Zelvo/VXD218.conf")),
+                         settingsFolder.arg(11).arg(QStringLiteral("removes /s/Zelvo/VXD218.conf.lock")) };
+    QTest::newRow("a change not in the log")
+        << numbered({ CreateTemp, WriteTemp, FlushTemp, RenameTemp, FlushFolder })
+        << QStringList { QStringLiteral("/d/a"), QStringLiteral("/d/c") }
+        << QStringList { QStringLiteral("/d/c changed, but no rename, link or unlink of it is in the log: it was not "
+                                        "put in place in a way this check sees") };
+}
+
+void tst_KillPoints::callOrderNamesEveryMissingFlush()
+{
+    QFETCH(QByteArray, log);
+    QFETCH(QStringList, changed);
+    QFETCH(QStringList, faults);
+    QCOMPARE(CallOrder::faults(log, QStringLiteral("/r"), changed), faults);
 }
 
 void tst_KillPoints::killedStoreSaveLeavesOldOrNew_data()
@@ -342,7 +536,8 @@ void tst_KillPoints::checkEveryKillPoint()
     QVERIFY(QDir().mkpath(oldRoot));
     const DriverRun prepared = runDriver(oldRoot, { QStringLiteral("prepare"), scenario });
     QVERIFY2(prepared.status == QProcess::NormalExit && prepared.code == 0, prepared.err.constData());
-    const State before = stateOf(oldRoot);
+    const Files oldFiles = filesOf(oldRoot);
+    const State before = stateOf(oldFiles);
 
     Shim shim { true, 0, work.filePath(QStringLiteral("count")), work.filePath(QStringLiteral("log")) };
     const QString countRoot = work.filePath(QStringLiteral("counted"));
@@ -351,13 +546,23 @@ void tst_KillPoints::checkEveryKillPoint()
     QVERIFY2(counted.status == QProcess::NormalExit && counted.code == 0, counted.err.constData());
     const long calls = countIn(shim.countFile);
     QVERIFY2(calls > 0, "the save made no counted call: is the shim loaded?");
+    // What a kill cannot show: whether the save flushes what a power cut
+    // would lose. The order of its calls tells, for every file it changed.
+    const QByteArray countedLog = readAll(shim.logFile);
+    const QStringList orderFaults
+        = CallOrder::faults(countedLog, countRoot, changedFiles(oldFiles, filesOf(countRoot)));
+    QMap<long, QString> calledLines;
+    for (const QByteArray &line : countedLog.split('\n')) {
+        if (!line.isEmpty())
+            calledLines.insert(line.left(line.indexOf('\t')).toLong(),
+                               QString::fromUtf8(line).replace(QLatin1Char('\t'), QLatin1Char(' ')).remove(countRoot));
+    }
     const DriverRun countedStart = runDriver(countRoot, { QStringLiteral("start") });
     QVERIFY2(countedStart.code == 0, countedStart.err.constData());
     QVERIFY2(listingFaults(countRoot, countedStart.out).isEmpty(),
              qPrintable(listingFaults(countRoot, countedStart.out).join('\n')));
     const State after = stateOf(countRoot);
     QVERIFY2(after != before, "the save changed nothing");
-    const QList<QByteArray> calledLines = readAll(shim.logFile).split('\n');
 
     // Every kill point is tried, and every one that goes wrong is named.
     QStringList failures;
@@ -386,23 +591,29 @@ void tst_KillPoints::checkEveryKillPoint()
         if (at > calls && state != after)
             faults << QStringLiteral("the save run to its end left another state than the counted run");
         if (!faults.isEmpty()) {
-            const QString point = at <= calls ? QStringLiteral("killed before call %1 (%2)")
-                                                    .arg(at)
-                                                    .arg(QString::fromUtf8(calledLines.value(int(at - 1))))
-                                              : QStringLiteral("not killed");
+            const QString point = at <= calls
+                ? QStringLiteral("killed before call %1 (%2)").arg(at).arg(calledLines.value(at))
+                : QStringLiteral("not killed");
             failures << point + QLatin1String(":\n    ") + faults.join(QLatin1String("\n    "))
                     + QLatin1String("\n    listed: ")
                     + QString::fromUtf8(started.out).trimmed().replace('\n', QLatin1String("; "));
         }
         QVERIFY(QDir(root).removeRecursively());
     }
-    QVERIFY2(failures.isEmpty(),
-             qPrintable(QStringLiteral("%1: %2 of %3 runs went wrong (%4 kill points and one run to the end)\n")
-                            .arg(scenario)
-                            .arg(failures.size())
-                            .arg(calls + 1)
-                            .arg(calls)
-                        + failures.join('\n')));
+    QStringList problems;
+    if (!orderFaults.isEmpty())
+        problems << scenario
+                + QLatin1String(": what a power cut could lose, by the order of the file calls of the save "
+                                "run to its end:\n    ")
+                + orderFaults.join(QLatin1String("\n    "));
+    if (!failures.isEmpty())
+        problems << QStringLiteral("%1: %2 of %3 runs went wrong (%4 kill points and one run to the end)\n")
+                        .arg(scenario)
+                        .arg(failures.size())
+                        .arg(calls + 1)
+                        .arg(calls)
+                + failures.join('\n');
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     qInfo("%s: %ld kill points", qPrintable(scenario), calls);
 }
 

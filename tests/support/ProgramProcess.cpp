@@ -1,5 +1,7 @@
 #include "ProgramProcess.h"
 
+#include "Settings.h"
+
 #include <QFile>
 #include <QProcessEnvironment>
 
@@ -44,7 +46,7 @@ bool ProgramProcess::stop()
 
 QString ProgramProcess::settingsPath() const
 {
-    return m_root + QStringLiteral("/mnt/data/settings/Zelvo/VXD218.conf");
+    return m_root + Settings::instrumentFilePath();
 }
 
 bool ProgramProcess::writeMarker() const

@@ -1,9 +1,7 @@
 #include "TestRoot.h"
 
-#include "Platform.h"
+#include "Settings.h"
 
-#include <QCoreApplication>
-#include <QSettings>
 #include <QtGlobal>
 
 TestRoot::TestRoot()
@@ -14,10 +12,7 @@ TestRoot::TestRoot()
     root()->installEnvironment();
     if (!SimulatedRoot::standInsFirstInPath(root()->standInDirectory()))
         qFatal("TestRoot: the shell-command stand-ins are not first in PATH; refusing to run");
-    QCoreApplication::setOrganizationName(QStringLiteral("Zelvo"));
-    QCoreApplication::setApplicationName(QStringLiteral("VXD218"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       Platform::path(QStringLiteral("/mnt/data/settings")));
+    Settings::install();
 }
 
 TestRoot::~TestRoot() = default;

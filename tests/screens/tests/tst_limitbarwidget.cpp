@@ -1,4 +1,5 @@
 #include "LimitBarWidget.h"
+#include "Settings.h"
 
 #include <QApplication>
 #include <QImage>
@@ -111,9 +112,7 @@ private:
 void tst_LimitBarWidget::initTestCase()
 {
     QVERIFY2(m_settingsDir.isValid(), "cannot create the settings directory");
-    QCoreApplication::setOrganizationName(QStringLiteral("Zelvo"));
-    QCoreApplication::setApplicationName(QStringLiteral("VXD218"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
+    Settings::install(m_settingsDir.path());
 }
 
 void tst_LimitBarWidget::init()
