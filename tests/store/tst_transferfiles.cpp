@@ -1,5 +1,6 @@
 #include "ElementListChecks.h"
 #include "ExampleRecords.h"
+#include "FileSizeLimit.h"
 #include "Platform.h"
 #include "RecordMutator.h"
 #include "RecordsLog.h"
@@ -245,33 +246,6 @@ quint32 mutationSeed()
     const quint32 seed = qEnvironmentVariable("VXD_STORE_MUTATION_SEED").toUInt(&ok);
     return ok ? seed : quint32(QDateTime::currentMSecsSinceEpoch());
 }
-
-// While it lives, no file of this process grows past the limit: a drive that
-// fills up in the middle of an export. A write past it fails instead of
-// ending the process.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-        : m_handler(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_saved {};
-    void (*m_handler)(int);
-};
 
 // Every entry of a directory, hidden ones included, with its bytes (a
 // directory's as empty).
