@@ -68,7 +68,7 @@ public:
         // The board writes each reply as one burst (a 16-byte packet takes
         // 1.4 ms at 115200 baud): bytes read after the line has been quiet
         // this long begin a new burst (see MeasurementLink).
-        int quietMs = 50;
+        int quietMs = 20;
     };
     void setTimeouts(const Timeouts &timeouts);
     Timeouts timeouts() const;

@@ -20,78 +20,90 @@ class QTimer;
 // an answer packet that the host takes ("Y") or refuses ("N"). A command is
 // sent at most four times; the fourth failure takes the link down.
 //
-// A reply byte ("Y", "N") is read as one only where its place in the framing
-// is certain. Whatever is awaited, a "[" starts a packet, which is cut,
-// checked and then taken or dropped whole, so that a "Y" or "N" inside it is
-// never read as an acknowledgement, a confirmation or a refusal. A packet is
-// as long as its id says.
+// Bursts. The board writes each reply as one burst, with no pause inside (a
+// 20-byte packet takes 1.7 ms at 115200 baud). The link collects the bytes it
+// receives and reads none of them until their burst has ended: until the line
+// has been quiet for Timeouts::quietMs. Before it decides that, it reads what
+// the serial driver already holds (MeasurementLinkOwner::readPendingInput()),
+// so a program that was busy for longer than the quiet time does not cut a
+// burst in two: the quiet time needs to cover only the line and the driver,
+// not the program's own pauses. A serial driver hands on what it holds
+// within a few byte times, or at the latest with its next scheduler tick
+// (10 ms); 20 ms covers both with room to spare, and costs each exchange
+// that much once per burst (see Timeouts). A send does not end a burst: a
+// packet still arriving when a command goes out is read with its burst.
 //
-// The board writes each reply as one burst, with no pause inside (16 bytes
-// take 1.4 ms at 115200 baud); bytes read after the line has been quiet for
-// Timeouts::quietMs begin a new burst. A packet still arriving when a command
-// goes out (a resend after a time-out or a refusal, the next command, a stop)
-// is kept for its remaining bytes, which come before the reply to the send if
-// they come at all; so is one still arriving when the link is reset or goes
-// down. The framing of a burst is in doubt from the first byte that cannot be
-// placed in it:
-// - a window that does not close where its id says (no "]" at its last byte:
-//   a byte was lost, added or garbled, or its "]" was lost);
-// - a "[" followed by no answer's id (an id damaged on the line, or a "[" that
-//   starts nothing): where that packet ends cannot be known;
-// - a byte that is neither a reply byte nor a "[" where a reply or a packet
-//   may start (noise, or a packet whose "[" was lost).
-// Every byte of a burst in doubt is dropped, up to the end of the burst: when
-// the line has been quiet, the next byte is read for what it is. So doubt may
-// cost a resend (when the awaited reply came in the same burst), never a
-// confirmation. A window that spans a quiet line and then proves broken was a
-// packet whose rest never came: only the burst before the quiet is dropped.
-// A start still incomplete at the send after the one it was kept over is
-// dropped then, rather than swallow the replies to every resend. A reply
-// byte where none is awaited (a late acknowledgement while an answer packet
-// is awaited, an "N" after a confirmation's acknowledgement) is dropped alone.
+// A burst that has ended is read whole. It must be a sequence of reply bytes
+// ("Y", "y", "N", "n") and whole packets, each packet starting with "[" and
+// an answer's id and closing with "]" where its id says, its checksum right
+// (a version answer, of any length, closes at a "]" where its checksum
+// holds). If any byte of it cannot be placed so, no byte of the burst is
+// taken: a "Y" or "N" inside a damaged packet, or next to noise, is never
+// read as an acknowledgement, a confirmation or a refusal. Such a burst costs
+// at most the resend of the command in flight, on its time-out.
 //
-// The limit of telling bursts apart by time: the time of a byte is when the
-// program read it. A program busy for longer than the quiet time in the
-// middle of a burst sees a pause that the line did not have; only a packet
-// damaged on the line and read across such a pause could still be misread.
+// A reply byte counts only for a send made before it arrived: the bytes of a
+// burst that began before a send, and whatever follows, in its burst, a
+// reply that completed or refused a command, are no reply to the sends made
+// after them. A reply byte where none is awaited (a late acknowledgement
+// while an answer packet is awaited, an "N" after a confirmation's
+// acknowledgement) is dropped alone.
 //
-// A broken answer (a damaged or cut packet that looks like an answer, or a
-// burst in doubt that starts like one) came in the place of its send's
+// A time-out acts only on the wait it was started for. When it runs out
+// while a burst is still arriving, that burst is read first: if it held the
+// awaited reply, the wait is over and the time-out does nothing.
+//
+// What the design guarantees: no byte of a burst that does not frame whole
+// is used, and no reply is taken before its burst has ended. What no
+// protocol can tell apart: a "Y" or "N" added to the line, or one garbled
+// into another reply byte, exactly where a reply is due or beside a whole
+// packet, reads as the board's own; a damaged version answer whose shorter
+// cut passes its 8-bit checksum, or that a byte of 0x00 was added to, reads
+// as a whole (shorter or longer) answer; and the XOR of a packet misses two
+// damaged bytes that cancel out. The time of a byte is when the program read
+// it: a driver that held bytes back for longer than the quiet time would cut
+// a burst, which then reads as two.
+//
+// A broken answer (a burst that does not frame and holds a packet start, or
+// an answer whose "[" was lost or garbled) came in the place of its send's
 // answer: that send is marked answered, and the next answer of its kind
 // settles a later send, unless no later one owes an answer (the board may
 // repeat an answer the host refused). So a fault costs at most one resend of
 // the command in flight, and no answer of a later send is counted against an
-// earlier one.
+// earlier one. A broken burst that starts like the answer awaited is refused
+// with "N", as a checked answer with a wrong checksum is.
 //
 // A reading answers a request of the same phase. The controller marks a new
 // phase whenever a relay line changes (markPhase()); the link marks one when
 // it sends a set-load command and when it is reset. Every send of a request
 // answered by a packet owes one answer, also after it timed out and a resend
 // was answered instead. The board answers each kind of request in order, so
-// an answer packet settles the oldest send of its kind that still owes one.
-// It is used (handed to the owner) only when an answer of its kind is awaited
-// for the command in flight, and, for a reading ("6", "A", "9"), only when
-// the send it settles was made in the current phase: every send after that
-// one was made in the current phase too, so whichever of them it really
-// answers, it measured this phase. A reading owed to the command in flight's
-// send from before a phase change that the command was not resent since
-// completes the command without being used (the board has answered; nothing
-// of this phase can follow without a new request). Any other owed answer is
-// dropped, with one debug line; an awaited kind's is followed by a resend at
-// once, since it may have been the answer to the request in flight (when the
-// earlier send's own answer was lost). A status, calibration or
-// version answer reads the same whichever request it answers and is used for
-// the request in flight. A dropped answer is still taken with "Y": it arrived
-// intact, and the board must not send it again. A packet that nothing owes is
-// refused with "N" while an answer is awaited and dropped otherwise.
+// an answer packet settles the oldest send of its kind that still owes one
+// and was made before the packet began. It is used (handed to the owner)
+// only when an answer of its kind is awaited for the command in flight, and,
+// for a reading ("6", "A", "9"), only when the send it settles was made in
+// the current phase: every send after that one was made in the current phase
+// too, so whichever of them it really answers, it measured this phase. A
+// reading owed to the command in flight's send from before a phase change
+// that the command was not resent since completes the command without being
+// used (the board has answered; nothing of this phase can follow without a
+// new request). Any other owed answer is dropped, with one debug line; an
+// awaited kind's is followed by a resend at once, since it may have been the
+// answer to the request in flight (when the earlier send's own answer was
+// lost). A status, calibration or version answer reads the same whichever
+// request it answers and is used for the request in flight. A dropped answer
+// is still taken with "Y": it arrived intact, and the board must not send it
+// again. A packet that nothing owes is refused with "N" while an answer is
+// awaited and dropped otherwise.
 //
 // An owed answer is given up once the board has been silent (no byte at all)
 // for Timeouts::owedAnswerMs since the send, acknowledged or not: an
 // acknowledgement lost on the line leaves the board measuring all the same.
 // A send that the board never acknowledged is given up when a later send of
 // the same command is acknowledged: the board takes one command at a time,
-// so it never had that send. The latest send of the command in flight is never given up this
-// way; its own time-outs decide. A send the board refused owes nothing.
+// so it never had that send. The latest send of the command in flight is
+// never given up this way; its own time-outs decide. A send the board
+// refused owes nothing.
 //
 // The link tells its owner what the board confirmed or answered; a slot
 // reached that way may reset the link, and the link then forgets the command
@@ -101,9 +113,13 @@ class MeasurementLink
 public:
     // The length of the fixed version answer (the other form has any length).
     static constexpr int VersionPacketSizeOstVarne = 23;
+    // A burst longer than this is no board's: it is dropped as it arrives,
+    // which keeps the receive buffer bounded while noise streams in.
+    static constexpr int MaxBurstSize = 256;
 
-    // The timers belong to the owner, which connects their time-outs.
-    MeasurementLink(MeasurementLinkOwner &owner, QTimer *answerTimer, QTimer *commandTimer);
+    // The timers belong to the owner, which connects their time-outs: the
+    // answer timer's to retry(), the burst timer's to endBurst().
+    MeasurementLink(MeasurementLinkOwner &owner, QTimer *answerTimer, QTimer *commandTimer, QTimer *burstTimer);
 
     // The link's own time in ms, which dates every send and every byte
     // received. A test runs it on a clock of its own, to play a line's
@@ -120,15 +136,19 @@ public:
     void queue(char id, char b2, char b3, char b4, char b5);
     // Sends the head of the queue.
     void sendHead();
-    // The acknowledgement or answer did not come in time, or was refused.
+    // The acknowledgement or answer did not come in time.
     void retry();
-    // Forgets everything in flight and queued and every stray byte received;
-    // the start of a packet still arriving is kept for its rest.
+    // The burst timer ran out: the burst being collected is read once the
+    // line has been quiet long enough.
+    void endBurst();
+    // Forgets everything in flight and queued. A burst still arriving is
+    // read when it ends, as bytes that answer no command in flight.
     void reset();
     // After reset(): the link stays down, whatever slots queued meanwhile.
     void fail();
     // Drops every queued command except the one in flight.
     void dropQueuedBehindHead();
+    // Bytes read from the line: collected into the burst they belong to.
     void receive(const QByteArray &data);
     // A relay line changed: readings asked for before now are of an earlier
     // phase.
@@ -136,13 +156,18 @@ public:
 
     MeasurementBoardController::CommsState state() const { return m_state; }
     const QVector<QByteArray> &queued() const { return m_queue; }
-    int pendingInputBytes() const { return m_rxBuffer.size(); }
+    // The bytes of the burst being collected, not yet read.
+    int pendingInputBytes() const { return m_burst.size(); }
     // When the acknowledgement or answer time-out now running runs out, on
     // the link's clock; -1 when none runs.
     qint64 waitEndsAt() const { return m_waitEndsAt; }
+    // When the burst being collected may have ended, on the link's clock; -1
+    // when no burst is being collected.
+    qint64 burstEndsAt() const { return m_burstEndsAt; }
     // Gives up first what the line's silence has made lost.
     int owedAnswers();
-    bool lineQuiet() const { return m_clock() - m_lastByteAt >= m_timeouts.quietMs; }
+    // Every byte received has been read: no burst is being collected.
+    bool lineQuiet() const { return m_burstEndsAt < 0; }
 
     // Runs a step that may reach the screens' slots; false when one of them
     // reset the link meanwhile (stopped the test, say), which has replaced the
@@ -165,6 +190,7 @@ private:
         char id = 0;
         unsigned phase = 0;   // the phase mark when it was sent
         unsigned command = 0; // which command it was a send of
+        unsigned send = 0;    // which send it was (m_sends)
         qint64 sentAt = 0;    // ms on m_clock
         bool acknowledged = false;
         bool answeredBroken = false; // a broken answer came in its place
@@ -176,64 +202,65 @@ private:
         DropOwed,       // owed to another send; the command in flight waits
         DropUnowed,     // nothing owes it
     };
-    // How the "[" at the front of the receive buffer cuts into a packet.
-    enum class Cut { NeedMore, Packet, BrokenWindow };
+    // A reply byte or a whole packet of a burst, and where it starts in it.
+    struct Item
+    {
+        int at = 0;
+        QByteArray bytes; // one reply byte, or a packet
+    };
+    // A send made while a burst was being collected: the bytes from at on
+    // arrived after it.
+    struct SendMark
+    {
+        int at = 0;
+        unsigned send = 0;
+    };
 
-    // Takes the next item off the receive buffer; false when the buffer must
-    // wait for more bytes or the link was reset.
-    bool takeNext();
-    bool replyStandsAlone() const;
-    bool takeAcknowledgement();
-    bool takeSecondAcknowledgement();
-    bool takeLoadAcknowledgement();
-    bool takeAnswer();
-    bool takeUnawaited();
-    bool takeBetweenReplies(bool answerAwaited);
-    bool takePacket(bool answerAwaited);
-    void settleInput();
-    void settleBeforeSend();
-    void dropInput(int count);
-    void clearInput();
-    bool doubt(const char *what);
-    void markBrokenAnswer(const QByteArray &bytes);
-    int oldestOwed(char id, bool answeredBroken) const;
+    void readBurst(const QByteArray &burst, unsigned firstSend, const QVector<SendMark> &marks);
+    static bool frame(const QByteArray &burst, QVector<Item> *items);
+    static int packetEnds(const QByteArray &burst, int from, int *ends);
+    void takeReply(char c, bool ownSend);
+    void takeAcknowledgement(char c);
+    void takeSecondReply(char c);
+    void takePacket(const QByteArray &packet, unsigned sentBefore, bool ownSend);
+    void doubt(const QByteArray &burst, unsigned firstSend, const QVector<SendMark> &marks);
+    void markBrokenAnswer(char id, unsigned sentBefore);
+    bool isRefusable(const QByteArray &burst, int at) const;
+    int oldestOwed(char id, bool answeredBroken, unsigned sentBefore) const;
     void complete();
     void startWait(int ms);
     void stopWait();
     void resend();
     void send(const QByteArray &bytes);
     void transmit(const QByteArray &command);
+    void startBurstTimer(qint64 ms);
 
-    Verdict account(char id, bool answerAwaited, const char **why);
+    Verdict account(char id, bool answerAwaited, unsigned sentBefore, const char **why);
     int latestSendOfCommandInFlight() const;
     bool isExpired(const OwedAnswer &owed, qint64 now) const;
     void expireOwed(qint64 now);
     bool commandInFlight() const;
 
-    Cut cutPacket(int *end) const;
-    int versionPacketEnd(bool burstEnded) const;
-    bool isWellFormed(const QByteArray &packet, char id) const;
     static bool isAnswerId(char id);
     static bool isReadingId(char id);
     static int packetSize(char id);
-    static bool checkPacket(const QByteArray &packet, int expectedLength, char id);
     static char checksum(const QByteArray &bytes);
 
     MeasurementLinkOwner &m_owner;
     QTimer *m_answerTimer = nullptr;
     QTimer *m_commandTimer = nullptr;
+    QTimer *m_burstTimer = nullptr;
     MeasurementBoardController::Timeouts m_timeouts;
 
     QByteArray m_commandBuffer;
-    QByteArray m_rxBuffer;
-    // The bytes of a packet still arriving that were kept over a send: the
-    // start of the receive buffer, which has not been cut since.
-    int m_keptOverSend = 0;
-    // Where the bytes read after a quiet line begin in the receive buffer
-    // (-1: the buffer holds one burst).
-    int m_burstStart = -1;
-    // Every byte is dropped until the line has been quiet.
-    bool m_inDoubt = false;
+    // The burst being collected, the last send made before its first byte,
+    // and the sends made since.
+    QByteArray m_burst;
+    unsigned m_burstFirstSend = 0;
+    QVector<SendMark> m_burstMarks;
+    // The burst grew past MaxBurstSize: every byte is dropped until the line
+    // has been quiet.
+    bool m_discarding = false;
     QVector<QByteArray> m_queue;
     char m_idInFlight = 0;
     MeasurementBoardController::CommsState m_state = MeasurementBoardController::CommsIdle;
@@ -243,7 +270,13 @@ private:
     QVector<OwedAnswer> m_owed; // in the order of their sends
     unsigned m_phase = 0;
     unsigned m_command = 0; // counts the commands sent; the last is in flight
+    unsigned m_sends = 0;   // counts every send of a command; the last is in flight
+    // Counts the waits started and stopped: a time-out deferred until the
+    // burst being collected is read acts only while its wait still runs.
+    unsigned m_wait = 0;
+    unsigned m_deferredTimeout = 0;
     Clock m_clock;
     qint64 m_lastByteAt = 0;
     qint64 m_waitEndsAt = -1;
+    qint64 m_burstEndsAt = -1;
 };

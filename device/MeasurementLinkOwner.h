@@ -10,6 +10,10 @@ class MeasurementLinkOwner
 public:
     // Writes the bytes to the measurement microcontroller.
     virtual void sendToBoard(const QByteArray &bytes) = 0;
+    // Hands the link, through MeasurementLink::receive(), whatever bytes of
+    // the line the serial driver already holds, before the link decides that
+    // a burst has ended or sends a command.
+    virtual void readPendingInput() = 0;
     // A command waits and the link is free: the head of the queue goes out.
     virtual void nextCommandDue() = 0;
     // The board confirmed an on-time, off-time or stop command.

@@ -13,14 +13,15 @@
 // MeasurementLink on its own, on a virtual clock: the owner records what the
 // link reports and plays the controller's part (nextCommandDue() sends the
 // head at once, linkDown() resets and fails the link), and advance() fires
-// the retry the answer timer would when the clock reaches the wait's end. The
-// two timers are never run, so a case plays seconds of a line's timing in no
-// time at all.
+// the retry the answer timer would when the clock reaches the wait's end, and
+// the end of a burst when the line has been quiet. The timers are never run,
+// so a case plays seconds of a line's timing in no time at all.
 //
 //     LinkHarness h;
 //     h.link.queue('H', 0, 0, 0, 0);   // goes out at once, at 0 ms
 //     h.advance(2);
-//     h.deliver("Y");
+//     h.deliver("Y");                  // collected, not read yet
+//     h.quiet();                       // the burst has ended and is read
 //     h.advance(1000);                 // no resend: the answer wait runs
 //     QCOMPARE(h.sends.size(), 1);
 class LinkHarness : public MeasurementLinkOwner
@@ -41,12 +42,13 @@ private:
     // Built before the link, which holds them.
     QTimer m_answerTimer;
     QTimer m_commandTimer;
+    QTimer m_burstTimer;
     qint64 m_now = 0;
     Cause m_cause = Cause::Reply;
 
 public:
     LinkHarness()
-        : link(*this, &m_answerTimer, &m_commandTimer)
+        : link(*this, &m_answerTimer, &m_commandTimer, &m_burstTimer)
     {
         link.setClock([this] { return m_now; });
         link.setTimeouts(MeasurementBoardController::Timeouts());
@@ -54,16 +56,26 @@ public:
 
     qint64 now() const { return m_now; }
 
-    // Moves the clock on by ms, firing retry() at each wait's end on the way
-    // (a resend starts a new wait, which may end within ms too).
+    // Moves the clock on by ms, firing endBurst() at each burst's end and
+    // retry() at each wait's end on the way, in the order of their times (a
+    // resend starts a new wait, which may end within ms too). A burst's end
+    // that falls on a wait's end comes first, as its bytes arrived before.
     void advance(qint64 ms) { advanceTo(m_now + ms); }
     void advanceTo(qint64 at)
     {
         for (;;) {
-            const qint64 due = link.waitEndsAt();
-            if (due < 0 || due > at)
+            const qint64 wait = link.waitEndsAt();
+            const qint64 burst = link.burstEndsAt();
+            const bool waitDue = wait >= 0 && wait <= at;
+            const bool burstDue = burst >= 0 && burst <= at;
+            if (!waitDue && !burstDue)
                 break;
-            m_now = qMax(m_now, due);
+            if (burstDue && (!waitDue || burst <= wait)) {
+                m_now = qMax(m_now, burst);
+                link.endBurst();
+                continue;
+            }
+            m_now = qMax(m_now, wait);
             m_cause = Cause::TimeOut;
             link.retry();
             m_cause = Cause::Reply;
@@ -75,6 +87,18 @@ public:
 
     // The bytes reach the link now, as one read of the line.
     void deliver(const QByteArray &bytes) { link.receive(bytes); }
+    // The line stays quiet until the burst being collected has been read.
+    void quiet()
+    {
+        if (link.burstEndsAt() >= 0)
+            advanceTo(link.burstEndsAt());
+    }
+    // One burst: the bytes in one read, then a quiet line.
+    void deliverBurst(const QByteArray &bytes)
+    {
+        deliver(bytes);
+        quiet();
+    }
 
     // The commands sent so far, host's "Y"/"N" to answers left out.
     QVector<Sent> commandsSent() const
@@ -100,9 +124,17 @@ public:
     // Runs after each retry that advance() fires: a test checks its
     // properties there too.
     std::function<void()> afterRetry;
+    // Plays the serial driver: hands the link, through deliver(), the bytes
+    // it holds now. Unset, it holds none.
+    std::function<void()> driverHolds;
 
     // MeasurementLinkOwner
     void sendToBoard(const QByteArray &bytes) override { sends.append({ m_now, bytes, m_cause }); }
+    void readPendingInput() override
+    {
+        if (driverHolds)
+            driverHolds();
+    }
     void nextCommandDue() override
     {
         // Also reached from a retry or a receive that completed the command
