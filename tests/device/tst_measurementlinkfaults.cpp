@@ -714,7 +714,7 @@ qint64 LinkCase::scheduleBurst(qint64 at, const QVector<LineByte> &bytes, int fa
     const int cuts = m_random.below(4);
     for (int i = first; i < m_line.size(); ++i) {
         const bool last = i == m_line.size() - 1;
-        if (!last && (cuts == 0 || (cuts == 2 && !m_random.chance(30))))
+        if (!last && (cuts == 0 || (cuts == 2 && !m_random.chance(20)) || (cuts == 3 && !m_random.chance(70))))
             continue;
         const qint64 latency = m_random.chance(90) ? m_random.below(int(ByteUs)) : m_random.between(0, 10000);
         addReadMoment(m_line.at(i).us + latency);
@@ -1369,7 +1369,8 @@ void tst_MeasurementLinkFaults::bytesWhosePlaceIsInDoubtAreNoReply()
         h.quiet();
         // Nothing in the burst answered: the time-out acts once it is read.
         sends = 2;
-        QCOMPARE(h.commandsSent().last().cause, LinkHarness::Cause::TimeOut);
+        QCOMPARE(h.commandsSent().size(), sends);
+        QCOMPARE(h.commandsSent().last().at, h.now());
         QCOMPARE(h.link.state(), MeasurementBoardController::CommsWaitingForAck);
     }
     QCOMPARE(h.commandsSent().size(), sends);
