@@ -43,8 +43,11 @@ MeasurementBoardController::MeasurementBoardController(QObject *parent)
     answerTimer->setSingleShot(true);
     auto *commandTimer = new QTimer(this);
     commandTimer->setSingleShot(true);
+    auto *burstTimer = new QTimer(this);
+    burstTimer->setSingleShot(true);
+    burstTimer->setTimerType(Qt::PreciseTimer);
     MeasurementLinkOwner &linkOwner = *this;
-    m_link = std::make_unique<MeasurementLink>(linkOwner, answerTimer, commandTimer);
+    m_link = std::make_unique<MeasurementLink>(linkOwner, answerTimer, commandTimer, burstTimer);
     // Switches both relay lines off.
     MeasurementTestCycleOwner &cycleOwner = *this;
     m_cycle = std::make_unique<MeasurementTestCycle>(cycleOwner, this);
@@ -52,6 +55,7 @@ MeasurementBoardController::MeasurementBoardController(QObject *parent)
     connect(commandTimer, &QTimer::timeout, this, &MeasurementBoardController::sendNextCommand);
     connect(this, &MeasurementBoardController::sendNextCommand, this, &MeasurementBoardController::sendCommand);
     connect(answerTimer, &QTimer::timeout, this, &MeasurementBoardController::retryCommand);
+    connect(burstTimer, &QTimer::timeout, this, [this] { m_link->endBurst(); });
     connect(this, &MeasurementBoardController::loadSet, this, &MeasurementBoardController::loadIsSet);
     connect(m_cycle->startDelayTimer(), &QTimer::timeout, this, &MeasurementBoardController::startDelayTimerTimeout);
     EnableOnOffTimer(true);
@@ -166,6 +170,14 @@ void MeasurementBoardController::sendGetCrestFactorCommand()
 void MeasurementBoardController::sendToBoard(const QByteArray &bytes)
 {
     Backend::instance()->avrTty()->sendAvrByteArray(AvrTtyHandler::MeasurementAvr, bytes);
+}
+
+void MeasurementBoardController::readPendingInput()
+{
+    // The line hands its bytes to whichever controller it credits them to,
+    // this one through AvrDataReceived().
+    if (AvrTtyHandler *tty = Backend::instance()->avrTty())
+        tty->AvrDataReceived();
 }
 
 void MeasurementBoardController::nextCommandDue()

@@ -65,9 +65,10 @@ public:
         // each resend (the answer time-out), shorter than a graph step's off
         // time, so that a lost answer is forgotten within one off period.
         int owedAnswerMs = 2500;
-        // The board writes each reply as one burst (a 16-byte packet takes
-        // 1.4 ms at 115200 baud): bytes read after the line has been quiet
-        // this long begin a new burst (see MeasurementLink).
+        // The board writes each reply as one burst (a 20-byte packet takes
+        // 1.7 ms at 115200 baud): a burst has ended once the line has been
+        // quiet this long, and only then is it read (see MeasurementLink).
+        // Every burst of replies is read this much later than it came.
         int quietMs = 20;
     };
     void setTimeouts(const Timeouts &timeouts);
@@ -118,15 +119,15 @@ public:
     int graphPointIndex() const;
     // Commands waiting; the head is the one in flight.
     QVector<QByteArray> queuedCommands() const;
-    // Received bytes kept for an answer not yet complete (at most one answer's
-    // worth once a chunk has been parsed, whatever the line delivers).
+    // Received bytes of a burst still being collected, not yet read (at most
+    // MeasurementLink::MaxBurstSize, whatever the line delivers).
     int pendingInputBytes() const;
     // Answers the board still owes to requests sent earlier (each send of a
     // request owes one until it has come or the line has been silent long
     // enough, Timeouts::owedAnswerMs).
     int owedAnswers() const;
-    // The line has been quiet for Timeouts::quietMs: the next byte read
-    // begins a new burst.
+    // Every byte received has been read: the line has been quiet for
+    // Timeouts::quietMs since the last one.
     bool lineQuiet() const;
 
 signals:
@@ -160,6 +161,7 @@ private:
 
     // What the link reports.
     void sendToBoard(const QByteArray &bytes) override;
+    void readPendingInput() override;
     void nextCommandDue() override;
     void commandConfirmed(char id) override;
     void loadConfirmed(float load) override;

@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -28,8 +29,7 @@ const int NumCommsRetries = 3;
 // The variable version answer carries its version text in bytes 2-5 and ends
 // with checksum and "]": anything shorter would be read past its end.
 const int MinTextVersionPacketSize = 8;
-// A version answer that has not ended by this length is not one: refusing it
-// keeps the receive buffer bounded while garbage streams in.
+// No board's version answer is longer.
 const int MaxVersionPacketSize = 64;
 
 // A command packet with only its framing: "[" first, "]" last.
@@ -52,10 +52,12 @@ bool isNak(char c)
 
 } // namespace
 
-MeasurementLink::MeasurementLink(MeasurementLinkOwner &owner, QTimer *answerTimer, QTimer *commandTimer)
+MeasurementLink::MeasurementLink(MeasurementLinkOwner &owner, QTimer *answerTimer, QTimer *commandTimer,
+                                 QTimer *burstTimer)
     : m_owner(owner)
     , m_answerTimer(answerTimer)
     , m_commandTimer(commandTimer)
+    , m_burstTimer(burstTimer)
     , m_commandBuffer(emptyCommandBuffer())
 {
     auto elapsed = std::make_shared<QElapsedTimer>();
@@ -100,17 +102,21 @@ void MeasurementLink::send(const QByteArray &bytes)
 }
 
 // Every send of a command: a new load is a new phase from the moment the board
-// takes it, and a request owes its answer from the moment it goes out.
+// takes it, and a request owes its answer from the moment it goes out. What
+// the driver already holds arrived before the send, and is no reply to it.
 void MeasurementLink::transmit(const QByteArray &command)
 {
-    settleBeforeSend();
+    m_owner.readPendingInput();
     const char id = command.at(1);
     const qint64 now = m_clock();
     expireOwed(now);
     if (id == Setload_Packet_Id || id == External_Setload_Packet_Id)
         markPhase();
+    ++m_sends;
+    if (!m_burst.isEmpty())
+        m_burstMarks.append({ m_burst.size(), m_sends });
     if (isAnswerId(id))
-        m_owed.append({ id, m_phase, m_command, now, false });
+        m_owed.append({ id, m_phase, m_command, m_sends, now, false, false });
     send(command);
 }
 
@@ -131,20 +137,13 @@ void MeasurementLink::retry()
 {
     if (m_state == Controller::CommsFailed)
         return;
-    if (m_burstStart > 0) {
-        // A packet is one burst: a start that the line went quiet after, and
-        // that a whole wait did not complete, never will. The bursts after it
-        // are read for what they are; the awaited reply may be among them.
-        qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << m_burstStart
-                               << "bytes of a packet whose rest did not come";
-        markBrokenAnswer(m_rxBuffer.left(m_burstStart));
-        dropInput(m_burstStart);
-        const unsigned generation = m_generation;
-        const Controller::CommsState state = m_state;
-        const int retries = m_retryCount;
-        while (!m_rxBuffer.isEmpty() && takeNext()) { }
-        if (generation != m_generation || state != m_state || retries != m_retryCount)
-            return;
+    m_owner.readPendingInput();
+    if (!m_burst.isEmpty()) {
+        // The awaited reply may be in the burst still arriving: it is read
+        // first, and the time-out acts only if the wait still runs then.
+        m_deferredTimeout = m_wait;
+        m_waitEndsAt = -1;
+        return;
     }
     resend();
 }
@@ -167,12 +166,14 @@ void MeasurementLink::resend()
 
 void MeasurementLink::startWait(int ms)
 {
+    ++m_wait;
     m_waitEndsAt = m_clock() + ms;
     m_answerTimer->start(ms);
 }
 
 void MeasurementLink::stopWait()
 {
+    ++m_wait;
     m_waitEndsAt = -1;
     m_answerTimer->stop();
 }
@@ -183,9 +184,6 @@ void MeasurementLink::complete()
     if (!m_queue.isEmpty())
         m_queue.removeFirst();
     m_retryCount = 0;
-    // Whatever followed the answer belongs to no command; whole packets in it
-    // still settle what their sends owed.
-    settleInput();
     if (m_queue.isEmpty())
         m_state = Controller::CommsIdle;
     else
@@ -202,11 +200,6 @@ void MeasurementLink::reset()
     m_retryCount = 0;
     stopWait();
     m_commandTimer->stop();
-    // The board does not stop writing a packet it has begun: its rest comes
-    // before the reply to the next send (a stop, say), and must not be read as
-    // that reply. Only stray bytes are forgotten; the start of a packet still
-    // arriving is kept and given up as over any send.
-    settleInput();
     // The board still owes what it was asked for, but nothing asked for from
     // now on is answered by it.
     markPhase();
@@ -218,10 +211,6 @@ void MeasurementLink::fail()
     stopWait();
     m_commandTimer->stop();
     m_state = Controller::CommsFailed;
-    // As in reset(): the rest of a packet still arriving may come only once
-    // the link is up again, and must not be read as the reply to its first
-    // send.
-    settleInput();
 }
 
 void MeasurementLink::dropQueuedBehindHead()
@@ -276,17 +265,29 @@ int MeasurementLink::owedAnswers()
     return m_owed.size();
 }
 
-// Settles the oldest send of this kind that owes an answer and says what the
-// answer is taken for; why names the reason of a drop for the debug line.
-// Sends whose answer came broken are passed over: this answer is a later
-// send's, and they are done with. Only when no other send of its kind owes an
-// answer is it taken as the broken one's again (a board that repeats an
-// answer the host refused).
-MeasurementLink::Verdict MeasurementLink::account(char id, bool answerAwaited, const char **why)
+// The oldest send of this kind, made before sentBefore came, that owes an
+// answer (whose answer came broken, or not).
+int MeasurementLink::oldestOwed(char id, bool answeredBroken, unsigned sentBefore) const
 {
-    int index = oldestOwed(id, false);
+    for (int i = 0; i < m_owed.size(); ++i) {
+        const OwedAnswer &owed = m_owed.at(i);
+        if (owed.id == id && owed.answeredBroken == answeredBroken && owed.send <= sentBefore)
+            return i;
+    }
+    return -1;
+}
+
+// Settles the oldest send of this kind that owes an answer and was made
+// before the answer began, and says what the answer is taken for; why names
+// the reason of a drop for the debug line. Sends whose answer came broken are
+// passed over: this answer is a later send's, and they are done with. Only
+// when no other send of its kind owes an answer is it taken as the broken
+// one's again (a board that repeats an answer the host refused).
+MeasurementLink::Verdict MeasurementLink::account(char id, bool answerAwaited, unsigned sentBefore, const char **why)
+{
+    int index = oldestOwed(id, false, sentBefore);
     if (index < 0)
-        index = oldestOwed(id, true);
+        index = oldestOwed(id, true, sentBefore);
     if (index < 0) {
         *why = "that nothing owes";
         return Verdict::DropUnowed;
@@ -325,205 +326,286 @@ MeasurementLink::Verdict MeasurementLink::account(char id, bool answerAwaited, c
 
 void MeasurementLink::receive(const QByteArray &data)
 {
+    if (data.isEmpty())
+        return;
     const qint64 now = m_clock();
     expireOwed(now);
-    const bool newBurst = now - m_lastByteAt >= m_timeouts.quietMs;
     m_lastByteAt = now;
-    if (newBurst) {
-        m_inDoubt = false;
-        if (!m_rxBuffer.isEmpty() && m_burstStart < 0)
-            m_burstStart = m_rxBuffer.size();
-    }
-    if (m_inDoubt) {
+    if (m_discarding) {
         qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << data.size()
-                               << "bytes of a burst whose framing is in doubt";
-        return;
-    }
-    m_rxBuffer.append(data);
-    while (!m_rxBuffer.isEmpty() && takeNext()) { }
-}
-
-bool MeasurementLink::takeNext()
-{
-    switch (m_state) {
-    case Controller::CommsWaitingForAck:
-        return takeAcknowledgement();
-    case Controller::CommsWaitingForAnswer:
-        switch (m_idInFlight) {
-        case Stop_measurement_Id:
-        case Offtime_Packet_Id:
-        case Ontime_Packet_Id:
-            return takeSecondAcknowledgement();
-        case Setload_Packet_Id:
-        case External_Setload_Packet_Id:
-            return takeLoadAcknowledgement();
-        case Rms_Packet_Id:
-        case Crest_Factor_Packet_Id:
-        case Vpeak_Packet_Id:
-        case Eeprom_Checksum_Packet_Id:
-        case Hardware_Checksum_Packet_Id:
-        case Firmware_Version_Packet_Id:
-            return takeAnswer();
-        default:
-            m_rxBuffer.clear();
-            return false;
+                               << "bytes of a burst longer than any answer";
+    } else {
+        if (m_burst.isEmpty()) {
+            m_burstFirstSend = m_sends;
+            m_burstMarks.clear();
         }
-    case Controller::CommsIdle:
-    case Controller::CommsFailed:
-        break;
+        m_burst.append(data);
+        if (m_burst.size() > MaxBurstSize) {
+            // No board writes this much at once: the line streams noise.
+            doubt(m_burst, m_burstFirstSend, m_burstMarks);
+            m_burst.clear();
+            m_burstMarks.clear();
+            m_discarding = true;
+            // A time-out deferred for this burst acts now: nothing awaited
+            // can come in it.
+            if (m_deferredTimeout != 0 && m_deferredTimeout == m_wait) {
+                m_deferredTimeout = 0;
+                m_waitEndsAt = now;
+                m_answerTimer->start(0);
+            }
+        }
     }
-    // Nothing in flight: unsolicited bytes, or answers owed to earlier sends.
-    return takeUnawaited();
+    startBurstTimer(m_timeouts.quietMs);
 }
 
-// Nothing is awaited: stray bytes are dropped, whole packets settle what
-// their sends owed.
-bool MeasurementLink::takeUnawaited()
+void MeasurementLink::startBurstTimer(qint64 ms)
 {
-    return takeBetweenReplies(false);
+    m_burstEndsAt = m_clock() + ms;
+    m_burstTimer->start(int(ms));
 }
 
-// Only a packet may come: a reply byte out of its place (such as the
-// acknowledgement of an earlier send that came late) says nothing and is
-// dropped alone; any other byte puts its burst in doubt.
-bool MeasurementLink::takeBetweenReplies(bool answerAwaited)
+void MeasurementLink::endBurst()
 {
-    const char c = m_rxBuffer.at(0);
-    if (c == StartPacket)
-        return takePacket(answerAwaited);
-    if (isAck(c) || isNak(c)) {
-        dropInput(1);
-        return true;
-    }
-    return doubt(answerAwaited ? "before an answer" : "while nothing was awaited");
-}
-
-// What is left once an answer has completed its command: whole packets are
-// accounted for, a packet still arriving is kept for its remaining bytes, and
-// every other byte is dropped.
-void MeasurementLink::settleInput()
-{
-    while (!m_rxBuffer.isEmpty() && takeUnawaited()) { }
-}
-
-// Before each send nothing is left but the start of a packet still arriving,
-// whose rest must not be read as the reply to this send. It is kept over one
-// send only (see the class comment).
-void MeasurementLink::settleBeforeSend()
-{
-    settleInput();
-    if (m_rxBuffer.isEmpty())
-        return;
-    if (m_keptOverSend > 0) {
-        qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << m_rxBuffer.size()
-                               << "bytes of a packet whose rest did not come";
-        markBrokenAnswer(m_rxBuffer);
-        clearInput();
+    // Bytes that reached the driver while the program was busy belong to the
+    // burst: the line was not quiet for them.
+    m_owner.readPendingInput();
+    const qint64 quietFor = m_clock() - m_lastByteAt;
+    if ((!m_burst.isEmpty() || m_discarding) && quietFor < m_timeouts.quietMs) {
+        startBurstTimer(m_timeouts.quietMs - quietFor);
         return;
     }
-    m_keptOverSend = m_rxBuffer.size();
+    m_burstEndsAt = -1;
+    m_burstTimer->stop();
+    m_discarding = false;
+    const QByteArray burst = std::exchange(m_burst, QByteArray());
+    const QVector<SendMark> marks = std::exchange(m_burstMarks, QVector<SendMark>());
+    const unsigned firstSend = m_burstFirstSend;
+    const unsigned deferred = std::exchange(m_deferredTimeout, 0u);
+    m_resendAtBurstEnd = 0;
+    if (!burst.isEmpty())
+        readBurst(burst, firstSend, marks);
+    // The burst did not end the wait that ran out meanwhile, or held an
+    // answer to an earlier request that may have been this one's.
+    const unsigned resendFor = std::exchange(m_resendAtBurstEnd, 0u);
+    if (m_state != Controller::CommsFailed
+        && ((deferred != 0 && deferred == m_wait) || (resendFor != 0 && resendFor == m_wait)))
+        resend();
 }
 
-void MeasurementLink::dropInput(int count)
+namespace {
+
+// The last send made before the byte at `at` of a burst arrived.
+template<typename Marks>
+unsigned sendBefore(int at, unsigned firstSend, const Marks &marks)
 {
-    if (count <= 0)
+    unsigned send = firstSend;
+    for (const auto &mark : marks) {
+        if (mark.at <= at)
+            send = mark.send;
+    }
+    return send;
+}
+
+} // namespace
+
+void MeasurementLink::readBurst(const QByteArray &burst, unsigned firstSend, const QVector<SendMark> &marks)
+{
+    QVector<Item> items;
+    if (!frame(burst, &items)) {
+        doubt(burst, firstSend, marks);
         return;
-    m_rxBuffer.remove(0, count);
-    m_keptOverSend = 0;
-    if (m_burstStart >= 0) {
-        m_burstStart -= count;
-        if (m_burstStart <= 0)
-            m_burstStart = -1;
+    }
+    for (const Item &item : items) {
+        const unsigned sentBefore = sendBefore(item.at, firstSend, marks);
+        // A reply answers the latest send made before it arrived; a send made
+        // since (on a refusal, or the next command once this one completed)
+        // came after it.
+        const bool ownSend = sentBefore == m_sends;
+        if (item.bytes.size() == 1)
+            takeReply(item.bytes.at(0), ownSend);
+        else
+            takePacket(item.bytes, sentBefore, ownSend);
     }
 }
 
-void MeasurementLink::clearInput()
+// Where a whole packet starting at `from` may end (the index of its last
+// byte), shortest first, into ends; how many there are. A version answer may
+// end at any "]" where its checksum holds; every other answer where its id
+// says.
+int MeasurementLink::packetEnds(const QByteArray &burst, int from, int *ends)
 {
-    m_rxBuffer.clear();
-    m_keptOverSend = 0;
-    m_burstStart = -1;
-}
-
-// The bytes at the front of the receive buffer cannot be placed in the
-// framing: none of them, nor any other byte of their burst, is read for what
-// it says. When a later burst is in the buffer, the line was quiet in between:
-// only the doubtful burst is dropped, and the next is read from its start.
-// Otherwise every byte is dropped until the line has been quiet.
-bool MeasurementLink::doubt(const char *what)
-{
-    const int burst = m_burstStart > 0 ? m_burstStart : m_rxBuffer.size();
-    qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << burst << "bytes" << what
-                           << "with the rest of their burst" << m_rxBuffer.left(qMin(burst, 32)).toHex();
-    markBrokenAnswer(m_rxBuffer.left(burst));
-    if (m_burstStart > 0) {
-        dropInput(burst);
-        return true;
+    const int n = burst.size();
+    if (from + 1 >= n || burst.at(from) != StartPacket || !isAnswerId(burst.at(from + 1)))
+        return 0;
+    const int size = packetSize(burst.at(from + 1));
+    if (size != VersionPacketSize218Plus) {
+        const int end = from + size - 1;
+        if (end < n && burst.at(end) == EndPacket && checksum(burst.mid(from, size)) == 0) {
+            ends[0] = end;
+            return 1;
+        }
+        return 0;
     }
-    clearInput();
-    m_inDoubt = true;
-    return false;
+    int count = 0;
+    char x = 0;
+    for (int j = from; j < n && j < from + MaxVersionPacketSize; ++j) {
+        x ^= burst.at(j);
+        if (burst.at(j) == EndPacket && x == 0 && j - from + 1 >= MinTextVersionPacketSize)
+            ends[count++] = j;
+    }
+    return count;
 }
 
-// A broken answer came in the place of its send's answer: bytes about to be
-// dropped mark that send answered when they look like an answer. Left owed
-// as any other, it would take the answer of a later send, and every answer
-// after it would be counted one send late.
-void MeasurementLink::markBrokenAnswer(const QByteArray &bytes)
+// Splits a burst into reply bytes and whole packets; false when some byte of
+// it cannot be placed so. Where a version answer could end at more than one
+// "]", it ends at the first that leaves the rest of the burst whole.
+bool MeasurementLink::frame(const QByteArray &burst, QVector<Item> *items)
 {
-    if (bytes.isEmpty())
+    const int n = burst.size();
+    // whole[i]: the bytes from i on frame.
+    QVector<bool> whole(n + 1, false);
+    whole[n] = true;
+    int ends[MaxVersionPacketSize];
+    for (int i = n - 1; i >= 0; --i) {
+        const char c = burst.at(i);
+        if (isAck(c) || isNak(c)) {
+            whole[i] = whole.at(i + 1);
+            continue;
+        }
+        const int count = packetEnds(burst, i, ends);
+        for (int k = 0; k < count && !whole.at(i); ++k)
+            whole[i] = whole.at(ends[k] + 1);
+    }
+    if (!whole.at(0))
+        return false;
+    for (int i = 0; i < n;) {
+        const char c = burst.at(i);
+        if (isAck(c) || isNak(c)) {
+            items->append({ i, burst.mid(i, 1) });
+            ++i;
+            continue;
+        }
+        const int count = packetEnds(burst, i, ends);
+        int k = 0;
+        while (!whole.at(ends[k] + 1))
+            ++k;
+        Q_ASSERT(k < count);
+        items->append({ i, burst.mid(i, ends[k] - i + 1) });
+        i = ends[k] + 1;
+    }
+    return true;
+}
+
+// A burst that does not frame: none of its bytes is read for what it says.
+// It may hold broken answers, which came in the place of their sends'
+// answers: left owed as any other, such a send would take the answer of a
+// later send, and every answer after it would be counted one send late.
+void MeasurementLink::doubt(const QByteArray &burst, unsigned firstSend, const QVector<SendMark> &marks)
+{
+    qCDebug(lcMeasurement) << "MeasurementBoardController: dropping a burst of" << burst.size()
+                           << "bytes that does not frame" << burst.left(32).toHex();
+    QByteArray ids;
+    QVector<unsigned> sentBefore;
+    auto holds = [&](char id, int at) {
+        if (!ids.contains(id)) {
+            ids.append(id);
+            sentBefore.append(sendBefore(at, firstSend, marks));
+        }
+    };
+    bool damagedId = false;
+    for (int i = 0; i + 1 < burst.size(); ++i) {
+        if (burst.at(i) != StartPacket)
+            continue;
+        if (isAnswerId(burst.at(i + 1)))
+            holds(burst.at(i + 1), i);
+        else
+            damagedId = true;
+    }
+    // An answer whose "[" was lost, garbled, or came after a byte too many.
+    if (burst.at(0) != StartPacket) {
+        if (isAnswerId(burst.at(0)))
+            holds(burst.at(0), 0);
+        else if (burst.size() > 1 && isAnswerId(burst.at(1)))
+            holds(burst.at(1), 0);
+    }
+    // A damaged id while the command in flight owes an answer: most likely
+    // that answer. Were it noise, and the answer still came, the answer
+    // would still settle its send: a send marked answered is passed over only
+    // for a later one.
+    if (ids.isEmpty() && (damagedId || burst.size() == 1 || burst.contains(StartPacket))
+        && latestSendOfCommandInFlight() >= 0)
+        holds(m_idInFlight, burst.size() - 1);
+    for (int i = 0; i < ids.size(); ++i)
+        markBrokenAnswer(ids.at(i), sentBefore.at(i));
+
+    // A framed answer of the kind awaited that does not check: the board is
+    // told, as it is of any answer it sent broken.
+    if (m_state != Controller::CommsWaitingForAnswer || !isAnswerId(m_idInFlight))
         return;
-    const int length = bytes.size();
-    const bool framed = bytes.at(0) == StartPacket;
-    char id = 0;
-    if (framed && length > 1)
-        id = bytes.at(1);
-    else if (!framed && length > 1) // an answer whose "[" was lost, or garbled
-        id = isAnswerId(bytes.at(0)) ? bytes.at(0) : bytes.at(1);
-    else if (!framed && m_state == Controller::CommsWaitingForAnswer)
-        id = bytes.at(0); // read in pieces; while the acknowledgement is
-                          // awaited, one byte is as likely that, garbled
-    int index = isAnswerId(id) ? oldestOwed(id, false) : -1;
-    // A damaged id, or a start cut after its "[", while the command in flight
-    // owes an answer: most likely that answer. Were it noise,
-    // and the answer still came, the answer would still settle its send: a
-    // send marked answered is passed over only for a later one.
-    if (index < 0 && framed && !isAnswerId(id) && latestSendOfCommandInFlight() >= 0)
-        index = oldestOwed(m_idInFlight, false);
+    for (int i = 0; i + 1 < burst.size(); ++i) {
+        if (burst.at(i) == StartPacket && burst.at(i + 1) == m_idInFlight && sendBefore(i, firstSend, marks) == m_sends
+            && isRefusable(burst, i)) {
+            qCWarning(lcMeasurement) << "MeasurementBoardController: refusing answer" << burst.mid(i, 32).toHex()
+                                     << "to command" << QByteArray(1, m_idInFlight);
+            send(QByteArray(1, Nak));
+            return;
+        }
+    }
+}
+
+// The packet starting at `at` closes with "]" where its id says (a version
+// answer: at any "]"), but does not check.
+bool MeasurementLink::isRefusable(const QByteArray &burst, int at) const
+{
+    const char id = burst.at(at + 1);
+    const int size = packetSize(id);
+    if (size != VersionPacketSize218Plus)
+        return at + size <= burst.size() && burst.at(at + size - 1) == EndPacket;
+    const int end = burst.indexOf(EndPacket, at + 2);
+    if (end < 0)
+        return false;
+    if (end - at + 1 < MinTextVersionPacketSize && checksum(burst.mid(at, end - at + 1)) == 0)
+        qCWarning(lcMeasurement) << "MeasurementBoardController: version answer of" << end - at + 1
+                                 << "bytes is shorter than its fields; refused";
+    return true;
+}
+
+void MeasurementLink::markBrokenAnswer(char id, unsigned sentBefore)
+{
+    const int index = oldestOwed(id, false, sentBefore);
     if (index < 0)
         return;
-    qCDebug(lcMeasurement) << "MeasurementBoardController: a broken answer" << QByteArray(1, m_owed.at(index).id)
+    qCDebug(lcMeasurement) << "MeasurementBoardController: a broken answer" << QByteArray(1, id)
                            << "came for the send it answered";
     m_owed[index].answeredBroken = true;
 }
 
-int MeasurementLink::oldestOwed(char id, bool answeredBroken) const
+// A reply byte where one is awaited from the send it came after; any other is
+// dropped alone.
+void MeasurementLink::takeReply(char c, bool ownSend)
 {
-    for (int i = 0; i < m_owed.size(); ++i) {
-        if (m_owed.at(i).id == id && m_owed.at(i).answeredBroken == answeredBroken)
-            return i;
+    if (!ownSend || !commandInFlight())
+        return;
+    if (m_state == Controller::CommsWaitingForAck) {
+        takeAcknowledgement(c);
+        return;
     }
-    return -1;
+    switch (m_idInFlight) {
+    case Stop_measurement_Id:
+    case Offtime_Packet_Id:
+    case Ontime_Packet_Id:
+    case Setload_Packet_Id:
+    case External_Setload_Packet_Id:
+        takeSecondReply(c);
+        break;
+    default:
+        // A late acknowledgement while an answer packet is awaited.
+        break;
+    }
 }
 
-// A reply byte is followed in its burst only by another reply or a packet:
-// before any other byte it may be a "[" garbled on the line, or a byte of a
-// packet whose "[" was lost.
-bool MeasurementLink::replyStandsAlone() const
+void MeasurementLink::takeAcknowledgement(char c)
 {
-    if (m_rxBuffer.size() < 2 || m_burstStart == 1)
-        return true;
-    const char next = m_rxBuffer.at(1);
-    return next == StartPacket || isAck(next) || isNak(next);
-}
-
-bool MeasurementLink::takeAcknowledgement()
-{
-    const char c = m_rxBuffer.at(0);
-    if (c == StartPacket)
-        return takePacket(false);
-    if ((!isAck(c) && !isNak(c)) || !replyStandsAlone())
-        return doubt("before an acknowledgement");
-    dropInput(1);
     const int latest = latestSendOfCommandInFlight();
     if (isAck(c)) {
         if (latest >= 0) {
@@ -538,110 +620,65 @@ bool MeasurementLink::takeAcknowledgement()
         }
         m_state = Controller::CommsWaitingForAnswer;
         startWait(m_timeouts.answerMs);
-        return true;
+        return;
     }
     // Refused: the board will not answer that send.
     if (latest >= 0)
         m_owed.removeAt(latest);
-    return survives([this] { resend(); });
+    resend();
 }
 
-// On-time, off-time and stop: the second "Y" is the whole answer; an "N" is
-// dropped (the time-out resends the command).
-bool MeasurementLink::takeSecondAcknowledgement()
+// On-time, off-time and stop: the second "Y" is the whole answer, and an "N"
+// is dropped (the time-out resends the command). Set-load: "Y" confirms the
+// load, "N" refuses it and the command is resent at once.
+void MeasurementLink::takeSecondReply(char c)
 {
-    const char c = m_rxBuffer.at(0);
-    if (c == StartPacket)
-        return takePacket(false);
-    if ((!isAck(c) && !isNak(c)) || !replyStandsAlone())
-        return doubt("before a confirmation");
-    dropInput(1);
-    if (!isAck(c))
-        return true;
     const char id = m_idInFlight;
-    return survives([&] { m_owner.commandConfirmed(id); }) && survives([this] { complete(); });
-}
-
-bool MeasurementLink::takeLoadAcknowledgement()
-{
-    const char c = m_rxBuffer.at(0);
-    if (c == StartPacket)
-        return takePacket(false);
-    if ((!isAck(c) && !isNak(c)) || !replyStandsAlone())
-        return doubt("before a load confirmation");
-    dropInput(1);
-    if (isNak(c))
-        return survives([this] { resend(); });
-    const float load = floatAt(m_queue.first(), 2);
-    return survives([&] { m_owner.loadConfirmed(load); }) && survives([this] { m_owner.loadSettled(); })
+    const bool load = id == Setload_Packet_Id || id == External_Setload_Packet_Id;
+    if (isNak(c)) {
+        if (load)
+            resend();
+        return;
+    }
+    if (!load) {
+        survives([&] { m_owner.commandConfirmed(id); }) && survives([this] { complete(); });
+        return;
+    }
+    const float value = floatAt(m_queue.first(), 2);
+    survives([&] { m_owner.loadConfirmed(value); }) && survives([this] { m_owner.loadSettled(); })
         && survives([this] { complete(); });
 }
 
-bool MeasurementLink::takeAnswer()
+// A whole packet of a burst that framed. While an answer is awaited for the
+// command in flight, a packet is that answer, one owed to an earlier send, or
+// refused; otherwise it only settles what its send owed.
+void MeasurementLink::takePacket(const QByteArray &packet, unsigned sentBefore, bool ownSend)
 {
-    return takeBetweenReplies(true);
-}
-
-// The buffer starts with "[": the packet there is cut, checked and taken or
-// dropped whole. While an answer is awaited for the command in flight, a
-// packet is that answer, one owed to an earlier send, or refused; otherwise it
-// only settles what its send owed. False while its bytes are not all in, and
-// when the link was reset meanwhile.
-bool MeasurementLink::takePacket(bool answerAwaited)
-{
-    int end = -1;
-    switch (cutPacket(&end)) {
-    case Cut::NeedMore:
-        return false;
-    case Cut::BrokenWindow:
-        return doubt("of a broken packet");
-    case Cut::Packet:
-        break;
-    }
-    const QByteArray packet = m_rxBuffer.left(end + 1);
-    // Completed across a quiet line, but damaged: its own burst was cut, and
-    // the bytes after the quiet are no rest of it.
-    if (m_burstStart > 0 && m_burstStart <= end && !isWellFormed(packet, packet.at(1)))
-        return doubt("of a packet whose rest did not come");
-    dropInput(end + 1);
     const char id = packet.at(1);
-    if (!isWellFormed(packet, id)) {
-        // Framed, but damaged on the line: it still came in the place of its
-        // send's answer.
-        markBrokenAnswer(packet);
-        if (answerAwaited) {
-            qCWarning(lcMeasurement) << "MeasurementBoardController: refusing answer" << packet.toHex() << "to command"
-                                     << QByteArray(1, m_idInFlight);
-            send(QByteArray(1, Nak));
-        } else {
-            qCDebug(lcMeasurement) << "MeasurementBoardController: dropping broken answer" << packet.toHex();
-        }
-        // A version answer that checks nowhere was cut where it may not end:
-        // what follows it in its burst may be its own bytes.
-        if (id == Firmware_Version_Packet_Id && !m_rxBuffer.isEmpty())
-            return doubt("after a version answer that checks nowhere");
-        return true;
-    }
+    const bool answerAwaited = ownSend && m_state == Controller::CommsWaitingForAnswer && isAnswerId(m_idInFlight);
     const char *why = "";
-    switch (account(id, answerAwaited, &why)) {
+    switch (account(id, answerAwaited, sentBefore, &why)) {
     case Verdict::Use:
         send(QByteArray(1, Ack));
-        return survives([&] { m_owner.answerReceived(packet); }) && survives([this] { complete(); });
+        survives([&] { m_owner.answerReceived(packet); }) && survives([this] { complete(); });
+        return;
     case Verdict::CompleteUnused:
         send(QByteArray(1, Ack));
         qCDebug(lcMeasurement) << "MeasurementBoardController: answer" << QByteArray(1, id) << why;
-        return survives([this] { complete(); });
+        complete();
+        return;
     case Verdict::DropOwed:
         if (m_state != Controller::CommsFailed)
             send(QByteArray(1, Ack));
         qCDebug(lcMeasurement) << "MeasurementBoardController: dropping answer" << QByteArray(1, id) << why;
         // An answer of the awaited kind from before the phase change: when
         // the earlier send's own answer was lost, this was the answer to the
-        // request in flight. Nothing behind it to wait for: ask again now
-        // rather than lose the answer time-out of this phase.
-        if (answerAwaited && id == m_idInFlight && m_rxBuffer.isEmpty())
-            return survives([this] { resend(); });
-        return true;
+        // request in flight. Unless its burst holds that answer too, ask
+        // again once the burst is read rather than lose the answer time-out
+        // of this phase.
+        if (answerAwaited && id == m_idInFlight)
+            m_resendAtBurstEnd = m_wait;
+        return;
     case Verdict::DropUnowed:
         break;
     }
@@ -652,7 +689,6 @@ bool MeasurementLink::takePacket(bool answerAwaited)
     } else {
         qCDebug(lcMeasurement) << "MeasurementBoardController: dropping answer" << QByteArray(1, id) << why;
     }
-    return true;
 }
 
 // ---- Packets --------------------------------------------------------------------
@@ -690,92 +726,4 @@ int MeasurementLink::packetSize(char id)
     default:
         return StandardPacketSize;
     }
-}
-
-bool MeasurementLink::checkPacket(const QByteArray &packet, int expectedLength, char id)
-{
-    if (expectedLength != -1 && expectedLength != packet.size())
-        return false;
-    return packet.size() >= 2 && checksum(packet) == 0 && packet.at(1) == id;
-}
-
-// Length, checksum and closing "]" of a packet cut for this id.
-bool MeasurementLink::isWellFormed(const QByteArray &packet, char id) const
-{
-    bool valid = false;
-    if (id == Firmware_Version_Packet_Id) {
-        valid = checkPacket(packet, VersionPacketSize218Plus, id);
-        if (valid && packet.size() < MinTextVersionPacketSize) {
-            qCWarning(lcMeasurement) << "MeasurementBoardController: version answer of" << packet.size()
-                                     << "bytes is shorter than its fields; refused";
-            valid = false;
-        }
-    } else {
-        valid = checkPacket(packet, packetSize(id), id);
-    }
-    // Every cut packet ends in "]" except an over-long version answer.
-    return valid && packet.endsWith(EndPacket);
-}
-
-// The buffer starts with "[": where the packet there ends (*end, the index
-// of its last byte), or why it does not end yet. A window of the packet's
-// length whose last byte is not "]" is broken (*end is its last byte).
-MeasurementLink::Cut MeasurementLink::cutPacket(int *end) const
-{
-    if (m_rxBuffer.size() < 2)
-        return Cut::NeedMore;
-    const char id = m_rxBuffer.at(1);
-    if (!isAnswerId(id)) {
-        // No answer's id, so no length: an answer whose id was damaged, or a
-        // "[" that starts nothing. Where it ends cannot be known.
-        *end = 1;
-        return Cut::BrokenWindow;
-    }
-    const int size = packetSize(id);
-    if (size == VersionPacketSize218Plus) {
-        *end = versionPacketEnd(m_burstStart > 0);
-        if (*end == -1)
-            return Cut::NeedMore;
-        if (*end < 0) {
-            *end = m_burstStart - 1;
-            return Cut::BrokenWindow;
-        }
-        return Cut::Packet;
-    }
-    if (m_rxBuffer.size() < size)
-        return Cut::NeedMore;
-    *end = size - 1;
-    return m_rxBuffer.at(*end) == EndPacket ? Cut::Packet : Cut::BrokenWindow;
-}
-
-// Where the version answer at the start of the receive buffer ends: -1 while
-// it cannot be decided yet. The answer ends at its first "]", except that its
-// float, its serial numbers and its checksum may themselves hold the byte "]"
-// (0x5D): when the packet cut at the first "]" does not check, each later "]"
-// up to the length of the fixed 23-byte form is tried in turn and the first
-// packet that checks is taken. That needs every byte up to that length (or the
-// answer time-out), whatever pieces the line delivers them in; when none
-// checks, the packet cut at the first "]" is the one refused; -2 when the line
-// went quiet inside those bytes: its burst ended before any cut checked, and
-// the answer is broken.
-int MeasurementLink::versionPacketEnd(bool burstEnded) const
-{
-    const char id = Firmware_Version_Packet_Id;
-    const int first = m_rxBuffer.indexOf(EndPacket);
-    if (first < 0) {
-        if (m_rxBuffer.size() < MaxVersionPacketSize)
-            return -1;
-        // Over-long: handed on whole so that it is refused.
-        return burstEnded ? -2 : MaxVersionPacketSize - 1;
-    }
-    if (checkPacket(m_rxBuffer.left(first + 1), VersionPacketSize218Plus, id))
-        return first;
-    for (int end = m_rxBuffer.indexOf(EndPacket, first + 1); end >= 0 && end < VersionPacketSizeOstVarne;
-         end = m_rxBuffer.indexOf(EndPacket, end + 1)) {
-        if (checkPacket(m_rxBuffer.left(end + 1), VersionPacketSize218Plus, id))
-            return end;
-    }
-    if (first < VersionPacketSizeOstVarne - 1 && m_rxBuffer.size() < VersionPacketSizeOstVarne)
-        return -1;
-    return burstEnded ? -2 : first;
 }

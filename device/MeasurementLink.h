@@ -275,6 +275,9 @@ private:
     // burst being collected is read acts only while its wait still runs.
     unsigned m_wait = 0;
     unsigned m_deferredTimeout = 0;
+    // An answer read in the burst may have been the one awaited: the command
+    // is resent once the burst is read, if this wait still runs then.
+    unsigned m_resendAtBurstEnd = 0;
     Clock m_clock;
     qint64 m_lastByteAt = 0;
     qint64 m_waitEndsAt = -1;
