@@ -335,6 +335,7 @@ void LinkCase::plan()
                                 External_Setload_Packet_Id };
     const int count = m_random.between(4, 12);
     qint64 at = m_random.between(0, 20);
+    qint64 queuedAt = 0;
     for (int i = 0; i < count; ++i) {
         // Queued behind a busy link, or against its waits, or on an idle one.
         switch (m_random.below(5)) {
@@ -367,7 +368,9 @@ void LinkCase::plan()
         command.faultDue = single() && m_fault != Fault::None && m_random.chance(60);
         command.ackFaultDue = command.answerFaultDue = m_fault == Fault::AckAndAnswer && m_random.chance(60);
         m_commands.append(command);
-        m_program.append({ at * 1000 + m_random.below(1000), command.id });
+        // Commands queued in the same ms keep their order.
+        queuedAt = qMax(queuedAt, at * 1000 + m_random.below(1000));
+        m_program.append({ queuedAt, command.id });
     }
     std::stable_sort(m_program.begin(), m_program.end(),
                      [](const ProgramStep &a, const ProgramStep &b) { return a.us < b.us; });
@@ -472,8 +475,9 @@ void LinkCase::boardReceives(int send)
     }
     const qint64 secondAt = ackEnd + delay;
     // Noise between the acknowledgement and the second reply when there is
-    // room for a burst of its own, else after the second reply, where it
-    // reaches the command after.
+    // room for a burst of its own, else right after the second reply, where
+    // it reaches the command after (and holds up the board's next write for
+    // no longer than a board's own reply would).
     Fault noise = Fault::None;
     if (m_fault != Fault::Any || m_random.chance(30))
         noise = faultFor(c, 'B');
@@ -490,7 +494,7 @@ void LinkCase::boardReceives(int send)
     if (answerNearTimeOut && secondEnd >= answerTimeOut - 1000)
         m_commands[c].touching++;
     if (noise != Fault::None && !inGap)
-        scheduleNoise(m_lineFreeAt, m_lineFreeAt + apart + m_random.between(0, 400000), c, lone);
+        scheduleNoise(m_lineFreeAt, m_lineFreeAt + apart + m_random.between(0, 20000), c, lone);
 }
 
 // Whether the fault of this row hits here: kind 'C' is the command reaching
