@@ -257,7 +257,7 @@ private:
     char faultByte();
     void boardReceives(int send);
     qint64 scheduleReply(qint64 at, int send, char kind, const QByteArray &bytes, int command, bool allowFault,
-                         bool acknowledgement);
+                         bool acknowledgement, bool late = false);
     qint64 scheduleBurst(qint64 at, const QVector<LineByte> &bytes, int faultOf);
     void scheduleNoise(qint64 from, qint64 to, int command, bool lone);
     void addReadMoment(qint64 us);
@@ -434,22 +434,22 @@ void LinkCase::boardReceives(int send)
         scheduleReply(arrival + m_random.below(1500), send, 'N', "N", c, false, true);
         return;
     }
-    // Near its time-out, the acknowledgement reaches the link before or
-    // after it: only one after it may cost a resend.
-    qint64 ackAt = arrival + m_random.below(1500);
+    // Near its time-out, the acknowledgement or the second reply reaches
+    // the link before or after it: only one after it may cost a resend, and
+    // that one counts as a fault.
+    const Fault timing = faultFor(c, 'T');
+    const bool ackNearTimeOut = timing == Fault::AtTimeOut && m_random.chance(50);
+    const bool answerNearTimeOut = timing == Fault::AtTimeOut && !ackNearTimeOut;
+    qint64 ackAt = qMax(arrival + m_random.below(1500), m_lineFreeAt);
     const qint64 ackTimeOut = (m_sends.at(send).ms + m_timeouts.acknowledgementMs) * 1000;
-    const bool ackNearTimeOut = m_fault == Fault::AtTimeOut && m_random.chance(40);
     if (ackNearTimeOut)
         ackAt = qMax(ackAt, ackTimeOut + m_random.between(-3000, 3000));
-    const qint64 ackEnd = scheduleReply(ackAt, send, 'Y', "Y", c, true, true);
-    if (ackNearTimeOut && ackEnd >= ackTimeOut - 1000)
-        m_commands[c].touching++;
+    const qint64 ackEnd = scheduleReply(ackAt, send, 'Y', "Y", c, true, true, ackAt + ByteUs >= ackTimeOut - 1000);
     qint64 delay = 0;
     const bool late = !isYCommand(command.id) && faultFor(c, 'L') == Fault::LateAnswer;
     // The answer wait starts when the link has read the acknowledgement: a
     // quiet time after its last byte.
     const qint64 answerTimeOut = (ackEnd / 1000 + m_timeouts.quietMs + m_timeouts.answerMs) * 1000;
-    const bool answerNearTimeOut = m_fault == Fault::AtTimeOut && m_random.chance(40);
     if (answerNearTimeOut) {
         delay = qMax<qint64>(1000, answerTimeOut + m_random.between(-3000, 3000) - ackEnd);
     } else if (isYCommand(command.id)) {
@@ -463,7 +463,6 @@ void LinkCase::boardReceives(int send)
     } else if (late) {
         // Straddling the answer time-out, or after it, but within the
         // silence after which the link gives an owed answer up as lost.
-        m_commands[c].touching++;
         const int latest = m_timeouts.owedAnswerMs - m_timeouts.answerMs - 100;
         delay = qint64(m_timeouts.answerMs) * 1000
             + (m_random.chance(50) ? m_random.between(-2000, 2000) : m_random.between(3000, latest * 1000));
@@ -474,6 +473,9 @@ void LinkCase::boardReceives(int send)
                           : m_random.between(m_timeouts.answerMs - 160, m_timeouts.answerMs - 110) * 1000;
     }
     const qint64 secondAt = ackEnd + delay;
+    const QByteArray second = isYCommand(command.id) ? QByteArray("Y") : packetFor(command.id);
+    const bool secondLate
+        = late || (answerNearTimeOut && qMax(secondAt, m_lineFreeAt) + second.size() * ByteUs >= answerTimeOut - 1000);
     // Noise between the acknowledgement and the second reply when there is
     // room for a burst of its own, else right after the second reply, where
     // it reaches the command after (and holds up the board's next write for
@@ -486,21 +488,16 @@ void LinkCase::boardReceives(int send)
     const bool inGap = m_random.chance(50) && secondAt - m_lineFreeAt >= apart;
     if (noise != Fault::None && inGap)
         scheduleNoise(m_lineFreeAt, secondAt, c, lone);
-    qint64 secondEnd = 0;
-    if (isYCommand(command.id))
-        secondEnd = scheduleReply(secondAt, send, 'Y', "Y", c, true, false);
-    else
-        secondEnd = scheduleReply(secondAt, send, '[', packetFor(command.id), c, !late || !single(), false);
-    if (answerNearTimeOut && secondEnd >= answerTimeOut - 1000)
-        m_commands[c].touching++;
+    scheduleReply(secondAt, send, isYCommand(command.id) ? 'Y' : '[', second, c, !late || !single(), false,
+                  secondLate);
     if (noise != Fault::None && !inGap)
         scheduleNoise(m_lineFreeAt, m_lineFreeAt + apart + m_random.between(0, 20000), c, lone);
 }
 
 // Whether the fault of this row hits here: kind 'C' is the command reaching
 // the board, 'a' an acknowledgement, 'Y'/'N' another lone reply byte, '[' a
-// packet, 'L' the answer's timing, 'B' a burst of its own before the second
-// reply.
+// packet, 'L' the answer's timing, 'T' the timing of a reply against its
+// time-out, 'B' a burst of its own before the second reply.
 Fault LinkCase::faultFor(int command, char replyKind)
 {
     const bool acknowledgement = replyKind == 'a';
@@ -532,7 +529,10 @@ Fault LinkCase::faultFor(int command, char replyKind)
         }
         return Fault::None;
     } else if (fault == Fault::AtTimeOut) {
-        return Fault::None;
+        if (replyKind != 'T' || !m_commands.at(command).faultDue)
+            return Fault::None;
+        m_commands[command].faultDue = false;
+        return fault;
     } else if (!m_commands.at(command).faultDue || !m_random.chance(50)) {
         return Fault::None;
     }
@@ -573,8 +573,10 @@ Fault LinkCase::faultFor(int command, char replyKind)
 
 // A reply as the line delivers it, with this row's fault if it hits here; the
 // time its last byte reaches the driver.
+// A reply that comes late is a fault as one the line damaged is: it reaches
+// every command the link is on while it is read.
 qint64 LinkCase::scheduleReply(qint64 at, int send, char kind, const QByteArray &bytes, int command, bool allowFault,
-                               bool acknowledgement)
+                               bool acknowledgement, bool late)
 {
     const int index = m_replies.size();
     m_replies.append({ send, kind, bytes, bytes, true, 0, 0 });
@@ -647,11 +649,13 @@ qint64 LinkCase::scheduleReply(qint64 at, int send, char kind, const QByteArray 
     reply.onLineBytes = onLine;
     // A byte added next to its own copy leaves the reply as it was: "]"
     // before the closing "]" is the same line as "]" after it.
-    if (fault != Fault::None) {
+    if (fault != Fault::None)
         reply.intact = packet ? onLine.contains(bytes) : reply.onLine == bytes.size();
+    if (fault != Fault::None || late)
         m_commands[command].touching++;
-    }
-    const qint64 end = scheduleBurst(at, line, fault != Fault::None ? command : -1);
+    if (late)
+        what = what.isEmpty() ? QStringLiteral("late") : what + QStringLiteral(", late");
+    const qint64 end = scheduleBurst(at, line, fault != Fault::None || late ? command : -1);
     record(end, [&] {
         return QStringLiteral("board writes: %1 for send #%2 (%3)%4")
             .arg(kind == '[' ? QStringLiteral("answer") : QString(QLatin1Char(kind)))
