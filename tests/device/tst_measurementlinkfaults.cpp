@@ -488,8 +488,7 @@ void LinkCase::boardReceives(int send)
     const bool inGap = m_random.chance(50) && secondAt - m_lineFreeAt >= apart;
     if (noise != Fault::None && inGap)
         scheduleNoise(m_lineFreeAt, secondAt, c, lone);
-    scheduleReply(secondAt, send, isYCommand(command.id) ? 'Y' : '[', second, c, !late || !single(), false,
-                  secondLate);
+    scheduleReply(secondAt, send, isYCommand(command.id) ? 'Y' : '[', second, c, !late || !single(), false, secondLate);
     if (noise != Fault::None && !inGap)
         scheduleNoise(m_lineFreeAt, m_lineFreeAt + apart + m_random.between(0, 20000), c, lone);
 }
@@ -719,10 +718,12 @@ qint64 LinkCase::scheduleBurst(qint64 at, const QVector<LineByte> &bytes, int fa
         m_line.append(placed);
     }
     m_lineFreeAt = t;
-    const int cuts = m_random.below(4);
+    // Whole (three in eight), byte by byte (one in eight), or cut after a
+    // byte at random, now and then.
+    const int cuts = m_random.below(8);
     for (int i = first; i < m_line.size(); ++i) {
         const bool last = i == m_line.size() - 1;
-        if (!last && (cuts == 0 || (cuts == 2 && !m_random.chance(20)) || (cuts == 3 && !m_random.chance(70))))
+        if (!last && (cuts < 3 || (cuts > 3 && !m_random.chance(cuts == 4 ? 50 : 15))))
             continue;
         const qint64 latency = m_random.chance(90) ? m_random.below(int(ByteUs)) : m_random.between(0, 10000);
         addReadMoment(m_line.at(i).us + latency);
