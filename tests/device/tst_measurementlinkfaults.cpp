@@ -200,6 +200,7 @@ private:
         bool intact = true;     // every byte on the line, unaltered and together
         int onLine = 0;
         int arrived = 0;
+        int firstLine = -1; // where its first byte on the line is in m_line
     };
     // A reply the program has read whole: what may stand behind a reply the
     // link takes, each one behind one only.
@@ -578,7 +579,7 @@ qint64 LinkCase::scheduleReply(qint64 at, int send, char kind, const QByteArray 
                                bool acknowledgement, bool late)
 {
     const int index = m_replies.size();
-    m_replies.append({ send, kind, bytes, bytes, true, 0, 0 });
+    m_replies.append({ send, kind, bytes, bytes, true, 0, 0, -1 });
     QVector<LineByte> line;
     for (char b : bytes) {
         LineByte own;
@@ -715,6 +716,8 @@ qint64 LinkCase::scheduleBurst(qint64 at, const QVector<LineByte> &bytes, int fa
         placed.us = t;
         placed.burst = burst;
         placed.faultOf = faultOf;
+        if (b.reply >= 0 && m_replies.at(b.reply).firstLine < 0)
+            m_replies[b.reply].firstLine = m_line.size();
         m_line.append(placed);
     }
     m_lineFreeAt = t;
@@ -889,8 +892,8 @@ void LinkCase::claim(char kind, int command, const QString &what)
          QStringLiteral("%1 of command %2 '%3' at %4 ms").arg(what).arg(command).arg(QLatin1Char(c.id)).arg(ms(m_us)));
 }
 
-// A used answer must be one the board sent whole for this command, or one
-// that reads the same now: a status, or a reading of this phase. No 8-bit
+// A used answer must be one the board sent for this command, read whole, or
+// one that reads the same now: a status, or a reading of this phase. No 8-bit
 // checksum can see a version answer whose damage left a start that checks
 // (a shorter cut, or a 0x00 added or lost): it stands for the fault that hit
 // its command.
@@ -905,7 +908,9 @@ void LinkCase::checkAnswer(const QByteArray &packet)
         const Send &s = m_sends.at(r.send);
         if (s.command != c && isReading(id) && s.phase != m_phase)
             continue;
-        genuine = genuine || (r.intact && r.bytes == packet)
+        // The board's own bytes, even where one fault made up for another
+        // (a "[" added after the acknowledgement, the answer's own lost).
+        genuine = genuine || r.bytes == packet
             || (id == Firmware_Version_Packet_Id && !r.intact && r.onLineBytes.startsWith(packet));
     }
     if (!genuine)
@@ -946,7 +951,18 @@ void LinkCase::readDriver(const QString &why)
         if (b.reply < 0)
             continue;
         Reply &r = m_replies[b.reply];
-        if (++r.arrived != r.onLine || !r.intact)
+        if (++r.arrived != r.onLine)
+            continue;
+        // A packet is whole also where one fault made up for another: a "["
+        // added to the acknowledgement before it, its own "[" lost.
+        bool whole = r.intact;
+        if (!whole && r.kind == '[') {
+            QByteArray around;
+            for (int j = qMax(0, r.firstLine - 2); j <= i; ++j)
+                around.append(m_line.at(j).byte);
+            whole = around.contains(r.bytes);
+        }
+        if (!whole)
             continue;
         m_credits.append({ r.kind, r.kind == '[' ? r.bytes.at(1) : char(0), m_seq, false,
                            QStringLiteral("the board's %1 for send #%2, read at %3 ms")
