@@ -445,7 +445,8 @@ void LinkCase::boardReceives(int send)
     const qint64 ackTimeOut = (m_sends.at(send).ms + m_timeouts.acknowledgementMs) * 1000;
     if (ackNearTimeOut)
         ackAt = qMax(ackAt, ackTimeOut + m_random.between(-3000, 3000));
-    const qint64 ackEnd = scheduleReply(ackAt, send, 'Y', "Y", c, true, true, ackAt + ByteUs >= ackTimeOut - 1000);
+    const qint64 ackEnd
+        = scheduleReply(ackAt, send, 'Y', "Y", c, true, true, ackNearTimeOut && ackAt + ByteUs >= ackTimeOut - 1000);
     qint64 delay = 0;
     const bool late = !isYCommand(command.id) && faultFor(c, 'L') == Fault::LateAnswer;
     // The answer wait starts when the link has read the acknowledgement: a
