@@ -512,14 +512,9 @@ void MeasurementLink::doubt(const QByteArray &burst, unsigned firstSend, const Q
             sentBefore.append(sendBefore(at, firstSend, marks));
         }
     };
-    bool damagedId = false;
     for (int i = 0; i + 1 < burst.size(); ++i) {
-        if (burst.at(i) != StartPacket)
-            continue;
-        if (isAnswerId(burst.at(i + 1)))
+        if (burst.at(i) == StartPacket && isAnswerId(burst.at(i + 1)))
             holds(burst.at(i + 1), i);
-        else
-            damagedId = true;
     }
     // An answer whose "[" was lost, garbled, or came after a byte too many.
     if (burst.at(0) != StartPacket) {
@@ -528,12 +523,11 @@ void MeasurementLink::doubt(const QByteArray &burst, unsigned firstSend, const Q
         else if (burst.size() > 1 && isAnswerId(burst.at(1)))
             holds(burst.at(1), 0);
     }
-    // A damaged id while the command in flight owes an answer: most likely
-    // that answer. Were it noise, and the answer still came, the answer
-    // would still settle its send: a send marked answered is passed over only
-    // for a later one.
-    if (ids.isEmpty() && (damagedId || burst.size() == 1 || burst.contains(StartPacket))
-        && latestSendOfCommandInFlight() >= 0)
+    // A packet start with a damaged id, or cut after its "[", while the
+    // command in flight owes an answer: most likely that answer. Were it
+    // noise, and the answer still came, the answer would still settle its
+    // send: a send marked answered is passed over only for a later one.
+    if (ids.isEmpty() && burst.contains(StartPacket) && latestSendOfCommandInFlight() >= 0)
         holds(m_idInFlight, burst.size() - 1);
     for (int i = 0; i < ids.size(); ++i)
         markBrokenAnswer(ids.at(i), sentBefore.at(i));
