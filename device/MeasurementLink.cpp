@@ -130,7 +130,21 @@ void MeasurementLink::sendHead()
     m_retryCount = 0;
     m_state = Controller::CommsWaitingForAck;
     transmit(command);
-    startWait(m_timeouts.acknowledgementMs);
+    startWait(acknowledgementWait());
+}
+
+// The board takes one command at a time: while it may still be measuring for
+// an earlier send whose answer has not come, the acknowledgement of this one
+// waits behind that answer.
+int MeasurementLink::acknowledgementWait() const
+{
+    const int latest = latestSendOfCommandInFlight();
+    for (int i = 0; i < m_owed.size(); ++i) {
+        const OwedAnswer &owed = m_owed.at(i);
+        if (i != latest && ((owed.acknowledged && !owed.answeredBroken) || owed.refused))
+            return m_timeouts.acknowledgementMs + m_timeouts.answerMs;
+    }
+    return m_timeouts.acknowledgementMs;
 }
 
 void MeasurementLink::retry()
@@ -161,7 +175,7 @@ void MeasurementLink::resend()
     m_state = Controller::CommsWaitingForAck;
     if (!m_queue.isEmpty())
         transmit(m_queue.first());
-    startWait(m_timeouts.acknowledgementMs);
+    startWait(acknowledgementWait());
 }
 
 void MeasurementLink::startWait(int ms)
@@ -606,8 +620,10 @@ void MeasurementLink::takeAcknowledgement(char c)
     // Refused: the board will not answer that send, unless the "N" was its
     // "Y" garbled on the line. It stays owed as a send whose answer may come
     // broken, until a later send of the command is acknowledged.
-    if (latest >= 0)
+    if (latest >= 0) {
         m_owed[latest].answeredBroken = true;
+        m_owed[latest].refused = true;
+    }
     resend();
 }
 

@@ -198,6 +198,7 @@ private:
         qint64 sentAt = 0;    // ms on m_clock
         bool acknowledged = false;
         bool answeredBroken = false; // a broken answer came in its place
+        bool refused = false;        // an "N" came in the place of its "Y"
     };
     // What an answer packet that arrived is taken for.
     enum class Verdict {
@@ -232,6 +233,7 @@ private:
     bool isRefusable(const QByteArray &burst, int at) const;
     int oldestOwed(char id, bool answeredBroken, unsigned sentBefore) const;
     void complete();
+    int acknowledgementWait() const;
     void startWait(int ms);
     void stopWait();
     void resend();
