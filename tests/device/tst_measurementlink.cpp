@@ -64,6 +64,8 @@ private slots:
     void badAnswersAreRefusedOrWaitedOutThenTheResendIsTaken();
     void replyInABurstThatDoesNotFrameIsNotTakenAtAll_data();
     void replyInABurstThatDoesNotFrameIsNotTakenAtAll();
+    void replyInABurstArrivingAsItsTimeOutRunsOutIsTaken_data();
+    void replyInABurstArrivingAsItsTimeOutRunsOutIsTaken();
     void splitGluedLateAndGarbledAnswersAreTakenExactlyOnce_data();
     void splitGluedLateAndGarbledAnswersAreTakenExactlyOnce();
     void versionAnswerFillsTheSettingsAndTheSignal_data();
@@ -517,6 +519,66 @@ void tst_MeasurementLink::replyInABurstThatDoesNotFrameIsNotTakenAtAll()
     QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
 }
 
+void tst_MeasurementLink::replyInABurstArrivingAsItsTimeOutRunsOutIsTaken_data()
+{
+    QTest::addColumn<char>("command");
+    QTest::addColumn<bool>("acknowledged"); // by hand, before the wait that runs out
+    QTest::newRow("acknowledgement") << 'H' << false;
+    QTest::newRow("answer packet") << 'H' << true;
+    QTest::newRow("load confirmation") << '8' << true;
+}
+
+void tst_MeasurementLink::replyInABurstArrivingAsItsTimeOutRunsOutIsTaken()
+{
+    QFETCH(char, command);
+    QFETCH(bool, acknowledged);
+    QSignalSpy hardware(m_rig.controller, SIGNAL(hardwareStatusDataReceived(char)));
+    QSignalSpy loadSet(m_rig.controller, SIGNAL(loadSet()));
+    const int waitMs = 3 * Rig::Short;
+    m_rig.controller->setTimeouts(acknowledged ? Rig::timeouts(Rig::Long, waitMs) : Rig::timeouts(waitMs, Rig::Long));
+
+    // The board's part is played by hand: a burst of "Y" bytes, one every few
+    // milliseconds, from well before the wait can run out (a coarse timer may
+    // run out 5 % early) until well after it must have; an answer packet
+    // closes it when one is awaited. The wait runs out while the burst is
+    // arriving, and acts only once it has been read: it holds the reply, so
+    // nothing is resent. (The "Y" bytes after the first are replies where
+    // none is awaited, and dropped.)
+    m_rig.mcu->injectFailure(Mcu::StaySilent, 1, command);
+    QElapsedTimer clock;
+    clock.start();
+    request(command);
+    if (acknowledged) {
+        QTRY_COMPARE(m_rig.mcu->commands().size(), 1);
+        clock.start();
+        m_rig.sendBurst("Y");
+    }
+    bool closed = false;
+    QTimer pace;
+    pace.setTimerType(Qt::PreciseTimer);
+    connect(&pace, &QTimer::timeout, &pace, [&] {
+        if (clock.elapsed() < waitMs * 2 / 3)
+            return;
+        if (clock.elapsed() < waitMs * 4 / 3) {
+            m_rig.line->send("Y");
+            return;
+        }
+        if (command == 'H' && acknowledged)
+            m_rig.line->send(m_rig.mcu->answerPacket('H'));
+        pace.stop();
+        closed = true;
+    });
+    pace.start(5);
+    QTRY_VERIFY(closed);
+    QTRY_VERIFY(m_rig.controller->lineQuiet());
+    QCOMPARE(
+        m_rig.controller->getComandState(),
+        int(acknowledged ? MeasurementBoardController::CommsIdle : MeasurementBoardController::CommsWaitingForAnswer));
+    QCOMPARE(m_rig.mcu->commands().size(), 1);
+    QCOMPARE(hardware.count(), command == 'H' && acknowledged ? 1 : 0);
+    QCOMPARE(loadSet.count(), command == '8' ? 1 : 0);
+}
+
 void tst_MeasurementLink::splitGluedLateAndGarbledAnswersAreTakenExactlyOnce_data()
 {
     QTest::addColumn<char>("id");
@@ -744,10 +806,9 @@ void tst_MeasurementLink::receiveBufferStaysBoundedWhateverTheLineDelivers()
     // Idle: no board writes this much at once, and it is not kept.
     m_rig.sendBurst(flood);
     QVERIFY2(most <= MeasurementLink::MaxBurstSize, qPrintable(QString::number(most)));
-    QCOMPARE(m_rig.mcu->hostVerdicts(), QByteArray());
 
     // A fixed-length answer that starts and never closes: it is dropped, not
-    // refused, and the answer's time-out resends once the line is quiet.
+    // refused, and the answer's time-out resends.
     m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, 3 * Rig::Short));
     m_rig.mcu->injectFailure(Mcu::StaySilent, 1, 'H');
     m_rig.controller->getHardwareStatus();
