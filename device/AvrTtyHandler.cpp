@@ -35,6 +35,9 @@ void AvrTtyHandler::connectControllers(MeasurementBoardController *measurement,
     // passThrough() can only cut the connections whose handles it holds.
     disconnect(m_toMeasurementController);
     disconnect(m_toRemController);
+    disconnect(m_fromMeasurementController);
+    m_fromMeasurementController
+        = connect(measurement, &MeasurementBoardController::pendingInputWanted, this, &AvrTtyHandler::AvrDataReceived);
     m_toMeasurementController = connect(this, &AvrTtyHandler::MeasurementAvrDataReceived, measurement,
                                         &MeasurementBoardController::AvrDataReceived);
     m_toRemController = connect(this, &AvrTtyHandler::ioAvrDataReceived, rem,
@@ -47,6 +50,7 @@ void AvrTtyHandler::passThrough()
     // signal or slot that a rename could leave behind.
     disconnect(m_toMeasurementController);
     disconnect(m_toRemController);
+    disconnect(m_fromMeasurementController);
     m_passingThrough = true;
 }
 

@@ -25,7 +25,9 @@ public:
 
     // The registry's wiring of the line to its two consumers: chunks credited
     // to the measurement microcontroller go to the measurement controller,
-    // those of the IO microcontroller to the REM dialer (direct connections).
+    // those of the IO microcontroller to the REM dialer (direct connections),
+    // and the measurement controller's pendingInputWanted() reads the port at
+    // once.
     // A later call replaces the pair connected before.
     void connectControllers(MeasurementBoardController *measurement, ReturnElectrodeMonitoringControllerImpl *rem);
     // The calibration pass-through: from now on neither controller receives a
@@ -52,5 +54,6 @@ private:
     int m_lastSelected = MeasurementAvr;
     QMetaObject::Connection m_toMeasurementController;
     QMetaObject::Connection m_toRemController;
+    QMetaObject::Connection m_fromMeasurementController;
     bool m_passingThrough = false;
 };

@@ -174,10 +174,7 @@ void MeasurementBoardController::sendToBoard(const QByteArray &bytes)
 
 void MeasurementBoardController::readPendingInput()
 {
-    // The line hands its bytes to whichever controller it credits them to,
-    // this one through AvrDataReceived().
-    if (AvrTtyHandler *tty = Backend::instance()->avrTty())
-        tty->AvrDataReceived();
+    emit pendingInputWanted();
 }
 
 void MeasurementBoardController::nextCommandDue()

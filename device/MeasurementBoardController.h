@@ -143,6 +143,10 @@ signals:
     void loadApplied(float load);
     void offTimerTimeout();
     void sendNextCommand();
+    // The link wants what the serial driver already holds for it, through
+    // AvrDataReceived(), before it decides that a burst has ended or sends
+    // a command: the line it is wired to reads it at once.
+    void pendingInputWanted();
 
 public slots:
     void AvrDataReceived(QByteArray data);

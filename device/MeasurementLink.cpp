@@ -286,8 +286,18 @@ int MeasurementLink::oldestOwed(char id, bool answeredBroken, unsigned sentBefor
 MeasurementLink::Verdict MeasurementLink::account(char id, bool answerAwaited, unsigned sentBefore, const char **why)
 {
     int index = oldestOwed(id, false, sentBefore);
-    if (index < 0)
-        index = oldestOwed(id, true, sentBefore);
+    // The board answers a send only after it has acknowledged it, and takes
+    // one command at a time: while the latest send of the command in flight
+    // waits for its acknowledgement, an answer is an earlier send's, also
+    // when that one's answer seemed broken or its "Y" was garbled into a
+    // refusal. Only when no earlier send is left was the acknowledgement lost.
+    const int latest = latestSendOfCommandInFlight();
+    const bool unacknowledged = index >= 0 && index == latest && m_state == Controller::CommsWaitingForAck;
+    if (index < 0 || unacknowledged) {
+        const int earlier = oldestOwed(id, true, sentBefore);
+        if (earlier >= 0 && (index < 0 || earlier < index))
+            index = earlier;
+    }
     if (index < 0) {
         *why = "that nothing owes";
         return Verdict::DropUnowed;
@@ -428,70 +438,47 @@ void MeasurementLink::readBurst(const QByteArray &burst, unsigned firstSend, con
     }
 }
 
-// Where a whole packet starting at `from` may end (the index of its last
-// byte), shortest first, into ends; how many there are. A version answer may
-// end at any "]" where its checksum holds; every other answer where its id
-// says.
-int MeasurementLink::packetEnds(const QByteArray &burst, int from, int *ends)
+// Where the whole packet starting at `from` ends (the index of its last
+// byte); -1 when no whole packet starts there. A version answer ends at its
+// first "]" where its checksum holds (the board's never checks before its own
+// end); every other answer where its id says.
+int MeasurementLink::packetEnd(const QByteArray &burst, int from)
 {
     const int n = burst.size();
     if (from + 1 >= n || burst.at(from) != StartPacket || !isAnswerId(burst.at(from + 1)))
-        return 0;
+        return -1;
     const int size = packetSize(burst.at(from + 1));
     if (size != VersionPacketSize218Plus) {
         const int end = from + size - 1;
-        if (end < n && burst.at(end) == EndPacket && checksum(burst.mid(from, size)) == 0) {
-            ends[0] = end;
-            return 1;
-        }
-        return 0;
+        if (end < n && burst.at(end) == EndPacket && checksum(burst.mid(from, size)) == 0)
+            return end;
+        return -1;
     }
-    int count = 0;
     char x = 0;
     for (int j = from; j < n && j < from + MaxVersionPacketSize; ++j) {
         x ^= burst.at(j);
-        if (burst.at(j) == EndPacket && x == 0 && j - from + 1 >= MinTextVersionPacketSize)
-            ends[count++] = j;
+        if (burst.at(j) == EndPacket && x == 0)
+            return j - from + 1 >= MinTextVersionPacketSize ? j : -1;
     }
-    return count;
+    return -1;
 }
 
 // Splits a burst into reply bytes and whole packets; false when some byte of
-// it cannot be placed so. Where a version answer could end at more than one
-// "]", it ends at the first that leaves the rest of the burst whole.
+// it cannot be placed so.
 bool MeasurementLink::frame(const QByteArray &burst, QVector<Item> *items)
 {
-    const int n = burst.size();
-    // whole[i]: the bytes from i on frame.
-    QVector<bool> whole(n + 1, false);
-    whole[n] = true;
-    int ends[MaxVersionPacketSize];
-    for (int i = n - 1; i >= 0; --i) {
-        const char c = burst.at(i);
-        if (isAck(c) || isNak(c)) {
-            whole[i] = whole.at(i + 1);
-            continue;
-        }
-        const int count = packetEnds(burst, i, ends);
-        for (int k = 0; k < count && !whole.at(i); ++k)
-            whole[i] = whole.at(ends[k] + 1);
-    }
-    if (!whole.at(0))
-        return false;
-    for (int i = 0; i < n;) {
+    for (int i = 0; i < burst.size();) {
         const char c = burst.at(i);
         if (isAck(c) || isNak(c)) {
             items->append({ i, burst.mid(i, 1) });
             ++i;
             continue;
         }
-        const int count = packetEnds(burst, i, ends);
-        int k = 0;
-        while (!whole.at(ends[k] + 1))
-            ++k;
-        Q_ASSERT(k < count);
-        items->append({ i, burst.mid(i, ends[k] - i + 1) });
-        i = ends[k] + 1;
+        const int end = packetEnd(burst, i);
+        if (end < 0)
+            return false;
+        items->append({ i, burst.mid(i, end - i + 1) });
+        i = end + 1;
     }
     return true;
 }
@@ -512,14 +499,9 @@ void MeasurementLink::doubt(const QByteArray &burst, unsigned firstSend, const Q
             sentBefore.append(sendBefore(at, firstSend, marks));
         }
     };
-    bool damagedId = false;
     for (int i = 0; i + 1 < burst.size(); ++i) {
-        if (burst.at(i) != StartPacket)
-            continue;
-        if (isAnswerId(burst.at(i + 1)))
+        if (burst.at(i) == StartPacket && isAnswerId(burst.at(i + 1)))
             holds(burst.at(i + 1), i);
-        else
-            damagedId = true;
     }
     // An answer whose "[" was lost, garbled, or came after a byte too many.
     if (burst.at(0) != StartPacket) {
@@ -528,12 +510,11 @@ void MeasurementLink::doubt(const QByteArray &burst, unsigned firstSend, const Q
         else if (burst.size() > 1 && isAnswerId(burst.at(1)))
             holds(burst.at(1), 0);
     }
-    // A damaged id while the command in flight owes an answer: most likely
-    // that answer. Were it noise, and the answer still came, the answer
-    // would still settle its send: a send marked answered is passed over only
-    // for a later one.
-    if (ids.isEmpty() && (damagedId || burst.size() == 1 || burst.contains(StartPacket))
-        && latestSendOfCommandInFlight() >= 0)
+    // A packet start with a damaged id, or cut after its "[", while the
+    // command in flight owes an answer: most likely that answer. Were it
+    // noise, and the answer still came, the answer would still settle its
+    // send: a send marked answered is passed over only for a later one.
+    if (ids.isEmpty() && burst.contains(StartPacket) && latestSendOfCommandInFlight() >= 0)
         holds(m_idInFlight, burst.size() - 1);
     for (int i = 0; i < ids.size(); ++i)
         markBrokenAnswer(ids.at(i), sentBefore.at(i));
@@ -622,9 +603,11 @@ void MeasurementLink::takeAcknowledgement(char c)
         startWait(m_timeouts.answerMs);
         return;
     }
-    // Refused: the board will not answer that send.
+    // Refused: the board will not answer that send, unless the "N" was its
+    // "Y" garbled on the line. It stays owed as a send whose answer may come
+    // broken, until a later send of the command is acknowledged.
     if (latest >= 0)
-        m_owed.removeAt(latest);
+        m_owed[latest].answeredBroken = true;
     resend();
 }
 

@@ -103,7 +103,11 @@ class QTimer;
 // the same command is acknowledged: the board takes one command at a time,
 // so it never had that send. The latest send of the command in flight is
 // never given up this way; its own time-outs decide. A send the board
-// refused owes nothing.
+// refused is taken as one whose answer came broken: the "N" may have been its
+// "Y" garbled on the line, and then its answer comes before the resend is
+// acknowledged (the board answers a send only after acknowledging it, and
+// takes one command at a time). While the latest send waits for its
+// acknowledgement, an answer settles such an earlier send first.
 //
 // The link tells its owner what the board confirmed or answered; a slot
 // reached that way may reset the link, and the link then forgets the command
@@ -218,7 +222,7 @@ private:
 
     void readBurst(const QByteArray &burst, unsigned firstSend, const QVector<SendMark> &marks);
     static bool frame(const QByteArray &burst, QVector<Item> *items);
-    static int packetEnds(const QByteArray &burst, int from, int *ends);
+    static int packetEnd(const QByteArray &burst, int from);
     void takeReply(char c, bool ownSend);
     void takeAcknowledgement(char c);
     void takeSecondReply(char c);

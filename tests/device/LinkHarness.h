@@ -85,6 +85,11 @@ public:
         m_now = qMax(m_now, at);
     }
 
+    // The program is busy until at: the clock moves on, but no timer fires
+    // and nothing is read meanwhile. What fell due fires on the next
+    // advanceTo(), at the clock's time then.
+    void busyUntil(qint64 at) { m_now = qMax(m_now, at); }
+
     // The bytes reach the link now, as one read of the line.
     void deliver(const QByteArray &bytes) { link.receive(bytes); }
     // The line stays quiet until the burst being collected has been read.

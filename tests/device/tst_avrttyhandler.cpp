@@ -212,17 +212,23 @@ void tst_AvrTtyHandler::secondWiringReplacesTheFirstAndPassThroughCutsIt()
     QCOMPARE(firstMeasurement.getComandState(), int(Controller::CommsWaitingForAck));
     QCOMPARE(secondMeasurement.getComandState(), int(Controller::CommsWaitingForAck));
 
-    // The acknowledgement and the start of the answer reach the second
-    // controller once: it waits for the rest of the answer with two bytes.
-    // The first, waiting for its acknowledgement, never hears of them.
-    line->send("Y[H");
-    QTRY_COMPARE(carried(fromMeasurement), QByteArray("Y[H"));
+    // The acknowledgement reaches the second controller once; the first,
+    // waiting for its acknowledgement, never hears of it.
+    line->send("Y");
+    QTRY_COMPARE(carried(fromMeasurement), QByteArray("Y"));
+    QTRY_VERIFY(secondMeasurement.lineQuiet());
     const int firstState = samePair ? Controller::CommsWaitingForAnswer : Controller::CommsWaitingForAck;
-    const int firstPending = samePair ? 2 : 0;
     QCOMPARE(secondMeasurement.getComandState(), int(Controller::CommsWaitingForAnswer));
-    QCOMPARE(secondMeasurement.pendingInputBytes(), 2);
     QCOMPARE(firstMeasurement.getComandState(), firstState);
-    QCOMPARE(firstMeasurement.pendingInputBytes(), firstPending);
+    // So does the start of an answer whose rest never comes: the second reads
+    // it once its burst has ended, and takes nothing of it.
+    line->send("[H");
+    QTRY_COMPARE(carried(fromMeasurement), QByteArray("Y[H"));
+    QTRY_VERIFY(secondMeasurement.lineQuiet());
+    QCOMPARE(secondMeasurement.getComandState(), int(Controller::CommsWaitingForAnswer));
+    QCOMPARE(secondMeasurement.pendingInputBytes(), 0);
+    QCOMPARE(firstMeasurement.getComandState(), firstState);
+    QCOMPARE(firstMeasurement.pendingInputBytes(), 0);
 
     avr.sendAvrByteArray(AvrTtyHandler::IoAvr, QByteArray());
     line->send("?");
@@ -238,9 +244,9 @@ void tst_AvrTtyHandler::secondWiringReplacesTheFirstAndPassThroughCutsIt()
     line->send("??");
     QTRY_COMPARE(carried(fromMeasurement), QByteArray("Y[H??"));
     QCOMPARE(secondMeasurement.getComandState(), int(Controller::CommsWaitingForAnswer));
-    QCOMPARE(secondMeasurement.pendingInputBytes(), 2);
+    QCOMPARE(secondMeasurement.pendingInputBytes(), 0);
     QCOMPARE(firstMeasurement.getComandState(), firstState);
-    QCOMPARE(firstMeasurement.pendingInputBytes(), firstPending);
+    QCOMPARE(firstMeasurement.pendingInputBytes(), 0);
     QCOMPARE(toSecondRem.count(), 1);
     QCOMPARE(toFirstRem.count(), samePair ? 1 : 0);
 }
