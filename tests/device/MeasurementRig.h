@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AvrTtyHandler.h"
 #include "Backend.h"
 #include "MeasurementBoardController.h"
 #include "SimulatedAvrLine.h"
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 // The registry built once per test program against the simulated instrument,
@@ -129,6 +131,53 @@ public:
         controller->stopTest();
         QTRY_COMPARE(controller->getComandState(), int(MeasurementBoardController::CommsIdle));
     }
+
+    // Writes bytes from the board's side of the line as one burst, once the
+    // line is quiet, and returns once the controller has been handed them and
+    // has read the burst. Each piece after the first is written as soon as the
+    // controller has been handed the ones before, after between(i) has run for
+    // it (what the program does while the burst arrives, a send say): the
+    // line never falls quiet inside the burst, however loaded the machine is.
+    // The waits look every few milliseconds rather than every 50: a test that
+    // plays the board's part answers well within a shortened time-out.
+    void sendBurst(const QList<QByteArray> &pieces, const std::function<void(int)> &between = {})
+    {
+        QVERIFY(QTest::qWaitFor([this] { return controller->lineQuiet(); }));
+        int total = 0;
+        for (const QByteArray &piece : pieces)
+            total += piece.size();
+        int delivered = 0;
+        int written = 0;
+        int next = 0;
+        bool writing = false;
+        auto writeDue = [&] {
+            writing = true;
+            while (next < pieces.size() && delivered >= written) {
+                const int i = next++;
+                if (i > 0 && between)
+                    between(i);
+                line->send(pieces.at(i));
+                written += pieces.at(i).size();
+            }
+            writing = false;
+        };
+        // Ends the connection before the locals it writes: the sender outlives
+        // the call. Connected after the registry's connection to the
+        // controller: when it runs, the controller has been handed these
+        // bytes. A send in between() first reads what the driver holds, which
+        // comes back here.
+        QObject scope;
+        QObject::connect(backend->avrTty(), &AvrTtyHandler::MeasurementAvrDataReceived, &scope,
+                         [&](const QByteArray &bytes) {
+                             delivered += bytes.size();
+                             if (!writing)
+                                 writeDue();
+                         });
+        writeDue();
+        // At least: the board may answer a send of between() in the same burst.
+        QVERIFY(QTest::qWaitFor([&] { return delivered >= total && controller->lineQuiet(); }));
+    }
+    void sendBurst(const QByteArray &bytes) { sendBurst(QList<QByteArray> { bytes }); }
 
     SimulatedInstrument *instrument() const { return m_root->instrument(); }
 

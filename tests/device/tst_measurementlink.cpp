@@ -6,6 +6,7 @@
 #include "MeasurementRig.h"
 
 #include "AvrTtyHandler.h"
+#include "MeasurementLink.h"
 #include "SharedDefaults.h"
 
 #include <QElapsedTimer>
@@ -61,6 +62,10 @@ private slots:
     void refusalAfterTheStopIsAcknowledgedIsIgnoredUntilTheTimeOut();
     void badAnswersAreRefusedOrWaitedOutThenTheResendIsTaken_data();
     void badAnswersAreRefusedOrWaitedOutThenTheResendIsTaken();
+    void replyInABurstThatDoesNotFrameIsNotTakenAtAll_data();
+    void replyInABurstThatDoesNotFrameIsNotTakenAtAll();
+    void replyInABurstArrivingAsItsTimeOutRunsOutIsTaken_data();
+    void replyInABurstArrivingAsItsTimeOutRunsOutIsTaken();
     void splitGluedLateAndGarbledAnswersAreTakenExactlyOnce_data();
     void splitGluedLateAndGarbledAnswersAreTakenExactlyOnce();
     void versionAnswerFillsTheSettingsAndTheSignal_data();
@@ -71,8 +76,8 @@ private slots:
     void receiveBufferStaysBoundedWhateverTheLineDelivers();
     void packetArrivingWhileAConfirmationIsAwaitedIsReadWhole_data();
     void packetArrivingWhileAConfirmationIsAwaitedIsReadWhole();
-    void packetCutByAResendIsReadWholeWhenItsRestComes_data();
-    void packetCutByAResendIsReadWholeWhenItsRestComes();
+    void packetCutByAResendIsNoReplyToIt_data();
+    void packetCutByAResendIsNoReplyToIt();
     void packetCutByAStopIsReadWholeWhenItsRestComes_data();
     void packetCutByAStopIsReadWholeWhenItsRestComes();
     void packetStartWhoseRestNeverComesCostsOneResend_data();
@@ -86,11 +91,6 @@ private slots:
 
 private:
     void request(char id);
-    // Counts the bytes the controller has been handed from the line into a
-    // local of the case, for as long as scope lives: a local declared after
-    // the count, so that the connection ends before it, also when a check
-    // returns early.
-    QMetaObject::Connection countDelivered(int *delivered, QObject *scope);
     MeasurementRig m_rig;
 };
 
@@ -134,14 +134,6 @@ void tst_MeasurementLink::request(char id)
     default:
         QFAIL("no such request in this test");
     }
-}
-
-QMetaObject::Connection tst_MeasurementLink::countDelivered(int *delivered, QObject *scope)
-{
-    // Connected after the registry's connection to the controller: when it
-    // runs, the controller has handled these bytes.
-    return connect(m_rig.backend->avrTty(), &AvrTtyHandler::MeasurementAvrDataReceived, scope,
-                   [delivered](const QByteArray &bytes) { *delivered += bytes.size(); });
 }
 
 void tst_MeasurementLink::requestsGoOutAsExactBytesAndTheirAnswersAreEmitted_data()
@@ -230,14 +222,10 @@ void tst_MeasurementLink::acknowledgementIsEitherYAfterAnyStrayBytes()
     QTRY_COMPARE(m_rig.mcu->commands().size(), 1);
 
     if (!before.isEmpty()) {
-        int delivered = 0;
-        QObject scope;
-        countDelivered(&delivered, &scope);
-        m_rig.line->send(before);
-        QTRY_COMPARE(delivered, before.size());
+        // The line falls quiet before the board's acknowledgement; what it
+        // read until then acknowledged nothing.
+        m_rig.sendBurst(before);
         QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsWaitingForAck));
-        // The line falls quiet before the board's acknowledgement.
-        QTRY_VERIFY(m_rig.controller->lineQuiet());
     }
     m_rig.line->send(acknowledgement);
     QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsWaitingForAnswer));
@@ -277,19 +265,14 @@ void tst_MeasurementLink::silentBoardGetsThreeResendsThenTxFailedOnceAndTheLinkS
     m_rig.controller->getFirmwareVersion();
     QVERIFY(!m_rig.controller->startTest(MeasurementBoardController::ContinuousPowerTest));
     QVERIFY(!m_rig.controller->reStartGraphTest());
-    int delivered = 0;
-    const QByteArray unsolicited = "Y" + m_rig.mcu->answerPacket('H');
-    QObject scope;
-    auto counter = countDelivered(&delivered, &scope);
-    m_rig.line->send(unsolicited);
-    QTRY_COMPARE(delivered, unsolicited.size());
-    disconnect(counter);
+    m_rig.sendBurst("Y" + m_rig.mcu->answerPacket('H'));
     QCOMPARE(hardware.count(), 0);
-    QCOMPARE(m_rig.controller->pendingInputBytes(), 0);
-    // Past the time-out of the stop that went out last: nothing is resent.
+    // Past the time-out of the stop that went out last: nothing is resent,
+    // and the answer the sends still owed was not taken with "Y".
     Rig::runPast(5 * Rig::Short);
     QCOMPARE(failed.count(), 1);
     QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsFailed));
+    QCOMPARE(m_rig.mcu->hostVerdicts(), QByteArray());
 
     m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, Rig::Long));
     m_rig.controller->reset();
@@ -387,33 +370,31 @@ void tst_MeasurementLink::refusalIsAnsweredWithAnImmediateResend()
 
 void tst_MeasurementLink::refusalAfterTheStopIsAcknowledgedIsIgnoredUntilTheTimeOut()
 {
-    // The board writes "Y" and "N" in one go; the answer's wait starts with
-    // the "Y" and cannot run out before the "N" is handled.
-    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, 3 * Rig::Short));
-    QVector<int> statesAfterRefusal;
-    // Ends these connections before the locals they write: the sender outlives the case.
+    // The board writes "Y" and "N" in one burst: the "Y" starts the answer's
+    // wait, and the "N" read after it in the same burst is dropped.
+    const int answerMs = 3 * Rig::Short;
+    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, answerMs));
+    QElapsedTimer clock;
+    QVector<qint64> sentAt;
+    // Ends this connection before the locals it writes: the sender outlives the case.
     QObject scope;
-    auto c = connect(m_rig.backend->avrTty(), &AvrTtyHandler::MeasurementAvrDataReceived, &scope,
-                     [&](const QByteArray &bytes) {
-                         if (bytes.contains('N'))
-                             statesAfterRefusal << m_rig.controller->getComandState();
-                     });
+    connect(m_rig.mcu, &Mcu::commandReceived, &scope, [&] { sentAt << clock.elapsed(); });
     m_rig.mcu->injectFailure(Mcu::AckThenRefuse, 1, '5');
+    clock.start();
     m_rig.controller->sendStopCommand();
-    QTRY_COMPARE(statesAfterRefusal.size(), 1);
-    // Dropped: still waiting for the second "Y", nothing resent.
-    QCOMPARE(statesAfterRefusal.at(0), int(MeasurementBoardController::CommsWaitingForAnswer));
-    QCOMPARE(m_rig.controller->queuedCommands().size(), 1);
     QTRY_COMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
-    disconnect(c);
-    // The answer's time-out resent it once.
+    // The answer's time-out resent it once; a refusal taken would have resent
+    // it at once. Only a lower bound: a loaded machine resends later, never
+    // sooner, and a coarse timer may run out up to 5 % early.
     QCOMPARE(m_rig.commandsHex(), repeated(2, "5b3500000000335d"));
-    QCOMPARE(statesAfterRefusal.size(), 1);
+    QCOMPARE(sentAt.size(), 2);
+    QVERIFY2(sentAt.at(1) - sentAt.at(0) >= answerMs * 95 / 100,
+             qPrintable(QString::number(sentAt.at(1) - sentAt.at(0))));
 }
 
 void tst_MeasurementLink::badAnswersAreRefusedOrWaitedOutThenTheResendIsTaken_data()
 {
-    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QByteArrayList>("bursts"); // the first is the acknowledgement
     QTest::addColumn<QByteArray>("verdicts");
     QTest::addColumn<int>("sends");
 
@@ -426,40 +407,176 @@ void tst_MeasurementLink::badAnswersAreRefusedOrWaitedOutThenTheResendIsTaken_da
 
     // A refused answer leaves the command in flight: a good one that follows
     // within the answer time is taken without a resend.
-    QTest::newRow("bad checksum, then the good answer") << "Y" + badChecksum + good << QByteArray("NY") << 1;
-    QTest::newRow("bad checksum alone") << "Y" + badChecksum << QByteArray("NY") << 2;
-    QTest::newRow("answer to another command") << "Y" + otherCommand << QByteArray("NY") << 2;
+    QTest::newRow("bad checksum, then the good answer")
+        << QByteArrayList { "Y", badChecksum, good } << QByteArray("NY") << 1;
+    QTest::newRow("bad checksum alone") << QByteArrayList { "Y", badChecksum } << QByteArray("NY") << 2;
+    QTest::newRow("answer to another command") << QByteArrayList { "Y", otherCommand } << QByteArray("NY") << 2;
     // Cut at its own length, not at the awaited answer's: the good answer
-    // behind it is not swallowed.
+    // behind it in its burst is not swallowed.
     QTest::newRow("longer answer of another kind, then the good answer")
-        << "Y" + answerOf('6', QByteArray(12, '\0')) + good << QByteArray("NY") << 1;
-    QTest::newRow("truncated answer") << "Y" + good.left(5) << QByteArray("Y") << 2;
-    QTest::newRow("right length without the closing bracket") << "Y" + noEnd + good << QByteArray("Y") << 2;
-    QTest::newRow("garbage only") << QByteArray("Y[\x01\x02\x03 zz") << QByteArray("Y") << 2;
+        << QByteArrayList { "Y", answerOf('6', QByteArray(12, '\0')) + good } << QByteArray("NY") << 1;
+    QTest::newRow("truncated answer") << QByteArrayList { "Y", good.left(5) } << QByteArray("Y") << 2;
+    QTest::newRow("right length without the closing bracket, then the good answer")
+        << QByteArrayList { "Y", noEnd, good } << QByteArray("Y") << 1;
+    QTest::newRow("garbage only") << QByteArrayList { "Y", "[\x01\x02\x03 zz" } << QByteArray("Y") << 2;
+    // A burst that does not frame is not taken at all, a good answer in it
+    // neither; starting like the answer awaited, it is refused.
+    QTest::newRow("right length without the closing bracket, the good answer in its burst")
+        << QByteArrayList { "Y", noEnd + good } << QByteArray("NY") << 2;
+    QTest::newRow("bad checksum, the good answer in its burst")
+        << QByteArrayList { "Y", badChecksum + good } << QByteArray("NY") << 2;
 }
 
 void tst_MeasurementLink::badAnswersAreRefusedOrWaitedOutThenTheResendIsTaken()
 {
-    QFETCH(QByteArray, reply);
+    QFETCH(QByteArrayList, bursts);
     QFETCH(QByteArray, verdicts);
     QFETCH(int, sends);
     QSignalSpy hardware(m_rig.controller, SIGNAL(hardwareStatusDataReceived(char)));
     if (verdicts.startsWith('N'))
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refusing answer"));
 
-    // The acknowledgement is sent by hand and must not be raced by its
-    // time-out; a row that needs the resend gets past the answer's wait at once.
-    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, sends == 1 ? Rig::Long : Rig::Short));
+    // The board's part is played by hand, each burst read before the next is
+    // written. The acknowledgement must not be raced by its time-out; a row
+    // that needs the resend gets past the answer's wait soon after its last
+    // burst.
+    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, sends == 1 ? Rig::Long : 3 * Rig::Short));
     m_rig.mcu->injectFailure(Mcu::StaySilent, 1, 'H');
     m_rig.controller->getHardwareStatus();
     QTRY_COMPARE(m_rig.mcu->commands().size(), 1);
-    m_rig.line->send(reply);
+    for (const QByteArray &burst : bursts)
+        m_rig.sendBurst(burst);
     QTRY_COMPARE(hardware.count(), 1);
     QCOMPARE(hardware.at(0).at(0).value<char>(), 'K');
     QCOMPARE(m_rig.mcu->commands().size(), sends);
     QTRY_COMPARE(m_rig.mcu->hostVerdicts(), verdicts);
     QCOMPARE(hardware.count(), 1);
     QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
+}
+
+void tst_MeasurementLink::replyInABurstThatDoesNotFrameIsNotTakenAtAll_data()
+{
+    QTest::addColumn<char>("id");
+    QTest::addColumn<QByteArray>("burst");
+    QTest::addColumn<QByteArray>("signal");
+
+    const QByteArray hardware(SIGNAL(hardwareStatusDataReceived(char)));
+    // Status "D": the board's own answer says "K".
+    const QByteArray good = Mcu::command('H', QByteArray("D\0\0\0", 4));
+    QByteArray badChecksum = good;
+    badChecksum[6] = char(badChecksum.at(6) ^ 0x40);
+    QByteArray noEnd = good;
+    noEnd[7] = 'Q';
+
+    // The acknowledgement in the burst of a damaged answer is no
+    // acknowledgement, nor is the good answer in it an answer.
+    QTest::newRow("Y, then an answer with a bad checksum") << 'H' << "Y" + badChecksum << hardware;
+    QTest::newRow("Y, then a truncated answer") << 'H' << "Y" + good.left(5) << hardware;
+    QTest::newRow("Y, then garbage") << 'H' << QByteArray("Y[\x01\x02\x03 zz") << hardware;
+    QTest::newRow("Y, then the answer without its closing bracket, then a good one")
+        << 'H' << "Y" + noEnd + good << hardware;
+    QTest::newRow("Y and a good answer, then stray bytes") << 'H' << "Y" + good + "\x07\xff" << hardware;
+    QTest::newRow("stray bytes, then Y and a good answer") << 'H' << "\x07\xff]Y" + good << hardware;
+    // 7 bytes that check: no version answer is that short.
+    QByteArray shortVersion = answerOf('V', "2.1");
+    QTest::newRow("Y, then a version answer shorter than its fields")
+        << 'V' << "Y" + shortVersion << QByteArray(SIGNAL(versionDataReceived(float, QString, QString)));
+    QTest::newRow("set-load confirmed, then garbage") << '8' << QByteArray("YY\x13") << QByteArray(SIGNAL(loadSet()));
+}
+
+void tst_MeasurementLink::replyInABurstThatDoesNotFrameIsNotTakenAtAll()
+{
+    QFETCH(char, id);
+    QFETCH(QByteArray, burst);
+    QFETCH(QByteArray, signal);
+    QSignalSpy done(m_rig.controller, signal.constData());
+    QSignalSpy hardware(m_rig.controller, SIGNAL(hardwareStatusDataReceived(char)));
+    m_rig.mcu->setVersion(2.5f, "AB123456", "CT987");
+
+    // The board's part is played by hand for the first send: the burst is
+    // written the moment the board has the command. Nothing of it is taken,
+    // so only the acknowledgement's time-out resends, and the board answers
+    // the resend itself.
+    m_rig.controller->setTimeouts(Rig::timeouts(3 * Rig::Short, Rig::Long));
+    m_rig.mcu->injectFailure(Mcu::StaySilent, 1, id);
+    // Ends this connection before the locals it reads: the sender outlives the case.
+    QObject scope;
+    connect(m_rig.mcu, &Mcu::commandReceived, &scope, [&] {
+        if (m_rig.mcu->commands().size() == 1)
+            m_rig.line->send(burst);
+    });
+    request(id);
+    QTRY_COMPARE(done.count(), 1);
+    QCOMPARE(m_rig.mcu->commands().size(), 2);
+    if (id == 'H')
+        QCOMPARE(hardware.at(0).at(0).value<char>(), 'K');
+    if (id == 'V')
+        QCOMPARE(done.at(0).at(1).toString(), QString("AB123456"));
+    // No verdict on the burst: no answer was awaited while the
+    // acknowledgement was.
+    const QByteArray verdicts = id == '8' ? QByteArray() : QByteArray("Y");
+    QTRY_COMPARE(m_rig.mcu->hostVerdicts(), verdicts);
+    QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
+}
+
+void tst_MeasurementLink::replyInABurstArrivingAsItsTimeOutRunsOutIsTaken_data()
+{
+    QTest::addColumn<char>("command");
+    QTest::addColumn<bool>("acknowledged"); // by hand, before the wait that runs out
+    QTest::newRow("acknowledgement") << 'H' << false;
+    QTest::newRow("answer packet") << 'H' << true;
+    QTest::newRow("load confirmation") << '8' << true;
+}
+
+void tst_MeasurementLink::replyInABurstArrivingAsItsTimeOutRunsOutIsTaken()
+{
+    QFETCH(char, command);
+    QFETCH(bool, acknowledged);
+    QSignalSpy hardware(m_rig.controller, SIGNAL(hardwareStatusDataReceived(char)));
+    QSignalSpy loadSet(m_rig.controller, SIGNAL(loadSet()));
+    const int waitMs = 3 * Rig::Short;
+    m_rig.controller->setTimeouts(acknowledged ? Rig::timeouts(Rig::Long, waitMs) : Rig::timeouts(waitMs, Rig::Long));
+
+    // The board's part is played by hand: a burst of "Y" bytes, one every few
+    // milliseconds, from well before the wait can run out (a coarse timer may
+    // run out 5 % early) until well after it must have; an answer packet
+    // closes it when one is awaited. The wait runs out while the burst is
+    // arriving, and acts only once it has been read: it holds the reply, so
+    // nothing is resent. (The "Y" bytes after the first are replies where
+    // none is awaited, and dropped.)
+    m_rig.mcu->injectFailure(Mcu::StaySilent, 1, command);
+    QElapsedTimer clock;
+    clock.start();
+    request(command);
+    if (acknowledged) {
+        QTRY_COMPARE(m_rig.mcu->commands().size(), 1);
+        clock.start();
+        m_rig.sendBurst("Y");
+    }
+    bool closed = false;
+    QTimer pace;
+    pace.setTimerType(Qt::PreciseTimer);
+    connect(&pace, &QTimer::timeout, &pace, [&] {
+        if (clock.elapsed() < waitMs * 2 / 3)
+            return;
+        if (clock.elapsed() < waitMs * 4 / 3) {
+            m_rig.line->send("Y");
+            return;
+        }
+        if (command == 'H' && acknowledged)
+            m_rig.line->send(m_rig.mcu->answerPacket('H'));
+        pace.stop();
+        closed = true;
+    });
+    pace.start(5);
+    QTRY_VERIFY(closed);
+    QTRY_VERIFY(m_rig.controller->lineQuiet());
+    QCOMPARE(
+        m_rig.controller->getComandState(),
+        int(acknowledged ? MeasurementBoardController::CommsIdle : MeasurementBoardController::CommsWaitingForAnswer));
+    QCOMPARE(m_rig.mcu->commands().size(), 1);
+    QCOMPARE(hardware.count(), command == 'H' && acknowledged ? 1 : 0);
+    QCOMPARE(loadSet.count(), command == '8' ? 1 : 0);
 }
 
 void tst_MeasurementLink::splitGluedLateAndGarbledAnswersAreTakenExactlyOnce_data()
@@ -623,22 +740,24 @@ void tst_MeasurementLink::versionAnswerShorterThanItsFieldsIsRefused()
     QSettings().setValue(Key_Measurement_Serial_Number, QByteArray("KEPT-001"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("shorter than its fields"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refusing answer"));
-    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, Rig::Short));
+    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, 3 * Rig::Short));
     m_rig.mcu->setVersion(2.5f, "AB123456", "CT987");
-    m_rig.mcu->setAnswerPayload('V', payload);
-    // The board answers the resend soundly.
-    auto c = connect(m_rig.mcu, &Mcu::hostVerdictReceived, this, [this] { m_rig.mcu->clearAnswerPayload('V'); });
     bool serialKeptAtRefusal = false;
-    // Ends these connections before the locals they write: the sender outlives the case.
+    // Ends this connection before the locals it writes: the sender outlives the case.
     QObject scope;
-    auto c2 = connect(m_rig.mcu, &Mcu::hostVerdictReceived, &scope, [&](char verdict) {
+    connect(m_rig.mcu, &Mcu::hostVerdictReceived, &scope, [&](char verdict) {
         if (verdict == 'N')
             serialKeptAtRefusal = QSettings().value(Key_Measurement_Serial_Number).toByteArray() == "KEPT-001";
     });
+    // The board's part is played by hand for the first send, the short
+    // answer in a burst of its own after the acknowledgement; the board
+    // answers the resend soundly.
+    m_rig.mcu->injectFailure(Mcu::StaySilent, 1, 'V');
     m_rig.controller->getFirmwareVersion();
+    QTRY_COMPARE(m_rig.mcu->commands().size(), 1);
+    m_rig.sendBurst("Y");
+    m_rig.sendBurst(answerOf('V', payload));
     QTRY_COMPARE(spy.count(), 1);
-    disconnect(c);
-    disconnect(c2);
     QTRY_COMPARE(m_rig.mcu->hostVerdicts(), QByteArray("NY"));
     QVERIFY(serialKeptAtRefusal);
     QCOMPARE(spy.at(0).at(1).toString(), QString("AB123456"));
@@ -647,30 +766,24 @@ void tst_MeasurementLink::versionAnswerShorterThanItsFieldsIsRefused()
 
 void tst_MeasurementLink::versionAnswerThatChecksNowhereIsRefusedOnceAllItsBytesAreIn()
 {
-    // A fixed-form answer with a wrong checksum, in pieces that end at its
-    // "]" bytes: no cut checks, and the refusal waits for the 23rd byte
-    // rather than refusing the first piece for lack of the rest.
+    // A fixed-form answer with a wrong checksum, in pieces of one burst that
+    // end at its "]" bytes: no cut checks, and nothing of it is read, let
+    // alone refused, before its last byte is in.
     QSignalSpy spy(m_rig.controller, SIGNAL(versionDataReceived(float, QString, QString)));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refusing answer \"5b5600005d\""));
-    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, Rig::Short));
+    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, 3 * Rig::Short));
     m_rig.mcu->setVersion(0.86328125f, "1000000o", "12345");
     QByteArray bad = m_rig.mcu->answerPacket('V');
     QCOMPARE(bad.toHex(), QByteArray("5b5600005d3f313030303030306f003132333435005d5d"));
     bad[21] = 'Q';
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refusing answer \"" + bad.toHex() + "\""));
     m_rig.mcu->injectFailure(Mcu::StaySilent, 1, 'V');
     m_rig.controller->getFirmwareVersion();
     QTRY_COMPARE(m_rig.mcu->commands().size(), 1);
-    int delivered = 0;
-    QObject scope;
-    auto counter = countDelivered(&delivered, &scope);
-    m_rig.line->send("Y" + bad.left(5));
-    QTRY_COMPARE(delivered, 6);
-    // Five bytes cut at their "]" do not check, and a later "]" may follow.
+    m_rig.sendBurst("Y");
     QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsWaitingForAnswer));
-    QCOMPARE(m_rig.controller->pendingInputBytes(), 5);
-    m_rig.line->send(bad.mid(5));
-    QTRY_COMPARE(delivered, 24);
-    disconnect(counter);
+    QVector<int> pendingBetween;
+    m_rig.sendBurst({ bad.left(5), bad.mid(5) }, [&](int) { pendingBetween << m_rig.controller->pendingInputBytes(); });
+    QCOMPARE(pendingBetween, QVector<int> { 5 });
     QTRY_COMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toFloat(), 0.86328125f);
     QCOMPARE(spy.at(0).at(1).toString(), QString("1000000o"));
@@ -683,45 +796,42 @@ void tst_MeasurementLink::receiveBufferStaysBoundedWhateverTheLineDelivers()
     const QByteArray flood(6000, 'q');
     QSignalSpy hardware(m_rig.controller, SIGNAL(hardwareStatusDataReceived(char)));
     QSignalSpy version(m_rig.controller, SIGNAL(versionDataReceived(float, QString, QString)));
-    int delivered = 0;
+    // The most the controller kept of a burst after any read from the line.
+    int most = 0;
+    // Ends this connection before the locals it writes: the sender outlives the case.
     QObject scope;
-    QMetaObject::Connection counter = countDelivered(&delivered, &scope);
+    connect(m_rig.backend->avrTty(), &AvrTtyHandler::MeasurementAvrDataReceived, &scope,
+            [&] { most = qMax(most, m_rig.controller->pendingInputBytes()); });
 
-    // Idle: nothing is kept.
-    m_rig.line->send(flood);
-    QTRY_COMPARE(delivered, flood.size());
-    QCOMPARE(m_rig.controller->pendingInputBytes(), 0);
-    // The flood's framing is in doubt to its end: what follows it without a
-    // pause would be dropped with it.
-    QTRY_VERIFY(m_rig.controller->lineQuiet());
+    // Idle: no board writes this much at once, and it is not kept.
+    m_rig.sendBurst(flood);
+    QVERIFY2(most <= MeasurementLink::MaxBurstSize, qPrintable(QString::number(most)));
 
-    // A fixed-length answer that starts and never closes: the window is
-    // decided, the rest is not kept, the time-out resends.
-    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, Rig::Short));
+    // A fixed-length answer that starts and never closes: it is dropped, not
+    // refused, and the answer's time-out resends.
+    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, 3 * Rig::Short));
     m_rig.mcu->injectFailure(Mcu::StaySilent, 1, 'H');
     m_rig.controller->getHardwareStatus();
     QTRY_COMPARE(m_rig.mcu->commands().size(), 1);
-    delivered = 0;
-    m_rig.line->send("Y[H" + flood);
-    QTRY_COMPARE(delivered, flood.size() + 3);
-    QVERIFY2(m_rig.controller->pendingInputBytes() <= 8, "the receive buffer grew with the flood");
+    most = 0;
+    m_rig.sendBurst("Y");
+    m_rig.sendBurst("[H" + flood);
+    QVERIFY2(most <= MeasurementLink::MaxBurstSize, qPrintable(QString::number(most)));
     QTRY_COMPARE(hardware.count(), 1);
     QCOMPARE(m_rig.mcu->commands().size(), 2);
-    QTRY_VERIFY(m_rig.controller->lineQuiet());
+    QTRY_COMPARE(m_rig.mcu->hostVerdicts(), QByteArray("Y"));
 
-    // A version answer that never ends is refused once it is longer than any
-    // version answer can be.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refusing answer"));
+    // So is a version answer that goes on past any board's burst.
     m_rig.mcu->injectFailure(Mcu::StaySilent, 1, 'V');
     m_rig.controller->getFirmwareVersion();
     QTRY_COMPARE(m_rig.mcu->commands().size(), 3);
-    delivered = 0;
-    m_rig.line->send("Y[V" + flood);
-    QTRY_COMPARE(delivered, flood.size() + 3);
-    QVERIFY2(m_rig.controller->pendingInputBytes() <= 64, "the receive buffer grew with the flood");
+    most = 0;
+    m_rig.sendBurst("Y");
+    m_rig.sendBurst("[V" + flood);
+    QVERIFY2(most <= MeasurementLink::MaxBurstSize, qPrintable(QString::number(most)));
     QTRY_COMPARE(version.count(), 1);
-    QTRY_COMPARE(m_rig.mcu->hostVerdicts(), QByteArray("YNY"));
-    disconnect(counter);
+    QCOMPARE(m_rig.mcu->commands().size(), 4);
+    QTRY_COMPARE(m_rig.mcu->hostVerdicts(), QByteArray("YY"));
 }
 
 void tst_MeasurementLink::packetArrivingWhileAConfirmationIsAwaitedIsReadWhole_data()
@@ -774,24 +884,19 @@ void tst_MeasurementLink::packetArrivingWhileAConfirmationIsAwaitedIsReadWhole()
     }
     const int awaiting = m_rig.controller->getComandState();
 
-    int delivered = 0;
-    QObject scope;
-    auto counter = countDelivered(&delivered, &scope);
+    // The pieces of one burst: a read that ends before a "Y" or an "N" of the
+    // packet does not make it a reply, nor is anything read before the
+    // burst has ended.
     const QList<QByteArray> pieces
         = splitAt > 0 ? QList<QByteArray> { packet.left(splitAt), packet.mid(splitAt) } : QList<QByteArray> { packet };
-    int sent = 0;
-    for (const QByteArray &piece : pieces) {
-        m_rig.line->send(piece);
-        sent += piece.size();
-        QTRY_COMPARE(delivered, sent);
-    }
-    disconnect(counter);
+    QVector<int> statesBetween;
+    m_rig.sendBurst(pieces, [&](int) { statesBetween << m_rig.controller->getComandState(); });
+    QCOMPARE(statesBetween, QVector<int>(pieces.size() - 1, awaiting));
     // Taken whole and dropped: nothing acknowledged, confirmed or refused.
     QCOMPARE(m_rig.controller->getComandState(), awaiting);
-    QCOMPARE(m_rig.controller->pendingInputBytes(), 0);
     QCOMPARE(m_rig.mcu->commands().size(), 1);
     QCOMPARE(loadSet.count(), 0);
-    QTRY_VERIFY(m_rig.controller->lineQuiet());
+    QCOMPARE(hardware.count(), 0);
 
     // What was awaited is still taken when it comes.
     m_rig.line->send(command == 'H' ? "Y" + m_rig.mcu->answerPacket('H') : QByteArray("Y"));
@@ -799,19 +904,21 @@ void tst_MeasurementLink::packetArrivingWhileAConfirmationIsAwaitedIsReadWhole()
     QCOMPARE(m_rig.mcu->commands().size(), 1);
     QCOMPARE(hardware.count(), command == 'H' ? 1 : 0);
     QCOMPARE(loadSet.count(), command == '8' ? 1 : 0);
+    if (command == 'H')
+        QTRY_COMPARE(m_rig.mcu->hostVerdicts(), QByteArray("Y"));
 }
 
-void tst_MeasurementLink::packetCutByAResendIsReadWholeWhenItsRestComes_data()
+void tst_MeasurementLink::packetCutByAResendIsNoReplyToIt_data()
 {
     QTest::addColumn<int>("cut");
-    // An RMS answer whose floats hold "YY", owed to nothing, arriving around
-    // the resend of a set-load command.
+    // An RMS answer whose floats hold "YY", owed to nothing, whose rest comes
+    // only after the resend of a set-load command.
     QTest::newRow("cut after its first byte") << 1;
     QTest::newRow("cut after 3 bytes") << 3;
     QTest::newRow("cut after 15 bytes") << 15;
 }
 
-void tst_MeasurementLink::packetCutByAResendIsReadWholeWhenItsRestComes()
+void tst_MeasurementLink::packetCutByAResendIsNoReplyToIt()
 {
     QFETCH(int, cut);
     const QByteArray packet = answerOf('6', "ABYYCDEFGHIJ");
@@ -819,28 +926,21 @@ void tst_MeasurementLink::packetCutByAResendIsReadWholeWhenItsRestComes()
 
     // The board's part is played by hand: silent for both sends, it
     // acknowledges the first and begins the packet, and the answer time-out
-    // resends the command before the packet's rest comes.
-    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, Rig::Short));
+    // resends the command before the packet's rest comes. Start and rest are
+    // bursts of their own, neither of them whole.
+    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, 3 * Rig::Short));
     m_rig.mcu->injectFailure(Mcu::StaySilent, 2, '8');
     request('8');
     QTRY_COMPARE(m_rig.mcu->commands().size(), 1);
-    m_rig.line->send("Y" + packet.left(cut));
+    m_rig.sendBurst("Y");
+    m_rig.sendBurst(packet.left(cut));
     QTRY_COMPARE(m_rig.mcu->commands().size(), 2);
-    m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, Rig::Long));
     QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsWaitingForAck));
-    QCOMPARE(m_rig.controller->pendingInputBytes(), cut);
 
-    int delivered = 0;
-    QObject scope;
-    auto counter = countDelivered(&delivered, &scope);
-    m_rig.line->send(packet.mid(cut));
-    QTRY_COMPARE(delivered, packet.size() - cut);
-    disconnect(counter);
-    // Taken whole and dropped: the resend is neither acknowledged nor
-    // confirmed by it.
+    m_rig.sendBurst(packet.mid(cut));
+    // Dropped: the resend is neither acknowledged nor confirmed by it.
     QCOMPARE(loadSet.count(), 0);
     QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsWaitingForAck));
-    QCOMPARE(m_rig.controller->pendingInputBytes(), 0);
 
     // The board's own replies to the resend confirm the load.
     m_rig.line->send("YY");
@@ -870,33 +970,28 @@ void tst_MeasurementLink::packetCutByAStopIsReadWholeWhenItsRestComes()
 
     // The board's part is played by hand: it acknowledges the request and
     // begins its answer, and the test is stopped before the answer's rest
-    // comes. A new load is asked for at once behind the stop.
+    // comes in the same burst. A new load is asked for at once behind the
+    // stop.
     m_rig.mcu->injectFailure(Mcu::StaySilent, 1, '6');
     m_rig.mcu->injectFailure(Mcu::StaySilent, 1, '5');
     m_rig.mcu->injectFailure(Mcu::StaySilent, 1, '8');
     m_rig.controller->sendGetRMSCommand();
     QTRY_COMPARE(m_rig.mcu->commands().size(), 1);
-    int delivered = 0;
-    QObject scope;
-    auto counter = countDelivered(&delivered, &scope);
-    m_rig.line->send("Y" + packet.left(cut));
-    QTRY_COMPARE(delivered, cut + 1);
-    m_rig.controller->stopTest();
-    m_rig.controller->sendSetLoadCommand(200.0f);
+    int pendingAtStop = -1;
+    m_rig.sendBurst({ "Y" + packet.left(cut), packet.mid(cut) }, [&](int) {
+        pendingAtStop = m_rig.controller->pendingInputBytes();
+        m_rig.controller->stopTest();
+        m_rig.controller->sendSetLoadCommand(200.0f);
+    });
+    // The stop did not cut the burst.
+    QCOMPARE(pendingAtStop, cut + 1);
     QTRY_COMPARE(m_rig.mcu->commandIds(), QByteArray("65"));
-    QCOMPARE(m_rig.controller->pendingInputBytes(), cut);
-
-    delivered = 0;
-    m_rig.line->send(packet.mid(cut));
-    QTRY_COMPARE(delivered, packet.size() - cut);
-    disconnect(counter);
-    // Taken whole: the stop is neither acknowledged nor confirmed by it. The
-    // request's send owed it, so it is taken with "Y", but not used.
+    // Read whole: the stop is neither acknowledged nor confirmed by the
+    // request's "Y" or the packet. The request's send owed the packet, so it
+    // is taken with "Y", but not used.
     QCOMPARE(m_rig.controller->queuedCommands().size(), 2);
     QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsWaitingForAck));
-    QCOMPARE(m_rig.controller->pendingInputBytes(), 0);
     QTRY_COMPARE(m_rig.mcu->hostVerdicts(), QByteArray("Y"));
-    QCOMPARE(m_rig.mcu->commandIds(), QByteArray("65"));
     QCOMPARE(rms.count(), 0);
 
     // The board's own replies to the stop complete it; the load goes out and
@@ -915,51 +1010,47 @@ void tst_MeasurementLink::packetCutByAStopIsReadWholeWhenItsRestComes()
 void tst_MeasurementLink::packetStartWhoseRestNeverComesCostsOneResend_data()
 {
     QTest::addColumn<QByteArray>("start");
-    QTest::addColumn<int>("kept");
     QTest::addColumn<char>("command");
 
-    // Kept for its rest, which would come before the reply to the next send
-    // if it came at all. The replies fill no packet's window, or make a
-    // broken one with it: the start is dropped, with the replies when they
-    // came in its burst, and the command is resent at most once.
-    QTest::newRow("a lone [, set-load") << QByteArray("[") << 1 << '8';
-    QTest::newRow("start of an RMS answer, set-load") << QByteArray("[6AB") << 4 << '8';
-    QTest::newRow("start of an RMS answer, status request") << QByteArray("[6AB") << 4 << 'H';
-    QTest::newRow("start of a status answer, status request") << QByteArray("[HK") << 3 << 'H';
-    // No answer's id: where it ends cannot be known, so it is not kept.
-    QTest::newRow("[ and no answer's id, set-load") << QByteArray("[\x13") << 0 << '8';
+    // It arrives just before the command goes out, and the board's replies
+    // join its burst: no byte of it is taken, and the command is resent once.
+    // (On a machine so loaded that the burst ends before the replies come,
+    // it is dropped alone and the replies are taken.)
+    QTest::newRow("a lone [, set-load") << QByteArray("[") << '8';
+    QTest::newRow("start of an RMS answer, set-load") << QByteArray("[6AB") << '8';
+    QTest::newRow("start of an RMS answer, status request") << QByteArray("[6AB") << 'H';
+    QTest::newRow("start of a status answer, status request") << QByteArray("[HK") << 'H';
+    QTest::newRow("[ and no answer's id, set-load") << QByteArray("[\x13") << '8';
 }
 
 void tst_MeasurementLink::packetStartWhoseRestNeverComesCostsOneResend()
 {
     QFETCH(QByteArray, start);
-    QFETCH(int, kept);
     QFETCH(char, command);
     QSignalSpy failed(m_rig.controller, SIGNAL(txFailed()));
     QSignalSpy loadSet(m_rig.controller, SIGNAL(loadSet()));
     QSignalSpy hardware(m_rig.controller, SIGNAL(hardwareStatusDataReceived(char)));
 
-    int delivered = 0;
-    QObject scope;
-    auto counter = countDelivered(&delivered, &scope);
-    m_rig.line->send(start);
-    QTRY_COMPARE(delivered, start.size());
-    disconnect(counter);
-    QCOMPARE(m_rig.controller->pendingInputBytes(), kept);
-
     // Only the first send waits a short time for its acknowledgement: once
     // the board has the resend, every wait is long, so that a late reply
     // costs at most one resend more.
     m_rig.controller->setTimeouts(Rig::timeouts(3 * Rig::Short, Rig::Long));
+    QObject scope;
     auto c = connect(m_rig.mcu, &Mcu::commandReceived, &scope, [this] {
         if (m_rig.mcu->commands().size() == 2)
             m_rig.controller->setTimeouts(Rig::timeouts(Rig::Long, Rig::Long));
     });
-    request(command);
+    // The command goes out once the start has been handed to the controller,
+    // while its burst is being collected.
+    int pendingAtSend = -1;
+    m_rig.sendBurst({ start, QByteArray() }, [&](int) {
+        pendingAtSend = m_rig.controller->pendingInputBytes();
+        request(command);
+    });
+    QCOMPARE(pendingAtSend, start.size());
     QTRY_COMPARE(loadSet.count() + hardware.count(), 1);
     disconnect(c);
     QCOMPARE(m_rig.controller->getComandState(), int(MeasurementBoardController::CommsIdle));
-    QCOMPARE(m_rig.controller->pendingInputBytes(), 0);
     QCOMPARE(failed.count(), 0);
     const int sent = m_rig.mcu->commands().size();
     QVERIFY2(sent <= 2, qPrintable(QString::number(sent)));
