@@ -1383,10 +1383,9 @@ void tst_TransferFiles::failedDriveExportLeavesNothingUnderItsName()
     const QMap<QString, QByteArray> before = driveContents(m_drive->path());
 
     // The warning names the file system's reason also for a write the drive
-    // cut short, which sets no error of the file's own. A CSV export's text
-    // stream flushes the file itself, which then knows no reason.
-    const bool csv = kind == TransferExport::CsvFull || kind == TransferExport::CsvSummary;
-    const QString reason = failure == "full" && !csv ? QStringLiteral(".*File too large$") : QString();
+    // cut short, which sets no error of the file's own, and for a CSV
+    // export's text stream.
+    const QString reason = failure == "full" ? QStringLiteral(".*File too large$") : QString();
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(failure == "gone" ? QStringLiteral("^Cannot create .*/pulled/\\..*\\.tmp: ")
                                                               : "^Writing .*/" + QRegularExpression::escape(name)
