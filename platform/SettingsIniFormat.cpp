@@ -511,7 +511,8 @@ bool SettingsIniFormat::write(QIODevice &device, const QSettings::SettingsMap &m
     if (why.isEmpty())
         return true;
     ++refusals;
-    qCWarning(lcPlatform, "Settings: %s was not saved and stays as it was (%s); the values stay pending for the next save",
+    qCWarning(lcPlatform,
+              "Settings: %s was not saved and stays as it was (%s); the values stay pending for the next save",
               qUtf8Printable(LogText::printable(file ? file->fileName() : QString())), qUtf8Printable(why));
     return false;
 }

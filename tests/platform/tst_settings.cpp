@@ -83,8 +83,9 @@ void compareSettings(const SettingsMap &actual, const SettingsMap &expected)
     QCOMPARE(actual.keys(), expected.keys());
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         const QVariant value = actual.value(it.key());
-        QVERIFY2(value.toString() == it.value().toString() && value.toByteArray() == it.value().toByteArray(),
-                 qPrintable(QStringLiteral("%1 reads %2, not %3").arg(it.key(), value.toString(), it.value().toString())));
+        QVERIFY2(
+            value.toString() == it.value().toString() && value.toByteArray() == it.value().toByteArray(),
+            qPrintable(QStringLiteral("%1 reads %2, not %3").arg(it.key(), value.toString(), it.value().toString())));
     }
 }
 
@@ -138,8 +139,7 @@ void tst_Settings::saveNotWrittenWholeLeavesTheFileAsItWas_data()
     const QString refused = QStringLiteral("Settings: .*/Zelvo/VXD218\\.conf was not saved and stays as it was "
                                            "\\(writing its new copy failed: File too large\\)");
     QTest::newRow("limit before the first group") << qint64(newBytes.indexOf("\n[") + 1) << refused;
-    QTest::newRow("limit in the middle of a key")
-        << qint64(newBytes.indexOf("TestLoad=") + 4) << refused;
+    QTest::newRow("limit in the middle of a key") << qint64(newBytes.indexOf("TestLoad=") + 4) << refused;
     QTest::newRow("limit one byte short") << qint64(newBytes.size() - 1) << refused;
     QTest::newRow("no lock file can be created")
         << qint64(0)

@@ -31,8 +31,13 @@ SettingsMap everyKindOfValue()
     map.insert(QStringLiteral("Texts/Controls"), QStringLiteral("a\tb\nc\rd\ae\bf\fg\vh\x01i"));
     map.insert(QStringLiteral("Texts/Latin1"), QStringLiteral("Prüfgerät éß"));
     map.insert(QStringLiteral("Texts/Wide"), QStringLiteral("Łódź €5 Ωa"));
-    map.insert(QStringLiteral("Texts/HexAfterEscape"), QStringLiteral("é1f\x7f" "a"));
-    map.insert(QStringLiteral("Texts/Null"), QString::fromLatin1("a\0" "1b", 4));
+    map.insert(QStringLiteral("Texts/HexAfterEscape"),
+               QStringLiteral("é1f\x7f"
+                              "a"));
+    map.insert(QStringLiteral("Texts/Null"),
+               QString::fromLatin1("a\0"
+                                   "1b",
+                                   4));
     map.insert(QStringLiteral("Texts/At"), QStringLiteral("@Variant(not one)"));
     map.insert(QStringLiteral("Texts/Comment"), QStringLiteral("; not a comment"));
     map.insert(QStringLiteral("Texts/Equals"), QStringLiteral("x=1"));
