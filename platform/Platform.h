@@ -45,7 +45,8 @@ using DirectorySync = std::function<bool(const QString &directory)>;
 // A test seam: how syncDirectory() flushes, so that a test can make a flush
 // fail that the medium would carry out (an I/O error of a worn card or a
 // pulled stick). An empty one restores the file system's own. The setting is
-// process-wide: a test that sets it restores it in its cleanup().
+// process-wide: a test sets it through a ScopedSeam (tests/support), which
+// restores the file system's own when it goes out of scope.
 void setDirectorySync(DirectorySync sync);
 
 // Runs a shell command line the way the instrument does with QProcess::execute:

@@ -1,7 +1,9 @@
 #include "Settings.h"
 
+#include "LogText.h"
 #include "Platform.h"
 #include "PlatformLog.h"
+#include "SettingsIniFormat.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -9,9 +11,21 @@
 
 #include <sys/stat.h>
 
+namespace {
+
+// The folder of the last install(); empty before.
+QString &installedFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
 Settings::Settings(QObject *parent)
     : QSettings(parent)
     , m_stamp(stampOf(fileName()))
+    , m_refusedWrites(SettingsIniFormat::refusedWrites())
 {
 }
 
@@ -19,6 +33,13 @@ Settings::~Settings()
 {
     sync();
     const QString file = fileName();
+    // A refused write has warned of itself; the toolkit drops a save it
+    // cannot take the lock for, or cannot make the new copy for, silently.
+    if (status() == QSettings::AccessError && SettingsIniFormat::refusedWrites() == m_refusedWrites)
+        qCWarning(lcPlatform).noquote() << "Settings: the changes were not saved to" << LogText::printable(file)
+                                        << "and it stays as it was: its lock file"
+                                        << LogText::printable(file + QStringLiteral(".lock"))
+                                        << "or its new copy could not be created";
     if (stampOf(file) != m_stamp && !Platform::syncDirectory(QFileInfo(file).path()))
         qCWarning(lcPlatform).noquote() << "Settings: the save of" << file << "could not be flushed to the medium";
 }
@@ -51,7 +72,11 @@ QString Settings::directory()
 
 QString Settings::filePath()
 {
-    return Platform::path(instrumentFilePath());
+    const QString &folder = installedFolder();
+    if (folder.isEmpty())
+        return Platform::path(instrumentFilePath());
+    return folder + QLatin1Char('/') + organizationName() + QLatin1Char('/') + applicationName()
+        + QStringLiteral(".conf");
 }
 
 void Settings::install()
@@ -63,7 +88,11 @@ void Settings::install(const QString &folder)
 {
     QCoreApplication::setOrganizationName(organizationName());
     QCoreApplication::setApplicationName(applicationName());
+    const QSettings::Format format = SettingsIniFormat::format();
+    QSettings::setDefaultFormat(format);
+    QSettings::setPath(format, QSettings::UserScope, folder);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    installedFolder() = folder;
 }
 
 bool Settings::FileStamp::operator==(const FileStamp &other) const

@@ -39,7 +39,8 @@ public:
     // A test seam: how remove() tries a lock, so that a test can make the
     // attempt fail as flock() does when the kernel has no lock left to give
     // (ENOLCK), which no file can be made to do. An empty attempt restores
-    // flock(). The setting is process-wide: a test that sets it restores it
-    // in its cleanup().
+    // flock(). The setting is process-wide: a test sets it through a
+    // ScopedSeam (tests/support), which restores flock() when it goes out of
+    // scope.
     static void setLockAttempt(LockAttempt attempt);
 };

@@ -73,8 +73,9 @@ public:
     // removal fail that the file system would carry out (for root too), and
     // the item stays where the list shows it. An empty removal restores the
     // file system's own. The setting is process-wide, for both stores and
-    // every instance: a test that sets it restores it in its cleanup(), or
-    // the tests after it inherit the failing removal.
+    // every instance: a test sets it through a ScopedSeam (tests/support),
+    // which restores the file system's own when it goes out of scope, so that
+    // the tests after it do not inherit the failing removal.
     static void setFileRemoval(FileRemoval removal);
 
     // Reads at most maxSize bytes of the file into bytes. False when the file

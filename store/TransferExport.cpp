@@ -31,6 +31,29 @@ NameForm nameForm(TransferExport::Kind kind)
     }
 }
 
+// Hands a text stream's bytes to a file through the file's own write(). A
+// text stream given the file itself flushes the file's buffer when it
+// flushes, past the writer's tracking of its writes: a failure there would
+// be known only as "Unknown error". Through this device the stream never
+// flushes the file: its buffer goes out in a tracked write or in the
+// writer's commit, and either names the file system's reason.
+class StreamToFile : public QIODevice
+{
+public:
+    explicit StreamToFile(QFile &file)
+        : m_file(file)
+    {
+        open(QIODevice::WriteOnly);
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 length) override { return m_file.write(data, length); }
+
+private:
+    QFile &m_file;
+};
+
 // Every name an export can give, whatever its stamp.
 QStringList exportNameFilters()
 {
@@ -56,7 +79,8 @@ bool writeRecords(TransferExport::Kind kind, QFile &file, const QStringList &res
         break;
     }
     default: {
-        QTextStream stream(&file);
+        StreamToFile device(file);
+        QTextStream stream(&device);
         count.asked = resultFiles.size();
         count.written = results.exportApplianceResultsToCsv(stream, resultFiles, kind == TransferExport::CsvFull);
         break;

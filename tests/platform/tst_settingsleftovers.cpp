@@ -1,3 +1,4 @@
+#include "ScopedSeam.h"
 #include "SettingsLeftovers.h"
 
 #include <QDir>
@@ -60,17 +61,11 @@ class tst_SettingsLeftovers : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup();
     void clearsWhatNoRunningProgramHolds_data();
     void clearsWhatNoRunningProgramHolds();
     void removesNoCopyWhileASaveMayRun_data();
     void removesNoCopyWhileASaveMayRun();
 };
-
-void tst_SettingsLeftovers::cleanup()
-{
-    SettingsLeftovers::setLockAttempt({});
-}
 
 void tst_SettingsLeftovers::clearsWhatNoRunningProgramHolds_data()
 {
@@ -199,7 +194,7 @@ void tst_SettingsLeftovers::removesNoCopyWhileASaveMayRun()
         QVERIFY(write(rmlockPath, QByteArray()));
     }
     QStringList tried;
-    SettingsLeftovers::setLockAttempt([&tried, untried](int fd) {
+    const ScopedSeam lockAttempt(SettingsLeftovers::setLockAttempt, [&tried, untried](int fd) {
         const QString name = nameOf(fd);
         tried << name;
         if (name == untried) {

@@ -1,6 +1,6 @@
 #include "AtomicFileWriter.h"
 #include "FileSizeLimit.h"
-#include "Platform.h"
+#include "ScopedSeam.h"
 #include "StoreFiles.h"
 
 #include <QDataStream>
@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cerrno>
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
@@ -64,7 +63,6 @@ void tst_AtomicFileWriter::init()
 
 void tst_AtomicFileWriter::cleanup()
 {
-    Platform::setDirectorySync({});
     m_directory.reset();
 }
 
@@ -206,12 +204,7 @@ void tst_AtomicFileWriter::renamedFileCountsWhenOnlyTheFolderFlushFails()
     QFETCH(bool, streamed);
     QFETCH(bool, earlier);
     putEarlier(earlier);
-    QStringList flushed;
-    Platform::setDirectorySync([&flushed](const QString &directory) {
-        flushed << directory;
-        errno = EIO;
-        return false;
-    });
+    const FailingDirectorySync failingFlush;
     QTest::ignoreMessage(
         QtWarningMsg,
         QRegularExpression("^" + QRegularExpression::escape(target())
@@ -229,7 +222,7 @@ void tst_AtomicFileWriter::renamedFileCountsWhenOnlyTheFolderFlushFails()
     } else {
         QVERIFY(StoreFiles::writeAtomically(target(), bytes));
     }
-    QCOMPARE(flushed, QStringList { m_directory->path() });
+    QCOMPARE(failingFlush.flushed(), QStringList { m_directory->path() });
     QCOMPARE(contents(), (QMap<QString, QByteArray> { { Name, bytes } }));
 }
 

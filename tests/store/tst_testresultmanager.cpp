@@ -1,4 +1,4 @@
-#include "Platform.h"
+#include "ScopedSeam.h"
 #include "StoreTestSupport.h"
 #include "TestResultManager.h"
 #include "TestRoot.h"
@@ -9,7 +9,6 @@
 
 #include <QtTest>
 
-#include <cerrno>
 #include <memory>
 
 using StoreTestSupport::fromHex;
@@ -194,7 +193,6 @@ void tst_TestResultManager::init()
 
 void tst_TestResultManager::cleanup()
 {
-    Platform::setDirectorySync({});
     m_store.reset();
     m_sequences.reset();
     m_root.reset();
@@ -1043,10 +1041,7 @@ void tst_TestResultManager::saveWhoseFolderFlushFailsIsSaved()
 {
     writeFile("golden", fromHex(GoldenResult));
     QVERIFY(m_store->openApplianceResult("golden"));
-    Platform::setDirectorySync([](const QString &) {
-        errno = EIO;
-        return false;
-    });
+    const FailingDirectorySync failingFlush;
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression("^"
                                             + QRegularExpression::escape(m_root->root()->path(Dir + "/" + GoldenName))

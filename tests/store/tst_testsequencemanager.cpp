@@ -1,5 +1,5 @@
 #include "LongSequenceFile.h"
-#include "Platform.h"
+#include "ScopedSeam.h"
 #include "StoreFiles.h"
 #include "StoreTestSupport.h"
 #include "TestResultManager.h"
@@ -14,7 +14,6 @@
 
 #include <QtTest>
 
-#include <cerrno>
 #include <memory>
 
 using StoreTestSupport::fromHex;
@@ -210,8 +209,6 @@ void tst_TestSequenceManager::init()
 
 void tst_TestSequenceManager::cleanup()
 {
-    StoreFiles::setFileRemoval({});
-    Platform::setDirectorySync({});
     m_store.reset();
     m_root.reset();
 }
@@ -499,7 +496,7 @@ void tst_TestSequenceManager::renameThatFailsLeavesTheOldSequenceAsItWas()
     if (writeFails)
         QVERIFY(QDir().mkpath(m_root->root()->path(Dir + "/.New.tmp")));
     QStringList removalsAsked;
-    StoreFiles::setFileRemoval([&](const QString &path) {
+    const ScopedSeam removal(StoreFiles::setFileRemoval, [&](const QString &path) {
         const QString name = QFileInfo(path).fileName();
         removalsAsked << name;
         return !refusedRemovals.contains(name) && QFile::remove(path);
@@ -520,7 +517,7 @@ void tst_TestSequenceManager::renameThatFailsLeavesTheOldSequenceAsItWas()
 void tst_TestSequenceManager::renameThatCannotUndoItselfKeepsBothAndSaysSo()
 {
     writeFile("Old", withName(PumpTestFile, "Old"));
-    StoreFiles::setFileRemoval([](const QString &) { return false; });
+    const ScopedSeam refused(StoreFiles::setFileRemoval, [](const QString &) { return false; });
     const QString oldPath = m_root->root()->path(Dir + "/Old");
     const QString newPath = m_root->root()->path(Dir + "/New");
     QTest::ignoreMessage(QtWarningMsg,
@@ -566,10 +563,7 @@ void tst_TestSequenceManager::saveWhoseFolderFlushFailsIsSavedAndListedOnce()
 {
     QFETCH(QString, operation);
     writeFile("Old", withName(PumpTestFile, "Old"));
-    Platform::setDirectorySync([](const QString &) {
-        errno = EIO;
-        return false;
-    });
+    const FailingDirectorySync failingFlush;
     const auto expectWritten = [this](const QString &name) {
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression("^" + QRegularExpression::escape(m_root->root()->path(Dir + "/" + name))

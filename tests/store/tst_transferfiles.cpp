@@ -1,9 +1,9 @@
 #include "ElementListChecks.h"
 #include "ExampleRecords.h"
 #include "FileSizeLimit.h"
-#include "Platform.h"
 #include "RecordMutator.h"
 #include "RecordsLog.h"
+#include "ScopedSeam.h"
 #include "StoreLog.h"
 #include "StoreTestSupport.h"
 #include "TestResultManager.h"
@@ -22,9 +22,9 @@
 
 #include <QtTest>
 
-#include <cerrno>
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
 
 using StoreTestSupport::fromHex;
@@ -343,7 +343,6 @@ void tst_TransferFiles::init()
 
 void tst_TransferFiles::cleanup()
 {
-    Platform::setDirectorySync({});
     m_file.reset();
     m_drive.reset();
     m_results.reset();
@@ -1316,11 +1315,9 @@ void tst_TransferFiles::driveExportIsWhatTheStoreWritesUnderItsNameAlone()
         QCOMPARE(m_results->exportApplianceResultsToCsv(stream, chosen, kind == TransferExport::CsvFull), 2);
         QVERIFY(expected.contains("CD-34"));
     }
+    std::optional<FailingDirectorySync> failingFlush;
     if (folderFlushFails) {
-        Platform::setDirectorySync([](const QString &) {
-            errno = EIO;
-            return false;
-        });
+        failingFlush.emplace();
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression("^" + QRegularExpression::escape(m_drive->filePath(name))
                                                 + " is written whole, but its directory could not be flushed to the "
@@ -1383,10 +1380,9 @@ void tst_TransferFiles::failedDriveExportLeavesNothingUnderItsName()
     const QMap<QString, QByteArray> before = driveContents(m_drive->path());
 
     // The warning names the file system's reason also for a write the drive
-    // cut short, which sets no error of the file's own. A CSV export's text
-    // stream flushes the file itself, which then knows no reason.
-    const bool csv = kind == TransferExport::CsvFull || kind == TransferExport::CsvSummary;
-    const QString reason = failure == "full" && !csv ? QStringLiteral(".*File too large$") : QString();
+    // cut short, which sets no error of the file's own, and for a CSV
+    // export's text stream.
+    const QString reason = failure == "full" ? QStringLiteral(".*File too large$") : QString();
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(failure == "gone" ? QStringLiteral("^Cannot create .*/pulled/\\..*\\.tmp: ")
                                                               : "^Writing .*/" + QRegularExpression::escape(name)

@@ -4,6 +4,7 @@
 // build and drive screens.
 #include "Canvas.h"
 #include "GalleryEntry.h"
+#include "ScopedSeam.h"
 #include "ScreenDriver.h"
 #include "ScreenRig.h"
 #include "Shot.h"
@@ -80,12 +81,12 @@ class RemovalRefused
 {
 public:
     RemovalRefused()
+        : m_seam(StoreFiles::setFileRemoval, [](const QString &) { return false; })
     {
-        StoreFiles::setFileRemoval([](const QString &) { return false; });
     }
-    ~RemovalRefused() { StoreFiles::setFileRemoval({}); }
-    RemovalRefused(const RemovalRefused &) = delete;
-    RemovalRefused &operator=(const RemovalRefused &) = delete;
+
+private:
+    ScopedSeam<StoreFiles::FileRemoval> m_seam;
 };
 
 // Counts the readings the measurement controller hands out; a running

@@ -6,6 +6,7 @@
 #include "tst_screentestsequences_support.h"
 
 #include "LongSequenceFile.h"
+#include "ScopedSeam.h"
 #include "ScreenInfo.h"
 #include "ScreenKeyboard.h"
 #include "ScreenMemoryUsage.h"
@@ -17,6 +18,8 @@
 #include "TextFitCheck.h"
 
 #include <QScopeGuard>
+
+#include <optional>
 
 using namespace SequenceTest;
 
@@ -117,7 +120,6 @@ void tst_ScreenTestSequences::init()
 
 void tst_ScreenTestSequences::cleanup()
 {
-    StoreFiles::setFileRemoval({});
     ScreenMemoryUsage::setUsageQuery({});
     m_rig.finish();
 }
@@ -428,7 +430,7 @@ void tst_ScreenTestSequences::failedDeleteOrRenameLeavesANotice()
         if (!blocker.isEmpty())
             QDir(blocker).removeRecursively();
     });
-    StoreFiles::setFileRemoval([refused](const QString &path) {
+    const ScopedSeam removal(StoreFiles::setFileRemoval, [refused](const QString &path) {
         return !refused.contains(QFileInfo(path).fileName()) && QFile::remove(path);
     });
     ScreenTestSequences list(Canvas::instance());
@@ -729,7 +731,8 @@ void tst_ScreenTestSequences::textsFitInEveryLanguage()
     const QString blocker = m_rig.fs->path(sequencePath(".B.tmp"));
     QVERIFY(QDir().mkpath(blocker));
     const auto unblock = qScopeGuard([blocker] { QDir(blocker).removeRecursively(); });
-    StoreFiles::setFileRemoval([](const QString &) { return false; });
+    std::optional<ScopedSeam<StoreFiles::FileRemoval>> removalRefused;
+    removalRefused.emplace(StoreFiles::setFileRemoval, [](const QString &) { return false; });
     QTest::ignoreMessage(QtWarningMsg,
                          qPrintable("ScreenTestSequencesOptions: cannot rename \"" + name + "\" to \"B\""));
     QTest::ignoreMessage(QtWarningMsg, qPrintable("ScreenTestSequencesOptions: cannot delete \"" + name + "\""));
@@ -767,7 +770,7 @@ void tst_ScreenTestSequences::textsFitInEveryLanguage()
 
     // The notices of a damaged sequence that is not edited, and of a copy and
     // a rename refused for the size rule, the rename's name at its longest.
-    StoreFiles::setFileRemoval({});
+    removalRefused.reset();
     const QString longName = QStringLiteral("Annual_ESU_Check_Ward_12C");
     QVERIFY(m_rig.fs->writeFile(sequencePath(longName), LongSequenceFile::shortSteps(longName, 300, 10)));
     QVERIFY(m_rig.fs->writeFile(sequencePath("Cut"), sequenceFile("Cut", 1, someSteps).left(40)));

@@ -8,7 +8,7 @@
 
 #include "DateTimeSettings.h"
 #include "LongSequenceFile.h"
-#include "Platform.h"
+#include "ScopedSeam.h"
 #include "ScreenDataTransfer.h"
 #include "ScreenDriver.h"
 #include "ScreenInfo.h"
@@ -30,7 +30,6 @@
 #include <QTranslator>
 
 #include <algorithm>
-#include <cerrno>
 #include <csignal>
 #include <linux/capability.h>
 #include <sys/resource.h>
@@ -317,7 +316,6 @@ void tst_ScreenDataTransfer::init()
 
 void tst_ScreenDataTransfer::cleanup()
 {
-    Platform::setDirectorySync({});
     drives()->clearFailures();
     ScreenMemoryUsage::setUsageQuery([](const QString &, double &total, double &free) {
         total = 100.0;
@@ -1045,19 +1043,14 @@ void tst_ScreenDataTransfer::exportWhoseFolderFlushFailsCompletesWithItsFileOnTh
     if (port == 1)
         drives()->insertStick(Drives::WholeDevice);
     const QString mountPoint = fs()->path(QStringLiteral("/mnt/update"));
-    QStringList flushed;
-    Platform::setDirectorySync([&flushed](const QString &directory) {
-        flushed << directory;
-        errno = EIO;
-        return false;
-    });
+    const FailingDirectorySync failingFlush;
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression("^" + QRegularExpression::escape(mountPoint + '/' + prefix)
                                             + ".* is written whole, but its directory could not be flushed to the "
                                               "medium \\(syncing the directory: Input/output error\\): "));
 
     runStart(port, operation, { { title, informative } }, QString(), {}, files);
-    QCOMPARE(flushed, QStringList { mountPoint });
+    QCOMPARE(failingFlush.flushed(), QStringList { mountPoint });
     const QString medium = port == 0 ? QStringLiteral("backfile") : QStringLiteral("sda");
     const QStringList onDrive = QDir(drives()->mediumDirectory(medium)).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(onDrive.size(), 1);

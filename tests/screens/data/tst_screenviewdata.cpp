@@ -6,6 +6,7 @@
 
 #include "DateTimeSettings.h"
 #include "ResultFiles.h"
+#include "ScopedSeam.h"
 #include "ScreenDataMenu.h"
 #include "ScreenDataTransfer.h"
 #include "ScreenInfo.h"
@@ -23,6 +24,8 @@
 #include <QTranslator>
 
 #include <QTableWidget>
+
+#include <optional>
 
 namespace {
 
@@ -120,7 +123,6 @@ class tst_ScreenViewData : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
     void cleanupTestCase();
 
     void tableShowsEverySortState_data();
@@ -159,11 +161,6 @@ void tst_ScreenViewData::init()
 {
     m_rig.prepare();
     ResultFiles::clear();
-}
-
-void tst_ScreenViewData::cleanup()
-{
-    StoreFiles::setFileRemoval({});
 }
 
 void tst_ScreenViewData::cleanupTestCase()
@@ -493,8 +490,9 @@ void tst_ScreenViewData::failedDeleteIsShownThenTheDetailsEnd()
             QFile::remove(directory);
         QDir().mkpath(directory);
     });
+    std::optional<ScopedSeam<StoreFiles::FileRemoval>> removalRefused;
     if (!directoryIsAFile)
-        StoreFiles::setFileRemoval([](const QString &) { return false; });
+        removalRefused.emplace(StoreFiles::setFileRemoval, [](const QString &) { return false; });
     ScreenViewData screen(Canvas::instance());
 
     QTest::ignoreMessage(QtWarningMsg,
@@ -728,7 +726,7 @@ void tst_ScreenViewData::textsFitInEveryLanguage()
     damagedDriver.run([] { ScreenViewDataAssetDetails::showResultDamaged(); });
 
     // The report of a delete that failed.
-    StoreFiles::setFileRemoval([](const QString &) { return false; });
+    const ScopedSeam removalRefused(StoreFiles::setFileRemoval, [](const QString &) { return false; });
     QTest::ignoreMessage(QtWarningMsg,
                          qPrintable("ScreenViewDataAssetDetails: cannot delete the result \"" + name + "\""));
     details.setFilename(name);
