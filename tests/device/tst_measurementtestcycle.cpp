@@ -757,8 +757,10 @@ void tst_MeasurementTestCycle::graphSweepWithAnAnswerLostNearTheEndOfAnOnPeriodC
     // acknowledgement, is answered after the on time has run out, with the
     // off-time command queued behind it.
     QTest::newRow("default on and off times") << 3 << 3 << 200 << 500 << false;
-    // The off time is over before the next load is even sent.
-    QTest::newRow("short on and off times") << 1 << 1 << 20 << 300 << true;
+    // The off time is over before the next load is even sent. After the lost
+    // answer the point needs three peak answers in its on time less the
+    // start delay, each measured and then read a quiet line after its burst.
+    QTest::newRow("short on and off times") << 1 << 1 << 20 << 250 << true;
 }
 
 void tst_MeasurementTestCycle::graphSweepWithAnAnswerLostNearTheEndOfAnOnPeriodCompletesAtTheRightLoads()
