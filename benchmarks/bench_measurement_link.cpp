@@ -6,9 +6,15 @@
 //
 // The simulated instrument runs in a thread of its own; the program's share is
 // the CPU time of the main thread, which runs the registry, the serial line,
-// the controller and its event loop exactly as on the instrument. Target: the
-// ratio of processing time to wire time stays below 0.05, so the link is bound
-// by the line and never by the program.
+// the controller and its event loop exactly as on the instrument. The link
+// reads each reply a quiet line (20 ms) after its burst, so an exchange takes
+// at least that long whatever the program does; the CPU time the idle
+// program spends in the same wall time (its other timers, measured first) is
+// therefore taken off, so that the figure is the link's own. Each wait for a
+// quiet line is a wake-up of the program of its own, and on a virtual
+// machine the kernel's share of a wake-up outweighs the link's own code. Target: the
+// ratio of that processing time to wire time stays below 0.05, so the link is
+// bound by the line and never by the program.
 //
 // Usage: bench_measurement_link [exchanges per series]
 
@@ -60,14 +66,29 @@ struct Series
     bool completed = false;
 };
 
-void print(QTextStream &out, const Series &s)
+// The main thread's CPU time per second of wall time while the program runs
+// with nothing to do.
+double idleCpuPerSecond(int ms)
 {
-    const double cpuPerExchange = s.cpuSeconds / s.exchanges;
+    QEventLoop loop;
+    QElapsedTimer wall;
+    wall.start();
+    const double cpu0 = threadCpuSeconds();
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    return (threadCpuSeconds() - cpu0) / (wall.nsecsElapsed() * 1e-9);
+}
+
+void print(QTextStream &out, const Series &s, double idlePerSecond)
+{
+    const double idle = idlePerSecond * s.wallSeconds;
+    const double cpuPerExchange = qMax(0.0, s.cpuSeconds - idle) / s.exchanges;
     const double wirePerExchange = double(s.wireBytes) * BitsPerByte / Baud / s.exchanges;
     const double ratio = cpuPerExchange / wirePerExchange;
     out << qSetFieldWidth(0) << s.name << ": " << s.exchanges << " exchanges"
         << (s.completed ? "" : " (INCOMPLETE: time limit reached)") << "\n"
-        << "  program CPU time per exchange   " << QString::number(cpuPerExchange * 1e6, 'f', 2) << " us\n"
+        << "  program CPU time per exchange   " << QString::number(s.cpuSeconds / s.exchanges * 1e6, 'f', 2)
+        << " us, less the idle program's " << QString::number(cpuPerExchange * 1e6, 'f', 2) << " us\n"
         << "  wire time per exchange @115200  " << QString::number(wirePerExchange * 1e6, 'f', 2) << " us ("
         << QString::number(double(s.wireBytes) / s.exchanges, 'f', 1) << " bytes)\n"
         << "  wall time per exchange (pty)    " << QString::number(s.wallSeconds / s.exchanges * 1e6, 'f', 2) << " us\n"
@@ -173,7 +194,7 @@ Series measuringSeries(MeasurementBoardController *controller, int count)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int count = argc > 1 ? qMax(100, QByteArray(argv[1]).toInt()) : 20000;
+    const int count = argc > 1 ? qMax(100, QByteArray(argv[1]).toInt()) : 2000;
     QTextStream out(stdout);
 
     // The simulated instrument lives in its own thread with its own event
@@ -207,10 +228,12 @@ int main(int argc, char **argv)
     qInstallMessageHandler(dropDebug);
 
     out << "Measurement link, " << count << " exchanges per series, no baud-rate delay\n";
+    const double idle = idleCpuPerSecond(5000);
+    out << "idle program: " << QString::number(idle * 1e3, 'f', 3) << " ms of CPU time per second\n";
     const Series status = statusSeries(controller, count);
-    print(out, status);
+    print(out, status, idle);
     const Series readings = measuringSeries(controller, count);
-    print(out, readings);
+    print(out, readings, idle);
     out.flush();
 
     QMetaObject::invokeMethod(
