@@ -117,6 +117,7 @@ void MeasurementLink::transmit(const QByteArray &command)
         m_burstMarks.append({ m_burst.size(), m_sends });
     if (isAnswerId(id))
         m_owed.append({ id, m_phase, m_command, m_sends, now, false, false });
+    m_lastSendAt = now;
     send(command);
 }
 
@@ -134,17 +135,23 @@ void MeasurementLink::sendHead()
 }
 
 // The board takes one command at a time: while it may still be measuring for
-// an earlier send whose answer has not come, the acknowledgement of this one
-// waits behind that answer.
+// an earlier send whose answer has not come (acknowledged or not: its "Y" may
+// have been lost, or read where no reply counted), the acknowledgement of this
+// one waits behind that answer. A board is done with a send at the latest an
+// acknowledgement and an answer time after it.
 int MeasurementLink::acknowledgementWait() const
 {
+    const qint64 now = m_clock();
     const int latest = latestSendOfCommandInFlight();
+    qint64 wait = m_timeouts.acknowledgementMs;
     for (int i = 0; i < m_owed.size(); ++i) {
         const OwedAnswer &owed = m_owed.at(i);
-        if (i != latest && ((owed.acknowledged && !owed.answeredBroken) || owed.refused))
-            return m_timeouts.acknowledgementMs + m_timeouts.answerMs;
+        if (i == latest || (owed.answeredBroken && !owed.refused))
+            continue;
+        const qint64 busyUntil = owed.sentAt + m_timeouts.acknowledgementMs + m_timeouts.answerMs;
+        wait = qMax(wait, busyUntil - now + m_timeouts.acknowledgementMs);
     }
-    return m_timeouts.acknowledgementMs;
+    return int(qMax(wait, m_boardBusyUntil - now + m_timeouts.acknowledgementMs));
 }
 
 void MeasurementLink::retry()
@@ -613,6 +620,12 @@ void MeasurementLink::takeAcknowledgement(char c)
                     m_owed.removeAt(i);
             }
         }
+        // A command sent more than once that the board acknowledges: the
+        // board works through every send it got, one at a time, and may
+        // still be at the last when this command is done.
+        if (m_retryCount > 0)
+            m_boardBusyUntil
+                = qMax(m_boardBusyUntil, m_lastSendAt + m_timeouts.acknowledgementMs + m_timeouts.answerMs);
         m_state = Controller::CommsWaitingForAnswer;
         startWait(m_timeouts.answerMs);
         return;
@@ -654,7 +667,11 @@ void MeasurementLink::takeSecondReply(char c)
 void MeasurementLink::takePacket(const QByteArray &packet, unsigned sentBefore, bool ownSend)
 {
     const char id = packet.at(1);
-    const bool answerAwaited = ownSend && m_state == Controller::CommsWaitingForAnswer && isAnswerId(m_idInFlight);
+    // A resend's acknowledgement is awaited after an answer time-out: the
+    // earlier send's answer, late, is still the command's answer.
+    const bool awaiting = m_state == Controller::CommsWaitingForAnswer
+        || (m_state == Controller::CommsWaitingForAck && m_retryCount > 0);
+    const bool answerAwaited = ownSend && awaiting && isAnswerId(m_idInFlight);
     const char *why = "";
     switch (account(id, answerAwaited, sentBefore, &why)) {
     case Verdict::Use:

@@ -107,7 +107,16 @@ class QTimer;
 // "Y" garbled on the line, and then its answer comes before the resend is
 // acknowledged (the board answers a send only after acknowledging it, and
 // takes one command at a time). While the latest send waits for its
-// acknowledgement, an answer settles such an earlier send first.
+// acknowledgement, an answer settles such an earlier send first. While a
+// resend's acknowledgement is awaited after an answer time-out, the earlier
+// send's late answer is the command's answer.
+//
+// The board takes one command at a time, so while it may still be working on
+// an earlier send (one whose answer has not come, or the sends of a command
+// that was resent and then acknowledged), the acknowledgement of the next
+// send waits behind it: the acknowledgement wait then runs until an
+// acknowledgement time after the board must be done with them. A board that
+// acknowledges nothing keeps the plain acknowledgement time.
 //
 // The link tells its owner what the board confirmed or answered; a slot
 // reached that way may reset the link, and the link then forgets the command
@@ -286,6 +295,10 @@ private:
     unsigned m_resendAtBurstEnd = 0;
     Clock m_clock;
     qint64 m_lastByteAt = 0;
+    qint64 m_lastSendAt = 0;
+    // Until when the board may still be working on sends of a command that
+    // was resent and then acknowledged.
+    qint64 m_boardBusyUntil = 0;
     qint64 m_waitEndsAt = -1;
     qint64 m_burstEndsAt = -1;
 };

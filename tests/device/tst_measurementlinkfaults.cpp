@@ -1092,12 +1092,6 @@ void LinkCase::check(const QString &after)
 // every command the link was on while its bytes were read.
 void LinkCase::checkLiveness()
 {
-    // Not yet met with a fault in both the acknowledgement and the answer: a
-    // board still busy with the resends it was sent can answer a later
-    // command after its four waits, and the link then goes down (about 1 seed
-    // in 400). Only safety is checked for it.
-    if (m_fault == Fault::AckAndAnswer)
-        return;
     if (linkDowns > 0) {
         fail(QStringLiteral("went down"),
              QStringLiteral("command %1 '%2' failed four times")
@@ -1133,13 +1127,14 @@ void LinkCase::checkLiveness()
     }
 }
 
-// Not yet met where a reply comes close to its time-out, late, or hit in both
-// its acknowledgement and its answer: the board, still busy with the send
-// that timed out, answers the resend after that resend's own wait (a few
-// percent of these seeds). For them the bound is the four sends.
+// Not yet met where a reply comes right after its time-out, or both replies
+// of a command are hit (about 6 and 1 of these 400 seeds): a late
+// acknowledgement read as the resend's lets the earlier send's answer settle
+// the resend, and the resend's answer is then counted one send late. For them
+// the bound is the four sends.
 bool LinkCase::boundedToOneResendPerFault() const
 {
-    return m_fault != Fault::LateAnswer && m_fault != Fault::AckAndAnswer && m_fault != Fault::AtTimeOut;
+    return m_fault != Fault::AckAndAnswer && m_fault != Fault::AtTimeOut;
 }
 
 void LinkCase::fail(const QString &property, const QString &detail)
