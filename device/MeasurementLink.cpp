@@ -29,8 +29,9 @@ const int NumCommsRetries = 3;
 // The variable version answer carries its version text in bytes 2-5 and ends
 // with checksum and "]": anything shorter would be read past its end.
 const int MinTextVersionPacketSize = 8;
-// No board's version answer is longer.
-const int MaxVersionPacketSize = 64;
+// Neither form of the version answer is longer than the fixed one: a longer
+// window that checks is two answers, or more, run together.
+const int MaxVersionPacketSize = MeasurementLink::VersionPacketSizeOstVarne;
 
 // A command packet with only its framing: "[" first, "]" last.
 QByteArray emptyCommandBuffer()
@@ -151,7 +152,11 @@ int MeasurementLink::acknowledgementWait() const
         const qint64 busyUntil = owed.sentAt + m_timeouts.acknowledgementMs + m_timeouts.answerMs;
         wait = qMax(wait, busyUntil - now + m_timeouts.acknowledgementMs);
     }
-    return int(qMax(wait, m_boardBusyUntil - now + m_timeouts.acknowledgementMs));
+    if (m_resentAcknowledgedAt >= 0) {
+        const qint64 busyUntil = m_resentAcknowledgedAt + m_timeouts.acknowledgementMs + m_timeouts.answerMs;
+        wait = qMax(wait, busyUntil - now + m_timeouts.acknowledgementMs);
+    }
+    return int(wait);
 }
 
 void MeasurementLink::retry()
@@ -624,8 +629,7 @@ void MeasurementLink::takeAcknowledgement(char c)
         // board works through every send it got, one at a time, and may
         // still be at the last when this command is done.
         if (m_retryCount > 0)
-            m_boardBusyUntil
-                = qMax(m_boardBusyUntil, m_lastSendAt + m_timeouts.acknowledgementMs + m_timeouts.answerMs);
+            m_resentAcknowledgedAt = m_lastSendAt;
         m_state = Controller::CommsWaitingForAnswer;
         startWait(m_timeouts.answerMs);
         return;

@@ -296,9 +296,9 @@ private:
     Clock m_clock;
     qint64 m_lastByteAt = 0;
     qint64 m_lastSendAt = 0;
-    // Until when the board may still be working on sends of a command that
-    // was resent and then acknowledged.
-    qint64 m_boardBusyUntil = 0;
+    // The last send of the last command that was resent and then
+    // acknowledged: the board may still be working on it (-1: none).
+    qint64 m_resentAcknowledgedAt = -1;
     qint64 m_waitEndsAt = -1;
     qint64 m_burstEndsAt = -1;
 };

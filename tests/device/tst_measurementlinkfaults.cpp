@@ -986,7 +986,9 @@ void LinkCase::syncClock()
 bool LinkCase::run()
 {
     plan();
-    const qint64 endAt = m_program.last().us + 30000000;
+    // Long enough for a queue held up by a board that works through a
+    // backlog of resends, each acknowledgement wait then covering it.
+    const qint64 endAt = m_program.last().us + 120000000;
     while (m_failure.isEmpty() && linkDowns == 0) {
         // The board runs on its own; the program does nothing while it is
         // busy, and then catches up in the order things fell due.

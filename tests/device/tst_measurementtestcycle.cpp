@@ -449,8 +449,11 @@ void tst_MeasurementTestCycle::stopOrResetFromAReadingSlotLeavesNoRequestForThat
         if (acted)
             return;
         acted = true;
+        // The acknowledgement wait of a send covers what the board may
+        // still be answering (the reading request sent before the stop):
+        // the answer time is short too.
         if (firstStopLost)
-            m_rig.controller->setTimeouts(Rig::timeouts(3 * Rig::Short, Rig::Long));
+            m_rig.controller->setTimeouts(Rig::timeouts(3 * Rig::Short, 3 * Rig::Short));
         if (action == HoldTest)
             m_rig.controller->setHold(true);
         else if (action == ResetLink)
