@@ -136,10 +136,12 @@ void MeasurementLink::sendHead()
 }
 
 // The board takes one command at a time: while it may still be measuring for
-// an earlier send whose answer has not come (acknowledged or not: its "Y" may
-// have been lost, or read where no reply counted), the acknowledgement of this
-// one waits behind that answer. A board is done with a send at the latest an
-// acknowledgement and an answer time after it.
+// an earlier send whose answer has not come (one it acknowledged, or was
+// heard from after, or whose "Y" may have been garbled into a refusal), or
+// for the sends of a command that was resent and then acknowledged, the
+// acknowledgement of this one waits behind that work. A board is done with a send at the latest an
+// acknowledgement and an answer time after it. A board that acknowledges
+// nothing gets the plain acknowledgement time.
 int MeasurementLink::acknowledgementWait() const
 {
     const qint64 now = m_clock();
@@ -147,7 +149,11 @@ int MeasurementLink::acknowledgementWait() const
     qint64 wait = m_timeouts.acknowledgementMs;
     for (int i = 0; i < m_owed.size(); ++i) {
         const OwedAnswer &owed = m_owed.at(i);
-        if (i == latest || (owed.answeredBroken && !owed.refused))
+        // Heard from since, the board may have taken a send whose "Y" was
+        // lost or garbled; a silent one has not.
+        const bool heard = owed.acknowledged || m_lastByteAt > owed.sentAt;
+        const bool measuring = (heard && !owed.answeredBroken) || owed.refused;
+        if (i == latest || !measuring)
             continue;
         const qint64 busyUntil = owed.sentAt + m_timeouts.acknowledgementMs + m_timeouts.answerMs;
         wait = qMax(wait, busyUntil - now + m_timeouts.acknowledgementMs);
@@ -328,12 +334,16 @@ MeasurementLink::Verdict MeasurementLink::account(char id, bool answerAwaited, u
         *why = "that nothing owes";
         return Verdict::DropUnowed;
     }
+    // Settling the latest send before its acknowledgement came: it may as
+    // well be an earlier send's answer, given up meanwhile, and of another
+    // phase. It is not used.
+    const bool beforeItsAcknowledgement = index == latest && m_state == Controller::CommsWaitingForAck;
     const OwedAnswer owed = m_owed.takeAt(index);
     for (int i = index - 1; i >= 0; --i) {
         if (m_owed.at(i).id == id && m_owed.at(i).answeredBroken)
             m_owed.removeAt(i);
     }
-    if (!answerAwaited || id != m_idInFlight) {
+    if (!answerAwaited || id != m_idInFlight || beforeItsAcknowledgement) {
         *why = "that came while no answer of its kind was awaited";
         return Verdict::DropOwed;
     }
@@ -364,8 +374,9 @@ void MeasurementLink::receive(const QByteArray &data)
 {
     if (data.isEmpty())
         return;
+    // No owed answer is given up here: these bytes may have waited in the
+    // driver while the program was busy, and the line was not silent.
     const qint64 now = m_clock();
-    expireOwed(now);
     m_lastByteAt = now;
     if (m_discarding) {
         qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << data.size()
