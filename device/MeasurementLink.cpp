@@ -136,10 +136,9 @@ void MeasurementLink::sendHead()
 }
 
 // The board takes one command at a time: while it may still be measuring for
-// an earlier send whose answer has not come (one it acknowledged, or was
-// heard from after, or whose "Y" may have been garbled into a refusal), or
-// for the sends of a command that was resent and then acknowledged, the
-// acknowledgement of this one waits behind that work. A board is done with a send at the latest an
+// an earlier send whose answer has not come whole (one it acknowledged, or was
+// heard from after), or for the sends of a command that was resent and then
+// acknowledged, the acknowledgement of this one waits behind that work. A board is done with a send at the latest an
 // acknowledgement and an answer time after it. A board that acknowledges
 // nothing gets the plain acknowledgement time.
 int MeasurementLink::acknowledgementWait() const
@@ -150,10 +149,10 @@ int MeasurementLink::acknowledgementWait() const
     for (int i = 0; i < m_owed.size(); ++i) {
         const OwedAnswer &owed = m_owed.at(i);
         // Heard from since, the board may have taken a send whose "Y" was
-        // lost or garbled; a silent one has not.
+        // lost or garbled, or whose broken answer was only noise; a silent
+        // one has not.
         const bool heard = owed.acknowledged || m_lastByteAt > owed.sentAt;
-        const bool measuring = (heard && !owed.answeredBroken) || owed.refused;
-        if (i == latest || !measuring)
+        if (i == latest || !heard)
             continue;
         const qint64 busyUntil = owed.sentAt + m_timeouts.acknowledgementMs + m_timeouts.answerMs;
         wait = qMax(wait, busyUntil - now + m_timeouts.acknowledgementMs);
@@ -648,10 +647,8 @@ void MeasurementLink::takeAcknowledgement(char c)
     // Refused: the board will not answer that send, unless the "N" was its
     // "Y" garbled on the line. It stays owed as a send whose answer may come
     // broken, until a later send of the command is acknowledged.
-    if (latest >= 0) {
+    if (latest >= 0)
         m_owed[latest].answeredBroken = true;
-        m_owed[latest].refused = true;
-    }
     resend();
 }
 

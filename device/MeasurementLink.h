@@ -207,7 +207,6 @@ private:
         qint64 sentAt = 0;    // ms on m_clock
         bool acknowledged = false;
         bool answeredBroken = false; // a broken answer came in its place
-        bool refused = false;        // an "N" came in the place of its "Y"
     };
     // What an answer packet that arrived is taken for.
     enum class Verdict {
