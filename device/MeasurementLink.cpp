@@ -138,9 +138,10 @@ void MeasurementLink::sendHead()
 // The board takes one command at a time: while it may still be measuring for
 // an earlier send whose answer has not come whole (one it acknowledged, or was
 // heard from after), or for the sends of a command that was resent and then
-// acknowledged, the acknowledgement of this one waits behind that work. A board is done with a send at the latest an
-// acknowledgement and an answer time after it. A board that acknowledges
-// nothing gets the plain acknowledgement time.
+// acknowledged, the acknowledgement of this one waits behind that work. A
+// board is done with a send at the latest when its answer would be given up
+// as lost (Timeouts::owedAnswerMs). A board that acknowledges nothing gets
+// the plain acknowledgement time.
 int MeasurementLink::acknowledgementWait() const
 {
     const qint64 now = m_clock();
@@ -154,11 +155,11 @@ int MeasurementLink::acknowledgementWait() const
         const bool heard = owed.acknowledged || m_lastByteAt > owed.sentAt;
         if (i == latest || !heard)
             continue;
-        const qint64 busyUntil = owed.sentAt + m_timeouts.acknowledgementMs + m_timeouts.answerMs;
+        const qint64 busyUntil = owed.sentAt + m_timeouts.owedAnswerMs;
         wait = qMax(wait, busyUntil - now + m_timeouts.acknowledgementMs);
     }
     if (m_resentAcknowledgedAt >= 0) {
-        const qint64 busyUntil = m_resentAcknowledgedAt + m_timeouts.acknowledgementMs + m_timeouts.answerMs;
+        const qint64 busyUntil = m_resentAcknowledgedAt + m_timeouts.owedAnswerMs;
         wait = qMax(wait, busyUntil - now + m_timeouts.acknowledgementMs);
     }
     return int(wait);
@@ -231,6 +232,7 @@ void MeasurementLink::reset()
     m_retryCount = 0;
     stopWait();
     m_commandTimer->stop();
+    m_resentAcknowledgedAt = -1;
     // The board still owes what it was asked for, but nothing asked for from
     // now on is answered by it.
     markPhase();

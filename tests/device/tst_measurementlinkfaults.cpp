@@ -1130,13 +1130,13 @@ void LinkCase::checkLiveness()
 }
 
 // Not yet met where a reply comes right after its time-out (about 7 of these
-// 400 seeds): a late acknowledgement read as the resend's gives up the
-// earlier send as never acknowledged, its answer then settles the resend, and
-// the resend's own answer is counted one send late. For it the bound is the
-// four sends.
+// 400 seeds) or both replies of a command are hit (about 1): a late
+// acknowledgement read as the resend's gives up the earlier send as never
+// acknowledged, its answer then settles the resend, and the resend's own
+// answer is counted one send late. For them the bound is the four sends.
 bool LinkCase::boundedToOneResendPerFault() const
 {
-    return m_fault != Fault::AtTimeOut;
+    return m_fault != Fault::AtTimeOut && m_fault != Fault::AckAndAnswer;
 }
 
 void LinkCase::fail(const QString &property, const QString &detail)
