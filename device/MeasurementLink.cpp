@@ -627,16 +627,12 @@ void MeasurementLink::takeAcknowledgement(char c)
 {
     const int latest = latestSendOfCommandInFlight();
     if (isAck(c)) {
-        if (latest >= 0) {
+        // An earlier send of this command that seems never acknowledged is
+        // not given up here: this "Y" may be its own, late, and its answer
+        // would then settle this send, one send late, up to a reading of
+        // another phase taken for this one's.
+        if (latest >= 0)
             m_owed[latest].acknowledged = true;
-            // The board takes one command at a time: an earlier send of this
-            // command that it never acknowledged, and whose answer has not
-            // come before this acknowledgement, never reached it.
-            for (int i = latest - 1; i >= 0; --i) {
-                if (m_owed.at(i).command == m_command && !m_owed.at(i).acknowledged)
-                    m_owed.removeAt(i);
-            }
-        }
         // A command sent more than once that the board acknowledges: the
         // board works through every send it got, one at a time, and may
         // still be at the last when this command is done.

@@ -99,10 +99,9 @@ class QTimer;
 // An owed answer is given up once the board has been silent (no byte at all)
 // for Timeouts::owedAnswerMs since the send, acknowledged or not: an
 // acknowledgement lost on the line leaves the board measuring all the same.
-// A send that the board never acknowledged is given up when a later send of
-// the same command is acknowledged: the board takes one command at a time,
-// so it never had that send. The latest send of the command in flight is
-// never given up this way; its own time-outs decide. A send the board
+// A send that seems never acknowledged is not given up when a later send is
+// acknowledged: that "Y" may be its own, late. The latest send of the command
+// in flight is never given up by silence; its own time-outs decide. A send the board
 // refused is taken as one whose answer came broken: the "N" may have been its
 // "Y" garbled on the line, and then its answer comes before the resend is
 // acknowledged (the board answers a send only after acknowledging it, and

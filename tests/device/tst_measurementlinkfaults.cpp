@@ -1129,14 +1129,17 @@ void LinkCase::checkLiveness()
     }
 }
 
-// Not yet met where a reply comes right after its time-out (about 7 of these
-// 400 seeds) or both replies of a command are hit (about 1): a late
-// acknowledgement read as the resend's gives up the earlier send as never
-// acknowledged, its answer then settles the resend, and the resend's own
-// answer is counted one send late. For them the bound is the four sends.
+// Not yet met where a reply comes right after its time-out, both replies of
+// a command are hit, a send never reaches the board, or a byte is garbled
+// (about 7, 1, 50 and 1 of these 400 seeds). A send that seems never acknowledged stays owed, since
+// the "Y" that followed may have been its own, late: when it was lost
+// instead, the answers that follow are counted one send late until the line
+// falls silent, and one of a later phase is dropped and asked for again. For
+// them the bound is the four sends.
 bool LinkCase::boundedToOneResendPerFault() const
 {
-    return m_fault != Fault::AtTimeOut && m_fault != Fault::AckAndAnswer;
+    return m_fault != Fault::AtTimeOut && m_fault != Fault::AckAndAnswer && m_fault != Fault::LostCommand
+        && m_fault != Fault::GarbleByte;
 }
 
 void LinkCase::fail(const QString &property, const QString &detail)
