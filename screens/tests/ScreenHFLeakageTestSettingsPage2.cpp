@@ -149,6 +149,8 @@ void ScreenHFLeakageTestSettingsPage2::runTestAfterAnswer(std::function<void()> 
 // Over a running test the running screen stops its test on the same signal,
 // closes the viewer and shows the one message of the failure, whose answer
 // ends the run; a second message here would wait for an answer of its own.
+// Over a run that has already had its message the running screen leaves the
+// viewer open and shows nothing, and so does the viewer.
 // Over the power settings page the viewer is where the operator learns of it:
 // the red key closes the message and leaves the viewer open. The settings
 // page shows a failed link only while its start check waits for the board.

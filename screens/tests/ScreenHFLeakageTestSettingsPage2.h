@@ -46,7 +46,11 @@ public:
     void setTitle(const QString &title);
     // The viewer is open over a running test (RunningTestScreen), whose
     // screen reports a failed link itself: the viewer shows no message of its
-    // own, so that one failure is one message, acknowledged once.
+    // own, so that one failure is one message, acknowledged once. A viewer
+    // opened while the run's answered message slides away stays open over a
+    // run that has ended; a failure then (the stop the board never took)
+    // shows nothing, as the running screen shows nothing after its one
+    // message.
     void setOverRunningTest(bool over) { m_overRunningTest = over; }
 
     HFLeakageTestDetails::TestCode currentTestCode() const;

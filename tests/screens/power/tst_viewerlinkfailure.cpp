@@ -5,7 +5,8 @@
 // measurement microcontroller that falls silent while the operator looks at
 // the diagram. The test stops, the viewer closes, and the running screen's
 // message is the only one: its one answer ends the run as it does without the
-// viewer.
+// viewer. A run that has ended stays without a further message, also in a
+// viewer opened over it as it ends.
 #include "ScreenRig.h"
 
 #include "GraphSweepTest.h"
@@ -23,6 +24,7 @@
 
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 
 #include <memory>
 
@@ -86,20 +88,31 @@ std::unique_ptr<ScreenBase> openScreen(const QString &screen, bool step)
     return std::make_unique<ScreenContPowerTestRunning>(Canvas::instance());
 }
 
-// The texts of the message panels that are up on the screens of the canvas,
-// from the bottom, the covered ones too: a panel a covered screen has opened
-// waits for the operator as much as the one on top.
-QString openMessages()
+// The texts of the message panels on the screens of the canvas, from the
+// bottom, the covered ones too: a panel a covered screen has opened waits for
+// the operator as much as the one on top. Up: the panels that have slid up
+// whole; shown: also those still sliding up, since a panel is shown in the
+// same turn as what opens it.
+enum class Panels { Up, Shown };
+
+QString messages(Panels which)
 {
     QStringList texts;
     for (const ScreenBase *screen : Canvas::instance()->screens()) {
         const QWidget *panel = screen->findChild<QWidget *>(QStringLiteral("MessageWidget"));
-        if (!panel || !panel->isVisibleTo(screen) || panel->geometry().bottom() != screen->height() - 1)
+        if (!panel || !panel->isVisibleTo(screen))
+            continue;
+        if (which == Panels::Up && panel->geometry().bottom() != screen->height() - 1)
             continue;
         const QLabel *label = panel->findChild<QLabel *>(QStringLiteral("messageLabel"));
         texts << (label ? label->text() : QString());
     }
     return texts.join(QStringLiteral(" | "));
+}
+
+QString openMessages()
+{
+    return messages(Panels::Up);
 }
 
 } // namespace
@@ -114,6 +127,8 @@ private slots:
 
     void failureUnderTheViewerShowsOneMessageAnsweredOnce_data();
     void failureUnderTheViewerShowsOneMessageAnsweredOnce();
+    void lateFailureUnderAViewerOpenedAsTheRunEndsShowsNothing_data();
+    void lateFailureUnderAViewerOpenedAsTheRunEndsShowsNothing();
 
 private:
     bool relayOn() const { return m_rig.fs->gpioValue(142) == '1' || m_rig.fs->gpioValue(17) == '1'; }
@@ -188,6 +203,63 @@ void tst_ViewerLinkFailure::failureUnderTheViewerShowsOneMessageAnsweredOnce()
     }
     QCOMPARE(driver.exec(*running), exitCode < 0 ? int(ScreenGraphPowerTestRunning::Closed) : exitCode);
     QCOMPARE(openMessages(), QString());
+    QVERIFY(!relayOn());
+}
+
+void tst_ViewerLinkFailure::lateFailureUnderAViewerOpenedAsTheRunEndsShowsNothing_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("step");
+    QTest::addColumn<int>("exitCode");
+
+    // The screens that close on the answer to the run's message; the graph
+    // stays open, and a later stop shows its message again.
+    for (const char *screen : { "HF leakage", "continuous", "external load" }) {
+        QTest::addRow("%s", screen) << screen << false << int(ScreenHFLeakageTestRunning::Stopped);
+        QTest::addRow("%s, step of a sequence", screen) << screen << true << int(TestScreenExitCode::TestAborted);
+    }
+}
+
+// The operator stops the run while the board has fallen silent, answers
+// "Test Stopped" and presses F3 while its panel slides away: the viewer opens
+// over the run that has ended, and the screen closes once the viewer does.
+// The stop the board never took fails the link while the viewer is open: the
+// run has had its one message, so neither the running screen nor the viewer
+// shows "Communication Failure".
+void tst_ViewerLinkFailure::lateFailureUnderAViewerOpenedAsTheRunEndsShowsNothing()
+{
+    QFETCH(QString, screen);
+    QFETCH(bool, step);
+    QFETCH(int, exitCode);
+    // Long enough for the operator's three keys before the link is given up.
+    m_rig.controller->setTimeouts(MeasurementRig::timeouts(400, MeasurementRig::Long));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("failed four times"));
+    const std::unique_ptr<ScreenBase> running = openScreen(screen, step);
+    ScreenBase *shown = running.get();
+    QSignalSpy linkFailures(m_rig.controller, &MeasurementBoardController::txFailed);
+
+    ScreenDriver driver;
+    driver.waitFor("the relay on", [&] { return relayOn(); })
+        .check([&] { m_rig.mcu->injectFailure(Mcu::StaySilent, -1); })
+        .red()
+        .waitFor("Test Stopped", [shown] { return ScreenRig::messageText(shown) == "Test Stopped"; })
+        .red()
+        .softKey(ScreenBase::F3)
+        .waitForTop<ScreenHFLeakageTestSettingsPage2>()
+        .check([&] {
+            // The viewer is open over the ended run before the link fails.
+            QCOMPARE(linkFailures.count(), 0);
+            QVERIFY(!relayOn());
+        })
+        .waitFor("the link failed", [&] { return linkFailures.count() == 1; })
+        .check([&] {
+            QVERIFY(dynamic_cast<ScreenHFLeakageTestSettingsPage2 *>(ScreenDriver::topScreen()));
+            QCOMPARE(messages(Panels::Shown), QString());
+            m_rig.mcu->clearFailures();
+        })
+        .softKey(ScreenBase::F1);
+    QCOMPARE(driver.exec(*running), exitCode);
+    QCOMPARE(messages(Panels::Shown), QString());
     QVERIFY(!relayOn());
 }
 
