@@ -77,6 +77,10 @@ public:
 
     // Registers the compiled-in images (soft-key and message icons).
     static void initResources();
+    // How long a message panel takes to slide up or away; 0 gives back the
+    // screens' own 200 ms. A test that presses a key while a panel slides
+    // lengthens it, so that a busy machine cannot end the slide first.
+    static void setSlideDuration(int ms);
 
 public slots:
     void setF6Enabled(bool enable);

@@ -9,6 +9,7 @@
 
 namespace {
 const int SlideDuration = 200;
+int slideDurationSet = 0;
 
 // A slide of the panel between its place flush with the bottom edge of the
 // screen and just below it; the caller starts it.
@@ -21,13 +22,19 @@ QPropertyAnimation *newSlide(QWidget *panel, const QSize &screen, bool up, QEasi
     const QRect shown(0, screen.height() - panelHeight, screen.width(), panelHeight);
     const QRect below(0, screen.height(), screen.width(), panelHeight);
     auto *slide = new QPropertyAnimation(panel, "geometry", panel);
-    slide->setDuration(SlideDuration);
+    slide->setDuration(slideDurationSet > 0 ? slideDurationSet : SlideDuration);
     slide->setEasingCurve(curve);
     slide->setStartValue(up ? below : shown);
     slide->setEndValue(up ? shown : below);
     return slide;
 }
 } // namespace
+
+// Beside the slides it times, so that the duration has one home.
+void ScreenBase::setSlideDuration(int ms)
+{
+    slideDurationSet = ms;
+}
 
 ScreenBasePrivate::ScreenBasePrivate(ScreenBase *screen)
     : QObject(screen)

@@ -10,6 +10,7 @@
 #include "ScreenRig.h"
 
 #include "GraphSweepTest.h"
+#include "ScopedSeam.h"
 #include "ScreenAutoModeContPowerTestRunning.h"
 #include "ScreenAutoModeGraphPowerTestRunning.h"
 #include "ScreenAutoModeHFLeakageTestRunning.h"
@@ -27,6 +28,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#include <optional>
 
 using Mcu = SimulatedMeasurementMicrocontroller;
 
@@ -233,6 +235,9 @@ void tst_ViewerLinkFailure::lateFailureUnderAViewerOpenedAsTheRunEndsShowsNothin
     QFETCH(int, exitCode);
     // Long enough for the operator's three keys before the link is given up.
     m_rig.controller->setTimeouts(MeasurementRig::timeouts(400, MeasurementRig::Long));
+    // F3 must come while "Test Stopped" slides away, whose end closes the
+    // screen; a slow slide keeps a busy machine from ending it first.
+    std::optional<ScopedSeam<int>> slowSlide;
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("failed four times"));
     const std::unique_ptr<ScreenBase> running = openScreen(screen, step);
     ScreenBase *shown = running.get();
@@ -243,6 +248,7 @@ void tst_ViewerLinkFailure::lateFailureUnderAViewerOpenedAsTheRunEndsShowsNothin
         .check([&] { m_rig.mcu->injectFailure(Mcu::StaySilent, -1); })
         .red()
         .waitFor("Test Stopped", [shown] { return ScreenRig::messageText(shown) == "Test Stopped"; })
+        .check([&] { slowSlide.emplace(ScreenBase::setSlideDuration, 3000); })
         .red()
         .softKey(ScreenBase::F3)
         .waitForTop<ScreenHFLeakageTestSettingsPage2>()
@@ -254,7 +260,9 @@ void tst_ViewerLinkFailure::lateFailureUnderAViewerOpenedAsTheRunEndsShowsNothin
         .waitFor("the link failed", [&] { return linkFailures.count() == 1; })
         .check([&] {
             QVERIFY(dynamic_cast<ScreenHFLeakageTestSettingsPage2 *>(ScreenDriver::topScreen()));
-            QCOMPARE(messages(Panels::Shown), QString());
+            // Only the ended run's own message, which may still be sliding away.
+            const QString shown = messages(Panels::Shown);
+            QVERIFY2(shown.isEmpty() || shown == "Test Stopped", qPrintable(shown));
             m_rig.mcu->clearFailures();
         })
         .softKey(ScreenBase::F1);
