@@ -28,7 +28,7 @@ public:
     // those of the IO microcontroller to the REM dialer (direct connections),
     // and the measurement controller's pendingInputWanted() reads the port at
     // once.
-    // A later call replaces the pair connected before.
+    // A later call replaces the connections made before.
     void connectControllers(MeasurementBoardController *measurement, ReturnElectrodeMonitoringControllerImpl *rem);
     // The calibration pass-through: from now on neither controller receives a
     // byte from the line, until the unit is switched off; the line's signals

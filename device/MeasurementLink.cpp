@@ -353,8 +353,9 @@ MeasurementLink::Verdict MeasurementLink::account(char id, bool answerAwaited, u
     if (!isReadingId(id))
         return Verdict::Use;
     if (owed.phase != m_phase) {
-        const int latest = latestSendOfCommandInFlight();
-        if (owed.command == m_command && (latest < 0 || m_owed.at(latest).phase != m_phase)) {
+        // The latest send still owed, now that this one is settled.
+        const int latestLeft = latestSendOfCommandInFlight();
+        if (owed.command == m_command && (latestLeft < 0 || m_owed.at(latestLeft).phase != m_phase)) {
             *why = "to a request sent before a relay switch or a load change; the request is done, its reading "
                    "not used";
             return Verdict::CompleteUnused;
