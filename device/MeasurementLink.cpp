@@ -702,8 +702,11 @@ void MeasurementLink::takePacket(const QByteArray &packet, unsigned sentBefore, 
         // the earlier send's own answer was lost, this was the answer to the
         // request in flight. Unless its burst holds that answer too, ask
         // again once the burst is read rather than lose the answer time-out
-        // of this phase.
-        if (answerAwaited && id == m_idInFlight)
+        // of this phase. Before the send in flight is acknowledged it cannot
+        // be its answer (the board answers a send only after acknowledging
+        // it): the board is done with the earlier send and acknowledges the
+        // one in flight next, and a resend now would only queue behind it.
+        if (answerAwaited && id == m_idInFlight && m_state == Controller::CommsWaitingForAnswer)
             m_resendAtBurstEnd = m_wait;
         return;
     case Verdict::DropUnowed:

@@ -88,11 +88,12 @@ class QTimer;
 // that the command was not resent since completes the command without being
 // used (the board has answered; nothing of this phase can follow without a
 // new request). Any other owed answer is dropped, with one debug line; an
-// awaited kind's is followed by a resend at once, since it may have been the
-// answer to the request in flight (when the earlier send's own answer was
-// lost). A status, calibration or version answer reads the same whichever
-// request it answers and is used for the request in flight. A dropped answer
-// is still taken with "Y": it arrived intact, and the board must not send it
+// awaited kind's is followed at once by a resend when the request in flight
+// has been acknowledged, since it may then have been that request's answer
+// (when the earlier send's own answer was lost); before that, it cannot be.
+// A status, calibration or version answer reads the same whichever request
+// it answers and is used for the request in flight. A dropped answer is
+// still taken with "Y": it arrived intact, and the board must not send it
 // again. A packet that nothing owes is refused with "N" while an answer is
 // awaited and dropped otherwise.
 //

@@ -1177,6 +1177,8 @@ private slots:
     void timeOutActsOnlyOnTheWaitItWasStartedFor();
     void damagedAnswerIsNotUsedAndCostsOneResend_data();
     void damagedAnswerIsNotUsedAndCostsOneResend();
+    void answerOfAnEarlierPhaseWhileTheResendAwaitsItsAcknowledgementCostsNoResend_data();
+    void answerOfAnEarlierPhaseWhileTheResendAwaitsItsAcknowledgementCostsNoResend();
     void oneFaultPerCommandFakesNoReplyAndCostsOneResend_data();
     void oneFaultPerCommandFakesNoReplyAndCostsOneResend();
     void severalFaultsPerCommandFakeNoReply_data();
@@ -1619,6 +1621,52 @@ void tst_MeasurementLinkFaults::damagedAnswerIsNotUsedAndCostsOneResend()
     QCOMPARE(h.answers, QVector<QByteArray>({ answer }));
     QCOMPARE(h.link.state(), MeasurementBoardController::CommsIdle);
     h.advance(5000);
+    QCOMPARE(h.commandsSent().size(), 2);
+    QCOMPARE(h.linkDowns, 0);
+}
+
+void tst_MeasurementLinkFaults::answerOfAnEarlierPhaseWhileTheResendAwaitsItsAcknowledgementCostsNoResend_data()
+{
+    QTest::addColumn<bool>("firstAcknowledged");
+
+    // The first send's "Y" is lost, or its answer comes after the answer
+    // time-out; either way the resend goes out in the next phase.
+    QTest::newRow("first acknowledgement lost") << false;
+    QTest::newRow("first answer late") << true;
+}
+
+// The first send's answer arrives, measured before a relay switch, while the
+// resend waits for its acknowledgement: it is dropped, and the link waits for
+// the board to acknowledge and answer the resend, which it uses. The board
+// answers a send only after acknowledging it, so the dropped answer was not
+// the resend's, and a second resend would only have queued behind it.
+void tst_MeasurementLinkFaults::answerOfAnEarlierPhaseWhileTheResendAwaitsItsAcknowledgementCostsNoResend()
+{
+    QFETCH(bool, firstAcknowledged);
+
+    LinkHarness h;
+    h.link.queue(Vpeak_Packet_Id, 0, 0, 0, 0);
+    h.advance(2);
+    if (firstAcknowledged)
+        h.deliverBurst("Y");
+    h.advance(100);
+    h.link.markPhase();
+    h.advanceTo(h.link.waitEndsAt());
+    QCOMPARE(h.commandsSent().size(), 2);
+    QCOMPARE(h.link.state(), MeasurementBoardController::CommsWaitingForAck);
+
+    const QByteArray earlier = framed(Vpeak_Packet_Id, QByteArray(16, '\x11'));
+    const QByteArray own = framed(Vpeak_Packet_Id, QByteArray(16, '\x22'));
+    h.advance(5);
+    h.deliverBurst(earlier);
+    QVERIFY(h.answers.isEmpty());
+    QCOMPARE(h.sends.last().bytes, QByteArray("Y"));
+    h.advance(2);
+    h.deliverBurst("Y");
+    h.advance(50);
+    h.deliverBurst(own);
+    QCOMPARE(h.answers, QVector<QByteArray>({ own }));
+    QCOMPARE(h.link.state(), MeasurementBoardController::CommsIdle);
     QCOMPARE(h.commandsSent().size(), 2);
     QCOMPARE(h.linkDowns, 0);
 }
