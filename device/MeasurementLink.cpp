@@ -140,7 +140,10 @@ void MeasurementLink::sendHead()
 // heard from after), or for the sends of a command that was resent and then
 // acknowledged, the acknowledgement of this one waits behind that work. A
 // board is done with a send at the latest when its answer would be given up
-// as lost (Timeouts::owedAnswerMs). A board that acknowledges nothing gets
+// as lost: once it has been silent for Timeouts::owedAnswerMs since the send.
+// While it still talks it may have taken the send late, behind another (an
+// answer it writes may be the one it finished before starting this send), so
+// the wait counts from its last byte. A board that acknowledges nothing gets
 // the plain acknowledgement time.
 int MeasurementLink::acknowledgementWait() const
 {
@@ -155,7 +158,7 @@ int MeasurementLink::acknowledgementWait() const
         const bool heard = owed.acknowledged || m_lastByteAt > owed.sentAt;
         if (i == latest || !heard)
             continue;
-        const qint64 busyUntil = owed.sentAt + m_timeouts.owedAnswerMs;
+        const qint64 busyUntil = qMax(owed.sentAt, m_lastByteAt) + m_timeouts.owedAnswerMs;
         wait = qMax(wait, busyUntil - now + m_timeouts.acknowledgementMs);
     }
     if (m_resentAcknowledgedAt >= 0) {

@@ -115,7 +115,9 @@ class QTimer;
 // an earlier send (one whose answer has not come, or the sends of a command
 // that was resent and then acknowledged), the acknowledgement of the next
 // send waits behind it: the acknowledgement wait then runs until an
-// acknowledgement time after the board must be done with them. A board that
+// acknowledgement time after the board must be done with them, that is after
+// their answers would be given up as lost (counted from the board's last
+// byte, since a send it took late is answered late). A board that
 // acknowledges nothing keeps the plain acknowledgement time.
 //
 // The link tells its owner what the board confirmed or answered; a slot

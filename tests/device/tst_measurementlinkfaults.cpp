@@ -1129,13 +1129,15 @@ void LinkCase::checkLiveness()
     }
 }
 
-// Not yet met where a reply comes right after its time-out, both replies of
-// a command are hit, a send never reaches the board, or a byte is garbled
-// (about 7, 1, 50 and 1 of these 400 seeds). A send that seems never acknowledged stays owed, since
-// the "Y" that followed may have been its own, late: when it was lost
-// instead, the answers that follow are counted one send late until the line
-// falls silent, and one of a later phase is dropped and asked for again. For
-// them the bound is the four sends.
+// Not met where a reply comes right after its time-out, both replies of a
+// command are hit, a send never reaches the board, or a byte is garbled
+// (about 3, 2, 54 and 2 of these 400 seeds). A send that seems never
+// acknowledged stays owed, since the "Y" that followed may have been its
+// own, late: a lost send and a late "Y" read the same until the board falls
+// silent, and only the late one is followed by one more answer. When the
+// send was lost instead, the answers that follow are counted one send late
+// until the line falls silent, and one of a later phase is dropped and asked
+// for again. For them the bound is the four sends.
 bool LinkCase::boundedToOneResendPerFault() const
 {
     return m_fault != Fault::AtTimeOut && m_fault != Fault::AckAndAnswer && m_fault != Fault::LostCommand
@@ -1179,6 +1181,7 @@ private slots:
     void damagedAnswerIsNotUsedAndCostsOneResend();
     void answerOfAnEarlierPhaseWhileTheResendAwaitsItsAcknowledgementCostsNoResend_data();
     void answerOfAnEarlierPhaseWhileTheResendAwaitsItsAcknowledgementCostsNoResend();
+    void acknowledgementWaitCoversAnEarlierSendTheBoardTookLate();
     void oneFaultPerCommandFakesNoReplyAndCostsOneResend_data();
     void oneFaultPerCommandFakesNoReplyAndCostsOneResend();
     void severalFaultsPerCommandFakeNoReply_data();
@@ -1668,6 +1671,47 @@ void tst_MeasurementLinkFaults::answerOfAnEarlierPhaseWhileTheResendAwaitsItsAck
     QCOMPARE(h.answers, QVector<QByteArray>({ own }));
     QCOMPARE(h.link.state(), MeasurementBoardController::CommsIdle);
     QCOMPARE(h.commandsSent().size(), 2);
+    QCOMPARE(h.linkDowns, 0);
+}
+
+// The board takes one send at a time, so a send it took late, behind an
+// earlier one, is answered late too. Here a status request's first "Y" is
+// lost, and the board answers it together with the "Y" of the resend. The
+// reading request after it goes out while the board still works on the
+// resend: the board answers that and only then acknowledges the reading
+// request, whose "Y" is lost. Resent on its time-out, it waits for the board
+// to finish it: its answer comes before the resend is acknowledged and is
+// used, and the request goes out twice, not three times.
+void tst_MeasurementLinkFaults::acknowledgementWaitCoversAnEarlierSendTheBoardTookLate()
+{
+    LinkHarness h;
+    h.link.queue(Hardware_Checksum_Packet_Id, 0, 0, 0, 0);
+    h.advanceTo(h.link.waitEndsAt());
+    QCOMPARE(h.commandsSent().size(), 2);
+    const int measuring = 1900;
+    const QByteArray status = framed(Hardware_Checksum_Packet_Id, QByteArray("K\0\0\0", 4));
+    h.advanceTo(measuring);
+    h.deliverBurst(status + "Y");
+    QCOMPARE(h.answers.size(), 1);
+
+    h.link.queue(Rms_Packet_Id, 0, 0, 0, 0);
+    QCOMPARE(h.commandsSent().size(), 3);
+    // The board answers the status request's resend, and its "Y" for the
+    // reading request is lost.
+    h.advanceTo(2 * measuring);
+    h.deliverBurst(status);
+    QCOMPARE(h.answers.size(), 1);
+    h.advanceTo(h.link.waitEndsAt());
+    QCOMPARE(h.commandsSent().size(), 4);
+    QCOMPARE(h.commandsSent().last().cause, LinkHarness::Cause::TimeOut);
+
+    const QByteArray reading = framed(Rms_Packet_Id, QByteArray(12, '\x33'));
+    h.advanceTo(3 * measuring);
+    h.deliverBurst(reading + "Y");
+    QCOMPARE(h.answers.size(), 2);
+    QCOMPARE(h.answers.last(), reading);
+    QCOMPARE(h.link.state(), MeasurementBoardController::CommsIdle);
+    QCOMPARE(h.commandsSent().size(), 4);
     QCOMPARE(h.linkDowns, 0);
 }
 
