@@ -545,12 +545,18 @@ void MeasurementLink::doubt(const QByteArray &burst, unsigned firstSend, const Q
         if (burst.at(i) == StartPacket && isAnswerId(burst.at(i + 1)))
             holds(burst.at(i + 1), i);
     }
-    // An answer whose "[" was lost, garbled, or came after a byte too many.
-    if (burst.at(0) != StartPacket) {
-        if (isAnswerId(burst.at(0)))
-            holds(burst.at(0), 0);
-        else if (burst.size() > 1 && isAnswerId(burst.at(1)))
-            holds(burst.at(1), 0);
+    // An answer whose "[" was lost, garbled, or came after a byte too many,
+    // where the burst stops framing: at its start, or after the reply bytes
+    // and whole packets before it (its acknowledgement, say, read in the same
+    // burst after the program was busy).
+    QVector<Item> placed;
+    frame(burst, &placed);
+    const int broken = placed.isEmpty() ? 0 : placed.last().at + placed.last().bytes.size();
+    if (broken < burst.size() && burst.at(broken) != StartPacket) {
+        if (isAnswerId(burst.at(broken)))
+            holds(burst.at(broken), broken);
+        else if (broken + 1 < burst.size() && isAnswerId(burst.at(broken + 1)))
+            holds(burst.at(broken + 1), broken);
     }
     // A packet start with a damaged id, or cut after its "[", while the
     // command in flight owes an answer: most likely that answer. Were it

@@ -1565,6 +1565,9 @@ void tst_MeasurementLinkFaults::damagedAnswerIsNotUsedAndCostsOneResend_data()
     // Where the program's first read ends; the rest comes 1 ms later.
     QTest::addColumn<int>("firstRead");
     QTest::addColumn<bool>("relaySwitch");
+    // The board's "Y" is read in one burst with the answer (the program was
+    // busy), so it does not count either.
+    QTest::addColumn<bool>("acknowledgementInItsBurst");
 
     // A peak answer whose checksum byte is "]": with one "]" added inside,
     // the answer's length ends on its checksum byte, and the XOR holds there.
@@ -1572,14 +1575,21 @@ void tst_MeasurementLinkFaults::damagedAnswerIsNotUsedAndCostsOneResend_data()
     QByteArray closesEarly = peak;
     closesEarly.insert(6, ']');
     QTest::newRow("] added inside an answer whose checksum is ], one read")
-        << Vpeak_Packet_Id << peak << closesEarly << closesEarly.size() << false;
+        << Vpeak_Packet_Id << peak << closesEarly << closesEarly.size() << false << false;
     QTest::newRow("] added inside an answer whose checksum is ], read up to where it checks")
-        << Vpeak_Packet_Id << peak << closesEarly << peak.size() << false;
+        << Vpeak_Packet_Id << peak << closesEarly << peak.size() << false << false;
     const QByteArray rms = framed(Rms_Packet_Id, QByteArray("\x10\x20\x30\x40\x50\x60\x70\x80\x90\xa0\xb0\xc0", 12));
     QTest::newRow("byte added before its [, after a relay switch, one read")
-        << Rms_Packet_Id << rms << "\x07" + rms << rms.size() + 1 << true;
+        << Rms_Packet_Id << rms << "\x07" + rms << rms.size() + 1 << true << false;
     QTest::newRow("byte added before its [, after a relay switch, read apart")
-        << Rms_Packet_Id << rms << "\x07" + rms << 1 << true;
+        << Rms_Packet_Id << rms << "\x07" + rms << 1 << true << false;
+    // Behind the "Y", the "[" garbled into a reply byte or into another byte.
+    for (const char garbled : { 'N', '\xcd' }) {
+        QByteArray startGarbled = "Y" + rms;
+        startGarbled[1] = garbled;
+        QTest::addRow("[ garbled to %02x behind its Y, after a relay switch", uchar(garbled))
+            << Rms_Packet_Id << rms << startGarbled << startGarbled.size() << true << true;
+    }
 }
 
 // A burst that holds a damaged answer is not used, is not taken with "Y",
@@ -1592,11 +1602,13 @@ void tst_MeasurementLinkFaults::damagedAnswerIsNotUsedAndCostsOneResend()
     QFETCH(QByteArray, onLine);
     QFETCH(int, firstRead);
     QFETCH(bool, relaySwitch);
+    QFETCH(bool, acknowledgementInItsBurst);
 
     LinkHarness h;
     h.link.queue(command, 0, 0, 0, 0);
     h.advance(2);
-    h.deliverBurst("Y");
+    if (!acknowledgementInItsBurst)
+        h.deliverBurst("Y");
     if (relaySwitch) {
         h.advance(30);
         h.link.markPhase();
