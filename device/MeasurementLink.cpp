@@ -558,14 +558,17 @@ void MeasurementLink::doubt(const QByteArray &burst, unsigned firstSend, const Q
         else if (broken + 1 < burst.size() && isAnswerId(burst.at(broken + 1)))
             holds(burst.at(broken + 1), broken);
     }
-    // A packet start with a damaged id, or cut after its "[", while the
-    // command in flight owes an answer: most likely that answer. Were it
-    // noise, and the answer still came, the answer would still settle its
-    // send: a send marked answered is passed over only for a later one.
-    if (ids.isEmpty() && burst.contains(StartPacket) && latestSendOfCommandInFlight() >= 0)
-        holds(m_idInFlight, burst.size() - 1);
+    bool marked = false;
     for (int i = 0; i < ids.size(); ++i)
-        markBrokenAnswer(ids.at(i), sentBefore.at(i));
+        marked = markBrokenAnswer(ids.at(i), sentBefore.at(i)) || marked;
+    // A packet start with a damaged id, or cut after its "[", while the
+    // command in flight owes an answer: most likely that answer, also when
+    // its payload holds what looks like the start of an answer that nothing
+    // owes. Were it noise, and the answer still came, the answer would still
+    // settle its send: a send marked answered is passed over only for a
+    // later one.
+    if (!marked && burst.contains(StartPacket) && latestSendOfCommandInFlight() >= 0)
+        markBrokenAnswer(m_idInFlight, sendBefore(burst.size() - 1, firstSend, marks));
 
     // A framed answer of the kind awaited that does not check: the board is
     // told, as it is of any answer it sent broken.
@@ -599,14 +602,15 @@ bool MeasurementLink::isRefusable(const QByteArray &burst, int at) const
     return true;
 }
 
-void MeasurementLink::markBrokenAnswer(char id, unsigned sentBefore)
+bool MeasurementLink::markBrokenAnswer(char id, unsigned sentBefore)
 {
     const int index = oldestOwed(id, false, sentBefore);
     if (index < 0)
-        return;
+        return false;
     qCDebug(lcMeasurement) << "MeasurementBoardController: a broken answer" << QByteArray(1, id)
                            << "came for the send it answered";
     m_owed[index].answeredBroken = true;
+    return true;
 }
 
 // A reply byte where one is awaited from the send it came after; any other is

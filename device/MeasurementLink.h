@@ -239,7 +239,8 @@ private:
     void takeSecondReply(char c);
     void takePacket(const QByteArray &packet, unsigned sentBefore, bool ownSend);
     void doubt(const QByteArray &burst, unsigned firstSend, const QVector<SendMark> &marks);
-    void markBrokenAnswer(char id, unsigned sentBefore);
+    // Marks the oldest send of this kind that owes an answer; false when none does.
+    bool markBrokenAnswer(char id, unsigned sentBefore);
     bool isRefusable(const QByteArray &burst, int at) const;
     int oldestOwed(char id, bool answeredBroken, unsigned sentBefore) const;
     void complete();

@@ -1583,6 +1583,13 @@ void tst_MeasurementLinkFaults::damagedAnswerIsNotUsedAndCostsOneResend_data()
         << Rms_Packet_Id << rms << "\x07" + rms << rms.size() + 1 << true << false;
     QTest::newRow("byte added before its [, after a relay switch, read apart")
         << Rms_Packet_Id << rms << "\x07" + rms << 1 << true << false;
+    // One byte added after its "[", and its payload holds what looks like
+    // the start of a peak answer, which nothing owes.
+    const QByteArray looksLikePeak
+        = framed(Rms_Packet_Id, QByteArray("\x10[A\x40\x50\x60\x70\x80\x90\xa0\xb0\xc0", 12));
+    QTest::newRow("byte added after its [, [A in its payload, after a relay switch")
+        << Rms_Packet_Id << looksLikePeak << "[\x12" + looksLikePeak.mid(1) << looksLikePeak.size() + 1 << true
+        << false;
     // Behind the "Y", the "[" garbled into a reply byte or into another byte.
     for (const char garbled : { 'N', '\xcd' }) {
         QByteArray startGarbled = "Y" + rms;
