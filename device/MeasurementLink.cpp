@@ -552,11 +552,14 @@ void MeasurementLink::doubt(const QByteArray &burst, unsigned firstSend, const Q
     QVector<Item> placed;
     frame(burst, &placed);
     const int broken = placed.isEmpty() ? 0 : placed.last().at + placed.last().bytes.size();
+    bool damagedStart = false;
     if (broken < burst.size() && burst.at(broken) != StartPacket) {
         if (isAnswerId(burst.at(broken)))
             holds(burst.at(broken), broken);
         else if (broken + 1 < burst.size() && isAnswerId(burst.at(broken + 1)))
             holds(burst.at(broken + 1), broken);
+    } else if (broken < burst.size()) {
+        damagedStart = broken + 1 == burst.size() || !isAnswerId(burst.at(broken + 1));
     }
     bool marked = false;
     for (int i = 0; i < ids.size(); ++i)
@@ -564,10 +567,12 @@ void MeasurementLink::doubt(const QByteArray &burst, unsigned firstSend, const Q
     // A packet start with a damaged id, or cut after its "[", while the
     // command in flight owes an answer: most likely that answer, also when
     // its payload holds what looks like the start of an answer that nothing
-    // owes. Were it noise, and the answer still came, the answer would still
-    // settle its send: a send marked answered is passed over only for a
-    // later one.
-    if (!marked && burst.contains(StartPacket) && latestSendOfCommandInFlight() >= 0)
+    // owes, or when whole answers of another kind came before it in the
+    // burst. Were it noise, and the answer still came, the answer would
+    // still settle its send: a send marked answered is passed over only for
+    // a later one.
+    if ((!marked || (damagedStart && !ids.contains(m_idInFlight))) && burst.contains(StartPacket)
+        && latestSendOfCommandInFlight() >= 0)
         markBrokenAnswer(m_idInFlight, sendBefore(burst.size() - 1, firstSend, marks));
 
     // A framed answer of the kind awaited that does not check: the board is

@@ -1182,6 +1182,7 @@ private slots:
     void answerOfAnEarlierPhaseWhileTheResendAwaitsItsAcknowledgementCostsNoResend_data();
     void answerOfAnEarlierPhaseWhileTheResendAwaitsItsAcknowledgementCostsNoResend();
     void acknowledgementWaitCoversAnEarlierSendTheBoardTookLate();
+    void answerWithADamagedIdBehindAWholeAnswerOfAnotherKindCostsOneResend();
     void oneFaultPerCommandFakesNoReplyAndCostsOneResend_data();
     void oneFaultPerCommandFakesNoReplyAndCostsOneResend();
     void severalFaultsPerCommandFakeNoReply_data();
@@ -1727,6 +1728,49 @@ void tst_MeasurementLinkFaults::acknowledgementWaitCoversAnEarlierSendTheBoardTo
     const QByteArray reading = framed(Rms_Packet_Id, QByteArray(12, '\x33'));
     h.advanceTo(3 * measuring);
     h.deliverBurst(reading + "Y");
+    QCOMPARE(h.answers.size(), 2);
+    QCOMPARE(h.answers.last(), reading);
+    QCOMPARE(h.link.state(), MeasurementBoardController::CommsIdle);
+    QCOMPARE(h.commandsSent().size(), 4);
+    QCOMPARE(h.linkDowns, 0);
+}
+
+// A status request is resent on its time-out, and the first answer settles
+// the first send: the resend still owes one. A reading request follows. Its
+// answer, the id garbled, comes in one burst behind the status resend's
+// whole answer, and a relay switch follows. The broken burst marks both
+// sends answered, so the reading's resend is answered and used, and goes out
+// once.
+void tst_MeasurementLinkFaults::answerWithADamagedIdBehindAWholeAnswerOfAnotherKindCostsOneResend()
+{
+    LinkHarness h;
+    const QByteArray status = framed(Hardware_Checksum_Packet_Id, QByteArray("K\0\0\0", 4));
+    h.link.queue(Hardware_Checksum_Packet_Id, 0, 0, 0, 0);
+    h.advanceTo(h.link.waitEndsAt());
+    h.advance(5);
+    h.deliverBurst("Y");
+    h.advance(50);
+    h.deliverBurst(status);
+    QCOMPARE(h.answers.size(), 1);
+
+    h.link.queue(Rms_Packet_Id, 0, 0, 0, 0);
+    h.advance(2);
+    h.deliverBurst("Y");
+    h.advance(50);
+    const QByteArray reading = framed(Rms_Packet_Id, QByteArray(12, '\x44'));
+    QByteArray idGarbled = reading;
+    idGarbled[1] = '\x9c';
+    h.deliverBurst(status + idGarbled);
+    h.advance(30);
+    h.link.markPhase();
+    h.advanceTo(h.link.waitEndsAt());
+    QCOMPARE(h.commandsSent().size(), 4);
+    QCOMPARE(h.commandsSent().last().cause, LinkHarness::Cause::TimeOut);
+
+    h.advance(2);
+    h.deliverBurst("Y");
+    h.advance(50);
+    h.deliverBurst(reading);
     QCOMPARE(h.answers.size(), 2);
     QCOMPARE(h.answers.last(), reading);
     QCOMPARE(h.link.state(), MeasurementBoardController::CommsIdle);
