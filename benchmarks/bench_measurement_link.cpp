@@ -43,7 +43,6 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <thread>
 
 namespace {
@@ -150,23 +149,26 @@ bool runUntil(QEventLoop &loop, int limitMs)
 // reply arrives, reads it, wakes again once the line has been quiet for the
 // same quiet time, and answers with one byte. The peer, a thread of its own,
 // writes "Y" and an answer of answerBytes bytes as one burst for each command.
-Series floorSeries(const QString &name, int count, int answerBytes, int quietMs)
+Series floorSeries(int count, int answerBytes, int quietMs)
 {
     Series s;
-    s.name = name;
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
     if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
         return s;
     const int slave = ::open(::ptsname(master), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (slave < 0) {
+        ::close(master);
+        return s;
+    }
     termios raw {};
     ::tcgetattr(slave, &raw);
     ::cfmakeraw(&raw);
     ::tcsetattr(slave, TCSANOW, &raw);
     const QByteArray reply = "Y[" + QByteArray(answerBytes - 2, 'a') + "]";
-    std::atomic<bool> stop { false };
+    // The peer's read fails once the program's side is closed.
     std::thread peer([&] {
         char buffer[256];
-        while (!stop) {
+        for (;;) {
             const ssize_t n = ::read(master, buffer, sizeof buffer);
             if (n <= 0)
                 return;
@@ -206,10 +208,9 @@ Series floorSeries(const QString &name, int count, int answerBytes, int quietMs)
         s.completed = runUntil(loop, 120000);
     s.cpu = threadCpu() - cpu0;
     s.wallSeconds = wall.nsecsElapsed() * 1e-9;
-    stop = true;
     ::close(slave);
-    ::close(master);
     peer.join();
+    ::close(master);
     return s;
 }
 
@@ -334,10 +335,10 @@ int main(int argc, char **argv)
     out << "idle program: " << QString::number(idle * 1e3, 'f', 3) << " ms of CPU time per second\n";
     const int quietMs = controller->timeouts().quietMs;
     const Series status = statusSeries(controller, count);
-    print(out, status, idle, floorSeries(QStringLiteral("floor"), count, 8, quietMs));
+    print(out, status, idle, floorSeries(count, 8, quietMs));
     const Series readings = measuringSeries(controller, count);
     // RMS and peak answers take turns: 18 bytes on average.
-    print(out, readings, idle, floorSeries(QStringLiteral("floor"), count, 18, quietMs));
+    print(out, readings, idle, floorSeries(count, 18, quietMs));
     out.flush();
 
     QMetaObject::invokeMethod(

@@ -394,7 +394,8 @@ void MeasurementLink::receive(const QByteArray &data)
         m_burst.append(data);
         if (m_burst.size() > MaxBurstSize) {
             // No board writes this much at once: the line streams noise.
-            doubt(m_burst, m_burstFirstSend, m_burstMarks);
+            QVector<Item> items;
+            doubt(m_burst, frame(m_burst, &items), m_burstFirstSend, m_burstMarks);
             m_burst.clear();
             m_burstMarks.clear();
             m_discarding = true;
@@ -463,8 +464,9 @@ unsigned sendBefore(int at, unsigned firstSend, const Marks &marks)
 void MeasurementLink::readBurst(const QByteArray &burst, unsigned firstSend, const QVector<SendMark> &marks)
 {
     QVector<Item> items;
-    if (!frame(burst, &items)) {
-        doubt(burst, firstSend, marks);
+    const int placed = frame(burst, &items);
+    if (placed < burst.size()) {
+        doubt(burst, placed, firstSend, marks);
         return;
     }
     for (const Item &item : items) {
@@ -505,9 +507,10 @@ int MeasurementLink::packetEnd(const QByteArray &burst, int from)
     return -1;
 }
 
-// Splits a burst into reply bytes and whole packets; false when some byte of
-// it cannot be placed so.
-bool MeasurementLink::frame(const QByteArray &burst, QVector<Item> *items)
+// Splits a burst into reply bytes and whole packets, up to the first byte
+// that cannot be placed so; returns where that is (the burst's size when
+// every byte is placed).
+int MeasurementLink::frame(const QByteArray &burst, QVector<Item> *items)
 {
     for (int i = 0; i < burst.size();) {
         const char c = burst.at(i);
@@ -518,18 +521,19 @@ bool MeasurementLink::frame(const QByteArray &burst, QVector<Item> *items)
         }
         const int end = packetEnd(burst, i);
         if (end < 0)
-            return false;
+            return i;
         items->append({ i, burst.mid(i, end - i + 1) });
         i = end + 1;
     }
-    return true;
+    return burst.size();
 }
 
-// A burst that does not frame: none of its bytes is read for what it says.
+// A burst that does not frame (from broken on): none of its bytes is read
+// for what it says.
 // It may hold broken answers, which came in the place of their sends'
 // answers: left owed as any other, such a send would take the answer of a
 // later send, and every answer after it would be counted one send late.
-void MeasurementLink::doubt(const QByteArray &burst, unsigned firstSend, const QVector<SendMark> &marks)
+void MeasurementLink::doubt(const QByteArray &burst, int broken, unsigned firstSend, const QVector<SendMark> &marks)
 {
     qCDebug(lcMeasurement) << "MeasurementBoardController: dropping a burst of" << burst.size()
                            << "bytes that does not frame" << burst.left(32).toHex();
@@ -549,18 +553,15 @@ void MeasurementLink::doubt(const QByteArray &burst, unsigned firstSend, const Q
     // where the burst stops framing: at its start, or after the reply bytes
     // and whole packets before it (its acknowledgement, say, read in the same
     // burst after the program was busy).
-    QVector<Item> placed;
-    frame(burst, &placed);
-    const int broken = placed.isEmpty() ? 0 : placed.last().at + placed.last().bytes.size();
-    bool damagedStart = false;
-    if (broken < burst.size() && burst.at(broken) != StartPacket) {
+    const bool stops = broken < burst.size();
+    const bool startThere = stops && burst.at(broken) == StartPacket;
+    if (stops && !startThere) {
         if (isAnswerId(burst.at(broken)))
             holds(burst.at(broken), broken);
         else if (broken + 1 < burst.size() && isAnswerId(burst.at(broken + 1)))
             holds(burst.at(broken + 1), broken);
-    } else if (broken < burst.size()) {
-        damagedStart = broken + 1 == burst.size() || !isAnswerId(burst.at(broken + 1));
     }
+    const bool damagedStart = startThere && (broken + 1 == burst.size() || !isAnswerId(burst.at(broken + 1)));
     bool marked = false;
     for (int i = 0; i < ids.size(); ++i)
         marked = markBrokenAnswer(ids.at(i), sentBefore.at(i)) || marked;

@@ -232,13 +232,15 @@ private:
     };
 
     void readBurst(const QByteArray &burst, unsigned firstSend, const QVector<SendMark> &marks);
-    static bool frame(const QByteArray &burst, QVector<Item> *items);
+    // Where the burst stops framing: the first byte it cannot place, or its
+    // size when every byte is placed.
+    static int frame(const QByteArray &burst, QVector<Item> *items);
     static int packetEnd(const QByteArray &burst, int from);
     void takeReply(char c, bool ownSend);
     void takeAcknowledgement(char c);
     void takeSecondReply(char c);
     void takePacket(const QByteArray &packet, unsigned sentBefore, bool ownSend);
-    void doubt(const QByteArray &burst, unsigned firstSend, const QVector<SendMark> &marks);
+    void doubt(const QByteArray &burst, int broken, unsigned firstSend, const QVector<SendMark> &marks);
     // Marks the oldest send of this kind that owes an answer; false when none does.
     bool markBrokenAnswer(char id, unsigned sentBefore);
     bool isRefusable(const QByteArray &burst, int at) const;

@@ -1345,6 +1345,12 @@ enum Awaited { Acknowledgement, SecondReply };
 // 200 ohm, as bytes 2-5 of a set-load command.
 const char Load200[] = { '\0', '\0', '\x48', '\x43' };
 
+// The board's answer to a hardware status request: hardware in order.
+QByteArray statusAnswer()
+{
+    return framed(Hardware_Checksum_Packet_Id, QByteArray("K\0\0\0", 4));
+}
+
 } // namespace
 
 void tst_MeasurementLinkFaults::bytesWhosePlaceIsInDoubtAreNoReply_data()
@@ -1383,7 +1389,7 @@ void tst_MeasurementLinkFaults::bytesWhosePlaceIsInDoubtAreNoReply_data()
     QTest::newRow("noise before a real load confirmation")
         << '8' << int(SecondReply) << QByteArray() << QByteArray("\xa5Y");
     QTest::newRow("[ garbled to y before an answer")
-        << 'H' << int(Acknowledgement) << QByteArray() << "y" + framed('H', QByteArray("K\0\0\0", 4)).mid(1);
+        << 'H' << int(Acknowledgement) << QByteArray() << "y" + statusAnswer().mid(1);
 }
 
 // Whatever the framing of a burst cannot place is neither an acknowledgement,
@@ -1431,7 +1437,7 @@ void tst_MeasurementLinkFaults::bytesWhosePlaceIsInDoubtAreNoReply()
     if (h.link.state() == MeasurementBoardController::CommsWaitingForAck)
         h.deliverBurst("Y");
     QCOMPARE(h.link.state(), MeasurementBoardController::CommsWaitingForAnswer);
-    h.deliverBurst(command == 'H' ? framed('H', QByteArray("K\0\0\0", 4)) : QByteArray("Y"));
+    h.deliverBurst(command == Hardware_Checksum_Packet_Id ? statusAnswer() : QByteArray("Y"));
     QCOMPARE(h.link.state(), MeasurementBoardController::CommsIdle);
     QCOMPARE(h.confirmed.size() + h.loads.size() + h.answers.size(), 1);
     if (command == '8')
@@ -1709,7 +1715,7 @@ void tst_MeasurementLinkFaults::acknowledgementWaitCoversAnEarlierSendTheBoardTo
     h.advanceTo(h.link.waitEndsAt());
     QCOMPARE(h.commandsSent().size(), 2);
     const int measuring = 1900;
-    const QByteArray status = framed(Hardware_Checksum_Packet_Id, QByteArray("K\0\0\0", 4));
+    const QByteArray status = statusAnswer();
     h.advanceTo(measuring);
     h.deliverBurst(status + "Y");
     QCOMPARE(h.answers.size(), 1);
@@ -1744,7 +1750,7 @@ void tst_MeasurementLinkFaults::acknowledgementWaitCoversAnEarlierSendTheBoardTo
 void tst_MeasurementLinkFaults::answerWithADamagedIdBehindAWholeAnswerOfAnotherKindCostsOneResend()
 {
     LinkHarness h;
-    const QByteArray status = framed(Hardware_Checksum_Packet_Id, QByteArray("K\0\0\0", 4));
+    const QByteArray status = statusAnswer();
     h.link.queue(Hardware_Checksum_Packet_Id, 0, 0, 0, 0);
     h.advanceTo(h.link.waitEndsAt());
     h.advance(5);
