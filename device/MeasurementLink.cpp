@@ -395,7 +395,8 @@ void MeasurementLink::receive(const QByteArray &data)
         if (m_burst.size() > MaxBurstSize) {
             // No board writes this much at once: the line streams noise.
             QVector<Item> items;
-            doubt(m_burst, frame(m_burst, &items), m_burstFirstSend, m_burstMarks);
+            const int placed = frame(m_burst, &items);
+            doubt(m_burst, items, placed, m_burstFirstSend, m_burstMarks);
             m_burst.clear();
             m_burstMarks.clear();
             m_discarding = true;
@@ -466,7 +467,7 @@ void MeasurementLink::readBurst(const QByteArray &burst, unsigned firstSend, con
     QVector<Item> items;
     const int placed = frame(burst, &items);
     if (placed < burst.size()) {
-        doubt(burst, placed, firstSend, marks);
+        doubt(burst, items, placed, firstSend, marks);
         return;
     }
     for (const Item &item : items) {
@@ -530,13 +531,25 @@ int MeasurementLink::frame(const QByteArray &burst, QVector<Item> *items)
 
 // A burst that does not frame (from broken on): none of its bytes is read
 // for what it says.
+// Each packet framed whole before the break is its send's answer, or came in
+// its place: it settles what that send owed, as an answer dropped unused
+// does. Taken for a broken answer instead, its send would still be settled
+// first by the next answer while the send in flight waits for its "Y", and
+// that answer would be lost to the send it belongs to.
 // It may hold broken answers, which came in the place of their sends'
 // answers: left owed as any other, such a send would take the answer of a
 // later send, and every answer after it would be counted one send late.
-void MeasurementLink::doubt(const QByteArray &burst, int broken, unsigned firstSend, const QVector<SendMark> &marks)
+void MeasurementLink::doubt(const QByteArray &burst, const QVector<Item> &whole, int broken, unsigned firstSend,
+                            const QVector<SendMark> &marks)
 {
     qCDebug(lcMeasurement) << "MeasurementBoardController: dropping a burst of" << burst.size()
                            << "bytes that does not frame" << burst.left(32).toHex();
+    for (const Item &item : whole) {
+        if (item.bytes.size() == 1)
+            continue;
+        const char *why = "";
+        account(item.bytes.at(1), false, sendBefore(item.at, firstSend, marks), &why);
+    }
     QByteArray ids;
     QVector<unsigned> sentBefore;
     auto holds = [&](char id, int at) {

@@ -70,8 +70,11 @@ class QTimer;
 // settles a later send, unless no later one owes an answer (the board may
 // repeat an answer the host refused). So a fault costs at most one resend of
 // the command in flight, and no answer of a later send is counted against an
-// earlier one. A broken burst that starts like the answer awaited is refused
-// with "N", as a checked answer with a wrong checksum is.
+// earlier one. A packet that frames whole before the byte where such a burst
+// stops framing is not used either, but settles what its send owed, as a
+// dropped answer does: it is that send's answer, or came in its place. A
+// broken burst that starts like the answer awaited is refused with "N", as a
+// checked answer with a wrong checksum is.
 //
 // A reading answers a request of the same phase. The controller marks a new
 // phase whenever a relay line changes (markPhase()); the link marks one when
@@ -240,7 +243,8 @@ private:
     void takeAcknowledgement(char c);
     void takeSecondReply(char c);
     void takePacket(const QByteArray &packet, unsigned sentBefore, bool ownSend);
-    void doubt(const QByteArray &burst, int broken, unsigned firstSend, const QVector<SendMark> &marks);
+    void doubt(const QByteArray &burst, const QVector<Item> &whole, int broken, unsigned firstSend,
+               const QVector<SendMark> &marks);
     // Marks the oldest send of this kind that owes an answer; false when none does.
     bool markBrokenAnswer(char id, unsigned sentBefore);
     bool isRefusable(const QByteArray &burst, int at) const;

@@ -1183,6 +1183,7 @@ private slots:
     void answerOfAnEarlierPhaseWhileTheResendAwaitsItsAcknowledgementCostsNoResend();
     void acknowledgementWaitCoversAnEarlierSendTheBoardTookLate();
     void answerWithADamagedIdBehindAWholeAnswerOfAnotherKindCostsOneResend();
+    void wholeAnswerInABrokenBurstSettlesItsSendAndCostsOneResend();
     void oneFaultPerCommandFakesNoReplyAndCostsOneResend_data();
     void oneFaultPerCommandFakesNoReplyAndCostsOneResend();
     void severalFaultsPerCommandFakeNoReply_data();
@@ -1779,6 +1780,49 @@ void tst_MeasurementLinkFaults::answerWithADamagedIdBehindAWholeAnswerOfAnotherK
     h.deliverBurst(reading);
     QCOMPARE(h.answers.size(), 2);
     QCOMPARE(h.answers.last(), reading);
+    QCOMPARE(h.link.state(), MeasurementBoardController::CommsIdle);
+    QCOMPARE(h.commandsSent().size(), 4);
+    QCOMPARE(h.linkDowns, 0);
+}
+
+// A reading request's "Y" is garbled into a refusal, so the request goes out
+// again at once; the first send's answer completes it, and the resend still
+// owes one. The next reading request's "Y", garbled, comes behind that owed
+// answer, whole, in one burst, after a relay switch. The whole answer settles
+// the resend it answered: the next answer is the new request's own (dropped,
+// as it came before any "Y"), and the request, resent once on its time-out,
+// is answered and used.
+void tst_MeasurementLinkFaults::wholeAnswerInABrokenBurstSettlesItsSendAndCostsOneResend()
+{
+    LinkHarness h;
+    auto reading = [](char fill) { return framed(Rms_Packet_Id, QByteArray(12, fill)); };
+    h.link.queue(Rms_Packet_Id, 0, 0, 0, 0);
+    h.advance(2);
+    h.deliverBurst("n");
+    QCOMPARE(h.commandsSent().size(), 2);
+    h.advance(50);
+    h.deliverBurst(reading('\x11') + "Y");
+    QCOMPARE(h.answers.size(), 1);
+
+    h.link.queue(Rms_Packet_Id, 0, 0, 0, 0);
+    QCOMPARE(h.commandsSent().size(), 3);
+    h.advance(20);
+    h.link.markPhase();
+    h.advance(30);
+    h.deliverBurst(reading('\x22') + "\x88");
+    h.advance(30);
+    h.deliverBurst(reading('\x33'));
+    QCOMPARE(h.answers.size(), 1);
+    h.advanceTo(h.link.waitEndsAt());
+    QCOMPARE(h.commandsSent().size(), 4);
+    QCOMPARE(h.commandsSent().last().cause, LinkHarness::Cause::TimeOut);
+
+    h.advance(2);
+    h.deliverBurst("Y");
+    h.advance(50);
+    h.deliverBurst(reading('\x44'));
+    QCOMPARE(h.answers.size(), 2);
+    QCOMPARE(h.answers.last(), reading('\x44'));
     QCOMPARE(h.link.state(), MeasurementBoardController::CommsIdle);
     QCOMPARE(h.commandsSent().size(), 4);
     QCOMPARE(h.linkDowns, 0);
