@@ -117,7 +117,7 @@ void MeasurementLink::transmit(const QByteArray &command)
     if (!m_burst.isEmpty())
         m_burstMarks.append({ m_burst.size(), m_sends });
     if (isAnswerId(id))
-        m_owed.append({ id, m_phase, m_command, m_sends, now, false, false });
+        m_owed.append({ id, m_phase, m_command, m_sends, now, false, false, m_reads });
     m_lastSendAt = now;
     send(command);
 }
@@ -155,7 +155,7 @@ int MeasurementLink::acknowledgementWait() const
         // Heard from since, the board may have taken a send whose "Y" was
         // lost or garbled, or whose broken answer was only noise; a silent
         // one has not.
-        const bool heard = owed.acknowledged || m_lastByteAt > owed.sentAt;
+        const bool heard = owed.acknowledged || m_reads > owed.readsBefore;
         if (i == latest || !heard)
             continue;
         const qint64 busyUntil = qMax(owed.sentAt, m_lastByteAt) + m_timeouts.owedAnswerMs;
@@ -383,6 +383,7 @@ void MeasurementLink::receive(const QByteArray &data)
     // driver while the program was busy, and the line was not silent.
     const qint64 now = m_clock();
     m_lastByteAt = now;
+    ++m_reads;
     if (m_discarding) {
         qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << data.size()
                                << "bytes of a burst longer than any answer";
@@ -568,10 +569,15 @@ void MeasurementLink::doubt(const QByteArray &burst, const QVector<Item> &whole,
     // burst after the program was busy).
     const bool stops = broken < burst.size();
     const bool startThere = stops && burst.at(broken) == StartPacket;
+    // A "[" garbled into an answer id reads like a lost "[" before that id:
+    // the id that a send owes an answer of is the answer's.
     if (stops && !startThere) {
-        if (isAnswerId(burst.at(broken)))
+        const unsigned before = sendBefore(broken, firstSend, marks);
+        auto isId = [&](int at) { return at < burst.size() && isAnswerId(burst.at(at)); };
+        auto isOwedId = [&](int at) { return isId(at) && oldestOwed(burst.at(at), false, before) >= 0; };
+        if (isId(broken) && (isOwedId(broken) || !isOwedId(broken + 1)))
             holds(burst.at(broken), broken);
-        else if (broken + 1 < burst.size() && isAnswerId(burst.at(broken + 1)))
+        else if (isId(broken + 1))
             holds(burst.at(broken + 1), broken);
     }
     const bool damagedStart = startThere && (broken + 1 == burst.size() || !isAnswerId(burst.at(broken + 1)));

@@ -212,6 +212,7 @@ private:
         qint64 sentAt = 0;    // ms on m_clock
         bool acknowledged = false;
         bool answeredBroken = false; // a broken answer came in its place
+        unsigned readsBefore = 0;    // the reads of the line made before it (m_reads)
     };
     // What an answer packet that arrived is taken for.
     enum class Verdict {
@@ -303,6 +304,9 @@ private:
     unsigned m_resendAtBurstEnd = 0;
     Clock m_clock;
     qint64 m_lastByteAt = 0;
+    // Counts the reads that brought bytes: whether the board was heard from
+    // after a send does not depend on the clock's resolution.
+    unsigned m_reads = 0;
     qint64 m_lastSendAt = 0;
     // The last send of the last command that was resent and then
     // acknowledged: the board may still be working on it (-1: none).

@@ -1130,8 +1130,8 @@ void LinkCase::checkLiveness()
 }
 
 // Not met where a reply comes right after its time-out, both replies of a
-// command are hit, a send never reaches the board, or a byte is garbled
-// (about 3, 2, 54 and 2 of these 400 seeds). A send that seems never
+// command are hit, or a send never reaches the board (3, 2 and 54 of these
+// 400 seeds). A send that seems never
 // acknowledged stays owed, since the "Y" that followed may have been its
 // own, late: a lost send and a late "Y" read the same until the board falls
 // silent, and only the late one is followed by one more answer. When the
@@ -1140,8 +1140,7 @@ void LinkCase::checkLiveness()
 // for again. For them the bound is the four sends.
 bool LinkCase::boundedToOneResendPerFault() const
 {
-    return m_fault != Fault::AtTimeOut && m_fault != Fault::AckAndAnswer && m_fault != Fault::LostCommand
-        && m_fault != Fault::GarbleByte;
+    return m_fault != Fault::AtTimeOut && m_fault != Fault::AckAndAnswer && m_fault != Fault::LostCommand;
 }
 
 void LinkCase::fail(const QString &property, const QString &detail)
@@ -1184,6 +1183,8 @@ private slots:
     void acknowledgementWaitCoversAnEarlierSendTheBoardTookLate();
     void answerWithADamagedIdBehindAWholeAnswerOfAnotherKindCostsOneResend();
     void wholeAnswerInABrokenBurstSettlesItsSendAndCostsOneResend();
+    void resendAfterARefusalWaitsForTheBoardWhateverTheClockSaw_data();
+    void resendAfterARefusalWaitsForTheBoardWhateverTheClockSaw();
     void oneFaultPerCommandFakesNoReplyAndCostsOneResend_data();
     void oneFaultPerCommandFakesNoReplyAndCostsOneResend();
     void severalFaultsPerCommandFakeNoReply_data();
@@ -1605,6 +1606,13 @@ void tst_MeasurementLinkFaults::damagedAnswerIsNotUsedAndCostsOneResend_data()
         QTest::addRow("[ garbled to %02x behind its Y, after a relay switch", uchar(garbled))
             << Rms_Packet_Id << rms << startGarbled << startGarbled.size() << true << true;
     }
+    // The "[" garbled into the id of an answer that nothing owes: the burst
+    // reads as a peak answer whose "[" was lost, but only the RMS answer is
+    // owed.
+    QByteArray startAsPeakId = rms;
+    startAsPeakId[0] = Vpeak_Packet_Id;
+    QTest::newRow("[ garbled to the peak answer's id, after a relay switch")
+        << Rms_Packet_Id << rms << startAsPeakId << startAsPeakId.size() << true << false;
 }
 
 // A burst that holds a damaged answer is not used, is not taken with "Y",
@@ -1825,6 +1833,39 @@ void tst_MeasurementLinkFaults::wholeAnswerInABrokenBurstSettlesItsSendAndCostsO
     QCOMPARE(h.answers.last(), reading('\x44'));
     QCOMPARE(h.link.state(), MeasurementBoardController::CommsIdle);
     QCOMPARE(h.commandsSent().size(), 4);
+    QCOMPARE(h.linkDowns, 0);
+}
+
+// A status request's "Y" comes garbled into a refusal, read in the very
+// millisecond of the send, or a little later: the request goes out again at
+// once, and the board, slow to measure, answers the first send 1.8 s later
+// and acknowledges the resend after it. The board was heard from after the
+// first send either way, so the resend's acknowledgement wait covers that
+// work, and the answer completes the request with no further send.
+void tst_MeasurementLinkFaults::resendAfterARefusalWaitsForTheBoardWhateverTheClockSaw_data()
+{
+    QTest::addColumn<int>("refusalAfterMs");
+    QTest::newRow("in the millisecond of the send") << 0;
+    QTest::newRow("a millisecond later") << 1;
+}
+
+void tst_MeasurementLinkFaults::resendAfterARefusalWaitsForTheBoardWhateverTheClockSaw()
+{
+    QFETCH(int, refusalAfterMs);
+    LinkHarness h;
+    h.link.queue(Hardware_Checksum_Packet_Id, 0, 0, 0, 0);
+    h.advance(refusalAfterMs);
+    h.deliverBurst("N");
+    QCOMPARE(h.commandsSent().size(), 2);
+    QCOMPARE(h.commandsSent().last().cause, LinkHarness::Cause::Reply);
+    h.advanceTo(1800);
+    QCOMPARE(h.commandsSent().size(), 2);
+    const QByteArray status = statusAnswer();
+    h.deliverBurst(status + "Y");
+    QCOMPARE(h.answers.size(), 1);
+    QCOMPARE(h.answers.last(), status);
+    QCOMPARE(h.link.state(), MeasurementBoardController::CommsIdle);
+    QCOMPARE(h.commandsSent().size(), 2);
     QCOMPARE(h.linkDowns, 0);
 }
 
