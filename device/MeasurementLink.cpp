@@ -532,12 +532,13 @@ int MeasurementLink::frame(const QByteArray &burst, QVector<Item> *items)
 
 // A burst that does not frame (from broken on): none of its bytes is read
 // for what it says.
-// Each packet framed whole before the break is its send's answer, or came in
-// its place: it settles what that send owed, as an answer dropped unused
-// does. Taken for a broken answer instead, its send would still be settled
-// first by the next answer while the send in flight waits for its "Y", and
-// that answer would be lost to the send it belongs to.
-// It may hold broken answers, which came in the place of their sends'
+// Each packet in it that closes whole (framed before the break, or starting
+// at a "[" after it) is its send's answer, or came in its place: it settles
+// what that send owed, as an answer dropped unused does. Taken for a broken
+// answer instead, its send would still be settled first by the next answer
+// while the send in flight waits for its "Y", and that answer would be lost
+// to the send it belongs to.
+// The burst may hold broken answers, which came in the place of their sends'
 // answers: left owed as any other, such a send would take the answer of a
 // later send, and every answer after it would be counted one send late.
 void MeasurementLink::doubt(const QByteArray &burst, const QVector<Item> &whole, int broken, unsigned firstSend,
@@ -545,12 +546,6 @@ void MeasurementLink::doubt(const QByteArray &burst, const QVector<Item> &whole,
 {
     qCDebug(lcMeasurement) << "MeasurementBoardController: dropping a burst of" << burst.size()
                            << "bytes that does not frame" << burst.left(32).toHex();
-    for (const Item &item : whole) {
-        if (item.bytes.size() == 1)
-            continue;
-        const char *why = "";
-        account(item.bytes.at(1), false, sendBefore(item.at, firstSend, marks), &why);
-    }
     QByteArray ids;
     QVector<unsigned> sentBefore;
     auto holds = [&](char id, int at) {
@@ -559,9 +554,32 @@ void MeasurementLink::doubt(const QByteArray &burst, const QVector<Item> &whole,
             sentBefore.append(sendBefore(at, firstSend, marks));
         }
     };
+    // The answer awaited is refused below, whole or not: the board may send
+    // it again, and its send stays marked answered broken so that the repeat
+    // is taken.
+    const bool refusing = m_state == Controller::CommsWaitingForAnswer && isAnswerId(m_idInFlight);
+    auto settle = [&](char id, int at) {
+        if (refusing && id == m_idInFlight && sendBefore(at, firstSend, marks) == m_sends) {
+            holds(id, at);
+            return;
+        }
+        const char *why = "";
+        account(id, false, sendBefore(at, firstSend, marks), &why);
+    };
+    for (const Item &item : whole) {
+        if (item.bytes.size() > 1)
+            settle(item.bytes.at(1), item.at);
+    }
     for (int i = 0; i + 1 < burst.size(); ++i) {
-        if (burst.at(i) == StartPacket && isAnswerId(burst.at(i + 1)))
+        if (burst.at(i) != StartPacket || !isAnswerId(burst.at(i + 1)))
+            continue;
+        const int end = i >= broken ? packetEnd(burst, i) : -1;
+        if (end < 0) {
             holds(burst.at(i + 1), i);
+            continue;
+        }
+        settle(burst.at(i + 1), i);
+        i = end;
     }
     // An answer whose "[" was lost, garbled, or came after a byte too many,
     // where the burst stops framing: at its start, or after the reply bytes
@@ -597,7 +615,7 @@ void MeasurementLink::doubt(const QByteArray &burst, const QVector<Item> &whole,
 
     // A framed answer of the kind awaited that does not check: the board is
     // told, as it is of any answer it sent broken.
-    if (m_state != Controller::CommsWaitingForAnswer || !isAnswerId(m_idInFlight))
+    if (!refusing)
         return;
     for (int i = 0; i + 1 < burst.size(); ++i) {
         if (burst.at(i) == StartPacket && burst.at(i + 1) == m_idInFlight && sendBefore(i, firstSend, marks) == m_sends

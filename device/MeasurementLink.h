@@ -70,11 +70,12 @@ class QTimer;
 // settles a later send, unless no later one owes an answer (the board may
 // repeat an answer the host refused). So a fault costs at most one resend of
 // the command in flight, and no answer of a later send is counted against an
-// earlier one. A packet that frames whole before the byte where such a burst
-// stops framing is not used either, but settles what its send owed, as a
-// dropped answer does: it is that send's answer, or came in its place. A
-// broken burst that starts like the answer awaited is refused with "N", as a
-// checked answer with a wrong checksum is.
+// earlier one. A packet of such a burst that closes whole (before the byte
+// where the burst stops framing, or from a "[" after it) is not used either,
+// but settles what its send owed, as a dropped answer does: it is that
+// send's answer, or came in its place. A broken burst that starts like the
+// answer awaited is refused with "N", as a checked answer with a wrong
+// checksum is.
 //
 // A reading answers a request of the same phase. The controller marks a new
 // phase whenever a relay line changes (markPhase()); the link marks one when

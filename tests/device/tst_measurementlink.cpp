@@ -425,6 +425,9 @@ void tst_MeasurementLink::badAnswersAreRefusedOrWaitedOutThenTheResendIsTaken_da
         << QByteArrayList { "Y", noEnd + good } << QByteArray("NY") << 2;
     QTest::newRow("bad checksum, the good answer in its burst")
         << QByteArrayList { "Y", badChecksum + good } << QByteArray("NY") << 2;
+    // Refused for the stray byte behind it, the good answer is sent again.
+    QTest::newRow("the good answer and a stray byte, then the good answer again")
+        << QByteArrayList { "Y", good + "\x88", good } << QByteArray("NY") << 1;
 }
 
 void tst_MeasurementLink::badAnswersAreRefusedOrWaitedOutThenTheResendIsTaken()

@@ -1129,15 +1129,19 @@ void LinkCase::checkLiveness()
     }
 }
 
-// Not met where a reply comes right after its time-out, both replies of a
-// command are hit, or a send never reaches the board (3, 2 and 54 of these
-// 400 seeds). A send that seems never
-// acknowledged stays owed, since the "Y" that followed may have been its
-// own, late: a lost send and a late "Y" read the same until the board falls
-// silent, and only the late one is followed by one more answer. When the
-// send was lost instead, the answers that follow are counted one send late
-// until the line falls silent, and one of a later phase is dropped and asked
-// for again. For them the bound is the four sends.
+// Not met where a reply comes right after its time-out or a send never
+// reaches the board (3 and 54 of these 400 seeds), nor, rarely, where both
+// replies of a command are hit (none of these seeds, one in 800 others).
+// A send that seems never acknowledged stays owed, since the "Y" that
+// followed may have been its own, late: a lost send and a late "Y" read the
+// same until the board falls silent, and only the late one is followed by
+// one more answer. When the send was lost instead, the answers that follow
+// are counted one send late until the line falls silent, and one of a later
+// phase is dropped and asked for again. Where both replies are hit, an
+// answer that comes while the send in flight waits for its "Y" settles an
+// earlier send whose answer seemed broken: counted later instead, it could
+// pass a reading of an earlier phase for a later one. For them the bound is
+// the four sends.
 bool LinkCase::boundedToOneResendPerFault() const
 {
     return m_fault != Fault::AtTimeOut && m_fault != Fault::AckAndAnswer && m_fault != Fault::LostCommand;
@@ -1182,6 +1186,7 @@ private slots:
     void answerOfAnEarlierPhaseWhileTheResendAwaitsItsAcknowledgementCostsNoResend();
     void acknowledgementWaitCoversAnEarlierSendTheBoardTookLate();
     void answerWithADamagedIdBehindAWholeAnswerOfAnotherKindCostsOneResend();
+    void wholeAnswerInABrokenBurstSettlesItsSendAndCostsOneResend_data();
     void wholeAnswerInABrokenBurstSettlesItsSendAndCostsOneResend();
     void resendAfterARefusalWaitsForTheBoardWhateverTheClockSaw_data();
     void resendAfterARefusalWaitsForTheBoardWhateverTheClockSaw();
@@ -1793,15 +1798,26 @@ void tst_MeasurementLinkFaults::answerWithADamagedIdBehindAWholeAnswerOfAnotherK
     QCOMPARE(h.linkDowns, 0);
 }
 
+void tst_MeasurementLinkFaults::wholeAnswerInABrokenBurstSettlesItsSendAndCostsOneResend_data()
+{
+    // The bytes around the owed answer in its burst.
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("the next Y garbled behind it") << QByteArray() << QByteArray("\x88");
+    QTest::newRow("a lone [ and a Y before it, the next Y behind it") << QByteArray("[Y") << QByteArray("Y");
+}
+
 // A reading request's "Y" is garbled into a refusal, so the request goes out
 // again at once; the first send's answer completes it, and the resend still
-// owes one. The next reading request's "Y", garbled, comes behind that owed
-// answer, whole, in one burst, after a relay switch. The whole answer settles
-// the resend it answered: the next answer is the new request's own (dropped,
-// as it came before any "Y"), and the request, resent once on its time-out,
-// is answered and used.
+// owes one. The next reading request is sent, a relay switches, and that
+// owed answer comes whole in a burst that does not frame. The whole answer
+// settles the resend it answered, wherever it stands in the burst: the next
+// answer is the new request's own (dropped, as it came before any "Y"), and
+// the request, resent once on its time-out, is answered and used.
 void tst_MeasurementLinkFaults::wholeAnswerInABrokenBurstSettlesItsSendAndCostsOneResend()
 {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
     LinkHarness h;
     auto reading = [](char fill) { return framed(Rms_Packet_Id, QByteArray(12, fill)); };
     h.link.queue(Rms_Packet_Id, 0, 0, 0, 0);
@@ -1817,7 +1833,7 @@ void tst_MeasurementLinkFaults::wholeAnswerInABrokenBurstSettlesItsSendAndCostsO
     h.advance(20);
     h.link.markPhase();
     h.advance(30);
-    h.deliverBurst(reading('\x22') + "\x88");
+    h.deliverBurst(before + reading('\x22') + after);
     h.advance(30);
     h.deliverBurst(reading('\x33'));
     QCOMPARE(h.answers.size(), 1);
