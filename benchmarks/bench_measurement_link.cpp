@@ -12,16 +12,21 @@
 // program spends in the same wall time (its other timers, measured first) is
 // therefore taken off, so that the figure is the link's own.
 //
-// Each exchange wakes the program twice: when the reply arrives and when the
-// line has been quiet. On a virtual machine the kernel's share of a wake-up
-// outweighs the link's own code, so the time is printed split into user and
-// kernel time, next to a floor: the same exchanges (the same bytes, the same
-// two wake-ups, the same quiet time) made by a bare event loop that does
-// nothing else. Target: the link's share above that floor stays below 0.05
-// of the wire time, so the link is bound by the line and never by the
-// program; the whole program's ratio is printed as well.
+// Each exchange wakes the program at least twice: when the reply arrives and
+// when the line has been quiet. On a virtual machine the kernel's share of a
+// wake-up outweighs the link's own code, so the time is printed split into
+// user and kernel time, next to a floor: the same exchanges (the same bytes
+// in the same writes, the same wake-ups, the same quiet time) made by a bare
+// event loop that does nothing else. Target: the link's share above that
+// floor stays below 0.05 of the wire time, so the link is bound by the line
+// and never by the program; the whole program's ratio is printed as well.
 //
-// Usage: bench_measurement_link [exchanges per series]
+// A wake-up's cost on a virtual machine drifts by a factor of two within
+// minutes, so each series runs in rounds, each followed at once by its
+// floor, and the share above the floor is the median over the rounds of the
+// difference within a round.
+//
+// Usage: bench_measurement_link [exchanges per series] [rounds]
 
 #include "Backend.h"
 #include "MeasurementBoardController.h"
@@ -43,6 +48,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace {
@@ -85,6 +91,16 @@ struct Series
     Cpu cpu;
     double wallSeconds = 0;
     bool completed = false;
+
+    Series &operator+=(const Series &o)
+    {
+        name = o.name;
+        exchanges += o.exchanges;
+        wireBytes += o.wireBytes;
+        cpu = { cpu.user + o.cpu.user, cpu.kernel + o.cpu.kernel };
+        wallSeconds += o.wallSeconds;
+        return *this;
+    }
 };
 
 // The main thread's CPU time per second of wall time while the program runs
@@ -105,27 +121,68 @@ QString us(double seconds)
     return QString::number(seconds * 1e6, 'f', 2) + QStringLiteral(" us");
 }
 
-// The floor of one series: the same exchanges made by a bare event loop.
-void print(QTextStream &out, const Series &s, double idlePerSecond, const Series &floor)
+// The program's CPU time per exchange, less what the idle program spends in
+// the same wall time.
+double cpuPerExchange(const Series &s, double idlePerSecond)
 {
-    const double idle = idlePerSecond * s.wallSeconds;
-    const double cpuPerExchange = qMax(0.0, s.cpu.total() - idle) / s.exchanges;
+    return qMax(0.0, s.cpu.total() - idlePerSecond * s.wallSeconds) / qMax(1, s.exchanges);
+}
+
+// The rounds of one series, each with its floor: the same exchanges made by
+// a bare event loop right after it.
+struct Rounds
+{
+    Series program;
+    Series floor;
+    QVector<double> aboveFloor; // per exchange, one for each round
+    bool completed = true;
+
+    void add(const Series &round, const Series &floorOfRound, double idlePerSecond)
+    {
+        completed = completed && round.completed && floorOfRound.completed;
+        program += round;
+        floor += floorOfRound;
+        aboveFloor.append(cpuPerExchange(round, idlePerSecond)
+                          - floorOfRound.cpu.total() / qMax(1, floorOfRound.exchanges));
+    }
+    double medianAboveFloor() const
+    {
+        QVector<double> sorted = aboveFloor;
+        std::sort(sorted.begin(), sorted.end());
+        const int n = sorted.size();
+        if (n == 0)
+            return 0;
+        return n % 2 ? sorted.at(n / 2) : (sorted.at(n / 2 - 1) + sorted.at(n / 2)) / 2;
+    }
+};
+
+void print(QTextStream &out, const Rounds &r, double idlePerSecond)
+{
+    const Series &s = r.program;
+    const Series &floor = r.floor;
+    const double perExchange = cpuPerExchange(s, idlePerSecond);
     const double floorPerExchange = floor.cpu.total() / floor.exchanges;
     const double wirePerExchange = double(s.wireBytes) * BitsPerByte / Baud / s.exchanges;
-    const double ratio = cpuPerExchange / wirePerExchange;
-    const double above = qMax(0.0, cpuPerExchange - floorPerExchange) / wirePerExchange;
+    const double ratio = perExchange / wirePerExchange;
+    const double median = r.medianAboveFloor();
+    const double above = qMax(0.0, median) / wirePerExchange;
+    QStringList rounds;
+    for (double d : r.aboveFloor)
+        rounds << QString::number(d * 1e6, 'f', 0);
     out << qSetFieldWidth(0) << s.name << ": " << s.exchanges << " exchanges"
-        << (s.completed && floor.completed ? "" : " (INCOMPLETE: time limit reached)") << "\n"
+        << (r.completed ? "" : " (INCOMPLETE: time limit reached)") << "\n"
         << "  program CPU time per exchange   " << us(s.cpu.total() / s.exchanges) << " (user "
         << us(s.cpu.user / s.exchanges) << ", kernel " << us(s.cpu.kernel / s.exchanges)
-        << "), less the idle program's " << us(cpuPerExchange) << "\n"
+        << "), less the idle program's " << us(perExchange) << "\n"
         << "  bare event loop, same exchanges " << us(floorPerExchange) << " (user "
         << us(floor.cpu.user / floor.exchanges) << ", kernel " << us(floor.cpu.kernel / floor.exchanges) << ")\n"
+        << "  above the floor, by round       " << rounds.join(QStringLiteral(" ")) << " us (median " << us(median)
+        << ")\n"
         << "  wire time per exchange @115200  " << us(wirePerExchange) << " ("
         << QString::number(double(s.wireBytes) / s.exchanges, 'f', 1) << " bytes)\n"
         << "  wall time per exchange (pty)    " << us(s.wallSeconds / s.exchanges) << "\n"
         << "  ratio program / wire            " << QString::number(ratio, 'f', 4) << "\n"
-        << "  ratio above the floor / wire    " << QString::number(above, 'f', 4)
+        << "  ratio above the floor / wire    " << QString::number(above, 'f', 4) << " (median of the rounds)"
         << (above < 0.05 ? "  (below the 0.05 target)" : "  (ABOVE the 0.05 target)") << "\n";
 }
 
@@ -148,7 +205,9 @@ bool runUntil(QEventLoop &loop, int limitMs)
 // that, for each exchange, writes an 8-byte command, wakes when the peer's
 // reply arrives, reads it, wakes again once the line has been quiet for the
 // same quiet time, and answers with one byte. The peer, a thread of its own,
-// writes "Y" and an answer of answerBytes bytes as one burst for each command.
+// writes "Y" and then an answer of answerBytes bytes for each command, in two
+// writes as the simulated board does, so that the bare loop too is woken
+// a second time when the answer follows the "Y" a moment late.
 Series floorSeries(int count, int answerBytes, int quietMs)
 {
     Series s;
@@ -164,7 +223,7 @@ Series floorSeries(int count, int answerBytes, int quietMs)
     ::tcgetattr(slave, &raw);
     ::cfmakeraw(&raw);
     ::tcsetattr(slave, TCSANOW, &raw);
-    const QByteArray reply = "Y[" + QByteArray(answerBytes - 2, 'a') + "]";
+    const QByteArray answer = "[" + QByteArray(answerBytes - 2, 'a') + "]";
     // The peer's read fails once the program's side is closed.
     std::thread peer([&] {
         char buffer[256];
@@ -173,7 +232,8 @@ Series floorSeries(int count, int answerBytes, int quietMs)
             if (n <= 0)
                 return;
             for (ssize_t i = 0; i < n; ++i) {
-                if (buffer[i] == ']' && ::write(master, reply.constData(), size_t(reply.size())) < 0)
+                if (buffer[i] == ']'
+                    && (::write(master, "Y", 1) < 0 || ::write(master, answer.constData(), size_t(answer.size())) < 0))
                     return;
             }
         }
@@ -298,6 +358,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? qMax(100, QByteArray(argv[1]).toInt()) : 2000;
+    const int roundCount = argc > 2 ? qBound(1, QByteArray(argv[2]).toInt(), count / 20) : 5;
     QTextStream out(stdout);
 
     // The simulated instrument lives in its own thread with its own event
@@ -330,15 +391,23 @@ int main(int argc, char **argv)
     MeasurementBoardController *controller = backend->measurementController();
     qInstallMessageHandler(dropDebug);
 
-    out << "Measurement link, " << count << " exchanges per series, no baud-rate delay\n";
+    out << "Measurement link, " << count << " exchanges per series in " << roundCount
+        << " rounds, no baud-rate delay\n";
     const double idle = idleCpuPerSecond(5000);
     out << "idle program: " << QString::number(idle * 1e3, 'f', 3) << " ms of CPU time per second\n";
     const int quietMs = controller->timeouts().quietMs;
-    const Series status = statusSeries(controller, count);
-    print(out, status, idle, floorSeries(count, 8, quietMs));
-    const Series readings = measuringSeries(controller, count);
-    // RMS and peak answers take turns: 18 bytes on average.
-    print(out, readings, idle, floorSeries(count, 18, quietMs));
+    Rounds status;
+    Rounds readings;
+    for (int r = 0; r < roundCount; ++r) {
+        const int n = count / roundCount + (r < count % roundCount ? 1 : 0);
+        const Series statusRound = statusSeries(controller, n);
+        status.add(statusRound, floorSeries(statusRound.exchanges, 8, quietMs), idle);
+        const Series readingsRound = measuringSeries(controller, n);
+        // RMS and peak answers take turns: 18 bytes on average.
+        readings.add(readingsRound, floorSeries(readingsRound.exchanges, 18, quietMs), idle);
+    }
+    print(out, status, idle);
+    print(out, readings, idle);
     out.flush();
 
     QMetaObject::invokeMethod(
