@@ -570,10 +570,10 @@ void MeasurementLink::doubt(const QByteArray &burst, const QVector<Item> &whole,
         if (item.bytes.size() > 1)
             settle(item.bytes.at(1), item.at);
     }
-    for (int i = 0; i + 1 < burst.size(); ++i) {
+    for (int i = broken; i + 1 < burst.size(); ++i) {
         if (burst.at(i) != StartPacket || !isAnswerId(burst.at(i + 1)))
             continue;
-        const int end = i >= broken ? packetEnd(burst, i) : -1;
+        const int end = packetEnd(burst, i);
         if (end < 0) {
             holds(burst.at(i + 1), i);
             continue;
