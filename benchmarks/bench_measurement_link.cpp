@@ -64,6 +64,7 @@ struct Cpu
     double kernel = 0;
     double total() const { return user + kernel; }
     Cpu operator-(const Cpu &o) const { return { user - o.user, kernel - o.kernel }; }
+    Cpu operator+(const Cpu &o) const { return { user + o.user, kernel + o.kernel }; }
 };
 
 Cpu threadCpu()
@@ -97,7 +98,7 @@ struct Series
         name = o.name;
         exchanges += o.exchanges;
         wireBytes += o.wireBytes;
-        cpu = { cpu.user + o.cpu.user, cpu.kernel + o.cpu.kernel };
+        cpu = cpu + o.cpu;
         wallSeconds += o.wallSeconds;
         return *this;
     }
@@ -121,8 +122,8 @@ QString us(double seconds)
     return QString::number(seconds * 1e6, 'f', 2) + QStringLiteral(" us");
 }
 
-// The program's CPU time per exchange, less what the idle program spends in
-// the same wall time.
+// The CPU time per exchange, less what the idle program spends in the same
+// wall time (nothing, for the bare event loop of a floor).
 double cpuPerExchange(const Series &s, double idlePerSecond)
 {
     return qMax(0.0, s.cpu.total() - idlePerSecond * s.wallSeconds) / qMax(1, s.exchanges);
@@ -142,8 +143,7 @@ struct Rounds
         completed = completed && round.completed && floorOfRound.completed;
         program += round;
         floor += floorOfRound;
-        aboveFloor.append(cpuPerExchange(round, idlePerSecond)
-                          - floorOfRound.cpu.total() / qMax(1, floorOfRound.exchanges));
+        aboveFloor.append(cpuPerExchange(round, idlePerSecond) - cpuPerExchange(floorOfRound, 0));
     }
     double medianAboveFloor() const
     {
@@ -161,7 +161,7 @@ void print(QTextStream &out, const Rounds &r, double idlePerSecond)
     const Series &s = r.program;
     const Series &floor = r.floor;
     const double perExchange = cpuPerExchange(s, idlePerSecond);
-    const double floorPerExchange = floor.cpu.total() / floor.exchanges;
+    const double floorPerExchange = cpuPerExchange(floor, 0);
     const double wirePerExchange = double(s.wireBytes) * BitsPerByte / Baud / s.exchanges;
     const double ratio = perExchange / wirePerExchange;
     const double median = r.medianAboveFloor();

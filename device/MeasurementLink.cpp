@@ -559,12 +559,13 @@ void MeasurementLink::doubt(const QByteArray &burst, const QVector<Item> &whole,
     // is taken.
     const bool refusing = m_state == Controller::CommsWaitingForAnswer && isAnswerId(m_idInFlight);
     auto settle = [&](char id, int at) {
-        if (refusing && id == m_idInFlight && sendBefore(at, firstSend, marks) == m_sends) {
+        const unsigned sent = sendBefore(at, firstSend, marks);
+        if (refusing && id == m_idInFlight && sent == m_sends) {
             holds(id, at);
             return;
         }
         const char *why = "";
-        account(id, false, sendBefore(at, firstSend, marks), &why);
+        account(id, false, sent, &why);
     };
     for (const Item &item : whole) {
         if (item.bytes.size() > 1)
