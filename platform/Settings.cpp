@@ -4,10 +4,12 @@
 #include "Platform.h"
 #include "PlatformLog.h"
 #include "SettingsIniFormat.h"
+#include "SettingsSaveStreak.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -20,28 +22,107 @@ QString &installedFolder()
     return folder;
 }
 
+void flushFolderOf(const QString &file)
+{
+    if (!Platform::syncDirectory(QFileInfo(file).path()))
+        qCWarning(lcPlatform).noquote() << "Settings: the save of" << file << "could not be flushed to the medium";
+}
+
+void settleStreak(const QString &file, bool fromKeeper = false);
+
+// A settings object held open while refused saves' values wait, so that the
+// toolkit keeps them also for a file that is missing or empty, and that tries
+// the save again after each pause, also when nothing else opens the settings.
+class Keeper : public QObject
+{
+public:
+    Keeper()
+    {
+        m_timer.setInterval(int(SettingsSaveStreak::pause().count()));
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            SettingsSaveStreak::endPause();
+            m_settings.sync();
+            settleStreak(m_settings.fileName(), true);
+        });
+        m_timer.start();
+    }
+
+private:
+    QSettings m_settings;
+    QTimer m_timer;
+};
+
+Keeper *keeper = nullptr;
+
+// Holds the settings open while a streak runs; once a save was written, lets
+// go of them and flushes the folder: the save that ended the streak may have
+// been made by the toolkit in some settings object's constructor, after that
+// object noted the file.
+void settleStreak(const QString &file, bool fromKeeper)
+{
+    if (SettingsSaveStreak::running()) {
+        if (!keeper)
+            keeper = new Keeper;
+        return;
+    }
+    if (!keeper)
+        return;
+    Keeper *done = keeper;
+    keeper = nullptr;
+    flushFolderOf(file);
+    if (fromKeeper)
+        done->deleteLater();
+    else
+        delete done;
+}
+
 } // namespace
 
 Settings::Settings(QObject *parent)
     : QSettings(parent)
     , m_stamp(stampOf(fileName()))
-    , m_refusedWrites(SettingsIniFormat::refusedWrites())
 {
+    settleStreak(fileName());
 }
 
 Settings::~Settings()
 {
-    sync();
     const QString file = fileName();
-    // A refused write has warned of itself; the toolkit drops a save it
-    // cannot take the lock for, or cannot make the new copy for, silently.
-    if (status() == QSettings::AccessError && SettingsIniFormat::refusedWrites() == m_refusedWrites)
-        qCWarning(lcPlatform).noquote() << "Settings: the changes were not saved to" << LogText::printable(file)
-                                        << "and it stays as it was: its lock file"
-                                        << LogText::printable(file + QStringLiteral(".lock"))
-                                        << "or its new copy could not be created";
-    if (stampOf(file) != m_stamp && !Platform::syncDirectory(QFileInfo(file).path()))
-        qCWarning(lcPlatform).noquote() << "Settings: the save of" << file << "could not be flushed to the medium";
+    // While refused saves' values wait, the save is tried again when this
+    // object changed a setting or the pause is over, not by every object.
+    if (!SettingsSaveStreak::running() || SettingsSaveStreak::admits(SettingsIniFormat::toIni(allValues()))) {
+        const int calls = SettingsIniFormat::writeCalls();
+        sync();
+        // The toolkit gives up a save without a word when it cannot create
+        // its lock file or its new copy, and the status stays set from any
+        // earlier failed save of this object: whether this save failed shows
+        // in the file, which then holds other values than this object sees.
+        if (SettingsIniFormat::writeCalls() == calls && status() != QSettings::NoError && holdsUnsavedValues())
+            SettingsSaveStreak::refused(file,
+                                        QStringLiteral("its lock file %1 or its new copy could not be created")
+                                            .arg(LogText::printable(file + QStringLiteral(".lock"))),
+                                        SettingsIniFormat::toIni(allValues()));
+    }
+    if (stampOf(file) != m_stamp)
+        flushFolderOf(file);
+    settleStreak(file);
+}
+
+QSettings::SettingsMap Settings::allValues()
+{
+    while (!group().isEmpty())
+        endGroup();
+    SettingsMap map;
+    for (const QString &key : allKeys())
+        map.insert(key, value(key));
+    return map;
+}
+
+bool Settings::holdsUnsavedValues()
+{
+    QFile file(fileName());
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return SettingsIniFormat::toIni(allValues()) != SettingsIniFormat::toIni(SettingsIniFormat::fromIni(bytes));
 }
 
 QString Settings::organizationName()
@@ -93,6 +174,10 @@ void Settings::install(const QString &folder)
     QSettings::setPath(format, QSettings::UserScope, folder);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
     installedFolder() = folder;
+    // Refused saves of settings elsewhere are no concern of these.
+    SettingsSaveStreak::reset();
+    delete keeper;
+    keeper = nullptr;
 }
 
 bool Settings::FileStamp::operator==(const FileStamp &other) const

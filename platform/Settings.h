@@ -13,10 +13,17 @@
 //
 // The file is written in the toolkit's INI format by SettingsIniFormat, which
 // refuses a save whose new copy cannot be written whole (a full partition, a
-// file-size limit): the file then stays as it was, a warning says why, and
-// the values stay pending for the next save, which writes them all. A save
+// file-size limit): the file then stays as it was and the values stay in the
+// running program for the next save, which writes them all. So does a save
 // the toolkit gives up before writing (its lock file cannot be created, the
-// folder cannot take the new copy) is warned of by the destructor.
+// folder cannot take the new copy), which the destructor tells of. Refusals
+// form a streak (SettingsSaveStreak): one warning, with the reason, and one
+// line when a save is written again; in between, a save is tried again when a
+// setting changes or after a pause, not with every settings object made.
+//
+// The toolkit forgets the unsaved values of a file that is missing or empty
+// once no settings object is left; while a streak runs, the store keeps one
+// open, which also tries the save again after each pause.
 class Settings : public QSettings
 {
 public:
@@ -48,6 +55,12 @@ public:
     static void install(const QString &folder);
 
 private:
+    // The settings as this object sees them, every key from the top.
+    QSettings::SettingsMap allValues();
+    // Whether the file holds other settings than this object sees: values
+    // the toolkit has not saved.
+    bool holdsUnsavedValues();
+
     // What tells one version of a file from another: a save makes a new file
     // under the name, with its own inode and times.
     struct FileStamp
@@ -65,5 +78,4 @@ private:
     static FileStamp stampOf(const QString &path);
 
     FileStamp m_stamp;
-    int m_refusedWrites = 0;
 };

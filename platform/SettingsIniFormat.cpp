@@ -1,13 +1,16 @@
 #include "SettingsIniFormat.h"
 
-#include "LogText.h"
 #include "Platform.h"
 #include "PlatformLog.h"
+#include "SettingsSaveStreak.h"
 
 #include <QDataStream>
 #include <QDateTime>
 #include <QFileDevice>
 #include <QMap>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QStringList>
 
 #include <atomic>
@@ -20,6 +23,20 @@ namespace {
 const char HexDigits[] = "0123456789ABCDEF";
 
 std::atomic<int> refusals { 0 };
+std::atomic<int> calls { 0 };
+
+SettingsIniFormat::FileSync &fileSync()
+{
+    static SettingsIniFormat::FileSync sync;
+    return sync;
+}
+
+int syncFile(int fd)
+{
+    if (const SettingsIniFormat::FileSync &sync = fileSync())
+        return sync(fd);
+    return ::fsync(fd);
+}
 
 bool isHexDigit(char c)
 {
@@ -80,13 +97,26 @@ QString variantText(const QVariant &value)
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Bool:
-    case QMetaType::Double: {
+    case QMetaType::Double:
+    case QMetaType::QKeySequence: {
         QString text = value.toString();
         if (text.contains(QChar::Null))
             return QLatin1String("@String(") + text + QLatin1Char(')');
         if (text.startsWith(QLatin1Char('@')))
             text.prepend(QLatin1Char('@'));
         return text;
+    }
+    case QMetaType::QRect: {
+        const QRect r = value.toRect();
+        return QStringLiteral("@Rect(%1 %2 %3 %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+    case QMetaType::QSize: {
+        const QSize size = value.toSize();
+        return QStringLiteral("@Size(%1 %2)").arg(size.width()).arg(size.height());
+    }
+    case QMetaType::QPoint: {
+        const QPoint point = value.toPoint();
+        return QStringLiteral("@Point(%1 %2)").arg(point.x()).arg(point.y());
     }
     default: {
         // Every other type (a float among them) as the data stream of the
@@ -252,10 +282,13 @@ char escapedCharacter(char c)
 }
 
 // The texts of a value: one, or several when commas outside quotes part it.
-QStringList valueTexts(const QByteArray &text)
+// Bytes from 0x80 on that stand as they are (a hand edit) are Latin-1, or
+// UTF-8 in a file that begins with a UTF-8 byte order mark.
+QStringList valueTexts(const QByteArray &text, bool utf8)
 {
     QStringList items;
-    QString current;
+    // Empty but not null, as the toolkit reads an empty value.
+    QString current = QLatin1String("");
     bool inQuotes = false;
     bool quoted = false;
     // Where blanks at the end may be chopped from.
@@ -307,6 +340,12 @@ QStringList valueTexts(const QByteArray &text)
             quoted = false;
             ++i;
             skipBlanks();
+        } else if (utf8) {
+            int runEnd = i + 1;
+            while (runEnd < end && text.at(runEnd) != '\\' && text.at(runEnd) != '"' && text.at(runEnd) != ',')
+                ++runEnd;
+            current += QString::fromUtf8(text.constData() + i, runEnd - i);
+            i = runEnd;
         } else {
             current += QLatin1Char(c);
             ++i;
@@ -316,6 +355,20 @@ QStringList valueTexts(const QByteArray &text)
         chopBlanks(current, chopLimit);
     items << current;
     return items;
+}
+
+// The numbers of "@Rect(1 2 3 4)" and its kind from the bracket at open on,
+// split at each blank as the toolkit splits them; empty unless there are
+// count of them.
+QList<int> geometryFrom(const QString &text, int open, int count)
+{
+    QStringList parts = text.mid(open + 1, text.size() - open - 2).split(QLatin1Char(' '));
+    QList<int> numbers;
+    if (parts.size() != count)
+        return numbers;
+    for (const QString &part : parts)
+        numbers << part.toInt();
+    return numbers;
 }
 
 QVariant variantFrom(const QString &text)
@@ -336,17 +389,30 @@ QVariant variantFrom(const QString &text)
             stream >> value;
             return value;
         }
-        if (text == QLatin1String("@Invalid()"))
+        if (text.startsWith(QLatin1String("@Rect("))) {
+            const QList<int> n = geometryFrom(text, 5, 4);
+            if (!n.isEmpty())
+                return QRect(n.at(0), n.at(1), n.at(2), n.at(3));
+        } else if (text.startsWith(QLatin1String("@Size("))) {
+            const QList<int> n = geometryFrom(text, 5, 2);
+            if (!n.isEmpty())
+                return QSize(n.at(0), n.at(1));
+        } else if (text.startsWith(QLatin1String("@Point("))) {
+            const QList<int> n = geometryFrom(text, 6, 2);
+            if (!n.isEmpty())
+                return QPoint(n.at(0), n.at(1));
+        } else if (text == QLatin1String("@Invalid()")) {
             return QVariant();
+        }
     }
     if (text.startsWith(QLatin1String("@@")))
         return text.mid(1);
     return text;
 }
 
-QVariant valueFrom(const QByteArray &text)
+QVariant valueFrom(const QByteArray &text, bool utf8)
 {
-    const QStringList items = valueTexts(text);
+    const QStringList items = valueTexts(text, utf8);
     if (items.size() == 1)
         return variantFrom(items.first());
     // A list of plain texts is a string list; one item of another type
@@ -443,7 +509,10 @@ QSettings::SettingsMap SettingsIniFormat::fromIni(const QByteArray &bytes)
 {
     QSettings::SettingsMap map;
     QString group;
-    int i = 0;
+    // A byte order mark (a file saved by an editor) is no part of the first
+    // line, and makes the values' own bytes UTF-8, as the toolkit reads them.
+    const bool utf8 = bytes.startsWith("\xEF\xBB\xBF");
+    int i = utf8 ? 3 : 0;
     while (i < bytes.size()) {
         const char c = bytes.at(i);
         if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
@@ -477,7 +546,8 @@ QSettings::SettingsMap SettingsIniFormat::fromIni(const QByteArray &bytes)
             int keyEnd = equals;
             while (keyEnd > i && (bytes.at(keyEnd - 1) == ' ' || bytes.at(keyEnd - 1) == '\t'))
                 --keyEnd;
-            map.insert(group + keyFrom(bytes.mid(i, keyEnd - i)), valueFrom(bytes.mid(equals + 1, end - equals - 1)));
+            map.insert(group + keyFrom(bytes.mid(i, keyEnd - i)),
+                       valueFrom(bytes.mid(equals + 1, end - equals - 1), utf8));
         }
         i = end;
         // The rest of a line cut by a comment.
@@ -495,8 +565,14 @@ bool SettingsIniFormat::read(QIODevice &device, QSettings::SettingsMap &map)
 
 bool SettingsIniFormat::write(QIODevice &device, const QSettings::SettingsMap &map)
 {
+    ++calls;
     const QByteArray bytes = toIni(map);
+    // Held back unwritten while a refused save's pause runs: the toolkit
+    // retries with every settings object.
+    if (!SettingsSaveStreak::admits(bytes))
+        return false;
     auto *file = qobject_cast<QFileDevice *>(&device);
+    const QString name = file ? file->fileName() : QString();
     QString why;
     // The bytes go straight to the descriptor: the file's own buffer would
     // take them and lose the error of its flush.
@@ -504,20 +580,30 @@ bool SettingsIniFormat::write(QIODevice &device, const QSettings::SettingsMap &m
         why = QStringLiteral("the new copy is not an open file");
     } else if (!Platform::writeAll(file->handle(), bytes.constData(), bytes.size())) {
         why = QStringLiteral("writing its new copy failed: ") + QString::fromLocal8Bit(std::strerror(errno));
-    } else if (::fsync(file->handle()) != 0) {
+    } else if (syncFile(file->handle()) != 0) {
         why = QStringLiteral("flushing its new copy to the medium failed: ")
             + QString::fromLocal8Bit(std::strerror(errno));
     }
-    if (why.isEmpty())
+    if (why.isEmpty()) {
+        SettingsSaveStreak::written(name);
         return true;
+    }
     ++refusals;
-    qCWarning(lcPlatform,
-              "Settings: %s was not saved and stays as it was (%s); the values stay pending for the next save",
-              qUtf8Printable(LogText::printable(file ? file->fileName() : QString())), qUtf8Printable(why));
+    SettingsSaveStreak::refused(name, why, bytes);
     return false;
 }
 
 int SettingsIniFormat::refusedWrites()
 {
     return refusals.load();
+}
+
+int SettingsIniFormat::writeCalls()
+{
+    return calls.load();
+}
+
+void SettingsIniFormat::setFileSync(FileSync sync)
+{
+    fileSync() = std::move(sync);
 }

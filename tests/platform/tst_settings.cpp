@@ -1,6 +1,9 @@
 #include "FileSizeLimit.h"
+#include "ScopedSeam.h"
 #include "Settings.h"
+#include "SettingsFiles.h"
 #include "SettingsIniFormat.h"
+#include "SettingsSaveStreak.h"
 
 #include <QFile>
 #include <QLockFile>
@@ -8,7 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <chrono>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +45,13 @@ SettingsMap changes()
     return map;
 }
 
+SettingsMap oneSetting(const QString &key, const QVariant &value)
+{
+    SettingsMap map;
+    map.insert(key, value);
+    return map;
+}
+
 SettingsMap merged(SettingsMap map, const SettingsMap &more)
 {
     for (auto it = more.cbegin(); it != more.cend(); ++it)
@@ -53,40 +66,13 @@ void save(const SettingsMap &map)
         settings.setValue(it.key(), it.value());
 }
 
-QByteArray bytesOf(const QString &path)
+// What the next start reads from the file holds every setting of expected,
+// as it reads from a file the toolkit wrote from them (a number, for one,
+// comes back as its text).
+QString unlikeNextStart(const QString &path, const SettingsMap &expected)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-}
-
-// What the next start reads from the file: a copy of it under a name of its
-// own, read by a QSettings in the toolkit's INI format, so that nothing the
-// running program holds in memory takes part.
-SettingsMap readAtNextStart(const QString &path)
-{
-    static int count = 0;
-    QTemporaryDir dir;
-    const QString copy = dir.filePath(QStringLiteral("copy%1.conf").arg(++count));
-    if (!QFile::copy(path, copy))
-        return {};
-    const QSettings ini(copy, QSettings::IniFormat);
-    SettingsMap map;
-    for (const QString &key : ini.allKeys())
-        map.insert(key, ini.value(key));
-    return map;
-}
-
-// A file holds every setting of expected, each as the type written (a number
-// is read back as its text).
-void compareSettings(const SettingsMap &actual, const SettingsMap &expected)
-{
-    QCOMPARE(actual.keys(), expected.keys());
-    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-        const QVariant value = actual.value(it.key());
-        QVERIFY2(
-            value.toString() == it.value().toString() && value.toByteArray() == it.value().toByteArray(),
-            qPrintable(QStringLiteral("%1 reads %2, not %3").arg(it.key(), value.toString(), it.value().toString())));
-    }
+    return SettingsFiles::difference(SettingsFiles::readByToolkit(SettingsFiles::bytesOf(path)),
+                                     SettingsFiles::readByToolkit(SettingsFiles::writtenByToolkit(expected)));
 }
 
 // The size of the lock file the toolkit writes before each save.
@@ -100,7 +86,8 @@ qint64 lockFileSize()
 } // namespace
 
 // The settings store's save when the partition is full: a save that cannot be
-// written whole leaves the file as it was, says why, and the next save that
+// written whole leaves the file as it was and says why, once for a streak of
+// such saves; the values stay in the running program, and the next save that
 // can be written writes every setting.
 class tst_Settings : public QObject
 {
@@ -110,11 +97,42 @@ private slots:
     void cleanup();
     void saveNotWrittenWholeLeavesTheFileAsItWas_data();
     void saveNotWrittenWholeLeavesTheFileAsItWas();
+    void refusedSaveIsTriedAgainOnAChangeNotByEverySettingsObject();
+    void refusedValuesAreWrittenAfterThePauseOnceSpaceIsBack_data();
+    void refusedValuesAreWrittenAfterThePauseOnceSpaceIsBack();
+    void saveWrittenAfterSpaceCameBackIsNotReportedAsRefused_data();
+    void saveWrittenAfterSpaceCameBackIsNotReportedAsRefused();
+    void settingsObjectThatChangedNothingWarnsOfNothing();
     void filePathNamesTheFileInUse();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
+
+namespace {
+
+const QString Refused = QStringLiteral("Settings: .*/Zelvo/VXD218\\.conf was not saved and stays as it was \\(%1\\); "
+                                       "the running program keeps the new values and saves them with the next "
+                                       "change or after \\d+ s, and says no more until a save is written");
+const QString TooLarge = QStringLiteral("writing its new copy failed: File too large");
+const QString NoLock
+    = QStringLiteral("its lock file .*/Zelvo/VXD218\\.conf\\.lock or its new copy could not be created");
+const QRegularExpression SavedAgain(
+    QStringLiteral("Settings: .*/Zelvo/VXD218\\.conf is saved again, with every value the refused saves held"));
+
+void expectRefusal(const QString &reason)
+{
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^") + Refused.arg(reason) + '$'));
+}
+
+// A file-size limit that takes the lock file the toolkit writes before each
+// save and cuts the new copy of settings.
+rlim_t limitCutting(const SettingsMap &settings)
+{
+    return rlim_t(SettingsIniFormat::toIni(settings).size() - 1);
+}
+
+} // namespace
 
 void tst_Settings::init()
 {
@@ -133,39 +151,44 @@ void tst_Settings::cleanup()
 void tst_Settings::saveNotWrittenWholeLeavesTheFileAsItWas_data()
 {
     QTest::addColumn<qint64>("limit");
-    QTest::addColumn<QString>("warning");
+    QTest::addColumn<bool>("flushFails");
+    QTest::addColumn<QString>("reason");
 
     const QByteArray newBytes = SettingsIniFormat::toIni(merged(oldSettings(), changes()));
-    const QString refused = QStringLiteral("Settings: .*/Zelvo/VXD218\\.conf was not saved and stays as it was "
-                                           "\\(writing its new copy failed: File too large\\)");
-    QTest::newRow("limit before the first group") << qint64(newBytes.indexOf("\n[") + 1) << refused;
-    QTest::newRow("limit in the middle of a key") << qint64(newBytes.indexOf("TestLoad=") + 4) << refused;
-    QTest::newRow("limit one byte short") << qint64(newBytes.size() - 1) << refused;
-    QTest::newRow("no lock file can be created")
-        << qint64(0)
-        << QStringLiteral("Settings: the changes were not saved to .*/Zelvo/VXD218\\.conf and it stays as it was: "
-                          "its lock file .*/Zelvo/VXD218\\.conf\\.lock or its new copy could not be created");
+    QTest::newRow("limit before the first group") << qint64(newBytes.indexOf("\n[") + 1) << false << TooLarge;
+    QTest::newRow("limit in the middle of a key") << qint64(newBytes.indexOf("TestLoad=") + 4) << false << TooLarge;
+    QTest::newRow("limit one byte short") << qint64(newBytes.size() - 1) << false << TooLarge;
+    QTest::newRow("no lock file can be created") << qint64(0) << false << NoLock;
+    QTest::newRow("flush to the medium fails")
+        << qint64(-1) << true << QStringLiteral("flushing its new copy to the medium failed: Input/output error");
 }
 
 void tst_Settings::saveNotWrittenWholeLeavesTheFileAsItWas()
 {
     QFETCH(qint64, limit);
-    QFETCH(QString, warning);
+    QFETCH(bool, flushFails);
+    QFETCH(QString, reason);
     // A row with a limit cuts the new copy, not the lock taken before it.
     if (limit > 0)
         QVERIFY2(limit > lockFileSize(), qPrintable(QStringLiteral("the lock is %1 bytes").arg(lockFileSize())));
 
     save(oldSettings());
     const QString path = Settings::filePath();
-    const QByteArray oldBytes = bytesOf(path);
+    const QByteArray oldBytes = SettingsFiles::bytesOf(path);
     QVERIFY(limit < oldBytes.size() + 100);
 
     {
-        FileSizeLimit fileSizeLimit { rlim_t(limit) };
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        FileSizeLimit fileSizeLimit { limit < 0 ? RLIM_INFINITY : rlim_t(limit) };
+        ScopedSeam flush(SettingsIniFormat::setFileSync, [flushFails](int fd) {
+            if (!flushFails)
+                return ::fsync(fd);
+            errno = EIO;
+            return -1;
+        });
+        expectRefusal(reason);
         save(changes());
     }
-    QCOMPARE(bytesOf(path), oldBytes);
+    QCOMPARE(SettingsFiles::bytesOf(path), oldBytes);
     QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
              QStringList { QFileInfo(path).fileName() });
     // The program running on shows the new values; a start shows the old.
@@ -174,8 +197,127 @@ void tst_Settings::saveNotWrittenWholeLeavesTheFileAsItWas()
     // The next save writes what the failed one could not, with its own.
     SettingsMap added;
     added.insert(QStringLiteral("CurrentHFTest/OffTime"), 30);
+    QTest::ignoreMessage(QtInfoMsg, SavedAgain);
     save(added);
-    compareSettings(readAtNextStart(path), merged(merged(oldSettings(), changes()), added));
+    const QString difference = unlikeNextStart(path, merged(merged(oldSettings(), changes()), added));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void tst_Settings::refusedSaveIsTriedAgainOnAChangeNotByEverySettingsObject()
+{
+    // The program's own pause: nothing in this case outlasts it.
+    QCOMPARE(SettingsSaveStreak::pause(), SettingsSaveStreak::DefaultPause);
+    save(oldSettings());
+    const QString path = Settings::filePath();
+    const QByteArray oldBytes = SettingsFiles::bytesOf(path);
+
+    FileSizeLimit limit { limitCutting(merged(oldSettings(), changes())) };
+    const int refusedBefore = SettingsIniFormat::refusedWrites();
+    expectRefusal(TooLarge);
+    save(changes());
+    const int refused = SettingsIniFormat::refusedWrites();
+    QCOMPARE(refused, refusedBefore + 1);
+
+    // The start-up screen's clock reads the formats several times a second:
+    // none of those settings objects writes a new copy or warns again, and
+    // none tries the save more than the toolkit does when it opens them.
+    const int calls = SettingsIniFormat::writeCalls();
+    constexpr int Readers = 50;
+    for (int i = 0; i < Readers; ++i)
+        QCOMPARE(Settings().value(QStringLiteral("CurrentHFTest/TestLoad")), QVariant(400));
+    QCOMPARE(SettingsIniFormat::refusedWrites(), refused);
+    QVERIFY2(SettingsIniFormat::writeCalls() - calls <= Readers,
+             qPrintable(QStringLiteral("%1 saves tried").arg(SettingsIniFormat::writeCalls() - calls)));
+
+    // A change is tried at once, and refused without another warning.
+    save(oneSetting(QStringLiteral("CurrentHFTest/OffTime"), 30));
+    QCOMPARE(SettingsIniFormat::refusedWrites(), refused + 1);
+    QCOMPARE(SettingsFiles::bytesOf(path), oldBytes);
+}
+
+void tst_Settings::refusedValuesAreWrittenAfterThePauseOnceSpaceIsBack_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::newRow("no settings file yet") << QByteArray();
+    QTest::newRow("an empty settings file") << QByteArray("");
+    QTest::newRow("settings saved before") << SettingsIniFormat::toIni(oldSettings());
+}
+
+void tst_Settings::refusedValuesAreWrittenAfterThePauseOnceSpaceIsBack()
+{
+    QFETCH(QByteArray, before);
+    ScopedSeam pause(SettingsSaveStreak::setPause, std::chrono::milliseconds(50));
+    const QString path = Settings::filePath();
+    SettingsMap expected = changes();
+    if (!before.isNull()) {
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::WriteOnly) && file.write(before) == before.size(), qPrintable(path));
+        expected = merged(SettingsFiles::readByToolkit(before), changes());
+    }
+
+    FileSizeLimit limit { limitCutting(expected) };
+    QVERIFY2(limitCutting(expected) > rlim_t(lockFileSize()),
+             qPrintable(QStringLiteral("the lock is %1 bytes").arg(lockFileSize())));
+    expectRefusal(TooLarge);
+    save(changes());
+    // No settings object is left, and the running program still shows the
+    // values, also when the toolkit had no file of any size to hold them by.
+    QCOMPARE(Settings().value(QStringLiteral("CurrentHFTest/TestLoad")), QVariant(400));
+    const int refused = SettingsIniFormat::refusedWrites();
+    QTRY_VERIFY(SettingsIniFormat::refusedWrites() > refused);
+
+    // Space comes back; with no settings object made and nothing changed,
+    // the values are written after the pause.
+    QTest::ignoreMessage(QtInfoMsg, SavedAgain);
+    limit.lift();
+    QTRY_VERIFY2(unlikeNextStart(path, expected).isEmpty(), qPrintable(unlikeNextStart(path, expected)));
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList { QFileInfo(path).fileName() });
+}
+
+void tst_Settings::saveWrittenAfterSpaceCameBackIsNotReportedAsRefused_data()
+{
+    QTest::addColumn<bool>("noLock");
+    QTest::newRow("the new copy was cut") << false;
+    QTest::newRow("no lock file could be created") << true;
+}
+
+void tst_Settings::saveWrittenAfterSpaceCameBackIsNotReportedAsRefused()
+{
+    QFETCH(bool, noLock);
+    save(oldSettings());
+    const QString path = Settings::filePath();
+
+    FileSizeLimit limit { noLock ? 0 : limitCutting(merged(oldSettings(), changes())) };
+    expectRefusal(noLock ? NoLock : TooLarge);
+    save(changes());
+    {
+        // Made while the partition is full: its constructor's save is
+        // refused, and the toolkit's status says so for the object's life.
+        Settings settings;
+        QCOMPARE(settings.status(), QSettings::AccessError);
+        limit.lift();
+        settings.setValue(QStringLiteral("CurrentHFTest/TestLoad"), 500);
+        QTest::ignoreMessage(QtInfoMsg, SavedAgain);
+    }
+    const QString difference = unlikeNextStart(
+        path, merged(merged(oldSettings(), changes()), oneSetting(QStringLiteral("CurrentHFTest/TestLoad"), 500)));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void tst_Settings::settingsObjectThatChangedNothingWarnsOfNothing()
+{
+    save(oldSettings());
+    // Opened before the settings are named, as by a benchmark that never
+    // places them: the toolkit reports an access error at once.
+    QCoreApplication::setOrganizationName(QString());
+    {
+        Settings settings;
+        QCOMPARE(settings.status(), QSettings::AccessError);
+        QCOMPARE(settings.value(QStringLiteral("CurrentHFTest/TestLoad"), 200), QVariant(200));
+    }
+    QCoreApplication::setOrganizationName(Settings::organizationName());
 }
 
 void tst_Settings::filePathNamesTheFileInUse()

@@ -1,13 +1,16 @@
+#include "SettingsFiles.h"
 #include "SettingsIniFormat.h"
 
 #include <QDateTime>
-#include <QFile>
-#include <QTemporaryDir>
+#include <QKeySequence>
+#include <QRect>
 #include <QtTest>
 
 namespace {
 
 using SettingsMap = QSettings::SettingsMap;
+using SettingsFiles::readByToolkit;
+using SettingsFiles::writtenByToolkit;
 
 // Values of every kind the toolkit tells apart in a file, and texts that need
 // each of its escapes.
@@ -53,58 +56,11 @@ SettingsMap everyKindOfValue()
     map.insert(QStringLiteral("Keys/Ω"), 4);
     map.insert(QStringLiteral("Grüppe/Key"), 5);
     map.insert(QStringLiteral("General/Key"), 6);
+    map.insert(QStringLiteral("Geometry/Rect"), QRect(3, 31, 281, -208));
+    map.insert(QStringLiteral("Geometry/Size"), QSize(320, 240));
+    map.insert(QStringLiteral("Geometry/Point"), QPoint(-5, 7));
+    map.insert(QStringLiteral("Keys/Shortcut"), QKeySequence(QStringLiteral("Ctrl+Shift+F3")));
     return map;
-}
-
-// What QSettings::IniFormat reads from bytes: a file of its own, each time
-// under a new name, so that no file the toolkit has cached is read.
-SettingsMap readByToolkit(const QByteArray &bytes)
-{
-    static int count = 0;
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("read%1.ini").arg(++count));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return {};
-    file.close();
-    QSettings ini(path, QSettings::IniFormat);
-    SettingsMap map;
-    for (const QString &key : ini.allKeys())
-        map.insert(key, ini.value(key));
-    return map;
-}
-
-// The bytes QSettings::IniFormat writes for map into a new file.
-QByteArray writtenByToolkit(const SettingsMap &map)
-{
-    static int count = 0;
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("written%1.ini").arg(++count));
-    {
-        QSettings ini(path, QSettings::IniFormat);
-        for (auto it = map.cbegin(); it != map.cend(); ++it)
-            ini.setValue(it.key(), it.value());
-    }
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString described(const QVariant &value)
-{
-    QString text;
-    QDebug(&text) << value;
-    return text;
-}
-
-// Compares two maps key by key, naming the first key that differs.
-void compareMaps(const SettingsMap &actual, const SettingsMap &expected)
-{
-    QCOMPARE(actual.keys(), expected.keys());
-    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-        QVERIFY2(actual.value(it.key()) == it.value(),
-                 qPrintable(QStringLiteral("%1: %2 instead of %3")
-                                .arg(it.key(), described(actual.value(it.key())), described(it.value()))));
-    }
 }
 
 SettingsMap oneValue(const QString &key, const QVariant &value)
@@ -160,6 +116,14 @@ void tst_SettingsIniFormat::readsWhatTheToolkitReads_data()
                       "List = a , \"b\" ,c\nLong = first \\\n second\n;Hidden=1\nNoEquals\n[General]\nTop=1\n"
                       "[%General]\nKey=2\n[a%20b]\nc\\d=3\n");
     QTest::newRow("odd escapes") << QByteArray("[E]\nOctal=\\101\\0\nHex=\\x41\\x20ac;\nOther=\\q\\'\\?\nEnd=x\\");
+    QTest::newRow("byte order mark of a hand edit")
+        << QByteArray("\xEF\xBB\xBF[CurrentHFTest]\nTestLoad=300\nName=Pr\xC3\xBC"
+                      "fger\xC3\xA4t, \"\xE2\x82\xAC 5\"\n"
+                      "Bad=\xC3(\n[Bluetooth]\nName1=\xC3\xA9t\xC3\xA9\n");
+    QTest::newRow("Latin-1 without a byte order mark") << QByteArray("[Texts]\nName=Pr\xFC"
+                                                                     "fger\xE4t\n");
+    QTest::newRow("malformed geometry") << QByteArray(
+        "[G]\nRect=@Rect(1 2 3)\nSize=@Size()\nPoint=@Point(1  2)\nOpen=@Rect(1 2 3 4\nEmpty=\n");
 }
 
 void tst_SettingsIniFormat::readsWhatTheToolkitReads()
@@ -167,7 +131,8 @@ void tst_SettingsIniFormat::readsWhatTheToolkitReads()
     QFETCH(QByteArray, bytes);
     const SettingsMap expected = readByToolkit(bytes);
     QVERIFY(!expected.isEmpty());
-    compareMaps(SettingsIniFormat::fromIni(bytes), expected);
+    const QString difference = SettingsFiles::difference(SettingsIniFormat::fromIni(bytes), expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 QTEST_GUILESS_MAIN(tst_SettingsIniFormat)
