@@ -76,6 +76,9 @@ void ProgramShell::bringUp(const QStringList &arguments)
         return;
     }
 
+    // A file-size limit is a refused write, reported and cleaned up by the
+    // writer that met it, never the end of the program.
+    Platform::ignoreFileSizeSignal();
     // Every part of the program opens the settings store with a default
     // QSettings, which this names and places.
     Settings::install();

@@ -15,11 +15,13 @@ class ScreenShotServer;
 class WindowManagerClose;
 
 // Brings the program up in its fixed order, after the application object
-// exists: names and places the settings store (Settings::install()),
-// creates the service registry (before any widget), blanks the cursor and
-// paints the display black behind the canvas, shows the canvas at 3, 31,
-// 281 x 208, starts reading the rotary encoder, reads the command line and
-// pushes the first screen on the canvas without running it. The program's
+// exists: makes a write past the file-size limit a refused write
+// (Platform::ignoreFileSizeSignal()), names and places the settings store
+// (Settings::install()), creates the service registry (before any widget),
+// blanks the cursor and paints the display black behind the canvas, shows
+// the canvas at 3, 31, 281 x 208, starts reading the rotary encoder, reads
+// the command line and pushes the first screen on the canvas without running
+// it. The program's
 // entry, the tests and the start-up benchmark all come up through here.
 //
 // On a desktop, where a root is set, a window manager arranges the windows:

@@ -100,6 +100,11 @@ bool writeAll(int fd, const char *data, qint64 size)
     return true;
 }
 
+void ignoreFileSizeSignal()
+{
+    ::signal(SIGXFSZ, SIG_IGN);
+}
+
 bool syncDirectory(const QString &directory)
 {
     if (const DirectorySync &sync = directorySync())
@@ -140,7 +145,8 @@ int execute(const QString &commandLine)
     argv.push_back(nullptr);
 
     // As with QProcess::execute: output goes where the program's goes, the
-    // command reads no input and starts with the default action on SIGPIPE.
+    // command reads no input and starts with the default action on SIGPIPE,
+    // and on SIGXFSZ, which only the program itself ignores.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -149,6 +155,7 @@ int execute(const QString &commandLine)
     sigset_t defaults;
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGXFSZ);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     QElapsedTimer waited;

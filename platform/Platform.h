@@ -33,6 +33,13 @@ QByteArray nativePath(const QString &absolutePath);
 // other error, with errno telling which.
 bool writeAll(int fd, const char *data, qint64 size);
 
+// Makes a write past the process's file-size limit (RLIMIT_FSIZE) fail with
+// EFBIG, as a write to a full partition fails with ENOSPC, instead of ending
+// the process with SIGXFSZ: every writer of the program then refuses such a
+// write, keeps what it replaces and removes its temporary file. Process-wide;
+// the program calls it at start-up.
+void ignoreFileSizeSignal();
+
 // Flushes a directory's entries to the medium, so that a file created,
 // renamed into place or removed in it stays so after a power loss: a file's
 // own fsync() leaves the directory entry in the cache. True when done, or when

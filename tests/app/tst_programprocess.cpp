@@ -122,6 +122,7 @@ private slots:
     void screenshotServerStreamsTheDisplay();
     void measurementCalRelaysEveryByteValueBothWays();
     void startsAsUsualAfterASettingsSaveCutShort();
+    void fileSizeLimitRefusesTheSettingsSaveAndEndsNothing();
 
 private:
     std::unique_ptr<TestRoot> m_root;
@@ -376,6 +377,34 @@ void tst_ProgramProcess::startsAsUsualAfterASettingsSaveCutShort()
     QCOMPARE(handshakeSettings(settingsPath), fullHandshake("5", "AB-12345", "CT777", "1.05", true));
     QVERIFY(!QFile::exists(leftover));
     QVERIFY(!QFile::exists(lock.fileName()));
+}
+
+void tst_ProgramProcess::fileSizeLimitRefusesTheSettingsSaveAndEndsNothing()
+{
+    SimulatedInstrument *instrument = m_root->instrument();
+    Measurement *measurement = instrument->measurementMicrocontroller();
+    measurement->clearFailures();
+    measurement->setVersion(5.0f, "AB-12345", "CT777");
+    measurement->setEepromStatus(0);
+    instrument->ioMicrocontroller()->setFailure(Io::NoFailure);
+
+    // A first start on a full data partition: the handshake's settings do
+    // not fit, and the file-size signal is at its default action, which
+    // would end the program at its first save.
+    ProgramProcess program(m_root->root()->root());
+    const QString settingsPath = program.settingsPath();
+    QVERIFY(QDir().mkpath(QFileInfo(settingsPath).path()));
+    QFile::remove(settingsPath);
+    program.setFileSizeLimit(150);
+    QVERIFY(program.start());
+    QTRY_VERIFY2_WITH_TIMEOUT(program.output().contains(endedLine.arg(0)) || !program.isRunning(),
+                              qPrintable(program.output().right(1500)), 60000);
+    QVERIFY2(program.isRunning(), qPrintable(program.output().right(1500)));
+    const QString refused = QStringLiteral("was not saved and stays as it was (writing its new copy failed: File too "
+                                           "large)");
+    QCOMPARE(program.output().count(refused), 1);
+    QVERIFY(program.stop());
+    QCOMPARE(QDir(QFileInfo(settingsPath).path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void tst_ProgramProcess::screenshotServerStreamsTheDisplay_data()

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 ProgramProcess::ProgramProcess(const QString &rootDirectory)
@@ -42,6 +43,17 @@ bool ProgramProcess::stop()
     const bool ended = m_process.waitForFinished(30000);
     m_output += QString::fromLocal8Bit(m_process.readAll());
     return ended;
+}
+
+void ProgramProcess::ChildProcess::setupChildProcess()
+{
+    if (fileSizeLimit < 0)
+        return;
+    ::signal(SIGXFSZ, SIG_DFL);
+    rlimit limit {};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(fileSizeLimit);
+    setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 QString ProgramProcess::settingsPath() const

@@ -20,6 +20,11 @@ public:
     ProgramProcess(const ProgramProcess &) = delete;
     ProgramProcess &operator=(const ProgramProcess &) = delete;
 
+    // The next start() runs the program with no file of it growing past
+    // bytes (a full data partition) and with the file-size signal at its
+    // default action, which ends a process that does not ignore it, as a
+    // shell on the unit would start it. Negative: no limit.
+    void setFileSizeLimit(qint64 bytes) { m_process.fileSizeLimit = bytes; }
     // Starts the program with these arguments; false when it did not start.
     bool start(const QStringList &arguments = QStringList());
     // Everything the program has written to its standard output and error so far.
@@ -39,7 +44,17 @@ public:
     bool writeMarker() const;
 
 private:
+    class ChildProcess : public QProcess
+    {
+    public:
+        qint64 fileSizeLimit = -1;
+
+    protected:
+        // Runs in the child between fork and exec.
+        void setupChildProcess() override;
+    };
+
     QString m_root;
-    QProcess m_process;
+    ChildProcess m_process;
     QString m_output;
 };
