@@ -195,6 +195,7 @@ void MeasurementBoardController::retryCommand()
 void MeasurementBoardController::linkDown()
 {
     reset();
+    m_link->giveUpOwed();
     // Emitted while the link is still idle, so that a slot stopping the
     // test switches the relays off and gets its stop command out once.
     emit txFailed();

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -116,16 +117,34 @@ void MeasurementLink::transmit(const QByteArray &command)
     ++m_sends;
     if (!m_burst.isEmpty())
         m_burstMarks.append({ m_burst.size(), m_sends });
-    if (isAnswerId(id))
-        m_owed.append({ id, m_phase, m_command, m_sends, now, false, false, m_reads });
+    m_owed.append({ id, m_phase, m_command, m_sends, now, true, false, false, m_reads });
     m_lastSendAt = now;
     send(command);
 }
 
+// A command goes out only once no earlier send may still bring a reply byte:
+// the board replies to its sends in order, so a "Y" would come from them
+// first and could not be told from the new command's own. They are waited
+// for, or given up once the board has been silent for Timeouts::owedAnswerMs
+// (the command timer then sends the head).
 void MeasurementLink::sendHead()
 {
+    if (commandInFlight())
+        return;
+    m_holdEndsAt = -1;
+    m_commandTimer->stop();
     if (m_state == Controller::CommsFailed || m_queue.isEmpty())
         return;
+    const qint64 now = m_clock();
+    expireOwed(now);
+    for (const Owed &owed : qAsConst(m_owed)) {
+        if (owesReply(owed))
+            m_holdEndsAt = qMax(m_holdEndsAt, givenUpAt(owed));
+    }
+    if (m_holdEndsAt >= 0) {
+        m_commandTimer->start(int(m_holdEndsAt - now));
+        return;
+    }
     const QByteArray command = m_queue.first();
     m_idInFlight = command.at(1);
     ++m_command;
@@ -151,19 +170,14 @@ int MeasurementLink::acknowledgementWait() const
     const int latest = latestSendOfCommandInFlight();
     qint64 wait = m_timeouts.acknowledgementMs;
     for (int i = 0; i < m_owed.size(); ++i) {
-        const OwedAnswer &owed = m_owed.at(i);
+        const Owed &owed = m_owed.at(i);
         // Heard from since, the board may have taken a send whose "Y" was
         // lost or garbled, or whose broken answer was only noise; a silent
         // one has not.
-        const bool heard = owed.acknowledged || m_reads > owed.readsBefore;
+        const bool heard = !owed.acknowledgement || m_reads > owed.readsBefore;
         if (i == latest || !heard)
             continue;
-        const qint64 busyUntil = qMax(owed.sentAt, m_lastByteAt) + m_timeouts.owedAnswerMs;
-        wait = qMax(wait, busyUntil - now + m_timeouts.acknowledgementMs);
-    }
-    if (m_resentAcknowledgedAt >= 0) {
-        const qint64 busyUntil = m_resentAcknowledgedAt + m_timeouts.owedAnswerMs;
-        wait = qMax(wait, busyUntil - now + m_timeouts.acknowledgementMs);
+        wait = qMax(wait, givenUpAt(owed) - now + m_timeouts.acknowledgementMs);
     }
     return int(wait);
 }
@@ -219,9 +233,8 @@ void MeasurementLink::complete()
     if (!m_queue.isEmpty())
         m_queue.removeFirst();
     m_retryCount = 0;
-    if (m_queue.isEmpty())
-        m_state = Controller::CommsIdle;
-    else
+    m_state = Controller::CommsIdle;
+    if (!m_queue.isEmpty())
         m_owner.nextCommandDue();
 }
 
@@ -235,7 +248,7 @@ void MeasurementLink::reset()
     m_retryCount = 0;
     stopWait();
     m_commandTimer->stop();
-    m_resentAcknowledgedAt = -1;
+    m_holdEndsAt = -1;
     // The board still owes what it was asked for, but nothing asked for from
     // now on is answered by it.
     markPhase();
@@ -246,7 +259,13 @@ void MeasurementLink::fail()
     m_queue.clear();
     stopWait();
     m_commandTimer->stop();
+    m_holdEndsAt = -1;
     m_state = Controller::CommsFailed;
+}
+
+void MeasurementLink::giveUpOwed()
+{
+    m_owed.clear();
 }
 
 void MeasurementLink::dropQueuedBehindHead()
@@ -271,13 +290,12 @@ int MeasurementLink::latestSendOfCommandInFlight() const
     return m_owed.size() - 1;
 }
 
-bool MeasurementLink::isExpired(const OwedAnswer &owed, qint64 now) const
+// An acknowledgement lost on the line leaves the board measuring all the
+// same: an unacknowledged send's answer may come as late as an acknowledged
+// one's.
+qint64 MeasurementLink::givenUpAt(const Owed &owed) const
 {
-    // An acknowledgement lost on the line leaves the board measuring all the
-    // same: an unacknowledged send's answer may come as late as an
-    // acknowledged one's.
-    const int silence = m_timeouts.owedAnswerMs;
-    return now - qMax(owed.sentAt, m_lastByteAt) >= silence;
+    return qMax(owed.sentAt, m_lastByteAt) + m_timeouts.owedAnswerMs;
 }
 
 void MeasurementLink::expireOwed(qint64 now)
@@ -285,7 +303,7 @@ void MeasurementLink::expireOwed(qint64 now)
     const int latest = latestSendOfCommandInFlight();
     int given = 0;
     for (int i = m_owed.size() - 1; i >= 0; --i) {
-        if (i != latest && isExpired(m_owed.at(i), now)) {
+        if (i != latest && now >= givenUpAt(m_owed.at(i))) {
             m_owed.removeAt(i);
             ++given;
         }
@@ -306,7 +324,7 @@ int MeasurementLink::owedAnswers()
 int MeasurementLink::oldestOwed(char id, bool answeredBroken, unsigned sentBefore) const
 {
     for (int i = 0; i < m_owed.size(); ++i) {
-        const OwedAnswer &owed = m_owed.at(i);
+        const Owed &owed = m_owed.at(i);
         if (owed.id == id && owed.answeredBroken == answeredBroken && owed.send <= sentBefore)
             return i;
     }
@@ -342,7 +360,7 @@ MeasurementLink::Verdict MeasurementLink::account(char id, bool answerAwaited, u
     // well be an earlier send's answer, given up meanwhile, and of another
     // phase. It is not used.
     const bool beforeItsAcknowledgement = index == latest && m_state == Controller::CommsWaitingForAck;
-    const OwedAnswer owed = m_owed.takeAt(index);
+    const Owed owed = m_owed.takeAt(index);
     for (int i = index - 1; i >= 0; --i) {
         if (m_owed.at(i).id == id && m_owed.at(i).answeredBroken)
             m_owed.removeAt(i);
@@ -445,6 +463,9 @@ void MeasurementLink::endBurst()
     if (m_state != Controller::CommsFailed
         && ((deferred != 0 && deferred == m_wait) || (resendFor != 0 && resendFor == m_wait)))
         resend();
+    // The replies the next command was held back for may have come.
+    if (m_holdEndsAt >= 0)
+        m_owner.nextCommandDue();
 }
 
 namespace {
@@ -476,11 +497,10 @@ void MeasurementLink::readBurst(const QByteArray &burst, unsigned firstSend, con
         // A reply answers the latest send made before it arrived; a send made
         // since (on a refusal, or the next command once this one completed)
         // came after it.
-        const bool ownSend = sentBefore == m_sends;
         if (item.bytes.size() == 1)
-            takeReply(item.bytes.at(0), ownSend);
+            takeReply(item.bytes.at(0), sentBefore);
         else
-            takePacket(item.bytes, sentBefore, ownSend);
+            takePacket(item.bytes, sentBefore, sentBefore == m_sends);
     }
 }
 
@@ -599,6 +619,13 @@ void MeasurementLink::doubt(const QByteArray &burst, const QVector<Item> &whole,
         else if (isId(broken + 1))
             holds(burst.at(broken + 1), broken);
     }
+    // Reply bytes in it may have been the reply that the oldest send owes:
+    // the next reply byte is taken for a later send's first, if one owes.
+    if (std::any_of(burst.cbegin(), burst.cend(), [](char c) { return isAck(c) || isNak(c); })) {
+        const int owing = oldestOwingReply(false, sendBefore(burst.size() - 1, firstSend, marks));
+        if (owing >= 0)
+            m_owed[owing].replyBroken = true;
+    }
     const bool damagedStart = startThere && (broken + 1 == burst.size() || !isAnswerId(burst.at(broken + 1)));
     bool marked = false;
     for (int i = 0; i < ids.size(); ++i)
@@ -611,7 +638,7 @@ void MeasurementLink::doubt(const QByteArray &burst, const QVector<Item> &whole,
     // still settle its send: a send marked answered is passed over only for
     // a later one.
     if ((!marked || (damagedStart && !ids.contains(m_idInFlight))) && burst.contains(StartPacket)
-        && latestSendOfCommandInFlight() >= 0)
+        && isAnswerId(m_idInFlight) && latestSendOfCommandInFlight() >= 0)
         markBrokenAnswer(m_idInFlight, sendBefore(burst.size() - 1, firstSend, marks));
 
     // A framed answer of the kind awaited that does not check: the board is
@@ -657,66 +684,85 @@ bool MeasurementLink::markBrokenAnswer(char id, unsigned sentBefore)
     return true;
 }
 
-// A reply byte where one is awaited from the send it came after; any other is
-// dropped alone.
-void MeasurementLink::takeReply(char c, bool ownSend)
+// A reply byte is the acknowledgement or the second reply of the oldest send,
+// made before it arrived, that may still bring one: the board takes its sends
+// one at a time and replies to each in order. It counts for the command in
+// flight only when it is the reply to one of that command's sends; any other
+// is dropped alone.
+void MeasurementLink::takeReply(char c, unsigned sentBefore)
 {
-    if (!ownSend || !commandInFlight())
-        return;
-    if (m_state == Controller::CommsWaitingForAck) {
-        takeAcknowledgement(c);
+    int index = oldestOwingReply(false, sentBefore);
+    if (index < 0)
+        index = oldestOwingReply(true, sentBefore);
+    if (index < 0) {
+        qCDebug(lcMeasurement) << "MeasurementBoardController: dropping" << QByteArray(1, c) << "that no send owes";
         return;
     }
-    switch (m_idInFlight) {
-    case Stop_measurement_Id:
-    case Offtime_Packet_Id:
-    case Ontime_Packet_Id:
-    case Setload_Packet_Id:
-    case External_Setload_Packet_Id:
-        takeSecondReply(c);
-        break;
-    default:
-        // A late acknowledgement while an answer packet is awaited.
-        break;
+    const bool latest = index == latestSendOfCommandInFlight();
+    const bool own = commandInFlight() && m_owed.at(index).command == m_command;
+    Owed &owed = m_owed[index];
+    owed.replyBroken = false;
+    if (owed.acknowledgement) {
+        owed.acknowledgement = false;
+        // A refused request may still be answered: the "N" may have been
+        // its "Y" garbled on the line. A refused confirmed command brings
+        // nothing more.
+        if (isNak(c) && isConfirmedCommand(owed.id))
+            m_owed.removeAt(index);
+        else if (isNak(c))
+            owed.answeredBroken = true;
+        if (own)
+            takeAcknowledgement(c, latest);
+        return;
     }
+    m_owed.removeAt(index);
+    if (own)
+        takeSecondReply(c, latest);
 }
 
-void MeasurementLink::takeAcknowledgement(char c)
+// The oldest send, made before sentBefore, that may still bring a reply byte
+// (its acknowledgement, or a confirmed command's second reply), and whose
+// reply came broken, or not; -1 when none.
+int MeasurementLink::oldestOwingReply(bool broken, unsigned sentBefore) const
 {
-    const int latest = latestSendOfCommandInFlight();
+    for (int i = 0; i < m_owed.size(); ++i) {
+        const Owed &owed = m_owed.at(i);
+        if (owed.send <= sentBefore && owesReply(owed) && owed.replyBroken == broken)
+            return i;
+    }
+    return -1;
+}
+
+bool MeasurementLink::owesReply(const Owed &owed)
+{
+    return owed.acknowledgement || isConfirmedCommand(owed.id);
+}
+
+// The acknowledgement of a send of the command in flight: the first one
+// taken moves the command on to its answer. A refusal of its latest send has
+// it sent again; an earlier send's refusal leaves the latest to be answered.
+void MeasurementLink::takeAcknowledgement(char c, bool latest)
+{
+    if (m_state != Controller::CommsWaitingForAck)
+        return;
     if (isAck(c)) {
-        // An earlier send of this command that seems never acknowledged is
-        // not given up here: this "Y" may be its own, late, and its answer
-        // would then settle this send, one send late, up to a reading of
-        // another phase taken for this one's.
-        if (latest >= 0)
-            m_owed[latest].acknowledged = true;
-        // A command sent more than once that the board acknowledges: the
-        // board works through every send it got, one at a time, and may
-        // still be at the last when this command is done.
-        if (m_retryCount > 0)
-            m_resentAcknowledgedAt = m_lastSendAt;
         m_state = Controller::CommsWaitingForAnswer;
         startWait(m_timeouts.answerMs);
         return;
     }
-    // Refused: the board will not answer that send, unless the "N" was its
-    // "Y" garbled on the line. It stays owed as a send whose answer may come
-    // broken, until a later send of the command is acknowledged.
-    if (latest >= 0)
-        m_owed[latest].answeredBroken = true;
-    resend();
+    if (latest)
+        resend();
 }
 
 // On-time, off-time and stop: the second "Y" is the whole answer, and an "N"
 // is dropped (the time-out resends the command). Set-load: "Y" confirms the
-// load, "N" refuses it and the command is resent at once.
-void MeasurementLink::takeSecondReply(char c)
+// load, "N" to the latest send refuses it and the command is resent at once.
+void MeasurementLink::takeSecondReply(char c, bool latest)
 {
     const char id = m_idInFlight;
     const bool load = id == Setload_Packet_Id || id == External_Setload_Packet_Id;
     if (isNak(c)) {
-        if (load)
+        if (load && latest)
             resend();
         return;
     }
@@ -789,6 +835,21 @@ bool MeasurementLink::isAnswerId(char id)
     case Eeprom_Checksum_Packet_Id:
     case Hardware_Checksum_Packet_Id:
     case Firmware_Version_Packet_Id:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The commands the board confirms with a second "Y" instead of an answer.
+bool MeasurementLink::isConfirmedCommand(char id)
+{
+    switch (id) {
+    case Stop_measurement_Id:
+    case Offtime_Packet_Id:
+    case Ontime_Packet_Id:
+    case Setload_Packet_Id:
+    case External_Setload_Packet_Id:
         return true;
     default:
         return false;

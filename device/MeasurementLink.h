@@ -165,6 +165,9 @@ public:
     void reset();
     // After reset(): the link stays down, whatever slots queued meanwhile.
     void fail();
+    // The link went down: nothing the board may still send is waited for,
+    // so that a command queued on the failure goes out at once.
+    void giveUpOwed();
     // Drops every queued command except the one in flight.
     void dropQueuedBehindHead();
     // Bytes read from the line: collected into the burst they belong to.
@@ -173,13 +176,22 @@ public:
     // phase.
     void markPhase() { ++m_phase; }
 
-    MeasurementBoardController::CommsState state() const { return m_state; }
+    // A head held back for earlier sends' replies is as good as sent: the
+    // link is busy with it.
+    MeasurementBoardController::CommsState state() const
+    {
+        return m_holdEndsAt >= 0 ? MeasurementBoardController::CommsWaitingForAck : m_state;
+    }
     const QVector<QByteArray> &queued() const { return m_queue; }
     // The bytes of the burst being collected, not yet read.
     int pendingInputBytes() const { return m_burst.size(); }
     // When the acknowledgement or answer time-out now running runs out, on
     // the link's clock; -1 when none runs.
     qint64 waitEndsAt() const { return m_waitEndsAt; }
+    // When the head of the queue, held back for replies earlier sends may
+    // still bring, goes out at the latest, on the link's clock; -1 when it is
+    // not held back.
+    qint64 holdEndsAt() const { return m_holdEndsAt; }
     // When the burst being collected may have ended, on the link's clock; -1
     // when no burst is being collected.
     qint64 burstEndsAt() const { return m_burstEndsAt; }
@@ -203,16 +215,18 @@ public:
     static float floatAt(const QByteArray &bytes, int offset);
 
 private:
-    // One send of a request answered by a packet, whose answer has not come.
-    struct OwedAnswer
+    // What one send may still bring: its acknowledgement, and its second
+    // reply or its answer packet.
+    struct Owed
     {
         char id = 0;
-        unsigned phase = 0;   // the phase mark when it was sent
-        unsigned command = 0; // which command it was a send of
-        unsigned send = 0;    // which send it was (m_sends)
-        qint64 sentAt = 0;    // ms on m_clock
-        bool acknowledged = false;
+        unsigned phase = 0;          // the phase mark when it was sent
+        unsigned command = 0;        // which command it was a send of
+        unsigned send = 0;           // which send it was (m_sends)
+        qint64 sentAt = 0;           // ms on m_clock
+        bool acknowledgement = true; // its "Y" or "N" has not come
         bool answeredBroken = false; // a broken answer came in its place
+        bool replyBroken = false;    // a broken burst may have held its next reply byte
         unsigned readsBefore = 0;    // the reads of the line made before it (m_reads)
     };
     // What an answer packet that arrived is taken for.
@@ -241,14 +255,16 @@ private:
     // size when every byte is placed.
     static int frame(const QByteArray &burst, QVector<Item> *items);
     static int packetEnd(const QByteArray &burst, int from);
-    void takeReply(char c, bool ownSend);
-    void takeAcknowledgement(char c);
-    void takeSecondReply(char c);
+    void takeReply(char c, unsigned sentBefore);
+    void takeAcknowledgement(char c, bool latest);
+    void takeSecondReply(char c, bool latest);
     void takePacket(const QByteArray &packet, unsigned sentBefore, bool ownSend);
     void doubt(const QByteArray &burst, const QVector<Item> &whole, int broken, unsigned firstSend,
                const QVector<SendMark> &marks);
     // Marks the oldest send of this kind that owes an answer; false when none does.
     bool markBrokenAnswer(char id, unsigned sentBefore);
+    int oldestOwingReply(bool broken, unsigned sentBefore) const;
+    static bool owesReply(const Owed &owed);
     bool isRefusable(const QByteArray &burst, int at) const;
     int oldestOwed(char id, bool answeredBroken, unsigned sentBefore) const;
     void complete();
@@ -262,11 +278,12 @@ private:
 
     Verdict account(char id, bool answerAwaited, unsigned sentBefore, const char **why);
     int latestSendOfCommandInFlight() const;
-    bool isExpired(const OwedAnswer &owed, qint64 now) const;
+    qint64 givenUpAt(const Owed &owed) const;
     void expireOwed(qint64 now);
     bool commandInFlight() const;
 
     static bool isAnswerId(char id);
+    static bool isConfirmedCommand(char id);
     static bool isReadingId(char id);
     static int packetSize(char id);
     static char checksum(const QByteArray &bytes);
@@ -292,7 +309,7 @@ private:
     int m_retryCount = 0;
     unsigned m_generation = 0;
 
-    QVector<OwedAnswer> m_owed; // in the order of their sends
+    QVector<Owed> m_owed; // in the order of their sends
     unsigned m_phase = 0;
     unsigned m_command = 0; // counts the commands sent; the last is in flight
     unsigned m_sends = 0;   // counts every send of a command; the last is in flight
@@ -309,9 +326,7 @@ private:
     // after a send does not depend on the clock's resolution.
     unsigned m_reads = 0;
     qint64 m_lastSendAt = 0;
-    // The last send of the last command that was resent and then
-    // acknowledged: the board may still be working on it (-1: none).
-    qint64 m_resentAcknowledgedAt = -1;
     qint64 m_waitEndsAt = -1;
+    qint64 m_holdEndsAt = -1;
     qint64 m_burstEndsAt = -1;
 };

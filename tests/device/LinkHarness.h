@@ -66,8 +66,16 @@ public:
         for (;;) {
             const qint64 wait = link.waitEndsAt();
             const qint64 burst = link.burstEndsAt();
+            const qint64 hold = link.holdEndsAt();
             const bool waitDue = wait >= 0 && wait <= at;
             const bool burstDue = burst >= 0 && burst <= at;
+            const bool holdDue = hold >= 0 && hold <= at && (!waitDue || hold < wait) && (!burstDue || hold < burst);
+            if (holdDue) {
+                // The command timer: the held head goes out.
+                m_now = qMax(m_now, hold);
+                nextCommandDue();
+                continue;
+            }
             if (!waitDue && !burstDue)
                 break;
             if (burstDue && (!waitDue || burst <= wait)) {
@@ -157,6 +165,7 @@ public:
     {
         ++linkDowns;
         link.reset();
+        link.giveUpOwed();
         link.fail();
     }
 };

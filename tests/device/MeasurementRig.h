@@ -81,6 +81,10 @@ public:
         QTRY_VERIFY(mcu->startBytes() >= 1);
         QCOMPARE(fs->gpioTrace(142), QByteArray("0"));
         QCOMPARE(fs->gpioTrace(17), QByteArray("0"));
+        // The first test starts as every later one does, after a finish():
+        // no timer of the test cycle left from the controller's start-up may
+        // queue a request into it.
+        finish();
     }
 
     void prepare()

@@ -206,9 +206,10 @@ private:
     // link takes, each one behind one only.
     struct Credit
     {
-        char kind = 'Y'; // 'Y', 'N' or '[' (a whole packet)
-        char id = 0;     // a packet's
-        quint64 seq = 0; // when it was read
+        char kind = 'Y';  // 'Y', 'N' or '[' (a whole packet)
+        char id = 0;      // a packet's
+        int command = -1; // the command the board wrote it for; -1: the line made it up
+        quint64 seq = 0;  // when it was read
         bool used = false;
         QString what;
     };
@@ -309,6 +310,10 @@ private:
     QVector<qint64> m_readMoments; // when the program reads, sorted
     QVector<Pause> m_pauses;       // when the program is busy, sorted, apart
     QVector<Credit> m_credits;
+    // Reply bytes the line made up that the program read: each may leave the
+    // link one reply ahead of the board, taken for a reply or only counted
+    // against a send.
+    int m_madeUp = 0;
     QVector<PendingFault> m_pendingFaults;
     int m_heads = 0;
     unsigned m_phase = 0;
@@ -864,12 +869,19 @@ void LinkCase::observe()
 }
 
 // The reply a thing the link took stands for must have reached the program
-// whole before the link took it: a "Y" taken as an acknowledgement or a
-// confirmation, one of the board's intact "Y" read after the command's first
-// send; a resend at once, an intact "N" read after it or a whole packet of the
-// command's kind; a command completed unused, a whole packet of its kind. No
-// reply stands for two. Taken in the order of time, each picks the earliest
-// reply it may, which finds a reply for each whenever one can be found.
+// whole before the link took it, and the board must have written it for that
+// command: a "Y" taken as an acknowledgement or a confirmation, one of the
+// board's intact "Y" for a send of the command; a resend at once, an intact
+// "N" for a send of it, or a whole packet of the command's kind (a refused or
+// dropped answer); a command completed unused, a whole packet the board wrote
+// for it. A reply byte the line made up where a reply is due stands for any
+// command, as no protocol can tell it from the board's own: it is the fault
+// that hit the case, and so is what follows from it: read, it may leave the
+// link one reply ahead of the board, so that from then on a reply byte it
+// takes may be the board's for the command before, one command further back
+// for each such byte. No reply stands for two.
+// Taken in the order of time, each picks the earliest reply it may, which
+// finds a reply for each whenever one can be found.
 void LinkCase::claim(char kind, int command, const QString &what)
 {
     if (!m_failure.isEmpty())
@@ -878,19 +890,20 @@ void LinkCase::claim(char kind, int command, const QString &what)
     for (Credit &credit : m_credits) {
         if (credit.used)
             continue;
-        const bool afterSend = credit.seq > c.firstSend;
-        const bool fits = kind == 'Y' ? credit.kind == 'Y' && afterSend
-            : kind == 'R'             ? (credit.kind == 'N' && afterSend) || (credit.kind == '[' && credit.id == c.id)
-                                      : credit.kind == '[' && credit.id == c.id;
+        const bool forCommand = credit.command < 0 ? credit.seq > c.firstSend
+                                                   : credit.command <= command && credit.command >= command - m_madeUp;
+        const bool fits = kind == 'Y' ? credit.kind == 'Y' && forCommand
+            : kind == 'R'             ? (credit.kind == 'N' && forCommand) || (credit.kind == '[' && credit.id == c.id)
+                                      : credit.kind == '[' && credit.command == command;
         if (fits) {
             credit.used = true;
             record(m_us, [&] { return QStringLiteral("  (%1 stands on %2)").arg(what, credit.what); });
             return;
         }
     }
-    fail(kind == 'Y' ? QStringLiteral("took a \"Y\" that no intact \"Y\" of the board read by then carried")
-                     : QStringLiteral("acted on a refusal or an answer that the board's intact bytes read by then "
-                                      "did not carry"),
+    fail(kind == 'Y' ? QStringLiteral("took a \"Y\" that no intact \"Y\" the board wrote for the command carried")
+                     : QStringLiteral("acted on a refusal or an answer that no intact reply the board wrote for the "
+                                      "command carried"),
          QStringLiteral("%1 of command %2 '%3' at %4 ms").arg(what).arg(command).arg(QLatin1Char(c.id)).arg(ms(m_us)));
 }
 
@@ -945,11 +958,13 @@ void LinkCase::readDriver(const QString &why)
             && std::none_of(m_pendingFaults.cbegin(), m_pendingFaults.cend(),
                             [&](const PendingFault &f) { return f.burst == b.burst; }))
             m_pendingFaults.append({ b.burst, b.faultOf, qMax(0, inFlight()) });
-        if (b.forged != 0)
-            m_credits.append({ b.forged, 0, m_seq, false,
+        if (b.forged != 0) {
+            ++m_madeUp;
+            m_credits.append({ b.forged, 0, -1, m_seq, false,
                                QStringLiteral("a %1 the line made up, read at %2 ms [fault]")
                                    .arg(QLatin1Char(b.byte))
                                    .arg(ms(m_us)) });
+        }
         if (b.reply < 0)
             continue;
         Reply &r = m_replies[b.reply];
@@ -966,7 +981,7 @@ void LinkCase::readDriver(const QString &why)
         }
         if (!whole)
             continue;
-        m_credits.append({ r.kind, r.kind == '[' ? r.bytes.at(1) : char(0), m_seq, false,
+        m_credits.append({ r.kind, r.kind == '[' ? r.bytes.at(1) : char(0), m_sends.at(r.send).command, m_seq, false,
                            QStringLiteral("the board's %1 for send #%2, read at %3 ms")
                                .arg(r.kind == '[' ? QStringLiteral("answer") : QString(QLatin1Char(r.kind)))
                                .arg(r.send)
@@ -1000,6 +1015,8 @@ bool LinkCase::run()
             timer = link.waitEndsAt() * 1000;
         if (link.burstEndsAt() >= 0)
             timer = qMin(timer, link.burstEndsAt() * 1000);
+        if (link.holdEndsAt() >= 0)
+            timer = qMin(timer, link.holdEndsAt() * 1000);
         const qint64 due = qMin(qMin(read, program), timer);
         qint64 at = due == Never ? Never : qMax(due, m_us);
         const bool paused = at != Never && !m_pauses.isEmpty() && m_pauses.first().from <= at;
@@ -1190,6 +1207,8 @@ private slots:
     void wholeAnswerInABrokenBurstSettlesItsSendAndCostsOneResend();
     void resendAfterARefusalWaitsForTheBoardWhateverTheClockSaw_data();
     void resendAfterARefusalWaitsForTheBoardWhateverTheClockSaw();
+    void lateReplyAtATimeOutConfirmsNoLaterCommand_data();
+    void lateReplyAtATimeOutConfirmsNoLaterCommand();
     void oneFaultPerCommandFakesNoReplyAndCostsOneResend_data();
     void oneFaultPerCommandFakesNoReplyAndCostsOneResend();
     void severalFaultsPerCommandFakeNoReply_data();
@@ -1882,6 +1901,81 @@ void tst_MeasurementLinkFaults::resendAfterARefusalWaitsForTheBoardWhateverTheCl
     QCOMPARE(h.answers.last(), status);
     QCOMPARE(h.link.state(), MeasurementBoardController::CommsIdle);
     QCOMPARE(h.commandsSent().size(), 2);
+    QCOMPARE(h.linkDowns, 0);
+}
+
+void tst_MeasurementLinkFaults::lateReplyAtATimeOutConfirmsNoLaterCommand_data()
+{
+    QTest::addColumn<char>("first");
+    QTest::addColumn<char>("next");
+    QTest::addColumn<bool>("atAnswerTimeOut");
+    QTest::newRow("stop, then a load; at the answer's time-out") << Stop_measurement_Id << Setload_Packet_Id << true;
+    QTest::newRow("stop, then a load; at the acknowledgement's time-out")
+        << Stop_measurement_Id << Setload_Packet_Id << false;
+    QTest::newRow("load, then a stop; at the answer's time-out") << Setload_Packet_Id << Stop_measurement_Id << true;
+    QTest::newRow("load, then a stop; at the acknowledgement's time-out")
+        << Setload_Packet_Id << Stop_measurement_Id << false;
+}
+
+// A command the board confirms with a second "Y" is resent when its reply
+// comes a ms after the time-out. The board works through both sends, so its
+// late reply and its acknowledgement of the resend come first, and the
+// resend's own confirmation after them. The next command waits for that "Y":
+// sent before it, it would take it, and then the board's acknowledgement of
+// the next command, for its own acknowledgement and confirmation.
+void tst_MeasurementLinkFaults::lateReplyAtATimeOutConfirmsNoLaterCommand()
+{
+    QFETCH(char, first);
+    QFETCH(char, next);
+    QFETCH(bool, atAnswerTimeOut);
+    LinkHarness h;
+    h.link.queue(first, Load200[0], Load200[1], Load200[2], Load200[3]);
+    h.link.queue(next, Load200[0], Load200[1], Load200[2], Load200[3]);
+    if (atAnswerTimeOut) {
+        h.advance(2);
+        h.deliverBurst("Y");
+    }
+    h.advanceTo(h.link.waitEndsAt());
+    QCOMPARE(h.commandsSent().size(), 2);
+    QCOMPARE(h.commandsSent().last().cause, LinkHarness::Cause::TimeOut);
+    // The first send's late reply, then, when the first send was not
+    // acknowledged yet, its confirmation; and the resend's acknowledgement.
+    h.advance(1);
+    if (atAnswerTimeOut) {
+        h.deliverBurst("YY");
+    } else {
+        h.deliverBurst("Y");
+        h.advance(80);
+        h.deliverBurst("YY");
+    }
+    QCOMPARE(h.confirmed.size() + h.loads.size(), 1);
+    QCOMPARE(h.commandsSent().size(), 2);
+
+    // The resend's confirmation; then the next command goes out.
+    h.advance(80);
+    h.deliverBurst("Y");
+    QCOMPARE(h.commandsSent().size(), 3);
+    QCOMPARE(h.commandsSent().last().bytes.at(1), next);
+    QCOMPARE(h.commandsSent().last().at, h.now());
+    h.advance(2);
+    h.deliverBurst("Y");
+    QCOMPARE(h.confirmed.size() + h.loads.size(), 1);
+    QCOMPARE(h.link.state(), MeasurementBoardController::CommsWaitingForAnswer);
+    h.advance(50);
+    if (next == Setload_Packet_Id) {
+        // Refused: the load is sent again at once, and confirmed only when
+        // the board confirms that send.
+        h.deliverBurst("N");
+        QCOMPARE(h.commandsSent().size(), 4);
+        QCOMPARE(h.commandsSent().last().cause, LinkHarness::Cause::Reply);
+        h.advance(2);
+        h.deliverBurst("Y");
+        h.advance(100);
+    }
+    QCOMPARE(h.confirmed.size() + h.loads.size(), 1);
+    h.deliverBurst("Y");
+    QCOMPARE(h.confirmed.size() + h.loads.size(), 2);
+    QCOMPARE(h.link.state(), MeasurementBoardController::CommsIdle);
     QCOMPARE(h.linkDowns, 0);
 }
 
