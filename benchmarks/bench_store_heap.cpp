@@ -6,7 +6,12 @@
 //
 // The heap in use comes from mallinfo2(), or from the sanitizer's allocator
 // in a sanitizer build, where mallinfo2() does not see the allocations.
+// mallinfo2() counts the freed blocks glibc keeps in its per-thread cache as
+// in use: the few bytes per export it shows go there (with the cache off,
+// GLIBC_TUNABLES=glibc.malloc.tcache_count=0, they are gone), and the
+// sanitizer's count of live bytes shows none.
 
+#include "Settings.h"
 #include "TestResultManager.h"
 #include "TestSequenceManager.h"
 #include "ZkVqrTestResultElements.h"
@@ -115,6 +120,9 @@ int main(int argc, char *argv[])
     if (!root.isValid())
         return 1;
     qputenv("VXD218_ROOT", QFile::encodeName(root.path()));
+    // The settings are placed as the program places them: the export reads
+    // them through a settings object of its own each time.
+    Settings::install();
 
     TestSequenceManager sequences;
     TestResultManager results(nullptr, &sequences);
@@ -173,6 +181,10 @@ int main(int argc, char *argv[])
     printf("heap growth per open and CSV export (%d):         %8.1f bytes (target 0)\n", OpenRepeats, csv);
     printf("heap growth per export of all results (%d):        %8.1f bytes (target 0)\n", WriteRepeats, exportAll);
     printf("heap growth per import of a sequences file (%d):   %8.1f bytes (target 0)\n", WriteRepeats, import);
+#if !defined(__SANITIZE_ADDRESS__)
+    printf("(mallinfo2 counts the freed blocks glibc caches per thread as in use; "
+           "GLIBC_TUNABLES=glibc.malloc.tcache_count=0 leaves them out)\n");
+#endif
     if (!sound)
         printf("STORE WRONG\n");
     return sound ? 0 : 1;
