@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+#include <private/qabstractfileengine_p.h>
+#include <private/qfsfileengine_p.h>
 
 #include <sys/stat.h>
 
@@ -30,13 +32,61 @@ void flushFolderOf(const QString &file)
 
 void settleStreak(const QString &file, bool fromKeeper = false);
 
+// The settings file as the toolkit sees it while a refused save's pause runs:
+// it cannot be opened for writing, and it exists (a missing one too). The
+// toolkit retries a pending save in every settings object's constructor, and
+// begins each try by opening the file for writing, before its lock file (a
+// write and a flush to the medium) and its new copy: so each try ends there,
+// and touches nothing on the medium. For a missing file it would instead
+// make a temporary file to see whether the folder takes one.
+class HeldBackFile : public QFSFileEngine
+{
+public:
+    using QFSFileEngine::QFSFileEngine;
+
+    bool open(QIODevice::OpenMode mode) override
+    {
+        if ((mode & QIODevice::WriteOnly) && SettingsSaveStreak::holdsBack()) {
+            setError(QFile::OpenError, QStringLiteral("the settings save is held back"));
+            return false;
+        }
+        return QFSFileEngine::open(mode);
+    }
+
+    FileFlags fileFlags(FileFlags type) const override
+    {
+        FileFlags flags = QFSFileEngine::fileFlags(type);
+        if ((type & ExistsFlag) && SettingsSaveStreak::holdsBack())
+            flags |= ExistsFlag;
+        return flags;
+    }
+};
+
+class HeldBackFiles : public QAbstractFileEngineHandler
+{
+public:
+    explicit HeldBackFiles(const QString &file)
+        : m_file(file)
+    {
+    }
+
+    QAbstractFileEngine *create(const QString &fileName) const override
+    {
+        return fileName == m_file ? new HeldBackFile(fileName) : nullptr;
+    }
+
+private:
+    const QString m_file;
+};
+
 // A settings object held open while refused saves' values wait, so that the
 // toolkit keeps them also for a file that is missing or empty, and that tries
 // the save again after each pause, also when nothing else opens the settings.
 class Keeper : public QObject
 {
 public:
-    Keeper()
+    explicit Keeper(const QString &file)
+        : m_heldBack(file)
     {
         m_timer.setInterval(int(SettingsSaveStreak::pause().count()));
         connect(&m_timer, &QTimer::timeout, this, [this] {
@@ -48,6 +98,8 @@ public:
     }
 
 private:
+    // Before the settings, whose first sync is then held back as well.
+    HeldBackFiles m_heldBack;
     QSettings m_settings;
     QTimer m_timer;
 };
@@ -62,7 +114,7 @@ void settleStreak(const QString &file, bool fromKeeper)
 {
     if (SettingsSaveStreak::running()) {
         if (!keeper)
-            keeper = new Keeper;
+            keeper = new Keeper(file);
         return;
     }
     if (!keeper)
@@ -91,6 +143,7 @@ Settings::~Settings()
     // While refused saves' values wait, the save is tried again when this
     // object changed a setting or the pause is over, not by every object.
     if (!SettingsSaveStreak::running() || SettingsSaveStreak::admits(SettingsIniFormat::toIni(allValues()))) {
+        SettingsSaveStreak::endPause();
         const int calls = SettingsIniFormat::writeCalls();
         sync();
         // The toolkit gives up a save without a word when it cannot create

@@ -75,6 +75,13 @@ bool SettingsSaveStreak::running()
     return state.running;
 }
 
+bool SettingsSaveStreak::holdsBack()
+{
+    Streak &state = streak();
+    QMutexLocker lock(&state.mutex);
+    return state.running && !state.pauseEnd.hasExpired();
+}
+
 void SettingsSaveStreak::reset()
 {
     Streak &state = streak();

@@ -11,9 +11,10 @@
 //
 // The toolkit retries a refused save whenever a settings object is made or
 // synced, several times a second on the start-up screen alone. While a streak
-// runs, the writer writes a new copy only when the settings to save differ
-// from the refused ones (a setting changed) or when the pause since the last
-// refusal is over; the others are refused at once, unwritten and unlogged.
+// runs and the pause since its last refusal is not over, Settings holds those
+// tries back before they reach the medium, and tries again itself when a
+// setting changed or the pause is over; the writer, for its part, writes a
+// new copy only then, and refuses any other at once, unwritten and unlogged.
 // The first refusal of a streak is warned of with its reason; the save that
 // ends the streak is logged once.
 class SettingsSaveStreak
@@ -35,6 +36,9 @@ public:
 
     // Whether the last save refused was not followed by one written.
     static bool running();
+    // Whether a streak runs and its pause is not over: a save tried now
+    // would be held back.
+    static bool holdsBack();
     // Ends the streak unlogged and forgets it: the settings were placed
     // elsewhere.
     static void reset();

@@ -97,6 +97,7 @@ private slots:
     void cleanup();
     void saveNotWrittenWholeLeavesTheFileAsItWas_data();
     void saveNotWrittenWholeLeavesTheFileAsItWas();
+    void refusedSaveIsTriedAgainOnAChangeNotByEverySettingsObject_data();
     void refusedSaveIsTriedAgainOnAChangeNotByEverySettingsObject();
     void refusedValuesAreWrittenAfterThePauseOnceSpaceIsBack_data();
     void refusedValuesAreWrittenAfterThePauseOnceSpaceIsBack();
@@ -130,6 +131,29 @@ void expectRefusal(const QString &reason)
 rlim_t limitCutting(const SettingsMap &settings)
 {
     return rlim_t(SettingsIniFormat::toIni(settings).size() - 1);
+}
+
+// The settings file before the refused save: none, an empty one, or one
+// that a save wrote.
+void settingsBefore()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::newRow("no settings file yet") << QByteArray();
+    QTest::newRow("an empty settings file") << QByteArray("");
+    QTest::newRow("settings saved before") << SettingsIniFormat::toIni(oldSettings());
+}
+
+// Writes the file before the save (none when before is null) and returns
+// the settings a save of changes() is to leave in it.
+SettingsMap placeSettings(const QString &path, const QByteArray &before)
+{
+    if (before.isNull())
+        return changes();
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(before) != before.size())
+        return {};
+    return merged(SettingsFiles::readByToolkit(before), changes());
 }
 
 } // namespace
@@ -203,15 +227,20 @@ void tst_Settings::saveNotWrittenWholeLeavesTheFileAsItWas()
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
+void tst_Settings::refusedSaveIsTriedAgainOnAChangeNotByEverySettingsObject_data()
+{
+    settingsBefore();
+}
+
 void tst_Settings::refusedSaveIsTriedAgainOnAChangeNotByEverySettingsObject()
 {
+    QFETCH(QByteArray, before);
     // The program's own pause: nothing in this case outlasts it.
     QCOMPARE(SettingsSaveStreak::pause(), SettingsSaveStreak::DefaultPause);
-    save(oldSettings());
     const QString path = Settings::filePath();
-    const QByteArray oldBytes = SettingsFiles::bytesOf(path);
+    const SettingsMap expected = placeSettings(path, before);
 
-    FileSizeLimit limit { limitCutting(merged(oldSettings(), changes())) };
+    FileSizeLimit limit { limitCutting(expected) };
     const int refusedBefore = SettingsIniFormat::refusedWrites();
     expectRefusal(TooLarge);
     save(changes());
@@ -219,28 +248,24 @@ void tst_Settings::refusedSaveIsTriedAgainOnAChangeNotByEverySettingsObject()
     QCOMPARE(refused, refusedBefore + 1);
 
     // The start-up screen's clock reads the formats several times a second:
-    // none of those settings objects writes a new copy or warns again, and
-    // none tries the save more than the toolkit does when it opens them.
+    // none of those settings objects tries the save (the toolkit would take
+    // its lock file, flush it to the medium and make a new copy before it
+    // gets to the writer) or warns again.
     const int calls = SettingsIniFormat::writeCalls();
-    constexpr int Readers = 50;
-    for (int i = 0; i < Readers; ++i)
+    for (int i = 0; i < 50; ++i)
         QCOMPARE(Settings().value(QStringLiteral("CurrentHFTest/TestLoad")), QVariant(400));
+    QCOMPARE(SettingsIniFormat::writeCalls(), calls);
     QCOMPARE(SettingsIniFormat::refusedWrites(), refused);
-    QVERIFY2(SettingsIniFormat::writeCalls() - calls <= Readers,
-             qPrintable(QStringLiteral("%1 saves tried").arg(SettingsIniFormat::writeCalls() - calls)));
 
     // A change is tried at once, and refused without another warning.
     save(oneSetting(QStringLiteral("CurrentHFTest/OffTime"), 30));
     QCOMPARE(SettingsIniFormat::refusedWrites(), refused + 1);
-    QCOMPARE(SettingsFiles::bytesOf(path), oldBytes);
+    QCOMPARE(SettingsFiles::bytesOf(path), before.isNull() ? QByteArray("(no file)") : before);
 }
 
 void tst_Settings::refusedValuesAreWrittenAfterThePauseOnceSpaceIsBack_data()
 {
-    QTest::addColumn<QByteArray>("before");
-    QTest::newRow("no settings file yet") << QByteArray();
-    QTest::newRow("an empty settings file") << QByteArray("");
-    QTest::newRow("settings saved before") << SettingsIniFormat::toIni(oldSettings());
+    settingsBefore();
 }
 
 void tst_Settings::refusedValuesAreWrittenAfterThePauseOnceSpaceIsBack()
@@ -248,13 +273,7 @@ void tst_Settings::refusedValuesAreWrittenAfterThePauseOnceSpaceIsBack()
     QFETCH(QByteArray, before);
     ScopedSeam pause(SettingsSaveStreak::setPause, std::chrono::milliseconds(50));
     const QString path = Settings::filePath();
-    SettingsMap expected = changes();
-    if (!before.isNull()) {
-        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        QFile file(path);
-        QVERIFY2(file.open(QIODevice::WriteOnly) && file.write(before) == before.size(), qPrintable(path));
-        expected = merged(SettingsFiles::readByToolkit(before), changes());
-    }
+    const SettingsMap expected = placeSettings(path, before);
 
     FileSizeLimit limit { limitCutting(expected) };
     QVERIFY2(limitCutting(expected) > rlim_t(lockFileSize()),
