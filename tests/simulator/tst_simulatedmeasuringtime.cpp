@@ -145,9 +145,14 @@ void tst_SimulatedMeasuringTime::helpSaysWhatTheReadmeSays_data()
     QTest::addColumn<QString>("claim");
 
     QTest::newRow("a graph step's two answers")
-        << "A graph step must get its RMS and its peak answer within one on period less the start delay: with "
-           "answers slower than half of that (1.4 s for the manual default of 3 s on, 0.9 s for 2 s) it gets no "
-           "point and ends with \"Communication Failure\" after three on periods.";
+        << "A graph step must get its RMS and its peak answer, each read 20 ms after its last byte, within one on "
+           "period less the start delay, or it is measured again; a step with no point after three on periods "
+           "ends the test with \"Communication Failure\".";
+    QTest::newRow("the measured limits of a graph sweep")
+        << "As measured, a 10-point sweep at 2 s on gets every point with a measuring time up to 860 ms and no "
+           "point from 880 ms on; at the manual default of 3 s on, every point up to 1360 ms and none from "
+           "1380 ms on. In between, a point now and then needs another on period or the sweep fails part way, "
+           "and a busy machine can move these limits.";
     QTest::newRow("three answers after a lost reply")
         << "After a lost reply, every later phase drops its first answer of that kind until the line has been "
            "quiet for 2.5 s, so a graph step then needs three answers within its on time less the start delay, "
@@ -176,6 +181,7 @@ void tst_SimulatedMeasuringTime::helpSaysWhatTheReadmeSays()
     QVERIFY2(readme.contains(claim), qPrintable("the README no longer says: " + claim));
     QVERIFY2(help.contains(claim), qPrintable("--help does not say: " + claim + "\n" + help));
     QVERIFY(!help.contains(QStringLiteral("cannot hold two answers")));
+    QVERIFY(!help.contains(QStringLiteral("slower than half")));
 }
 
 QTEST_GUILESS_MAIN(tst_SimulatedMeasuringTime)
