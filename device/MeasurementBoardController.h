@@ -59,8 +59,8 @@ public:
     {
         int acknowledgementMs = 1000; // from sending a command to its "Y"
         int answerMs = 2000;          // from the "Y" to the answer
-        // How long the board must stay silent after a request before the
-        // answer the request still owes is given up (see MeasurementLink).
+        // How long the board must stay silent after a send before the reply
+        // or answer it may still bring is given up (see MeasurementLink).
         // Longer than the silence of a slow board that still acknowledges
         // each resend (the answer time-out), shorter than a graph step's off
         // time, so that a lost answer is forgotten within one off period.
@@ -122,9 +122,9 @@ public:
     // Received bytes of a burst still being collected, not yet read (at most
     // MeasurementLink::MaxBurstSize, whatever the line delivers).
     int pendingInputBytes() const;
-    // Answers the board still owes to requests sent earlier (each send of a
-    // request owes one until it has come or the line has been silent long
-    // enough, Timeouts::owedAnswerMs).
+    // The sends whose replies or answers the board may still bring (until
+    // they have come or the line has been silent long enough,
+    // Timeouts::owedAnswerMs).
     int owedAnswers() const;
     // Every byte received has been read: the line has been quiet for
     // Timeouts::quietMs since the last one.

@@ -118,7 +118,6 @@ void MeasurementLink::transmit(const QByteArray &command)
     if (!m_burst.isEmpty())
         m_burstMarks.append({ m_burst.size(), m_sends });
     m_owed.append({ id, m_phase, m_command, m_sends, now, true, false, false, m_reads });
-    m_lastSendAt = now;
     send(command);
 }
 
@@ -154,30 +153,20 @@ void MeasurementLink::sendHead()
     startWait(acknowledgementWait());
 }
 
-// The board takes one command at a time: while it may still be measuring for
-// an earlier send whose answer has not come whole (one it acknowledged, or was
-// heard from after), or for the sends of a command that was resent and then
-// acknowledged, the acknowledgement of this one waits behind that work. A
-// board is done with a send at the latest when its answer would be given up
-// as lost: once it has been silent for Timeouts::owedAnswerMs since the send.
-// While it still talks it may have taken the send late, behind another (an
-// answer it writes may be the one it finished before starting this send), so
-// the wait counts from its last byte. A board that acknowledges nothing gets
-// the plain acknowledgement time.
+// The wait for the acknowledgement of the send just made. The board takes one
+// send at a time: while it may still be working on an earlier one (whose
+// answer has not come, say), this one is acknowledged only after that work,
+// which is over at the latest when the earlier send is given up. A board that
+// has said nothing since an earlier send has not taken it and gets the plain
+// acknowledgement time.
 int MeasurementLink::acknowledgementWait() const
 {
     const qint64 now = m_clock();
-    const int latest = latestSendOfCommandInFlight();
     qint64 wait = m_timeouts.acknowledgementMs;
-    for (int i = 0; i < m_owed.size(); ++i) {
+    for (int i = 0; i + 1 < m_owed.size(); ++i) {
         const Owed &owed = m_owed.at(i);
-        // Heard from since, the board may have taken a send whose "Y" was
-        // lost or garbled, or whose broken answer was only noise; a silent
-        // one has not.
-        const bool heard = !owed.acknowledgement || m_reads > owed.readsBefore;
-        if (i == latest || !heard)
-            continue;
-        wait = qMax(wait, givenUpAt(owed) - now + m_timeouts.acknowledgementMs);
+        if (!owed.acknowledgement || m_reads > owed.readsBefore)
+            wait = qMax(wait, givenUpAt(owed) - now + m_timeouts.acknowledgementMs);
     }
     return int(wait);
 }
@@ -281,11 +270,11 @@ bool MeasurementLink::commandInFlight() const
     return m_state == Controller::CommsWaitingForAck || m_state == Controller::CommsWaitingForAnswer;
 }
 
-// Where the last send of the command in flight stands in m_owed; -1 when it
-// owes nothing (no command in flight, or one not answered by a packet).
+// Where the latest send of the command in flight stands in m_owed; -1 when
+// no command is in flight or that send has brought all it owed.
 int MeasurementLink::latestSendOfCommandInFlight() const
 {
-    if (!commandInFlight() || m_owed.isEmpty() || m_owed.last().command != m_command)
+    if (!commandInFlight() || m_owed.isEmpty() || m_owed.last().send != m_sends)
         return -1;
     return m_owed.size() - 1;
 }
@@ -300,10 +289,9 @@ qint64 MeasurementLink::givenUpAt(const Owed &owed) const
 
 void MeasurementLink::expireOwed(qint64 now)
 {
-    const int latest = latestSendOfCommandInFlight();
     int given = 0;
     for (int i = m_owed.size() - 1; i >= 0; --i) {
-        if (i != latest && now >= givenUpAt(m_owed.at(i))) {
+        if (now >= givenUpAt(m_owed.at(i))) {
             m_owed.removeAt(i);
             ++given;
         }
@@ -626,7 +614,6 @@ void MeasurementLink::doubt(const QByteArray &burst, const QVector<Item> &whole,
         if (owing >= 0)
             m_owed[owing].replyBroken = true;
     }
-    const bool damagedStart = startThere && (broken + 1 == burst.size() || !isAnswerId(burst.at(broken + 1)));
     bool marked = false;
     for (int i = 0; i < ids.size(); ++i)
         marked = markBrokenAnswer(ids.at(i), sentBefore.at(i)) || marked;
@@ -637,8 +624,7 @@ void MeasurementLink::doubt(const QByteArray &burst, const QVector<Item> &whole,
     // burst. Were it noise, and the answer still came, the answer would
     // still settle its send: a send marked answered is passed over only for
     // a later one.
-    if ((!marked || (damagedStart && !ids.contains(m_idInFlight))) && burst.contains(StartPacket)
-        && isAnswerId(m_idInFlight) && latestSendOfCommandInFlight() >= 0)
+    if (!marked && burst.contains(StartPacket) && isAnswerId(m_idInFlight) && latestSendOfCommandInFlight() >= 0)
         markBrokenAnswer(m_idInFlight, sendBefore(burst.size() - 1, firstSend, marks));
 
     // A framed answer of the kind awaited that does not check: the board is

@@ -21,108 +21,68 @@ class QTimer;
 // sent at most four times; the fourth failure takes the link down.
 //
 // Bursts. The board writes each reply as one burst, with no pause inside (a
-// 20-byte packet takes 1.7 ms at 115200 baud). The link collects the bytes it
-// receives and reads none of them until their burst has ended: until the line
-// has been quiet for Timeouts::quietMs. Before it decides that, it reads what
-// the serial driver already holds (MeasurementLinkOwner::readPendingInput()),
-// so a program that was busy for longer than the quiet time does not cut a
-// burst in two: the quiet time needs to cover only the line and the driver,
-// not the program's own pauses. A serial driver hands on what it holds
-// within a few byte times, or at the latest with its next scheduler tick
-// (10 ms); 20 ms covers both with room to spare, and costs each exchange
-// that much once per burst (see Timeouts). A send does not end a burst: a
-// packet still arriving when a command goes out is read with its burst.
+// 20-byte packet takes 1.7 ms at 115200 baud). The link reads a burst only
+// once the line has been quiet for Timeouts::quietMs, after reading what the
+// serial driver already holds (MeasurementLinkOwner::readPendingInput()), so
+// a program busy for longer does not cut a burst in two. A driver hands on
+// what it holds within a few byte times, or at its next scheduler tick
+// (10 ms): 20 ms covers both, and delays every burst by that much. A burst is
+// read whole: it must be reply bytes ("Y", "y", "N", "n") and whole packets,
+// each starting with "[" and an answer's id, closing with "]" where the id
+// says (a version answer of 8 to 23 bytes: at its first "]" where the
+// checksum holds) and checking. If any byte cannot be placed so, none of its
+// reply bytes counts and no packet of it is used.
 //
-// A burst that has ended is read whole. It must be a sequence of reply bytes
-// ("Y", "y", "N", "n") and whole packets, each packet starting with "[" and
-// an answer's id and closing with "]" where its id says, its checksum right
-// (a version answer, of any length, closes at a "]" where its checksum
-// holds). If any byte of it cannot be placed so, no byte of the burst is
-// taken: a "Y" or "N" inside a damaged packet, or next to noise, is never
-// read as an acknowledgement, a confirmation or a refusal. Such a burst costs
-// at most the resend of the command in flight, on its time-out.
+// The account. Every send may still bring its acknowledgement, and then its
+// second reply or its answer packet; the board takes its sends one at a time
+// and replies to each in order. A reply byte belongs to the oldest send, made
+// before it arrived, that may still bring one; an answer packet to the oldest
+// send of its kind made before it began. A reply counts for the command in
+// flight only when it belongs to one of that command's sends: any other is
+// dropped. What a send owes is given up only once the board has been silent
+// (no byte at all) for Timeouts::owedAnswerMs since the send. So a command
+// goes out only once no earlier send may still bring a reply byte (the
+// command timer sends it when silence gives them up), and a send's late "Y"
+// never confirms the command after it.
 //
-// A reply byte counts only for a send made before it arrived: the bytes of a
-// burst that began before a send, and whatever follows, in its burst, a
-// reply that completed or refused a command, are no reply to the sends made
-// after them. A reply byte where none is awaited (a late acknowledgement
-// while an answer packet is awaited, an "N" after a confirmation's
-// acknowledgement) is dropped alone.
+// A broken burst came in the place of what the sends owed: the oldest send
+// owing a reply byte, when the burst holds one, and the sends owing the
+// answers whose starts it holds (a start with a damaged id: the answer of the
+// command in flight) are marked. The next reply or answer then goes to a
+// later send first, and to a marked one only when no later one owes it (the
+// board may repeat an answer the host refused). A request refused with "N"
+// is marked too, as the "N" may have been its "Y" garbled; a refused command
+// that is confirmed with a "Y" owes nothing more. A packet of a broken burst
+// that closes whole settles its send unused, except one of the kind awaited,
+// made after the latest send and ending with "]" where its id says (a
+// version answer: at any "]"), which is refused with "N".
 //
-// A time-out acts only on the wait it was started for. When it runs out
-// while a burst is still arriving, that burst is read first: if it held the
-// awaited reply, the wait is over and the time-out does nothing.
+// The board answers a send only after acknowledging it: an answer that comes
+// while the latest send awaits its acknowledgement is an earlier send's, a
+// marked one's too, and is never used as the latest one's.
 //
-// What the design guarantees: no byte of a burst that does not frame whole
-// is used, and no reply is taken before its burst has ended. What no
-// protocol can tell apart: a "Y" or "N" added to the line, or one garbled
-// into another reply byte, exactly where a reply is due or beside a whole
-// packet, reads as the board's own; a damaged version answer whose shorter
-// cut passes its 8-bit checksum, or that a byte of 0x00 was added to, reads
-// as a whole (shorter or longer) answer; and the XOR of a packet misses two
-// damaged bytes that cancel out. The time of a byte is when the program read
-// it: a driver that held bytes back for longer than the quiet time would cut
-// a burst, which then reads as two.
+// Answers. A status, calibration or version answer reads the same whichever
+// request it answers and is used when the command in flight awaits its kind.
+// A reading ("6", "A", "9") answers a request of the same phase: the
+// controller marks a new phase when a relay line changes (markPhase()), the
+// link when it sends a set-load and when it is reset. It is used only when
+// the send it settles was made in the current phase; one owed to the command
+// in flight from before the phase change, with no later send of it in this
+// phase, completes the command unused; any other is dropped, and followed by a resend when the
+// command in flight was acknowledged and awaits that kind (it may have been
+// this send's answer). A dropped answer is still taken with "Y"; a packet
+// nothing owes is refused with "N" while an answer is awaited.
 //
-// A broken answer (a burst that does not frame and holds a packet start, or
-// an answer whose "[" was lost or garbled) came in the place of its send's
-// answer: that send is marked answered, and the next answer of its kind
-// settles a later send, unless no later one owes an answer (the board may
-// repeat an answer the host refused). So a fault costs at most one resend of
-// the command in flight, and no answer of a later send is counted against an
-// earlier one. A packet of such a burst that closes whole (before the byte
-// where the burst stops framing, or from a "[" after it) is not used either,
-// but settles what its send owed, as a dropped answer does: it is that
-// send's answer, or came in its place. A broken burst that starts like the
-// answer awaited is refused with "N", as a checked answer with a wrong
-// checksum is.
+// Waits. A time-out acts only on the wait it was started for; one that runs
+// out while a burst is arriving acts once the burst is read, if the wait
+// still runs. The acknowledgement wait covers the board's work on earlier
+// sends: until they are given up, plus the acknowledgement time.
 //
-// A reading answers a request of the same phase. The controller marks a new
-// phase whenever a relay line changes (markPhase()); the link marks one when
-// it sends a set-load command and when it is reset. Every send of a request
-// answered by a packet owes one answer, also after it timed out and a resend
-// was answered instead. The board answers each kind of request in order, so
-// an answer packet settles the oldest send of its kind that still owes one
-// and was made before the packet began. It is used (handed to the owner)
-// only when an answer of its kind is awaited for the command in flight, and,
-// for a reading ("6", "A", "9"), only when the send it settles was made in
-// the current phase: every send after that one was made in the current phase
-// too, so whichever of them it really answers, it measured this phase. A
-// reading owed to the command in flight's send from before a phase change
-// that the command was not resent since completes the command without being
-// used (the board has answered; nothing of this phase can follow without a
-// new request). Any other owed answer is dropped, with one debug line; an
-// awaited kind's is followed at once by a resend when the request in flight
-// has been acknowledged, since it may then have been that request's answer
-// (when the earlier send's own answer was lost); before that, it cannot be.
-// A status, calibration or version answer reads the same whichever request
-// it answers and is used for the request in flight. A dropped answer is
-// still taken with "Y": it arrived intact, and the board must not send it
-// again. A packet that nothing owes is refused with "N" while an answer is
-// awaited and dropped otherwise.
-//
-// An owed answer is given up once the board has been silent (no byte at all)
-// for Timeouts::owedAnswerMs since the send, acknowledged or not: an
-// acknowledgement lost on the line leaves the board measuring all the same.
-// A send that seems never acknowledged is not given up when a later send is
-// acknowledged: that "Y" may be its own, late. The latest send of the command
-// in flight is never given up by silence; its own time-outs decide. A send the board
-// refused is taken as one whose answer came broken: the "N" may have been its
-// "Y" garbled on the line, and then its answer comes before the resend is
-// acknowledged (the board answers a send only after acknowledging it, and
-// takes one command at a time). While the latest send waits for its
-// acknowledgement, an answer settles such an earlier send first. While a
-// resend's acknowledgement is awaited after an answer time-out, the earlier
-// send's late answer is the command's answer.
-//
-// The board takes one command at a time, so while it may still be working on
-// an earlier send (one whose answer has not come, or the sends of a command
-// that was resent and then acknowledged), the acknowledgement of the next
-// send waits behind it: the acknowledgement wait then runs until an
-// acknowledgement time after the board must be done with them, that is after
-// their answers would be given up as lost (counted from the board's last
-// byte, since a send it took late is answered late). A board that
-// acknowledges nothing keeps the plain acknowledgement time.
+// What no protocol can tell apart: a "Y" or "N" added on the line, or one
+// garbled into another, where a reply is due or beside a whole packet; a
+// version answer cut short where its checksum passes by chance, or with a
+// 0x00 byte added or lost; and two damaged bytes, or two cut answers joined,
+// that cancel out in the checksum.
 //
 // The link tells its owner what the board confirmed or answered; a slot
 // reached that way may reset the link, and the link then forgets the command
@@ -130,14 +90,15 @@ class QTimer;
 class MeasurementLink
 {
 public:
-    // The length of the fixed version answer (the other form has any length).
+    // The length of the fixed version answer (the other form is shorter).
     static constexpr int VersionPacketSizeOstVarne = 23;
     // A burst longer than this is no board's: it is dropped as it arrives,
     // which keeps the receive buffer bounded while noise streams in.
     static constexpr int MaxBurstSize = 256;
 
     // The timers belong to the owner, which connects their time-outs: the
-    // answer timer's to retry(), the burst timer's to endBurst().
+    // answer timer's to retry(), the command timer's to sendHead() and the
+    // burst timer's to endBurst().
     MeasurementLink(MeasurementLinkOwner &owner, QTimer *answerTimer, QTimer *commandTimer, QTimer *burstTimer);
 
     // The link's own time in ms, which dates every send and every byte
@@ -195,7 +156,8 @@ public:
     // When the burst being collected may have ended, on the link's clock; -1
     // when no burst is being collected.
     qint64 burstEndsAt() const { return m_burstEndsAt; }
-    // Gives up first what the line's silence has made lost.
+    // The sends that may still bring a reply or an answer, once what the
+    // line's silence has made lost is given up.
     int owedAnswers();
     // Every byte received has been read: no burst is being collected.
     bool lineQuiet() const { return m_burstEndsAt < 0; }
@@ -325,7 +287,6 @@ private:
     // Counts the reads that brought bytes: whether the board was heard from
     // after a send does not depend on the clock's resolution.
     unsigned m_reads = 0;
-    qint64 m_lastSendAt = 0;
     qint64 m_waitEndsAt = -1;
     qint64 m_holdEndsAt = -1;
     qint64 m_burstEndsAt = -1;

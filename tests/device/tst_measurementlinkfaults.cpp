@@ -18,6 +18,7 @@
 
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -1207,6 +1208,7 @@ private slots:
     void wholeAnswerInABrokenBurstSettlesItsSendAndCostsOneResend();
     void resendAfterARefusalWaitsForTheBoardWhateverTheClockSaw_data();
     void resendAfterARefusalWaitsForTheBoardWhateverTheClockSaw();
+    void replyTheDriverHeldWhenACommandWentOutIsNoReplyToIt();
     void lateReplyAtATimeOutConfirmsNoLaterCommand_data();
     void lateReplyAtATimeOutConfirmsNoLaterCommand();
     void oneFaultPerCommandFakesNoReplyAndCostsOneResend_data();
@@ -1902,6 +1904,31 @@ void tst_MeasurementLinkFaults::resendAfterARefusalWaitsForTheBoardWhateverTheCl
     QCOMPARE(h.link.state(), MeasurementBoardController::CommsIdle);
     QCOMPARE(h.commandsSent().size(), 2);
     QCOMPARE(h.linkDowns, 0);
+}
+
+// A "Y" that nothing owes (one the line made up while the link was idle)
+// waits in the serial driver when the next command goes out. It came before
+// the send, so it is no acknowledgement of it, even though the program reads
+// it only afterwards: the command is sent again on its time-out, and the
+// board's own replies to that send confirm it.
+void tst_MeasurementLinkFaults::replyTheDriverHeldWhenACommandWentOutIsNoReplyToIt()
+{
+    LinkHarness h;
+    QByteArray held("Y");
+    h.driverHolds = [&] { h.deliver(std::exchange(held, QByteArray())); };
+    h.link.queue(Setload_Packet_Id, Load200[0], Load200[1], Load200[2], Load200[3]);
+    QCOMPARE(h.commandsSent().size(), 1);
+    h.quiet();
+    QCOMPARE(h.link.state(), MeasurementBoardController::CommsWaitingForAck);
+    h.advanceTo(h.link.waitEndsAt());
+    QCOMPARE(h.commandsSent().size(), 2);
+    QCOMPARE(h.commandsSent().last().cause, LinkHarness::Cause::TimeOut);
+    h.advance(2);
+    h.deliverBurst("Y");
+    h.advance(100);
+    h.deliverBurst("Y");
+    QCOMPARE(h.loads, QVector<float>({ 200.0f }));
+    QCOMPARE(h.link.state(), MeasurementBoardController::CommsIdle);
 }
 
 void tst_MeasurementLinkFaults::lateReplyAtATimeOutConfirmsNoLaterCommand_data()
