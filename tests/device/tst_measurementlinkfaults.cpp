@@ -10,7 +10,10 @@
 // VXD_LINK_SEED=<seed> runs only that seed in each row and prints its
 // history. VXD_LINK_SEED_BASE moves every row's seeds by that much, and
 // VXD_LINK_SEEDS sets how many seeds each row runs: a long run on seeds the
-// suite does not play.
+// suite does not play. Each row starts 2^40 seeds after the one before, so
+// rows share no seed however long the run. The test framework stops a test
+// function after 5 minutes; QTEST_FUNCTION_TIMEOUT=<ms> lifts that for a
+// run of millions of seeds.
 #include "LinkHarness.h"
 #include "MeasurementPacketIds.h"
 
@@ -1148,18 +1151,17 @@ void LinkCase::checkLiveness()
 }
 
 // Not met where a reply comes right after its time-out or a send never
-// reaches the board (3 and 54 of these 400 seeds), nor, rarely, where both
-// replies of a command are hit (none of these seeds, one in 800 others).
-// A send that seems never acknowledged stays owed, since the "Y" that
-// followed may have been its own, late: a lost send and a late "Y" read the
-// same until the board falls silent, and only the late one is followed by
-// one more answer. When the send was lost instead, the answers that follow
-// are counted one send late until the line falls silent, and one of a later
-// phase is dropped and asked for again. Where both replies are hit, an
-// answer that comes while the send in flight waits for its "Y" settles an
-// earlier send whose answer seemed broken: counted later instead, it could
-// pass a reading of an earlier phase for a later one. For them the bound is
-// the four sends.
+// reaches the board (100 and 320 of these 4000 seeds), nor, rarely, where
+// both replies of a command are hit (2 of these seeds). A send that seems
+// never acknowledged stays owed, since the "Y" that followed may have been
+// its own, late: a lost send and a late "Y" read the same until the board
+// falls silent, and only the late one is followed by one more reply. When
+// the send was lost instead, the answers that follow are counted one send
+// late until the line falls silent, and one of a later phase is dropped and
+// asked for again. Where both replies are hit, an answer that comes while
+// the send in flight waits for its "Y" settles an earlier send whose answer
+// seemed broken: counted later instead, it could pass a reading of an
+// earlier phase for a later one. For them the bound is the four sends.
 bool LinkCase::boundedToOneResendPerFault() const
 {
     return m_fault != Fault::AtTimeOut && m_fault != Fault::AckAndAnswer && m_fault != Fault::LostCommand;
@@ -1278,7 +1280,7 @@ void tst_MeasurementLinkFaults::addRows(const QVector<QPair<const char *, Fault>
     const quint64 base = qEnvironmentVariable("VXD_LINK_SEED_BASE").toULongLong();
     const int wanted = qEnvironmentVariableIntValue("VXD_LINK_SEEDS");
     for (const auto &row : rows)
-        QTest::newRow(row.first) << row.second << base + quint64(int(row.second) + 1) * 100000
+        QTest::newRow(row.first) << row.second << base + (quint64(int(row.second) + 1) << 40)
                                  << (wanted > 0 ? wanted : seeds);
 }
 
@@ -1348,7 +1350,7 @@ void tst_MeasurementLinkFaults::oneFaultPerCommandFakesNoReplyAndCostsOneResend_
               { "command refused", Fault::RefusedCommand },
               { "acknowledgement and answer both hit", Fault::AckAndAnswer },
               { "replies at their time-outs", Fault::AtTimeOut } },
-            400);
+            4000);
 }
 
 void tst_MeasurementLinkFaults::oneFaultPerCommandFakesNoReplyAndCostsOneResend()
@@ -1358,7 +1360,7 @@ void tst_MeasurementLinkFaults::oneFaultPerCommandFakesNoReplyAndCostsOneResend(
 
 void tst_MeasurementLinkFaults::severalFaultsPerCommandFakeNoReply_data()
 {
-    addRows({ { "any faults, busy program", Fault::Any }, { "late answers, damaged", Fault::LateDamaged } }, 1500);
+    addRows({ { "any faults, busy program", Fault::Any }, { "late answers, damaged", Fault::LateDamaged } }, 4000);
 }
 
 void tst_MeasurementLinkFaults::severalFaultsPerCommandFakeNoReply()
