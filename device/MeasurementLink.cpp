@@ -270,11 +270,11 @@ bool MeasurementLink::commandInFlight() const
     return m_state == Controller::CommsWaitingForAck || m_state == Controller::CommsWaitingForAnswer;
 }
 
-// Where the latest send of the command in flight stands in m_owed; -1 when
-// no command is in flight or that send has brought all it owed.
+// Where the latest send of the command in flight that still owes something
+// stands in m_owed; -1 when none does.
 int MeasurementLink::latestSendOfCommandInFlight() const
 {
-    if (!commandInFlight() || m_owed.isEmpty() || m_owed.last().send != m_sends)
+    if (!commandInFlight() || m_owed.isEmpty() || m_owed.last().command != m_command)
         return -1;
     return m_owed.size() - 1;
 }

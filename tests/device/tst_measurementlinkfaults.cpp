@@ -1211,6 +1211,8 @@ private slots:
     void resendAfterARefusalWaitsForTheBoardWhateverTheClockSaw_data();
     void resendAfterARefusalWaitsForTheBoardWhateverTheClockSaw();
     void replyTheDriverHeldWhenACommandWentOutIsNoReplyToIt();
+    void lateRefusalOfAnEarlierSendCostsNoResend_data();
+    void lateRefusalOfAnEarlierSendCostsNoResend();
     void lateReplyAtATimeOutConfirmsNoLaterCommand_data();
     void lateReplyAtATimeOutConfirmsNoLaterCommand();
     void oneFaultPerCommandFakesNoReplyAndCostsOneResend_data();
@@ -1930,6 +1932,43 @@ void tst_MeasurementLinkFaults::replyTheDriverHeldWhenACommandWentOutIsNoReplyTo
     h.advance(100);
     h.deliverBurst("Y");
     QCOMPARE(h.loads, QVector<float>({ 200.0f }));
+    QCOMPARE(h.link.state(), MeasurementBoardController::CommsIdle);
+}
+
+void tst_MeasurementLinkFaults::lateRefusalOfAnEarlierSendCostsNoResend_data()
+{
+    QTest::addColumn<bool>("firstAcknowledged");
+    QTest::newRow("the first send refused after its acknowledgement's time-out") << false;
+    QTest::newRow("the first send's load refused after its answer's time-out") << true;
+}
+
+// A set-load is resent on a time-out, and the board's refusal of the first
+// send comes only then, followed by its acknowledgement and confirmation of
+// the resend. The "N" belongs to the first send, the oldest that owed a
+// reply: the resend still stands, so nothing is sent again, and the load is
+// confirmed by the resend's own second reply, not by its acknowledgement.
+void tst_MeasurementLinkFaults::lateRefusalOfAnEarlierSendCostsNoResend()
+{
+    QFETCH(bool, firstAcknowledged);
+    LinkHarness h;
+    h.link.queue(Setload_Packet_Id, Load200[0], Load200[1], Load200[2], Load200[3]);
+    if (firstAcknowledged) {
+        h.advance(2);
+        h.deliverBurst("Y");
+    }
+    h.advanceTo(h.link.waitEndsAt());
+    QCOMPARE(h.commandsSent().size(), 2);
+    h.advance(1);
+    h.deliverBurst("N");
+    h.advance(2);
+    h.deliverBurst("Y");
+    QCOMPARE(h.commandsSent().size(), 2);
+    QVERIFY(h.loads.isEmpty());
+    QCOMPARE(h.link.state(), MeasurementBoardController::CommsWaitingForAnswer);
+    h.advance(100);
+    h.deliverBurst("Y");
+    QCOMPARE(h.loads, QVector<float>({ 200.0f }));
+    QCOMPARE(h.commandsSent().size(), 2);
     QCOMPARE(h.link.state(), MeasurementBoardController::CommsIdle);
 }
 
