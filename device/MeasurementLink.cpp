@@ -482,9 +482,9 @@ void MeasurementLink::readBurst(const QByteArray &burst, unsigned firstSend, con
     }
     for (const Item &item : items) {
         const unsigned sentBefore = sendBefore(item.at, firstSend, marks);
-        // A reply answers the latest send made before it arrived; a send made
-        // since (on a refusal, or the next command once this one completed)
-        // came after it.
+        // A reply belongs to a send made before it arrived: one made since
+        // (on a refusal, or the next command once this one completed) came
+        // after it.
         if (item.bytes.size() == 1)
             takeReply(item.bytes.at(0), sentBefore);
         else
