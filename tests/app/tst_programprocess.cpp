@@ -125,8 +125,20 @@ private slots:
     void fileSizeLimitRefusesTheSettingsSaveAndEndsNothing();
 
 private:
+    // Both microcontrollers answer the start-up handshake: version 5.0,
+    // serial "AB-12345", CT serial "CT777", calibration in order.
+    void boardsAnswerAsUsual();
     std::unique_ptr<TestRoot> m_root;
 };
+
+void tst_ProgramProcess::boardsAnswerAsUsual()
+{
+    Measurement *measurement = m_root->instrument()->measurementMicrocontroller();
+    measurement->clearFailures();
+    measurement->setVersion(5.0f, "AB-12345", "CT777");
+    measurement->setEepromStatus(0);
+    m_root->instrument()->ioMicrocontroller()->setFailure(Io::NoFailure);
+}
 
 void tst_ProgramProcess::init()
 {
@@ -343,12 +355,7 @@ void tst_ProgramProcess::measurementCalRelaysEveryByteValueBothWays()
 
 void tst_ProgramProcess::startsAsUsualAfterASettingsSaveCutShort()
 {
-    SimulatedInstrument *instrument = m_root->instrument();
-    Measurement *measurement = instrument->measurementMicrocontroller();
-    measurement->clearFailures();
-    measurement->setVersion(5.0f, "AB-12345", "CT777");
-    measurement->setEepromStatus(0);
-    instrument->ioMicrocontroller()->setFailure(Io::NoFailure);
+    boardsAnswerAsUsual();
 
     // What a switch-off in the middle of a settings save leaves: the lock
     // made but not yet written (it names no process, so the toolkit would
@@ -381,12 +388,7 @@ void tst_ProgramProcess::startsAsUsualAfterASettingsSaveCutShort()
 
 void tst_ProgramProcess::fileSizeLimitRefusesTheSettingsSaveAndEndsNothing()
 {
-    SimulatedInstrument *instrument = m_root->instrument();
-    Measurement *measurement = instrument->measurementMicrocontroller();
-    measurement->clearFailures();
-    measurement->setVersion(5.0f, "AB-12345", "CT777");
-    measurement->setEepromStatus(0);
-    instrument->ioMicrocontroller()->setFailure(Io::NoFailure);
+    boardsAnswerAsUsual();
 
     // A first start on a full data partition: the handshake's settings do
     // not fit, and the file-size signal is at its default action, which
@@ -425,11 +427,7 @@ void tst_ProgramProcess::screenshotServerStreamsTheDisplay()
     QFETCH(QStringList, arguments);
     QFETCH(QString, readyWith);
 
-    Measurement *measurement = m_root->instrument()->measurementMicrocontroller();
-    measurement->clearFailures();
-    measurement->setVersion(5.0f, "AB-12345", "CT777");
-    measurement->setEepromStatus(0);
-    m_root->instrument()->ioMicrocontroller()->setFailure(Io::NoFailure);
+    boardsAnswerAsUsual();
 
     ProgramProcess program(m_root->root()->root());
     QVERIFY(program.start(arguments));
