@@ -117,7 +117,7 @@ void MeasurementLink::transmit(const QByteArray &command)
     ++m_sends;
     if (!m_burst.isEmpty())
         m_burstMarks.append({ m_burst.size(), m_sends });
-    m_owed.append({ id, m_phase, m_command, m_sends, now, true, false, false, m_reads });
+    m_owed.append({ id, m_phase, m_command, m_sends, now, true, true, false, false, m_reads });
     send(command);
 }
 
@@ -313,7 +313,7 @@ int MeasurementLink::oldestOwed(char id, bool answeredBroken, unsigned sentBefor
 {
     for (int i = 0; i < m_owed.size(); ++i) {
         const Owed &owed = m_owed.at(i);
-        if (owed.id == id && owed.answeredBroken == answeredBroken && owed.send <= sentBefore)
+        if (owed.id == id && owed.answer && owed.answeredBroken == answeredBroken && owed.send <= sentBefore)
             return i;
     }
     return -1;
@@ -348,9 +348,20 @@ MeasurementLink::Verdict MeasurementLink::account(char id, bool answerAwaited, u
     // well be an earlier send's answer, given up meanwhile, and of another
     // phase. It is not used.
     const bool beforeItsAcknowledgement = index == latest && m_state == Controller::CommsWaitingForAck;
-    const Owed owed = m_owed.takeAt(index);
+    const Owed owed = m_owed.at(index);
+    // Passing over an earlier send whose answer seemed broken, the answer may
+    // as well be that one's: the send it settles may then still bring its
+    // acknowledgement. The board acknowledges a send before answering it, so
+    // an earlier one's cannot come any more.
+    bool passedOver = false;
+    for (int i = index - 1; i >= 0; --i)
+        passedOver = passedOver || (m_owed.at(i).id == id && m_owed.at(i).answer && m_owed.at(i).answeredBroken);
+    if (passedOver && owed.acknowledgement)
+        m_owed[index].answer = false;
+    else
+        m_owed.removeAt(index);
     for (int i = index - 1; i >= 0; --i) {
-        if (m_owed.at(i).id == id && m_owed.at(i).answeredBroken)
+        if (m_owed.at(i).id == id && m_owed.at(i).answer && m_owed.at(i).answeredBroken)
             m_owed.removeAt(i);
     }
     if (!answerAwaited || id != m_idInFlight || beforeItsAcknowledgement) {
@@ -694,9 +705,11 @@ void MeasurementLink::takeReply(char c, unsigned sentBefore)
         // its "Y" garbled on the line. A refused confirmed command brings
         // nothing more.
         if (isNak(c) && isConfirmedCommand(owed.id))
-            m_owed.removeAt(index);
+            owed.answer = false;
         else if (isNak(c))
             owed.answeredBroken = true;
+        if (!owed.answer)
+            m_owed.removeAt(index);
         if (own)
             takeAcknowledgement(c, latest);
         return;
@@ -721,7 +734,7 @@ int MeasurementLink::oldestOwingReply(bool broken, unsigned sentBefore) const
 
 bool MeasurementLink::owesReply(const Owed &owed)
 {
-    return owed.acknowledgement || isConfirmedCommand(owed.id);
+    return owed.acknowledgement || (owed.answer && isConfirmedCommand(owed.id));
 }
 
 // The acknowledgement of a send of the command in flight: the first one

@@ -187,6 +187,7 @@ private:
         unsigned send = 0;           // which send it was (m_sends)
         qint64 sentAt = 0;           // ms on m_clock
         bool acknowledgement = true; // its "Y" or "N" has not come
+        bool answer = true;          // its second reply or answer packet has not come
         bool answeredBroken = false; // a broken answer came in its place
         bool replyBroken = false;    // a broken burst may have held its next reply byte
         unsigned readsBefore = 0;    // the reads of the line made before it (m_reads)

@@ -1211,6 +1211,7 @@ private slots:
     void resendAfterARefusalWaitsForTheBoardWhateverTheClockSaw_data();
     void resendAfterARefusalWaitsForTheBoardWhateverTheClockSaw();
     void replyTheDriverHeldWhenACommandWentOutIsNoReplyToIt();
+    void answerTakenPastABrokenOneLeavesItsSendsAcknowledgementOwed();
     void lateRefusalOfAnEarlierSendCostsNoResend_data();
     void lateRefusalOfAnEarlierSendCostsNoResend();
     void lateReplyAtATimeOutConfirmsNoLaterCommand_data();
@@ -1932,6 +1933,46 @@ void tst_MeasurementLinkFaults::replyTheDriverHeldWhenACommandWentOutIsNoReplyTo
     h.advance(100);
     h.deliverBurst("Y");
     QCOMPARE(h.loads, QVector<float>({ 200.0f }));
+    QCOMPARE(h.link.state(), MeasurementBoardController::CommsIdle);
+}
+
+// A status request's first "Y" is lost, so it is sent again, and a lone "["
+// on the line reads as its broken answer; it is sent a third time. Then the
+// first send's answer comes late, with the board's "Y" for the second send:
+// the answer is taken for the second send's, past the one that seemed
+// broken, and may well be the first one's. So the "Y" may be the second
+// send's, and the third send may still bring its own: the next command waits
+// until the board is done with it, and is confirmed by its own replies only.
+void tst_MeasurementLinkFaults::answerTakenPastABrokenOneLeavesItsSendsAcknowledgementOwed()
+{
+    LinkHarness h;
+    auto status = [](char c) { return framed(Eeprom_Checksum_Packet_Id, QByteArray(1, c) + QByteArray(3, '\0')); };
+    h.link.queue(Eeprom_Checksum_Packet_Id, 0, 0, 0, 0);
+    h.advanceTo(h.link.waitEndsAt());
+    h.advance(300);
+    h.deliverBurst("[");
+    h.advanceTo(h.link.waitEndsAt());
+    QCOMPARE(h.commandsSent().size(), 3);
+
+    h.advance(5);
+    h.deliverBurst(status('\x01') + "Y");
+    QCOMPARE(h.answers.size(), 1);
+    h.link.queue(Offtime_Packet_Id, 0, 0, 0, 0);
+    QCOMPARE(h.commandsSent().size(), 3);
+    // The second send's answer and the third send's "Y".
+    h.advance(100);
+    h.deliverBurst(status('\x02') + "Y");
+    QCOMPARE(h.commandsSent().size(), 4);
+    QCOMPARE(h.commandsSent().last().bytes.at(1), Offtime_Packet_Id);
+    h.advance(100);
+    h.deliverBurst(status('\x03'));
+    h.advance(2);
+    h.deliverBurst("Y");
+    QVERIFY(h.confirmed.isEmpty());
+    h.advance(30);
+    h.deliverBurst("Y");
+    QCOMPARE(h.confirmed, QVector<char>({ Offtime_Packet_Id }));
+    QCOMPARE(h.answers.size(), 1);
     QCOMPARE(h.link.state(), MeasurementBoardController::CommsIdle);
 }
 
