@@ -48,14 +48,15 @@ class QTimer;
 // A broken burst came in the place of what the sends owed: the oldest send
 // owing a reply byte, when the burst holds one, and the sends owing the
 // answers whose starts it holds (a start with a damaged id: the answer of the
-// command in flight) are marked. The next reply or answer then goes to a
-// later send first, and to a marked one only when no later one owes it (the
-// board may repeat an answer the host refused). A request refused with "N"
-// is marked too, as the "N" may have been its "Y" garbled; a refused command
-// that is confirmed with a "Y" owes nothing more. A packet of a broken burst
-// that closes whole settles its send unused, except one of the kind awaited,
-// made after the latest send and ending with "]" where its id says (a
-// version answer: at any "]"), which is refused with "N".
+// command in flight) are marked. The next reply or answer then goes to a later
+// send first, and to a marked one only when no later one owes it (the board
+// may repeat an answer the host refused); an answer taken past a marked send
+// may be that one's, so the send it settles still owes its "Y". A request
+// refused with "N" is marked too, as the "N" may have been its "Y" garbled; a
+// refused stop, on or off time or load owes nothing more. A packet of
+// a broken burst that closes whole settles its send unused, except one of the
+// kind awaited, made after the latest send and ending with "]" where its id
+// says (a version answer: at any "]"), which is refused with "N".
 //
 // The board answers a send only after acknowledging it: an answer that comes
 // while the latest send awaits its acknowledgement is an earlier send's, a
