@@ -276,6 +276,7 @@ private:
     void settleFaults();
     void claim(char kind, int command, const QString &what);
     void checkAnswer(const QByteArray &packet);
+    bool joinedFromCutAnswers(const QByteArray &packet) const;
     void check(const QString &after);
     void checkLiveness();
     bool boundedToOneResendPerFault() const;
@@ -914,8 +915,9 @@ void LinkCase::claim(char kind, int command, const QString &what)
 // A used answer must be one the board sent for this command, read whole, or
 // one that reads the same now: a status, or a reading of this phase. No 8-bit
 // checksum can see a version answer whose damage left a start that checks
-// (a shorter cut, or a 0x00 added or lost): it stands for the fault that hit
-// its command.
+// (a shorter cut, or a 0x00 added or lost), nor pieces of cut answers that
+// join into one that checks: each stands for the faults that hit its
+// command.
 void LinkCase::checkAnswer(const QByteArray &packet)
 {
     const int c = inFlight();
@@ -932,6 +934,10 @@ void LinkCase::checkAnswer(const QByteArray &packet)
         genuine = genuine || r.bytes == packet
             || (id == Firmware_Version_Packet_Id && !r.intact && r.onLineBytes.startsWith(packet));
     }
+    if (!genuine && joinedFromCutAnswers(packet)) {
+        record(m_us, [] { return QStringLiteral("  (an answer joined from cut ones whose checksum passes [fault])"); });
+        return;
+    }
     if (!genuine)
         fail(QStringLiteral("used an answer that the board did not send whole for this command"),
              QStringLiteral("command %1 '%2' got %3 at %4 ms")
@@ -939,6 +945,30 @@ void LinkCase::checkAnswer(const QByteArray &packet)
                  .arg(QLatin1Char(id))
                  .arg(QString::fromLatin1(packet.toHex()))
                  .arg(ms(m_us)));
+}
+
+// What no checksum can see: the pieces of two or more answers cut on the line
+// that join, in the order the program read them, into one of the right
+// length whose checksum passes.
+bool LinkCase::joinedFromCutAnswers(const QByteArray &packet) const
+{
+    QByteArray read;
+    for (int i = 0; i < m_read; ++i)
+        read.append(m_line.at(i).byte);
+    for (int at = read.indexOf(packet); at >= 0; at = read.indexOf(packet, at + 1)) {
+        QVector<int> pieces;
+        bool cut = false;
+        for (int i = at; i < at + packet.size(); ++i) {
+            const int reply = m_line.at(i).reply;
+            if (reply < 0 || pieces.contains(reply))
+                continue;
+            pieces.append(reply);
+            cut = cut || (m_replies.at(reply).kind == '[' && !m_replies.at(reply).intact);
+        }
+        if (pieces.size() >= 2 && cut)
+            return true;
+    }
+    return false;
 }
 
 // ---- The driver and the program ----------------------------------------------------
