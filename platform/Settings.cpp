@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTimer>
 #include <private/qabstractfileengine_p.h>
 #include <private/qfsfileengine_p.h>
@@ -31,6 +32,69 @@ void flushFolderOf(const QString &file)
 }
 
 void settleStreak(const QString &file, bool fromKeeper = false);
+
+// The settings as settings sees them, every key from the top; its groups are
+// left as they were.
+QSettings::SettingsMap valuesOf(QSettings &settings)
+{
+    QStringList groups;
+    while (!settings.group().isEmpty()) {
+        groups.prepend(settings.group());
+        settings.endGroup();
+    }
+    QSettings::SettingsMap map;
+    for (const QString &key : settings.allKeys())
+        map.insert(key, settings.value(key));
+    QString outer;
+    for (const QString &group : qAsConst(groups)) {
+        settings.beginGroup(outer.isEmpty() ? group : group.mid(outer.size() + 1));
+        outer = group;
+    }
+    return map;
+}
+
+// Whether the file holds other settings than settings sees: values the
+// toolkit has not saved.
+bool holdsUnsavedValues(QSettings &settings)
+{
+    QFile file(settings.fileName());
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return SettingsIniFormat::toIni(valuesOf(settings)) != SettingsIniFormat::toIni(SettingsIniFormat::fromIni(bytes));
+}
+
+// Saves what the toolkit holds to save now, also while a refused save's
+// pause runs, and tells the streak of a save the toolkit gave up; true when
+// nothing of settings is left unsaved.
+bool saveNow(QSettings &settings)
+{
+    const bool streakRan = SettingsSaveStreak::running();
+    const int calls = SettingsIniFormat::writeCalls();
+    const int refusals = SettingsIniFormat::refusedWrites();
+    const QSettings::Status before = settings.status();
+    SettingsSaveStreak::endPause();
+    settings.sync();
+    // The writer tells the streak of what it did.
+    if (SettingsIniFormat::writeCalls() != calls)
+        return SettingsIniFormat::refusedWrites() == refusals;
+    // The toolkit gives up a save without a word when it cannot create its
+    // lock file or its new copy, and keeps every setting made since its last
+    // save written, also one set to the value the file holds: it tries them
+    // all again with every settings object made, unless the pause holds it
+    // back. During a streak, a save that ends before the writer is one more
+    // refusal, which starts the pause again. Before one, the status tells of
+    // a failure, but stays set from any earlier failed save of this object
+    // (its constructor's): then the file tells, holding other values than
+    // settings sees.
+    const bool gaveUp = streakRan
+        || (settings.status() != QSettings::NoError && (before == QSettings::NoError || holdsUnsavedValues(settings)));
+    if (!gaveUp)
+        return true;
+    SettingsSaveStreak::refused(settings.fileName(),
+                                QStringLiteral("its lock file %1 or its new copy could not be created")
+                                    .arg(LogText::printable(settings.fileName() + QStringLiteral(".lock"))),
+                                SettingsIniFormat::toIni(valuesOf(settings)));
+    return false;
+}
 
 // The settings file as the toolkit sees it while a refused save's pause runs:
 // it cannot be opened for writing, and it exists (a missing one too). The
@@ -90,8 +154,7 @@ public:
     {
         m_timer.setInterval(int(SettingsSaveStreak::pause().count()));
         connect(&m_timer, &QTimer::timeout, this, [this] {
-            SettingsSaveStreak::endPause();
-            m_settings.sync();
+            saveNow(m_settings);
             settleStreak(m_settings.fileName(), true);
         });
         m_timer.start();
@@ -142,40 +205,18 @@ Settings::~Settings()
     const QString file = fileName();
     // While refused saves' values wait, the save is tried again when this
     // object changed a setting or the pause is over, not by every object.
-    if (!SettingsSaveStreak::running() || SettingsSaveStreak::admits(SettingsIniFormat::toIni(allValues()))) {
-        SettingsSaveStreak::endPause();
-        const int calls = SettingsIniFormat::writeCalls();
-        sync();
-        // The toolkit gives up a save without a word when it cannot create
-        // its lock file or its new copy, and the status stays set from any
-        // earlier failed save of this object: whether this save failed shows
-        // in the file, which then holds other values than this object sees.
-        if (SettingsIniFormat::writeCalls() == calls && status() != QSettings::NoError && holdsUnsavedValues())
-            SettingsSaveStreak::refused(file,
-                                        QStringLiteral("its lock file %1 or its new copy could not be created")
-                                            .arg(LogText::printable(file + QStringLiteral(".lock"))),
-                                        SettingsIniFormat::toIni(allValues()));
-    }
+    if (!SettingsSaveStreak::running() || SettingsSaveStreak::admits(SettingsIniFormat::toIni(valuesOf(*this))))
+        saveNow(*this);
     if (stampOf(file) != m_stamp)
         flushFolderOf(file);
     settleStreak(file);
 }
 
-QSettings::SettingsMap Settings::allValues()
+bool Settings::save()
 {
-    while (!group().isEmpty())
-        endGroup();
-    SettingsMap map;
-    for (const QString &key : allKeys())
-        map.insert(key, value(key));
-    return map;
-}
-
-bool Settings::holdsUnsavedValues()
-{
-    QFile file(fileName());
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    return SettingsIniFormat::toIni(allValues()) != SettingsIniFormat::toIni(SettingsIniFormat::fromIni(bytes));
+    const bool saved = saveNow(*this);
+    settleStreak(fileName());
+    return saved;
 }
 
 QString Settings::organizationName()

@@ -16,10 +16,11 @@
 // file-size limit): the file then stays as it was and the values stay in the
 // running program for the next save, which writes them all. So does a save
 // the toolkit gives up before writing (its lock file cannot be created, the
-// folder cannot take the new copy), which the destructor tells of. Refusals
-// form a streak (SettingsSaveStreak): one warning, with the reason, and one
-// line when a save is written again; in between, a save is tried again when a
-// setting changes or after a pause, not with every settings object made.
+// folder cannot take the new copy), which save() and the destructor tell of.
+// Refusals form a streak (SettingsSaveStreak): one warning, with the reason,
+// and one line when a save is written again; in between, a save is tried
+// again when a setting changes or after a pause, not with every settings
+// object made.
 //
 // The toolkit forgets the unsaved values of a file that is missing or empty
 // once no settings object is left; while a streak runs, the store keeps one
@@ -29,6 +30,13 @@ class Settings : public QSettings
 public:
     explicit Settings(QObject *parent = nullptr);
     ~Settings() override;
+
+    // Saves now what is not saved yet, also while refused saves wait out
+    // their pause (a change is tried at once), and tells the streak what the
+    // save did. True when every setting is on the medium, as this object
+    // sees them; the status() a failed save of the constructor left says
+    // nothing of this one.
+    bool save();
 
     // Where the settings live, for the program, its tests and its benchmarks
     // alike.
@@ -55,12 +63,6 @@ public:
     static void install(const QString &folder);
 
 private:
-    // The settings as this object sees them, every key from the top.
-    QSettings::SettingsMap allValues();
-    // Whether the file holds other settings than this object sees: values
-    // the toolkit has not saved.
-    bool holdsUnsavedValues();
-
     // What tells one version of a file from another: a save makes a new file
     // under the name, with its own inode and times.
     struct FileStamp

@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <chrono>
 #include <memory>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -83,6 +85,53 @@ qint64 lockFileSize()
     return lock.tryLock(0) ? QFileInfo(dir.filePath(QStringLiteral("probe.lock"))).size() : -1;
 }
 
+// Counts the lock files the toolkit creates for the settings file from now
+// on: each one is a save it tries, which on a full partition costs a write
+// to the medium even when the creation fails at its first byte. The kernel
+// queues each creation as it happens, so a count taken right after the
+// settings objects holds all of theirs.
+class LockAttempts
+{
+public:
+    explicit LockAttempts(const QString &settingsFile)
+        : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+        , m_name(QFile::encodeName(QFileInfo(settingsFile).fileName() + QStringLiteral(".lock")))
+    {
+        if (m_fd >= 0)
+            m_watch = inotify_add_watch(m_fd, QFile::encodeName(QFileInfo(settingsFile).path()).constData(), IN_CREATE);
+    }
+    ~LockAttempts()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    LockAttempts(const LockAttempts &) = delete;
+    LockAttempts &operator=(const LockAttempts &) = delete;
+
+    bool isValid() const { return m_fd >= 0 && m_watch >= 0; }
+
+    int count()
+    {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t size;
+        while ((size = ::read(m_fd, buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < size;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (event->len > 0 && m_name == event->name)
+                    ++m_count;
+                at += ssize_t(sizeof(inotify_event)) + event->len;
+            }
+        }
+        return m_count;
+    }
+
+private:
+    int m_fd;
+    int m_watch = -1;
+    QByteArray m_name;
+    int m_count = 0;
+};
+
 } // namespace
 
 // The settings store's save when the partition is full: a save that cannot be
@@ -101,6 +150,8 @@ private slots:
     void refusedSaveIsTriedAgainOnAChangeNotByEverySettingsObject();
     void refusedValuesAreWrittenAfterThePauseOnceSpaceIsBack_data();
     void refusedValuesAreWrittenAfterThePauseOnceSpaceIsBack();
+    void saveEndingAtTheLockFileHoldsBackTheRetries_data();
+    void saveEndingAtTheLockFileHoldsBackTheRetries();
     void saveWrittenAfterSpaceCameBackIsNotReportedAsRefused_data();
     void saveWrittenAfterSpaceCameBackIsNotReportedAsRefused();
     void settingsObjectThatChangedNothingWarnsOfNothing();
@@ -291,6 +342,67 @@ void tst_Settings::refusedValuesAreWrittenAfterThePauseOnceSpaceIsBack()
     QTest::ignoreMessage(QtInfoMsg, SavedAgain);
     limit.lift();
     QTRY_VERIFY2(unlikeNextStart(path, expected).isEmpty(), qPrintable(unlikeNextStart(path, expected)));
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList { QFileInfo(path).fileName() });
+}
+
+void tst_Settings::saveEndingAtTheLockFileHoldsBackTheRetries_data()
+{
+    QTest::addColumn<QList<SettingsMap>>("saves");
+    // What the toolkit keeps to save can be the very values of the file: it
+    // retries a save of every setting made, changed or not, until one is
+    // written.
+    QTest::newRow("the saved values set again") << QList<SettingsMap> { oldSettings() };
+    QTest::newRow("a change, then the saved value back")
+        << QList<SettingsMap> { oneSetting(QStringLiteral("CurrentHFTest/TestLoad"), 400),
+                                oneSetting(QStringLiteral("CurrentHFTest/TestLoad"), 300) };
+}
+
+void tst_Settings::saveEndingAtTheLockFileHoldsBackTheRetries()
+{
+    QFETCH(QList<SettingsMap>, saves);
+    // Long enough for the settings objects below, short enough to see the
+    // retry after it.
+    ScopedSeam pause(SettingsSaveStreak::setPause, std::chrono::milliseconds(1000));
+    save(oldSettings());
+    const QString path = Settings::filePath();
+    const QByteArray oldBytes = SettingsFiles::bytesOf(path);
+    LockAttempts locks(path);
+    QVERIFY(locks.isValid());
+
+    // No page free: the lock file is created and its first byte refused.
+    FileSizeLimit limit { 0 };
+    expectRefusal(NoLock);
+    for (const SettingsMap &map : qAsConst(saves))
+        save(map);
+    const int tried = locks.count();
+    QVERIFY(tried >= 1);
+
+    // The start-up screen's clock: none of its settings objects takes the
+    // lock file while the pause runs.
+    for (int i = 0; i < 50; ++i)
+        QCOMPARE(Settings().value(QStringLiteral("CurrentHFTest/TestLoad")), QVariant(300));
+    QCOMPARE(locks.count(), tried);
+
+    // After the pause the save is tried once, and the pause starts again.
+    QTRY_VERIFY(locks.count() > tried);
+    const int retried = locks.count();
+    for (int i = 0; i < 50; ++i)
+        QCOMPARE(Settings().value(QStringLiteral("CurrentHFTest/TestLoad")), QVariant(300));
+    QCOMPARE(locks.count(), retried);
+    QCOMPARE(SettingsFiles::bytesOf(path), oldBytes);
+
+    // Once space is back, the values are written after the pause: a new
+    // copy takes the file's name.
+    const auto inode = [&path] {
+        struct stat info;
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? quint64(info.st_ino) : 0;
+    };
+    const quint64 oldInode = inode();
+    QTest::ignoreMessage(QtInfoMsg, SavedAgain);
+    limit.lift();
+    QTRY_VERIFY(inode() != oldInode);
+    QVERIFY2(unlikeNextStart(path, oldSettings()).isEmpty(), qPrintable(unlikeNextStart(path, oldSettings())));
     QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
              QStringList { QFileInfo(path).fileName() });
 }
