@@ -62,9 +62,11 @@ void ScreenRestoreFactorySettings::restore()
     if (d->isRestoreSettingsChecked()) {
         Settings settings;
         settings.clear();
-        // Written back now, so that "sync" below puts the empty store on the partition.
-        settings.sync();
-        if (settings.status() != QSettings::NoError)
+        // Written back now, so that "sync" below puts the empty store on the
+        // partition. Judged by this save alone: the status also tells of the
+        // constructor's, which waits while an earlier refused save's pause
+        // runs.
+        if (!settings.save())
             failures << tr("The settings could not be cleared.");
     }
     // Each directory is emptied on its own: a file that cannot be deleted in

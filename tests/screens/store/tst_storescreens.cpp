@@ -3,10 +3,13 @@
 #include "CheckBox.h"
 #include "FileUtils.h"
 #include "Platform.h"
+#include "ScopedSeam.h"
 #include "ScreenInfo.h"
 #include "ScreenMemoryUsage.h"
 #include "ScreenRestoreFactorySettings.h"
 #include "ScreenTestSupport.h"
+#include "Settings.h"
+#include "SettingsIniFormat.h"
 #include "TestRoot.h"
 #include "TextFitCheck.h"
 
@@ -19,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 
 using namespace ScreenTest;
@@ -76,6 +80,8 @@ private slots:
     void restoreEmptiesExactlyTheTickedParts();
     void noAtTheConfirmationChangesNothingAndEndsBothScreens();
     void failedDeletionAndSyncAreNamedOnTheNotice();
+    void settingsClearIsJudgedByItsOwnSave_data();
+    void settingsClearIsJudgedByItsOwnSave();
     void restoreScreenFitsAndKeepsItsKeysInEveryLanguage();
 
 private:
@@ -387,6 +393,75 @@ void tst_StoreScreens::failedDeletionAndSyncAreNamedOnTheNotice()
         .waitForTop(&restore)
         .softKey(ScreenBase::F1);
     QCOMPARE(driver.exec(restore), 1);
+}
+
+void tst_StoreScreens::settingsClearIsJudgedByItsOwnSave_data()
+{
+    QTest::addColumn<bool>("mediumBack");
+    QTest::newRow("the medium takes saves again") << true;
+    QTest::newRow("the medium still refuses them") << false;
+}
+
+// After a refused settings save, the program holds saves back for a pause:
+// the restore screen's settings object is made during it, and only its clear
+// tells whether the settings were cleared.
+void tst_StoreScreens::settingsClearIsJudgedByItsOwnSave()
+{
+    QFETCH(bool, mediumBack);
+    QSettings().setValue(QStringLiteral("CurrentHFTest/TestTime"), 7);
+    QSettings().sync();
+    const QString path = Settings::filePath();
+    const QByteArray before = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    {
+        // The medium refuses to flush a save, as a worn card does.
+        ScopedSeam worn(SettingsIniFormat::setFileSync, [](int) {
+            errno = EIO;
+            return -1;
+        });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("was not saved and stays as it was")));
+        Settings().setValue(QStringLiteral("CurrentHFTest/TestTime"), 8);
+
+        ScreenRestoreFactorySettings restore;
+        ScreenDriver driver;
+        driver.waitForTop(&restore)
+            .check([&] {
+                ScreenDriver::topScreen()->findChild<CheckBox *>("restoreSettingsBox")->setChecked(true);
+                if (mediumBack) {
+                    SettingsIniFormat::setFileSync({});
+                    QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("is saved again")));
+                }
+            })
+            .softKey(ScreenBase::F4)
+            .waitForTop<ScreenInfo>()
+            .softKey(ScreenBase::F4)
+            .waitFor("the power-off notice",
+                     [] {
+                         ScreenInfo *top = topScreen<ScreenInfo>();
+                         return top && labelTexts(top).contains(QStringLiteral("Please turn the power off"));
+                     })
+            .check([&] {
+                const QString notice = labelTexts(ScreenDriver::topScreen());
+                QVERIFY2(notice.contains(QStringLiteral("The settings could not be cleared.")) == !mediumBack,
+                         qPrintable(notice));
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                const QByteArray after = file.readAll();
+                if (mediumBack)
+                    QVERIFY2(!after.contains("TestTime"), after.constData());
+                else
+                    QCOMPARE(after, before);
+                delete topScreen<ScreenInfo>();
+            })
+            .waitForTop(&restore)
+            .softKey(ScreenBase::F1);
+        QCOMPARE(driver.exec(restore), 1);
+    }
+    // The refused values are not this test's to keep: the next ones start
+    // from settings that are saved as they are made.
+    Settings::install();
 }
 
 // Its F4 label is the longest of the bar in most languages: the key keeps
