@@ -53,26 +53,26 @@ class QTimer;
 // may repeat an answer the host refused); an answer taken past a marked send
 // may be that one's, so the send it settles still owes its "Y". A request
 // refused with "N" is marked too, as the "N" may have been its "Y" garbled; a
-// refused stop, on or off time or load owes nothing more. A packet of
-// a broken burst that closes whole settles its send unused, except one of the
-// kind awaited, made after the latest send and ending with "]" where its id
-// says (a version answer: at any "]"), which is refused with "N".
+// refused stop, on or off time or load owes nothing more. A packet of a broken
+// burst that closes whole settles its send unused, except one of the kind
+// awaited, made after the latest send and ending with "]" where its id says (a
+// version answer: at any "]"), which is refused with "N".
 //
 // The board answers a send only after acknowledging it: an answer that comes
 // while the latest send awaits its acknowledgement is an earlier send's, a
 // marked one's too, and is never used as the latest one's.
 //
 // Answers. A status, calibration or version answer reads the same whichever
-// request it answers and is used when the command in flight awaits its kind.
-// A reading ("6", "A", "9") answers a request of the same phase: the
-// controller marks a new phase when a relay line changes (markPhase()), the
-// link when it sends a set-load and when it is reset. It is used only when
-// the send it settles was made in the current phase; one owed to the command
-// in flight from before the phase change, with no later send of it in this
-// phase, completes the command unused; any other is dropped, and followed by a resend when the
-// command in flight was acknowledged and awaits that kind (it may have been
-// this send's answer). A dropped answer is still taken with "Y"; a packet
-// nothing owes is refused with "N" while an answer is awaited.
+// request it answers and is used when the command in flight awaits its kind. A
+// reading ("6", "A", "9") answers a request of the same phase: the controller
+// marks a new phase when a relay line changes (markPhase()), the link when it
+// sends a set-load and when it is reset. It is used only when the send it
+// settles was made in the current phase; one owed to the command in flight
+// from before the phase change, with no later send of it in this phase,
+// completes the command unused; any other is dropped, and followed by a resend
+// when the command in flight was acknowledged and awaits that kind (it may
+// have been this send's answer). A dropped answer is still taken with "Y"; a
+// packet nothing owes is refused with "N" while an answer is awaited.
 //
 // Waits. A time-out acts only on the wait it was started for; one that runs
 // out while a burst is arriving acts once the burst is read, if the wait
@@ -80,10 +80,11 @@ class QTimer;
 // sends: until they are given up, plus the acknowledgement time.
 //
 // What no protocol can tell apart: a "Y" or "N" added on the line, or one
-// garbled into another, where a reply is due or beside a whole packet; a
-// version answer cut short where its checksum passes by chance, or with a
-// 0x00 byte added or lost; and two damaged bytes, or two cut answers joined,
-// that cancel out in the checksum.
+// garbled into another, where a reply is due or beside a whole packet (the
+// link is then one reply ahead of the board until a reply comes that no send
+// owes); a version answer cut short where its checksum passes by chance, or
+// with a 0x00 byte added or lost; and two damaged bytes, or two cut answers
+// joined, that cancel out in the checksum.
 //
 // The link tells its owner what the board confirmed or answered; a slot
 // reached that way may reset the link, and the link then forgets the command
